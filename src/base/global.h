@@ -1,0 +1,85 @@
+// Run-long services, which are created in order and destroyed in reverse so that the game can start afresh.
+#pragma once
+
+#include "base/owner.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace mj {
+
+/// The place of one service, declared beside its class: `extern Global<UserData> MyUserData;`.
+/// It is filled by a `Globals`. Using it while empty throws `std::logic_error`.
+template <class T>
+class Global {
+public:
+    constexpr Global() = default;
+    Global(const Global&) = delete;
+    Global& operator=(const Global&) = delete;
+
+    T* get() const { return m_instance; }
+    explicit operator bool() const { return m_instance != nullptr; }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (!m_instance) throwMissing(__PRETTY_FUNCTION__);
+        return *m_instance;
+    }
+
+private:
+    friend class Globals;
+    T* m_instance = nullptr;
+};
+
+/// The base of a service that goes by its class's name: `GameConfig::getInstance()`.
+template <class T>
+class Singleton {
+public:
+    static T& getInstance() { return *s_instance; }
+    static bool hasInstance() { return static_cast<bool>(s_instance); }
+
+private:
+    friend class Globals;
+    static inline Global<T> s_instance;
+};
+
+/// Holds services, and ends them in the reverse order of their creation.
+class Globals {
+public:
+    Globals() = default;
+    Globals(const Globals&) = delete;
+    Globals& operator=(const Globals&) = delete;
+    ~Globals() { clear(); }
+
+    template <class T, class... Args>
+    T& create(Global<T>& place, Args&&... args) {
+        auto service = std::make_shared<T>(std::forward<Args>(args)...);
+        place.m_instance = service.get();
+        m_releases.push_back([&place, service] {
+            if constexpr (std::derived_from<T, Owner>) service->destroy();
+            freeDestroyed();
+            place.m_instance = nullptr;
+        });
+        return *service;
+    }
+
+    /// Creates a `Singleton`.
+    template <class T, class... Args>
+    requires std::derived_from<T, Singleton<T>> T& create(Args&&... args) {
+        return create(Singleton<T>::s_instance, std::forward<Args>(args)...);
+    }
+
+    /// Not to be called from inside a callback, since it frees memory at once.
+    void clear() {
+        while (!m_releases.empty()) {
+            const auto release = std::move(m_releases.back());
+            m_releases.pop_back();
+            release();
+        }
+    }
+
+private:
+    std::vector<std::function<void()>> m_releases;
+};
+
+} // namespace mj

@@ -1,0 +1,142 @@
+#include "base/json.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace mj {
+namespace {
+
+const Json kNull;
+
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return std::nullopt;
+    const char* end = text.data() + text.find_last_not_of(" \t\r\n") + 1;
+    Number number{};
+    const auto [stop, error] = std::from_chars(text.data() + first, end, number);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+
+// By way of a copy, since `other` may be a part of this value.
+Json& Json::operator=(const Json& other) {
+    return *this = Json(other);
+}
+
+Json Json::object(std::initializer_list<Member> members) {
+    Json made = object();
+    for (const auto& [key, value] : members) made.set(key, value);
+    return made;
+}
+
+Json Json::object() {
+    Json made;
+    made.m_kind = Kind::Object;
+    return made;
+}
+
+Json Json::array(std::vector<Json> items) {
+    Json made;
+    made.m_kind = Kind::Array;
+    made.m_items = std::move(items);
+    return made;
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    const auto found = std::ranges::find(m_keys, key);
+    return found == m_keys.end() ? kNull : m_items[found - m_keys.begin()];
+}
+
+const Json& Json::operator[](std::size_t position) const {
+    return isArray() && position < m_items.size() ? m_items[position] : kNull;
+}
+
+std::optional<int> Json::toInt() const {
+    using Limits = std::numeric_limits<int>;
+    const auto wide = toInt64();
+    if (!wide) return std::nullopt;
+    return static_cast<int>(std::clamp<std::int64_t>(*wide, Limits::min(), Limits::max()));
+}
+
+std::optional<std::int64_t> Json::toInt64() const {
+    if (m_kind == Kind::Integer) return m_integer;
+    if (const auto exact = parseNumber<std::int64_t>(m_text)) return exact;
+    const auto real = toDouble();
+    if (!real) return std::nullopt;
+    constexpr double kLargest = 9.2e18;
+    return static_cast<std::int64_t>(std::clamp(*real, -kLargest, kLargest));
+}
+
+std::optional<double> Json::toDouble() const {
+    if (m_kind == Kind::Integer) return static_cast<double>(m_integer);
+    const auto real = m_kind == Kind::Real ? m_real : parseNumber<double>(m_text);
+    return real && std::isfinite(*real) ? real : std::nullopt;
+}
+
+std::optional<std::string> Json::toString() const {
+    switch (m_kind) {
+    case Kind::Text: return m_text;
+    case Kind::Integer: return std::to_string(m_integer);
+    case Kind::Real: return fmt::format("{}", m_real);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<bool> Json::toBool() const {
+    if (isBool()) return m_integer != 0;
+    if (const auto number = toDouble()) return *number != 0;
+    return std::nullopt;
+}
+
+std::string Json::asString(std::string_view fallback) const {
+    return toString().value_or(std::string(fallback));
+}
+
+Json& Json::set(std::string_view key, Json value) {
+    if (!isObject()) *this = object();
+    if (const auto found = std::ranges::find(m_keys, key); found != m_keys.end()) {
+        m_items[found - m_keys.begin()] = std::move(value);
+    } else {
+        m_keys.emplace_back(key);
+        m_items.push_back(std::move(value));
+    }
+    return *this;
+}
+
+Json& Json::merge(const Json& other) {
+    for (std::size_t i = 0; i < other.m_keys.size(); ++i) set(other.m_keys[i], other.m_items[i]);
+    return *this;
+}
+
+void Json::erase(std::string_view key) {
+    const auto found = std::ranges::find(m_keys, key);
+    if (found == m_keys.end()) return;
+    m_items.erase(m_items.begin() + (found - m_keys.begin()));
+    m_keys.erase(found);
+}
+
+Json& Json::push(Json value) {
+    if (!isArray()) *this = array();
+    m_items.push_back(std::move(value));
+    return *this;
+}
+
+bool Json::operator==(const Json& other) const {
+    if (isNumber() && other.isNumber() && m_kind != other.m_kind) return toDouble() == other.toDouble();
+    return m_kind == other.m_kind && m_integer == other.m_integer && m_real == other.m_real && m_text == other.m_text &&
+           m_keys == other.m_keys && m_items == other.m_items;
+}
+
+} // namespace mj

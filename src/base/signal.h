@@ -1,0 +1,59 @@
+// A list of callbacks, each of which ends with its owner.
+#pragma once
+
+#include "base/owner.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace mj {
+
+/// Callbacks run in the order of connection. One that is added during `emit` is not called by that emit; one whose
+/// owner is destroyed during it is not called any more. A callback may even free the signal.
+template <class... Args>
+class Signal {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(Signal&&) noexcept = default;
+    Signal& operator=(Signal&&) noexcept = default;
+
+    void connect(const Owner& owner, Callback callback) {
+        std::erase_if(m_slots, [](const auto& slot) { return !slot->life; });
+        m_slots.push_back(std::make_shared<Slot>(Slot{owner.life(), std::move(callback)}));
+    }
+
+    /// Like `connect`, but takes the place of the callback that `owner` already has.
+    void replace(const Owner& owner, Callback callback) {
+        for (auto& slot : m_slots) {
+            if (slot->life != owner.life()) continue;
+            slot->life = {};
+            slot = std::make_shared<Slot>(Slot{owner.life(), std::move(callback)});
+            return;
+        }
+        connect(owner, std::move(callback));
+    }
+
+    void disconnect(const Owner& owner) {
+        for (auto& slot : m_slots)
+            if (slot->life == owner.life()) slot->life = {};
+    }
+
+    void emit(Args... args) const {
+        const auto slots = m_slots;
+        for (const auto& slot : slots)
+            if (slot->life) slot->callback(args...);
+    }
+
+private:
+    struct Slot {
+        Life life;
+        Callback callback;
+    };
+
+    std::vector<std::shared_ptr<Slot>> m_slots;
+};
+
+} // namespace mj
