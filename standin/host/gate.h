@@ -1,0 +1,41 @@
+// Carries the game connections of a `Server` over TCP.
+#pragma once
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace mj::standin {
+
+class Server;
+
+class Gate {
+public:
+    /// Runs a change to the server: catches its time up before, and sends and saves after.
+    using Turnstile = std::function<void(const std::function<void()>& change)>;
+
+    /// Listens on loopback; port 0 picks a free one. Throws std::system_error.
+    Gate(asio::io_context& io, int port);
+
+    int port() const { return m_acceptor.local_endpoint().port(); }
+    void open(Server& server, Turnstile turnstile);
+    /// Sends what the server has for each connection, and ends those that it closed.
+    void flush();
+
+private:
+    struct Link;
+
+    void accept();
+    void read(const std::shared_ptr<Link>& link);
+    void write(const std::shared_ptr<Link>& link);
+
+    asio::ip::tcp::acceptor m_acceptor;
+    Server* m_server = nullptr;
+    Turnstile m_turnstile;
+    std::vector<std::shared_ptr<Link>> m_links;
+};
+
+} // namespace mj::standin

@@ -1,0 +1,33 @@
+// Carries a `Site` over HTTP, on threads of its own.
+#pragma once
+
+#include "standin/web/site.h"
+
+#include <memory>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace mj::standin {
+
+class HttpFront {
+public:
+    /// Binds to loopback; port 0 picks a free one. Throws std::runtime_error.
+    explicit HttpFront(int port);
+    ~HttpFront();
+
+    std::string url() const;
+    /// Returns when requests are being taken. Both functions are called from other threads.
+    void open(Site::Handler answer, std::function<void()> onClosed);
+    /// Takes no more requests; `onClosed` follows the last answer.
+    void close();
+
+private:
+    std::unique_ptr<httplib::Server> m_http;
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
+} // namespace mj::standin

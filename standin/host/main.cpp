@@ -1,0 +1,26 @@
+#include "base/random.h"
+#include "standin/host/host.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    mj::standin::HostOptions options{.seed = mj::Random::freshSeed()};
+    const CLI::Range ports(0, 65535);
+
+    CLI::App app("A local stand-in for the mahjong game server. Its first line of output is the URL for --server.");
+    app.add_option("--http-port", options.httpPort, "Port of the web site; 0 picks a free one")->check(ports);
+    app.add_option("--port", options.gatePort, "Port of the game connection; 0 picks a free one")->check(ports);
+    app.add_option("--data-dir", options.dataDirectory, "Where the accounts are kept; without it they are not");
+    app.add_option("--seed", options.seed, "Deals the same tiles in every run");
+    app.add_option("--speed", options.speed, "Runs the tables this many times faster")->check(CLI::Range(1, 1000));
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        mj::standin::serve(options);
+    } catch (const std::exception& error) {
+        std::cerr << "mahjong-standin: " << error.what() << '\n';
+        return 1;
+    }
+}

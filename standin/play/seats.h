@@ -1,0 +1,46 @@
+// Who sits at a table, and how to reach them.
+#pragma once
+
+#include "standin/accounts.h"
+#include "standin/connection.h"
+#include "standin/play/hand_state.h"
+
+namespace mj::standin {
+
+struct Seat {
+    Account* account = nullptr;
+    Handle<Connection> connection; ///< empty for a bot, and for a player who is away
+    bool isReady = false;
+    bool isTrustee = false; ///< the server plays for this person
+
+    UserId id() const { return account->id; }
+    bool isBot() const { return account->isBot; }
+    Coins& coins() const { return account->money; }
+};
+
+class Seats : public BySeat<Seat> {
+public:
+    explicit Seats(GameType rules) : m_rules(rules) {}
+
+    std::optional<ServerSeat> seatOf(UserId user) const {
+        for (const ServerSeat seat : kServerSeats) {
+            if ((*this)[seat].account && (*this)[seat].id() == user) return seat;
+        }
+        return std::nullopt;
+    }
+
+    template <class P>
+    void send(ServerSeat seat, const P& packet) const {
+        if (Connection* connection = (*this)[seat].connection.get()) connection->send(encode(packet, m_rules));
+    }
+
+    template <class P>
+    void broadcast(const P& packet) const {
+        for (const ServerSeat seat : kServerSeats) send(seat, packet);
+    }
+
+private:
+    GameType m_rules;
+};
+
+} // namespace mj::standin

@@ -1,0 +1,36 @@
+// The stakes at which each rule set is played.
+#pragma once
+
+#include "protocol/coins.h"
+#include "protocol/game_type.h"
+
+#include <string_view>
+#include <vector>
+
+namespace mj::standin {
+
+/// Props are numbered from 1.
+inline constexpr int kPropCount = 8;
+
+struct Level {
+    GameType gameType{};
+    int id = 0; ///< unique across the rule sets; the last digit chooses the lobby's picture
+    std::string_view name;
+    Coins stake = 0;
+    Coins fee = 0; ///< for each hand
+    Coins toEnter = 0;
+    Coins toStay = 0;
+    Coins ceiling = 0;
+    int recommendedPrice = 0; ///< of the goods offered to a player who lacks coins
+
+    Coins propPrice() const { return stake / 2; }
+    Coins toThrowProps() const { return toStay + propPrice(); }
+};
+
+/// Of each rule set, the lowest first.
+const std::vector<Level>& levels();
+const Level* findLevel(int id);
+/// The highest level that these coins may enter, or else the lowest. Null for unknown rules.
+const Level* levelFor(GameType type, Coins coins);
+
+} // namespace mj::standin

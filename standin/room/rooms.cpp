@@ -1,0 +1,96 @@
+#include "standin/room/rooms.h"
+
+#include "protocol/packets/room_entry.h"
+
+namespace mj::standin {
+namespace {
+
+constexpr LoginRoomErrType kTableFull{7};
+
+} // namespace
+
+Rooms::Rooms(Timeline& timeline, Accounts& accounts, std::uint64_t seed, RuleSetMaker makeRules)
+    : m_house{timeline, accounts, Random(~seed), Random(seed)}, m_makeRules(std::move(makeRules)) {}
+
+void Rooms::setSeed(std::uint64_t seed) {
+    m_house.seating = Random(~seed);
+    m_house.shuffles = Random(seed);
+}
+
+Table* Rooms::tableOf(UserId user) {
+    const Account* account = m_house.accounts.find(user);
+    return account ? findTable(account->tableId) : nullptr;
+}
+
+Table* Rooms::findTable(int id) {
+    const auto found = m_tables.find(id);
+    return found != m_tables.end() && found->second->alive() ? found->second.get() : nullptr;
+}
+
+void Rooms::enterLevel(Connection& connection, const Level* level) {
+    if (rejoinHand(connection)) return;
+    if (!level) return connection.send(LoginRoomServerErr{});
+    if (canAfford(connection, *level, level->toEnter)) seatAtNewTable(connection, *level);
+}
+
+void Rooms::enterTable(Connection& connection, int tableId) {
+    if (rejoinHand(connection)) return;
+    Table* table = findTable(tableId);
+    if (!table) return connection.send(LoginRoomServerErr{});
+    if (tableId == connection.account()->tableId || !table->hasRoom()) return connection.send(LoginRoomErr{kTableFull});
+    if (canAfford(connection, table->level(), table->level().toEnter)) moveTo(connection, *table);
+}
+
+void Rooms::changeTable(Connection& connection, ChangeDeskType type) {
+    const auto refuse = [&](const char* why) { connection.send(ChangeDeskErr{-1, why}); };
+    const Account& account = *connection.account();
+    const Table* table = findTable(account.tableId);
+    if (!table) return refuse("您不在房间内");
+    if (table->isPlaying()) return refuse("请在游戏结束后进行");
+
+    const Level& now = table->level();
+    const bool maySitOn = account.money >= now.toStay && account.money <= now.ceiling;
+    const Level next = type == ChangeDeskType::Change && maySitOn ? now : *levelFor(now.gameType, account.money);
+    if (account.money < next.toStay) return refuse("金币不足，无法换桌");
+    seatAtNewTable(connection, next);
+}
+
+void Rooms::setReady(Connection& connection) {
+    const UserId user = connection.account()->id;
+    Table* table = tableOf(user);
+    if (!table || table->isPlaying()) return;
+    canAfford(connection, table->level(), table->level().toStay) ? table->setReady(user) : table->leave(user);
+}
+
+void Rooms::removeClosedTables() {
+    std::erase_if(m_tables, [](const auto& entry) { return !entry.second->alive(); });
+}
+
+bool Rooms::rejoinHand(Connection& connection) {
+    Table* table = tableOf(connection.account()->id);
+    if (!table || !table->isPlaying()) return false;
+    table->rejoin(connection);
+    return true;
+}
+
+bool Rooms::canAfford(Connection& connection, const Level& level, Coins needed) {
+    if (connection.account()->money >= needed) return true;
+    connection.send(LoginRoomErr{
+        .iErrType = LoginRoomErrType::NOT_ENOUGH_MONEY, .iGameType = level.gameType, .iNeedMoney = needed});
+    return false;
+}
+
+void Rooms::seatAtNewTable(Connection& connection, const Level& level) {
+    auto rules = m_makeRules(level.gameType);
+    if (!rules) return connection.send(LoginRoomServerErr{});
+    const int id = ++m_lastTableId;
+    moveTo(connection, *(m_tables[id] = std::make_unique<Table>(id, level, std::move(rules), m_house)));
+}
+
+void Rooms::moveTo(Connection& connection, Table& table) {
+    const UserId user = connection.account()->id;
+    if (Table* former = tableOf(user)) former->leave(user);
+    table.enter(connection);
+}
+
+} // namespace mj::standin

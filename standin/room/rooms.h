@@ -1,0 +1,51 @@
+// The open tables, and the ways to a seat at one.
+#pragma once
+
+#include "standin/room/table.h"
+
+namespace mj {
+enum class ChangeDeskType;
+}
+
+namespace mj::standin {
+
+class Rooms {
+public:
+    Rooms(Timeline& timeline, Accounts& accounts, std::uint64_t seed, RuleSetMaker makeRules);
+
+    /// The next hand at any table is dealt so. Several are used up in order.
+    void chooseWall(ChosenWall wall) { m_house.chosenWalls.push_back(std::move(wall)); }
+    /// From here on, seats, bots and tiles follow from this seed.
+    void setSeed(std::uint64_t seed);
+    House& house() { return m_house; }
+
+    /// Null for a player without a seat. Keep a `Handle`, since a table goes with its last person.
+    Table* tableOf(UserId user);
+
+    // Each of these is for a signed-in connection, and answers it. Whichever way is asked for, a player with a seat in a
+    // hand is taken back to it.
+
+    /// A new table; null is a level that does not exist.
+    void enterLevel(Connection& connection, const Level* level);
+    void enterTable(Connection& connection, int tableId);
+    void changeTable(Connection& connection, ChangeDeskType type);
+    /// A player who cannot afford the level any more loses the seat instead.
+    void setReady(Connection& connection);
+
+    void removeClosedTables();
+
+private:
+    Table* findTable(int id);
+    bool rejoinHand(Connection& connection);
+    /// Tells a player who has fewer coins than that.
+    bool canAfford(Connection& connection, const Level& level, Coins needed);
+    void seatAtNewTable(Connection& connection, const Level& level);
+    void moveTo(Connection& connection, Table& table);
+
+    House m_house;
+    RuleSetMaker m_makeRules;
+    std::map<int, std::unique_ptr<Table>> m_tables;
+    int m_lastTableId = 1000;
+};
+
+} // namespace mj::standin

@@ -1,0 +1,85 @@
+// A table between and across hands: who sits there, who is ready, and what they say. Bots fill the empty seats.
+#pragma once
+
+#include "standin/play/hand.h"
+#include "standin/room/levels.h"
+
+namespace mj {
+struct SeatedPlayer;
+struct SendProp;
+} // namespace mj
+
+namespace mj::standin {
+
+/// What all tables share.
+struct House {
+    Timeline& timeline;
+    Accounts& accounts;
+    Random seating;  ///< chooses seats and bots
+    Random shuffles; ///< gives each hand its seed, so that the tiles do not depend on who came and went
+    std::deque<ChosenWall> chosenWalls;
+    /// A hand has ended for a player who was not there to see the result.
+    std::function<void(const Account& account)> onAbsenteeSettled;
+};
+
+/// It is `alive` until the last person has left. Calls that name a user are for one who sits here.
+class Table final : public Owner {
+public:
+    Table(int id, const Level& level, std::unique_ptr<RuleSet> rules, House& house);
+
+    int id() const { return m_id; }
+    const Level& level() const { return m_level; }
+    const Seats& seats() const { return m_seats; }
+    ServerSeat seatOf(UserId user) const { return m_seats.seatOf(user).value(); }
+    RuleSet& rules() { return *m_rules; }
+    /// The hand in play or, until the next deal, the one that ended. Null before the first.
+    Hand* hand() { return m_hand.get(); }
+    bool isPlaying() const { return m_hand && !m_hand->state().isOver; }
+    /// The moves that were refused as illegal or out of turn.
+    int refusedMoves() const { return m_refusedMoves; }
+
+    /// Between hands, a person may take a bot's seat.
+    bool hasRoom() const;
+    void enter(Connection& connection);
+    /// Shows the hand in play to a player who comes back to it.
+    void rejoin(Connection& connection);
+    /// The player's connection is gone. A seat in a hand is kept until that ends, and its clock runs as ever.
+    void drop(UserId user);
+    /// Likewise, but the server plays on for the player at once.
+    void leave(UserId user);
+
+    void setReady(UserId user);
+    void play(UserId user, const Move& move);
+    void setTrustee(UserId user, bool isTrustee);
+    void throwProp(UserId user, const SendProp& request);
+    /// Tells everyone the coins of everyone.
+    void announceCoins() const;
+
+private:
+    void seat(ServerSeat place, Account& account);
+    void seatBot(ServerSeat place);
+    void vacate(ServerSeat place);
+    void release(ServerSeat place);
+    void readyBots();
+    void markReady(ServerSeat place);
+    void startHand();
+    void endHand();
+    HandSetup nextSetup();
+
+    std::vector<ServerSeat> people() const;
+    SeatedPlayer describe(ServerSeat place) const;
+    TableConfig config() const;
+    void sendRoomInfo(ServerSeat place) const;
+
+    int m_id;
+    Level m_level;
+    std::unique_ptr<RuleSet> m_rules;
+    House& m_house;
+    Seats m_seats;
+    std::unique_ptr<Hand> m_hand;
+    Scope m_countdown{*this}; ///< from the last person's ready to the deal
+    int m_handsPlayed = 0;
+    int m_refusedMoves = 0;
+};
+
+} // namespace mj::standin

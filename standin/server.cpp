@@ -1,0 +1,117 @@
+#include "standin/server.h"
+
+#include "protocol/packet_set.h"
+#include "protocol/packets/lobby.h"
+#include "protocol/packets/pushes.h"
+#include "protocol/packets/web_tunnel.h"
+#include "standin/room/room_requests.h"
+#include "standin/web/subjects.h"
+
+namespace mj::standin {
+namespace {
+
+FreshMoneyRsp standingOf(const Account& account) {
+    return {account.id, 0, account.money, account.exp, account.level, account.wins, account.losses, account.draws};
+}
+
+} // namespace
+
+Server::Server(const ServerOptions& options)
+    : m_startTime(options.startTime), m_accounts(options.saved["accounts"]),
+      m_rooms(m_timeline, m_accounts, options.seed, options.makeRules), m_site(options.addresses) {
+    addLobbyRequests();
+    addRoomRequests(*this);
+    addWebSubjects(m_web);
+    m_rooms.house().onAbsenteeSettled = [this](const Account& account) { push(account.id, standingOf(account)); };
+}
+
+void Server::addLobbyRequests() {
+    m_handlers[typeid(HeatBeatReq)] = [](Connection& connection, const Packet&) { connection.send(HeatBeatRsp{}); };
+    m_handlers[typeid(PhpRequest)] = [this](Connection& connection, const Packet& packet) {
+        m_web.answer(*this, connection, *packet.as<PhpRequest>());
+    };
+    on<LogoutLobbyReq>([this](Connection& connection, Account&, auto&) { signOut(connection); });
+    on<LobbyOnlineReq>([](Connection& connection, Account&, auto&) { connection.send(LobbyOnlineRsp{}); });
+    on<FreshMoneyReq>([this](Connection& connection, Account&, const FreshMoneyReq& request) {
+        const Account* asked = m_accounts.find(request.iUserId);
+        connection.send(asked ? standingOf(*asked) : FreshMoneyRsp{.iUserId = request.iUserId, .iRet = 1});
+    });
+}
+
+std::shared_ptr<Connection> Server::connect() {
+    return m_connections.emplace_back(std::make_shared<Connection>());
+}
+
+void Server::receive(Connection& connection, std::string_view bytes) {
+    if (!connection.alive()) return;
+    connection.m_input.feed(bytes);
+    try {
+        while (connection.alive()) {
+            const auto frame = connection.m_input.next();
+            if (!frame) break;
+            if (const auto request = clientPackets().decode(*frame)) handle(connection, *request);
+        }
+    } catch (const ProtocolError&) {
+        close(connection);
+    }
+    tidy();
+}
+
+void Server::handle(Connection& connection, const Packet& request) {
+    requested.emit(request);
+    const auto found = m_handlers.find(request.type());
+    if (found != m_handlers.end()) found->second(connection, request);
+}
+
+void Server::close(Connection& connection) {
+    signOut(connection);
+    connection.destroy();
+}
+
+void Server::advance(Millis elapsed) {
+    m_timeline.advance(elapsed);
+    tidy();
+}
+
+void Server::tidy() {
+    m_rooms.removeClosedTables();
+    std::erase_if(m_connections, [](const auto& connection) { return !connection->alive(); });
+}
+
+Json Server::save() const {
+    return Json::object({{"accounts", m_accounts.save()}});
+}
+
+void Server::signIn(Connection& connection, Account& account) {
+    signOut(connection);
+    if (Connection* elsewhere = connectionOf(account.id)) {
+        // It stays open: a client that lost its connection would sign in again, and put this one out in turn.
+        signOut(*elsewhere);
+        elsewhere->send(LobbyKickOutBd{});
+    }
+    connection.m_account = &account;
+}
+
+void Server::signOut(Connection& connection) {
+    const Account* account = std::exchange(connection.m_account, nullptr);
+    if (!account) return;
+    if (Table* table = m_rooms.tableOf(account->id)) table->drop(account->id);
+}
+
+Connection* Server::connectionOf(UserId user) const {
+    for (const auto& connection : m_connections) {
+        if (connection->account() && connection->account()->id == user) return connection.get();
+    }
+    return nullptr;
+}
+
+std::int64_t Server::unixTime() const {
+    return m_startTime + std::chrono::duration_cast<std::chrono::seconds>(m_timeline.now()).count();
+}
+
+GameType Server::gameTypeOf(UserId user) {
+    const Table* table = m_rooms.tableOf(user);
+    return table ? table->level().gameType : GameType::GBMJ;
+}
+
+} // namespace mj::standin

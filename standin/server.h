@@ -1,0 +1,84 @@
+// The whole stand-in, without sockets or a clock: bytes and time go in, bytes come out.
+#pragma once
+
+#include "base/signal.h"
+#include "protocol/packet.h"
+#include "standin/connection.h"
+#include "standin/room/rooms.h"
+#include "standin/web/site.h"
+#include "standin/web/web_api.h"
+
+namespace mj::standin {
+
+struct ServerOptions {
+    std::uint64_t seed = 1;
+    std::int64_t startTime = 1'750'000'000; ///< seconds since 1970
+    Json saved;                             ///< what `Server::save` gave in an earlier run
+    SiteAddresses addresses;
+    RuleSetMaker makeRules = makeRuleSet;
+};
+
+class Server {
+public:
+    explicit Server(const ServerOptions& options = {});
+
+    // For whoever carries the bytes and keeps the time
+
+    std::shared_ptr<Connection> connect();
+    /// Takes bytes in pieces of any size. Answers are waiting in the connections when it returns.
+    void receive(Connection& connection, std::string_view bytes);
+    /// Ends a connection from either side. A player in the middle of a hand keeps the seat.
+    void close(Connection& connection);
+    void advance(Millis elapsed);
+    /// Everything that outlasts a run.
+    Json save() const;
+
+    // For request handlers and tests
+
+    /// Sets or replaces what happens on a `P` from a signed-in player.
+    template <class P>
+    void on(std::function<void(Connection& connection, Account& account, const P& request)> handler) {
+        m_handlers[typeid(P)] = [handler = std::move(handler)](Connection& connection, const Packet& packet) {
+            if (connection.account()) handler(connection, *connection.account(), *packet.as<P>());
+        };
+    }
+
+    /// Sends any packet to a player, if online, in the form of the table at which the player sits.
+    template <class P>
+    void push(UserId user, P packet) {
+        if (Connection* connection = connectionOf(user)) connection->send(encode(std::move(packet), gameTypeOf(user)));
+    }
+
+    /// Binds the account to the connection, and puts out whoever was signed in to it elsewhere.
+    void signIn(Connection& connection, Account& account);
+    Connection* connectionOf(UserId user) const;
+    /// Seconds since 1970.
+    std::int64_t unixTime() const;
+
+    Timeline& timeline() { return m_timeline; }
+    Accounts& accounts() { return m_accounts; }
+    Rooms& rooms() { return m_rooms; }
+    WebApi& web() { return m_web; }
+    Site& site() { return m_site; }
+
+    /// Every request, before it is handled.
+    Signal<const Packet&> requested;
+
+private:
+    void addLobbyRequests();
+    void handle(Connection& connection, const Packet& request);
+    void signOut(Connection& connection);
+    void tidy();
+    GameType gameTypeOf(UserId user);
+
+    std::int64_t m_startTime;
+    Timeline m_timeline;
+    Accounts m_accounts;
+    Rooms m_rooms;
+    WebApi m_web;
+    Site m_site;
+    std::vector<std::shared_ptr<Connection>> m_connections;
+    std::map<std::type_index, std::function<void(Connection&, const Packet&)>> m_handlers;
+};
+
+} // namespace mj::standin

@@ -1,0 +1,72 @@
+#include "standin/room/levels.h"
+#include "standin/rules/pattern_names.h"
+#include "standin/web/subjects.h"
+#include "standin/web/web_api.h"
+
+namespace mj::standin {
+namespace {
+
+/// Clients keep the pattern names and fetch them again only when this grows.
+constexpr int kConfigTime = 1'750'000'000;
+
+void listLevels(const WebCall& call) {
+    Json list = Json::array();
+    for (const Level& level : levels()) {
+        list.push(Json::object({{"gametype", static_cast<int>(level.gameType)},
+                                {"level", level.id},
+                                {"recommend", level.recommendedPrice},
+                                {"require", level.toEnter},
+                                {"xzrequire", level.toStay},
+                                {"uppermost", level.ceiling},
+                                {"basechip", level.stake},
+                                {"tips", level.name}}));
+    }
+    call.reply(Json::object({{"list", list}, {"time", kConfigTime}}));
+}
+
+void listProps(const WebCall& call) {
+    const Level* level = findLevel(call.params["level"].asInt());
+    if (!level) return call.refuse("该场次不存在");
+
+    Json props = Json::array();
+    for (int id = 1; id <= kPropCount; ++id) props.push(Json::object({{"id", id}, {"money", level->propPrice()}}));
+    call.reply(Json::object({{"level", level->id}, {"limit", level->toThrowProps()}, {"prop", props}}));
+}
+
+Json patternNamesByGameType() {
+    Json byGameType;
+    for (const GameType type : kGameTypes) {
+        Json byId;
+        for (const auto& [id, name] : patternNames(type)) byId.set(std::to_string(id), name);
+        byGameType.set(std::to_string(static_cast<int>(type)), std::move(byId));
+    }
+    return byGameType;
+}
+
+void giveBaseConfig(const WebCall& call) {
+    const Json names = Json::object({{"status", 1}, {"conf", patternNamesByGameType()}, {"time", kConfigTime}});
+    const Json redPackets =
+        Json::object({{"money", Json::array({0.01, 0.02, 0.03, 0.05, 0.1})}, {"num", 8}, {"open", 1}});
+    call.reply(Json::object({{"s1", Json::object({{"1", names}})}, {"d1", Json::object({{"1", redPackets}})}}));
+}
+
+void hideNoFeatures(const WebCall& call) {
+    Json switches;
+    for (const char* name : {"appleOneKey", "androidOneKey", "activity", "firstPay", "mutiLogin", "exchange", "update",
+                             "notice", "rank", "share", "addiction", "box", "friend", "jidiBigFeeSupport", "jidiPay",
+                             "mmPay"}) {
+        switches.set(name, 0);
+    }
+    call.reply(std::move(switches));
+}
+
+} // namespace
+
+void addConfigMethods(WebApi& api) {
+    api.on("room#getlist", listLevels, WebApi::Access::Anyone);
+    api.on("room#proplist", listProps, WebApi::Access::Anyone);
+    api.on("basecfg#index", giveBaseConfig, WebApi::Access::Anyone);
+    api.on("apple#check", hideNoFeatures, WebApi::Access::Anyone);
+}
+
+} // namespace mj::standin

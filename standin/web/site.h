@@ -1,0 +1,43 @@
+// What the stand-in serves over plain HTTP: the list of gates and domains, and the packs.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace mj::standin {
+
+struct SiteAddresses {
+    std::string webHost = "http://127.0.0.1"; ///< this site, with no trailing "/"
+    std::string gateHost = "127.0.0.1";
+    int gatePort = 7046;
+    std::string packDirectory; ///< empty for the built assets' "packs"
+};
+
+struct SiteRequest {
+    std::string path;                               ///< without the query
+    std::multimap<std::string, std::string> params; ///< of the query and of a posted form
+    std::string body;
+};
+
+struct SiteReply {
+    int status = 404;
+    std::string contentType = "text/plain";
+    std::string body;
+};
+
+class Site {
+public:
+    using Handler = std::function<SiteReply(const SiteRequest& request)>;
+
+    explicit Site(const SiteAddresses& addresses);
+
+    /// Sets or replaces the handler of a path. One that ends in "/" serves the files directly under it.
+    void on(std::string path, Handler handler);
+    SiteReply answer(const SiteRequest& request) const;
+
+private:
+    std::map<std::string, Handler> m_handlers;
+};
+
+} // namespace mj::standin

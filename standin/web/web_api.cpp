@@ -1,0 +1,46 @@
+#include "standin/web/web_api.h"
+
+#include "protocol/packets/web_tunnel.h"
+#include "standin/connection.h"
+
+namespace mj::standin {
+
+Account& WebCall::account() const {
+    if (!connection.account()) throwMissing("the account of a web call");
+    return *connection.account();
+}
+
+void WebCall::reply(Json data, std::string_view message) const {
+    send(Json::object({{"status", 1}, {"msg", message}, {"data", std::move(data)}}));
+}
+
+void WebCall::refuse(std::string_view message) const {
+    send(Json::object({{"status", 0}, {"msg", message}}));
+}
+
+void WebCall::send(Json envelope) const {
+    connection.send(PhpResponse{command, std::move(envelope)});
+}
+
+void WebApi::on(std::string method, Handler handler, Access access) {
+    m_methods[std::move(method)] = {std::move(handler), access};
+}
+
+void WebApi::scriptNext(std::string method, Json envelope) {
+    m_scripted.emplace(std::move(method), std::move(envelope));
+}
+
+void WebApi::answer(Server& server, Connection& connection, const PhpRequest& request) {
+    const std::string name = request.envelope["m"].asString() + "#" + request.envelope["p"].asString();
+    const WebCall call{server, connection, request.cmd, request.envelope["api"]};
+
+    if (m_scripted.contains(name)) return call.send(m_scripted.extract(m_scripted.lower_bound(name)).mapped());
+
+    const auto found = m_methods.find(name);
+    if (found == m_methods.end()) return call.refuse("该功能暂未开放");
+    const Method method = found->second; // a copy, since a handler may replace itself
+    if (method.access == Access::SignedIn && !connection.account()) return call.refuse("请先登录");
+    method.handler(call);
+}
+
+} // namespace mj::standin
