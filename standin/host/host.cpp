@@ -32,7 +32,8 @@ Json loadState(const std::string& path) {
 class Host {
 public:
     explicit Host(const HostOptions& options)
-        : m_speed(options.speed), m_statePath(options.dataDirectory.empty() ? "" : options.dataDirectory + "/standin.json"),
+        : m_speed(options.speed),
+          m_statePath(options.dataDirectory.empty() ? "" : options.dataDirectory + "/standin.json"),
           m_gate(m_io, options.gatePort), m_http(options.httpPort),
           m_server({.seed = options.seed,
                     .startTime = std::time(nullptr),
@@ -43,7 +44,8 @@ public:
     void run() {
         m_signals.async_wait([this](std::error_code, int) { m_http.close(); });
         m_gate.open(m_server, [this](const auto& change) { step(change); });
-        m_http.open([this](const SiteRequest& request) { return answerOnGameThread(request); }, [this] { m_io.stop(); });
+        m_http.open([this](const SiteRequest& request) { return answerOnGameThread(request); },
+                    [this] { m_io.stop(); });
         std::cout << m_http.url() << std::endl;
         m_io.run();
     }
@@ -76,7 +78,8 @@ private:
     SiteReply answerOnGameThread(const SiteRequest& request) {
         const auto promise = std::make_shared<std::promise<SiteReply>>();
         auto reply = promise->get_future();
-        asio::post(m_io, [this, request, promise] { step([&] { promise->set_value(m_server.site().answer(request)); }); });
+        asio::post(m_io,
+                   [this, request, promise] { step([&] { promise->set_value(m_server.site().answer(request)); }); });
         return reply.wait_for(kHttpPatience) == std::future_status::ready ? reply.get() : SiteReply{.status = 503};
     }
 

@@ -18,12 +18,11 @@ Meld& pungOrKongOf(SeatState& seat, Tile tile) {
 } // namespace
 
 Hand::Hand(Seats& seats, RuleSet& rules, Timeline& timeline, HandSetup setup)
-    : m_seats(seats), m_rules(rules), m_timeline(timeline),
-      m_state{.wall = std::move(setup.deal.wall),
-              .banker = setup.banker,
-              .windRound = setup.windRound,
-              .dice = setup.dice,
-              .stake = setup.stake},
+    : m_seats(seats), m_rules(rules), m_timeline(timeline), m_state{.wall = std::move(setup.deal.wall),
+                                                                    .banker = setup.banker,
+                                                                    .windRound = setup.windRound,
+                                                                    .dice = setup.dice,
+                                                                    .stake = setup.stake},
       m_script(std::move(setup.deal.script)), m_fee(setup.fee), m_onOver(std::move(setup.onOver)), m_random(setup.seed),
       m_referee(m_state, rules), m_questions(seats, timeline, m_random.next()) {
     for (const ServerSeat seat : kServerSeats) m_state[seat].tiles = std::move(setup.deal.hands[seat]);
@@ -95,7 +94,8 @@ void Hand::draw(ServerSeat seat, DrawKind kind) {
                       .iOperateTime = kOpTime};
     m_rules.completeDraw(*this, own);
     m_seats.send(seat, own);
-    for (const ServerSeat other : seatsAfter(seat)) m_seats.send(other, OtherGrabCardBd{m_seats[seat].id(), drawn.flowers});
+    for (const ServerSeat other : seatsAfter(seat))
+        m_seats.send(other, OtherGrabCardBd{m_seats[seat].id(), drawn.flowers});
     askTurn(turn, kFlowerTime * std::ssize(drawn.flowers));
 }
 
@@ -287,7 +287,8 @@ void Hand::win(const std::vector<Win>& wins) {
     }
     m_rules.payWins(*this, wins);
 
-    const auto inPlay = std::ranges::count_if(kServerSeats, [this](ServerSeat seat) { return m_referee.isInPlay(seat); });
+    const auto inPlay =
+        std::ranges::count_if(kServerSeats, [this](ServerSeat seat) { return m_referee.isInPlay(seat); });
     if (m_rules.customs().afterWin == AfterWin::HandEnds) return finish();
     after(kWinTime, [this, inPlay, last = wins.back().seat] { inPlay > 1 ? passTurn(last) : finish(); });
 }

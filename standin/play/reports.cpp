@@ -49,7 +49,8 @@ StopRoundBd handEnd(const HandState& state, const Seats& seats, int playType) {
 StopGameBd gameEnd(const HandState& state, const Seats& seats) {
     StopGameBd end;
     for (const ServerSeat seat : kServerSeats) {
-        end.standings[seat.index()] = {seats[seat].id(), state[seat].gain, seats[seat].coins(), onlineStatus(seats[seat])};
+        end.standings[seat.index()] = {seats[seat].id(), state[seat].gain, seats[seat].coins(),
+                                       onlineStatus(seats[seat])};
     }
     return end;
 }

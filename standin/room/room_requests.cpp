@@ -54,8 +54,10 @@ void addRoomRequests(Server& server) {
     onSeated<SendFace>(server, [](Table& table, UserId user, const SendFace& request) {
         table.seats().broadcast(UserFace{user, request.iFaceType});
     });
-    onSeated<SendProp>(server, [](Table& table, UserId user, const SendProp& request) { table.throwProp(user, request); });
-    onSeated<NoticeMoneyChangeReq>(server, [](Table& table, UserId, const NoticeMoneyChangeReq&) { table.announceCoins(); });
+    onSeated<SendProp>(server,
+                       [](Table& table, UserId user, const SendProp& request) { table.throwProp(user, request); });
+    onSeated<NoticeMoneyChangeReq>(server,
+                                   [](Table& table, UserId, const NoticeMoneyChangeReq&) { table.announceCoins(); });
 }
 
 } // namespace mj::standin

@@ -22,8 +22,8 @@ public:
     /// Null for a player without a seat. Keep a `Handle`, since a table goes with its last person.
     Table* tableOf(UserId user);
 
-    // Each of these is for a signed-in connection, and answers it. Whichever way is asked for, a player with a seat in a
-    // hand is taken back to it.
+    // Each of these is for a signed-in connection, and answers it. Whichever way is asked for, a player with a seat in
+    // a hand is taken back to it.
 
     /// A new table; null is a level that does not exist.
     void enterLevel(Connection& connection, const Level* level);

@@ -179,7 +179,8 @@ void Table::throwProp(UserId user, const SendProp& request) {
     if (m_seats[place].account->money < m_level.toThrowProps()) return refuse("金币不足，无法使用道具");
 
     m_seats[place].account->money -= m_level.propPrice();
-    m_seats.broadcast(UserProp{.mid = user, .changeMoney = m_level.propPrice(), .data = {{request.b_uid, request.p_id}}});
+    m_seats.broadcast(
+        UserProp{.mid = user, .changeMoney = m_level.propPrice(), .data = {{request.b_uid, request.p_id}}});
 }
 
 void Table::announceCoins() const {

@@ -110,7 +110,10 @@ bool hasAllTypes(In hand) {
 
 /// The most valuable first.
 const std::vector<Pattern> kPatterns{
-    {BigFourWinds, 88, [](In h) { return h.pungsOf(Suit::Winds) == 4; }, {AllPungs, PrevalentWind, SeatWind, TerminalPung}},
+    {BigFourWinds,
+     88,
+     [](In h) { return h.pungsOf(Suit::Winds) == 4; },
+     {AllPungs, PrevalentWind, SeatWind, TerminalPung}},
     {BigThreeDragons, 88, [](In h) { return h.pungsOf(Suit::Dragons) == 3; }},
     {ThirteenOrphans, 88, [](In h) { return h.shape == Shape::ThirteenOrphans; }, {AllTypes, ConcealedHand}},
     {LittleFourWinds, 64, [](In h) { return hasPungsAndPair(h, Suit::Winds, 3); }, {TerminalPung}},

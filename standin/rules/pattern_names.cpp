@@ -22,21 +22,17 @@ constexpr std::string_view kGuangdong =
     "自摸 风位 风圈 三元牌 一炮三响 杠上开花 杠上开花包自摸 海底捞月 单吊包自摸 大三元包自摸 "
     "大四喜包自摸 抢杠胡 清一色 小三元 小四喜 字一色 四暗刻 十八罗汉 大三元 大四喜 "
     "七对胡 十三幺 天和";
-constexpr std::string_view kShanghai =
-    "八花胡 碰碰胡 混碰胡 清碰胡 风一色 风碰胡 大吊车 清一色 混一色 开宝 "
-    "荒番 杠上开花 抢杠胡";
-constexpr std::string_view kHebei =
-    "豪华七对三豪 豪华七对双豪 十三幺 豪华七对单豪 捉五 青七对 花龙 混七对 清风 青一色 "
-    "碰碰胡 一条龙 抢杠胡 七对 门清 混一色 海底捞月 杠上开花 大吊车";
+constexpr std::string_view kShanghai = "八花胡 碰碰胡 混碰胡 清碰胡 风一色 风碰胡 大吊车 清一色 混一色 开宝 "
+                                       "荒番 杠上开花 抢杠胡";
+constexpr std::string_view kHebei = "豪华七对三豪 豪华七对双豪 十三幺 豪华七对单豪 捉五 青七对 花龙 混七对 清风 青一色 "
+                                    "碰碰胡 一条龙 抢杠胡 七对 门清 混一色 海底捞月 杠上开花 大吊车";
 constexpr std::string_view kWuhan =
     "大胡基础分 小胡基础分 开口 红中发财杠 赖子杠 暗杠 明杠 自摸小胡 放冲输点小胡 自摸大胡 "
     "放冲输点大胡 硬胡 口口番 庄家小胡 赢家底倍";
-constexpr std::string_view kChangsha =
-    "四喜 板板胡 缺一色 六六顺 小胡 天胡 地胡 碰碰胡 将将胡 清一色 "
-    "海底捞月 海底炮 七小对 杠上开花 抢杠胡 杠上炮";
-constexpr std::string_view kSichuan =
-    "天胡 地胡 清龙七对 龙七对 清七对 清幺九 清对 将对 清一色 带幺九 "
-    "七对 对对胡 平胡 金钩吊 绝张 海底捞月 未知1 未知2 未知3 未知4";
+constexpr std::string_view kChangsha = "四喜 板板胡 缺一色 六六顺 小胡 天胡 地胡 碰碰胡 将将胡 清一色 "
+                                       "海底捞月 海底炮 七小对 杠上开花 抢杠胡 杠上炮";
+constexpr std::string_view kSichuan = "天胡 地胡 清龙七对 龙七对 清七对 清幺九 清对 将对 清一色 带幺九 "
+                                      "七对 对对胡 平胡 金钩吊 绝张 海底捞月 未知1 未知2 未知3 未知4";
 
 std::map<int, std::string> numbered(std::string_view names, int firstId = 1) {
     std::map<int, std::string> byId;

@@ -49,7 +49,8 @@ int Reading::numberSuits() const {
 }
 
 bool Reading::hasStraight() const {
-    return countOf(chows, [&](Tile first) { return first.rank() == 1 && hasChow(first + 3) && hasChow(first + 6); }) > 0;
+    return countOf(chows, [&](Tile first) { return first.rank() == 1 && hasChow(first + 3) && hasChow(first + 6); }) >
+           0;
 }
 
 std::vector<Reading> readings(const HandState& state, const Win& win, const TileCounts& concealed) {

@@ -52,9 +52,9 @@ void giveBaseConfig(const WebCall& call) {
 
 void hideNoFeatures(const WebCall& call) {
     Json switches;
-    for (const char* name : {"appleOneKey", "androidOneKey", "activity", "firstPay", "mutiLogin", "exchange", "update",
-                             "notice", "rank", "share", "addiction", "box", "friend", "jidiBigFeeSupport", "jidiPay",
-                             "mmPay"}) {
+    for (const char* name :
+         {"appleOneKey", "androidOneKey", "activity", "firstPay", "mutiLogin", "exchange", "update", "notice", "rank",
+          "share", "addiction", "box", "friend", "jidiBigFeeSupport", "jidiPay", "mmPay"}) {
         switches.set(name, 0);
     }
     call.reply(std::move(switches));

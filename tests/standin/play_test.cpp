@@ -261,8 +261,8 @@ TEST_F(Play, ThousandSeededHandsAccountForEveryTileAndCoin) {
         for (const auto& operation : me.all<OperateBd>()) ++operations[operation.iOpValue & ~kOpeTing];
     }
     EXPECT_LT(drawnHands, 100);
-    for (const OpValue kind : {kOpeLeftChi, kOpeMiddleChi, kOpeRightChi, kOpePeng, kOpePengGang, kOpeAnGang, kOpeBuGang,
-                               kOpeHu, kOpeZiMo}) {
+    for (const OpValue kind :
+         {kOpeLeftChi, kOpeMiddleChi, kOpeRightChi, kOpePeng, kOpePengGang, kOpeAnGang, kOpeBuGang, kOpeHu, kOpeZiMo}) {
         EXPECT_GT(operations[kind], 10) << kind;
     }
 }

@@ -7,8 +7,8 @@ namespace {
 
 TEST(Shapes, CountTheMissingTiles) {
     const std::pair<const char*, int> cases[] = {
-        {"123456789m 111p 22z", 0},   {"11123456789999m", 0},     {"1133m 5577p 99s 1111z", 0},
-        {"19m 19p 19s 12345677z", 0}, {"123456789m 11p 23s", 1},  {"19m 19p 19s 1234567z", 1},
+        {"123456789m 111p 22z", 0},   {"11123456789999m", 0},       {"1133m 5577p 99s 1111z", 0},
+        {"19m 19p 19s 12345677z", 0}, {"123456789m 11p 23s", 1},    {"19m 19p 19s 1234567z", 1},
         {"123456789m 11p 123z", 2},   {"89m 1p 111222333z 44z", 1}, {"12m 45m 78m 12p 45p 78p 1s", 5},
         {"258m 258p 258s 1234z", 7},
     };
@@ -44,7 +44,8 @@ TEST(GuobiaoScore, CountsEachPatternOnceAndTheBestReading) {
 
         std::string named;
         for (const Fan& fan : score.fans) {
-            named += (named.empty() ? "" : " ") + patternNames(GameType::GBMJ).at(fan.iFanId) + std::to_string(fan.iFanNum);
+            named +=
+                (named.empty() ? "" : " ") + patternNames(GameType::GBMJ).at(fan.iFanId) + std::to_string(fan.iFanNum);
         }
         EXPECT_EQ(named, each.patterns) << each.concealed;
     }
@@ -58,7 +59,8 @@ public:
         : RuleSet({.lastSuit = Suit::Bamboo, .hasChows = false, .severalWinners = true, .afterWin = afterWin}) {}
 
     int missing(ServerSeat seat, const TileCounts& concealed, int melds) const override {
-        return std::max(0, RuleSet::missing(seat, concealed.without(kWild, concealed[kWild]), melds) - concealed[kWild]);
+        return std::max(0,
+                        RuleSet::missing(seat, concealed.without(kWild, concealed[kWild]), melds) - concealed[kWild]);
     }
     std::optional<Score> score(const HandState&, const Win&, const TileCounts&) const override { return Score{}; }
     bool mayMeld(ServerSeat, Tile tile) const override { return tile != kWild; }
