@@ -1,0 +1,99 @@
+#include "engine/pictures.h"
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "platform/bitmap.h"
+
+#include <filesystem>
+
+namespace mj {
+namespace {
+
+constexpr Logger logger = overridePrint("Pictures");
+
+/// A downloaded photo is shrunk to this many pixels a side.
+constexpr int kLargestDownload = 1024;
+
+std::string withoutRoot(const std::string& name) {
+    return name.starts_with('/') ? name.substr(1) : name;
+}
+
+std::shared_ptr<const Texture> textureOfAsset(std::string path) {
+    return std::make_shared<const Texture>(Texture{[path = std::move(path)] {
+        auto bitmap = Bitmap::load(path);
+        if (!bitmap) logger.printError("cannot read the picture {}", path);
+        return std::move(bitmap).value_or(Bitmap{});
+    }});
+}
+
+std::shared_ptr<const Texture> textureOf(Bitmap bitmap) {
+    return std::make_shared<const Texture>(Texture{[bitmap = std::move(bitmap)] { return bitmap; }});
+}
+
+} // namespace
+
+Pictures::Pictures(const std::string& assetFolder, std::string dataFolder) : m_dataFolder(std::move(dataFolder)) {
+    const Json index = Json::decode(readFile(assetFolder + "/index.json").value_or(""));
+    for (const Json& file : index.items()) {
+        const auto texture = textureOfAsset(assetFolder + "/images/" + file["file"].asString());
+        m_index[file["file"].asString()] = {{.texture = texture, .size = {file["w"].asFloat(), file["h"].asFloat()}}};
+    }
+}
+
+Picture Pictures::find(const std::string& name) {
+    if (const auto found = m_index.find(withoutRoot(name)); found != m_index.end()) return found->second;
+    if (const auto path = downloadPath(name)) return findDownload(*path);
+    if (!name.empty() && m_reported.insert(name).second) logger.printError("there is no picture {}", name);
+    return {};
+}
+
+bool Pictures::contains(const std::string& name) const {
+    return m_index.contains(withoutRoot(name)) || downloadPath(name);
+}
+
+std::vector<std::string> Pictures::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, picture] : m_index) names.push_back(name);
+    std::ranges::sort(names);
+    return names;
+}
+
+void Pictures::add(const std::string& name, Bitmap bitmap) {
+    const Size size = bitmap.size.toSize();
+    m_index[withoutRoot(name)] = {{.texture = textureOf(std::move(bitmap)), .size = size}};
+}
+
+std::optional<std::string> Pictures::downloadPath(const std::string& name) const {
+    if (m_dataFolder.empty()) return std::nullopt;
+    const std::filesystem::path folder = std::filesystem::path(m_dataFolder + "/").lexically_normal();
+    const auto path =
+        (name.starts_with(m_dataFolder) ? std::filesystem::path(name) : folder / withoutRoot(name)).lexically_normal();
+    std::error_code error;
+    // Names can come from the server, and must not lead out of the folder.
+    if (!path.string().starts_with(folder.string()) || !is_regular_file(path, error)) return std::nullopt;
+    return path.string();
+}
+
+Picture Pictures::findDownload(const std::string& path) {
+    std::error_code error;
+    const std::string version =
+        fmt::format("{} {}", std::filesystem::last_write_time(path, error).time_since_epoch().count(),
+                    std::filesystem::file_size(path, error));
+    std::erase_if(m_downloads, [](const auto& entry) { return entry.second.texture.expired(); });
+    if (const auto known = m_downloads.find(path); known != m_downloads.end() && known->second.version == version)
+        return {{.texture = known->second.texture.lock(), .size = known->second.size}};
+
+    auto bitmap = Bitmap::load(path);
+    if (!bitmap) {
+        if (m_reported.insert(path).second) logger.printInfo("{} is not a picture", path);
+        return {};
+    }
+    const Size size = bitmap->size.toSize();
+    while (std::max(bitmap->size.width, bitmap->size.height) > kLargestDownload) bitmap = bitmap->halved();
+    const auto texture = textureOf(std::move(*bitmap));
+    m_downloads[path] = {version, texture, size};
+    return {{.texture = texture, .size = size}};
+}
+
+} // namespace mj

@@ -1,0 +1,63 @@
+// Finds pictures by name: the built ones through the asset index, downloaded ones in the data folder.
+#pragma once
+
+#include "base/global.h"
+#include "engine/res_image.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace mj {
+
+struct Picture {
+    Sprite sprite;
+    /// The rectangle of an atlas frame, in the atlas's pixels.
+    std::optional<Rect> frame{};
+};
+
+/// Choices for every `ResImage`; each may be unset or answer nothing.
+struct ImagePickers {
+    /// Gives a prefix for the file name.
+    std::function<std::string(const std::string& file)> path;
+    std::function<std::optional<Filter>(const std::string& prefix, const std::string& file)> filter;
+    std::function<std::optional<PixelFormat>(const std::string& prefix, const std::string& file)> format;
+};
+
+/// A name, with or without a leading "/", is looked up in the index, then under the data folder ("head_images/x.png");
+/// the full path of a file in the data folder is a name too. Built pictures are not decoded until they are drawn.
+class Pictures : public Singleton<Pictures> {
+public:
+    /// Without a data folder there are only the built pictures.
+    explicit Pictures(const std::string& assetFolder, std::string dataFolder = {});
+
+    /// A missing picture is logged, once, and has no texture and no size.
+    Picture find(const std::string& name);
+    bool contains(const std::string& name) const;
+    /// The names in the index, sorted.
+    std::vector<std::string> names() const;
+    /// Adds a picture made at run time, at one pixel a unit.
+    void add(const std::string& name, Bitmap bitmap);
+
+    ImagePickers pickers;
+
+private:
+    struct Download {
+        /// Changes when the file does.
+        std::string version;
+        std::weak_ptr<const Texture> texture;
+        Size size;
+    };
+
+    std::optional<std::string> downloadPath(const std::string& name) const;
+    Picture findDownload(const std::string& path);
+
+    std::string m_dataFolder;
+    std::unordered_map<std::string, Picture> m_index;
+    std::unordered_map<std::string, Download> m_downloads;
+    std::unordered_set<std::string> m_reported;
+};
+
+} // namespace mj

@@ -1,0 +1,27 @@
+// The typefaces: character widths for layout, and glyph pictures for drawing. Neither needs a display.
+#pragma once
+
+#include "platform/texture.h"
+
+namespace mj {
+
+/// `Sans` is for running text, `Title` is a bold serif.
+enum class Typeface : std::uint8_t { Sans, Title };
+
+/// Larger text is drawn by stretching glyphs of this many pixels.
+inline constexpr int kLargestGlyph = 240;
+
+struct Glyph {
+    /// White; none for a blank.
+    std::shared_ptr<const Texture> texture;
+    /// In pixels, from the pen's position on the baseline.
+    Rect box;
+};
+
+/// How far the pen moves, as a fraction of the font size. It is the same at every size, so a layout does not depend on
+/// the window.
+float advanceOf(Typeface face, char32_t character);
+
+const Glyph& glyphOf(Typeface face, int pixelSize, char32_t character);
+
+} // namespace mj

@@ -1,0 +1,54 @@
+#include "platform/gl/gl_context.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace mj {
+namespace {
+
+void require(bool succeeded, const std::string& what) {
+    if (!succeeded) {
+        throw std::runtime_error(what + ": " + SDL_GetError());
+    }
+}
+
+} // namespace
+
+GlContext::VideoSubsystem::VideoSubsystem() {
+    require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "cannot open the display");
+}
+
+GlContext::VideoSubsystem::~VideoSubsystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlContext::GlContext(const std::string& title, PixelSize size, std::uint32_t windowFlags)
+    : m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    // SDL's default minor version of 1 fails on X11.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto bits :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                    size.height, windowFlags | SDL_WINDOW_OPENGL));
+    require(m_window != nullptr, "cannot open a window");
+    m_context.reset(SDL_GL_CreateContext(m_window.get()));
+    require(m_context != nullptr, "OpenGL ES 2 is not available");
+}
+
+PixelSize GlContext::drawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(m_window.get(), &size.width, &size.height);
+    return size;
+}
+
+void GlContext::makeCurrent() const {
+    SDL_GL_MakeCurrent(m_window.get(), m_context.get());
+}
+
+} // namespace mj

@@ -1,0 +1,44 @@
+// GL textures and framebuffers that delete themselves.
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace mj {
+
+struct Bitmap;
+
+class GlTexture {
+public:
+    /// Without `pixels` the content is undefined.
+    explicit GlTexture(PixelSize size, const Color* pixels = nullptr);
+    ~GlTexture();
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    void write(const Bitmap& bitmap, int x, int y) const;
+    /// Binds it to the active unit.
+    void bind(bool linear) const;
+    unsigned name() const { return m_name; }
+    PixelSize size() const { return m_size; }
+
+private:
+    unsigned m_name = 0;
+    PixelSize m_size;
+};
+
+/// Draws into a texture, with a stencil buffer for masks.
+class GlFramebuffer {
+public:
+    explicit GlFramebuffer(const GlTexture& target);
+    ~GlFramebuffer();
+    GlFramebuffer(const GlFramebuffer&) = delete;
+    GlFramebuffer& operator=(const GlFramebuffer&) = delete;
+
+    unsigned name() const { return m_name; }
+
+private:
+    unsigned m_name = 0;
+    unsigned m_stencil = 0;
+};
+
+} // namespace mj

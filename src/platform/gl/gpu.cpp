@@ -1,0 +1,182 @@
+#include "platform/gl/gpu.h"
+
+#include <GLES2/gl2.h>
+
+#include <array>
+#include <cmath>
+#include <span>
+
+namespace mj {
+namespace {
+
+// Colours are premultiplied, so the source factor "source alpha" has been applied already.
+constexpr std::array<GLenum, 8> kSourceFactors{GL_ZERO,      GL_ONE,
+                                               GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+                                               GL_ONE,       GL_ONE_MINUS_SRC_ALPHA,
+                                               GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+constexpr std::array<GLenum, 8> kDestinationFactors{GL_ZERO,      GL_ONE,
+                                                    GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                                    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                                    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+constexpr std::array<GLenum, 3> kPrimitives{GL_TRIANGLES, GL_LINES, GL_POINTS};
+constexpr std::array<GLenum, 3> kStencilOperations{GL_KEEP, GL_INCR, GL_DECR};
+
+template <class Enum, std::size_t Count>
+GLenum lookUp(const std::array<GLenum, Count>& table, Enum value) {
+    return table.at(static_cast<std::size_t>(value));
+}
+
+void enable(GLenum capability, bool enabled) {
+    if (enabled) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
+GLint rounded(float value) {
+    return static_cast<GLint>(std::lround(value));
+}
+
+bool usesStencil(const DrawState& state) {
+    return state.maskDepth > 0 || state.stencil != StencilUse::Test;
+}
+
+/// True when an opaque texel replaces what is under it, so that blending, slow in software, can be left off.
+bool covers(const DrawState& state, std::span<const Vertex> vertices) {
+    return state.blend == Blend{} && state.offset == ColorOffset{} && !state.shape.texture &&
+           std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
+} // namespace
+
+Gpu::Gpu()
+    : m_textures([this](const DrawList& painting, const GlTexture& texture) {
+          const GlFramebuffer framebuffer(texture);
+          draw(painting,
+               {.framebuffer = framebuffer.name(), .viewport = Rect::at({}, texture.size().toSize()), .clearAlpha = 0});
+      }) {
+    glDisable(GL_DITHER);
+    for (const GLuint attribute : {kPositionAttribute, kTexCoordAttribute, kColorAttribute}) {
+        glEnableVertexAttribArray(attribute);
+    }
+}
+
+void Gpu::drawToWindow(const DrawList& list, const Rect& viewport) {
+    drawFrame(list, {.viewport = viewport, .bottomUp = true});
+}
+
+void Gpu::drawOffscreen(const DrawList& list) {
+    if (!m_offscreen || m_offscreen->size() != list.pixels) {
+        m_offscreenFramebuffer.reset();
+        m_offscreenFramebuffer.emplace(m_offscreen.emplace(list.pixels));
+    }
+    drawFrame(list, {.framebuffer = m_offscreenFramebuffer->name(), .viewport = Rect::at({}, list.pixels.toSize())});
+    glFinish();
+}
+
+Bitmap Gpu::readOffscreen() const {
+    Bitmap bitmap = Bitmap::filled(m_offscreen.value().size(), {});
+    glBindFramebuffer(GL_FRAMEBUFFER, m_offscreenFramebuffer->name());
+    glReadPixels(0, 0, bitmap.size.width, bitmap.size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    // A screen shows the colours whatever blending has left in the alpha channel.
+    for (Color& pixel : bitmap.pixels) {
+        pixel.a = 255;
+    }
+    return bitmap;
+}
+
+void Gpu::drawFrame(const DrawList& list, const Target& target) {
+    m_drawCalls = 0;
+    draw(list, target);
+    m_textures.endFrame();
+}
+
+void Gpu::draw(const DrawList& list, const Target& target) {
+    // First, because placing a texture may draw its painting into another target.
+    const auto [vertices, batches] = batch(list);
+
+    const Rect& viewport = target.viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width), rounded(viewport.height));
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, target.clearAlpha);
+    glClear(GL_COLOR_BUFFER_BIT | (std::ranges::any_of(list.states, usesStencil) ? GL_STENCIL_BUFFER_BIT : 0));
+    if (vertices.empty()) {
+        return;
+    }
+
+    const float up = target.bottomUp ? -1 : 1;
+    const Matrix projection{2 / list.size.width, 0, 0, up * 2 / list.size.height, -1, -up};
+    const Matrix toPixels =
+        Matrix::translation(viewport.center()) * Matrix::scaling(viewport.width / 2, viewport.height / 2) * projection;
+    glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices.front().position);
+    glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices.front().uv);
+    glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices.front().color);
+    for (const Batch& batch : batches) {
+        drawBatch(batch, projection, toPixels);
+    }
+}
+
+Gpu::Batches Gpu::batch(const DrawList& list) {
+    Batches result{list.vertices, {}};
+    std::size_t next = 0;
+    for (const DrawRun& run : list.runs) {
+        const std::size_t first = next;
+        next += run.vertexCount;
+        const DrawState& state = list.states[run.state];
+        const Placement shape = state.shape.texture ? m_textures.place(state.shape.texture) : Placement{};
+        const Placement& placement = m_textures.place(run.texture);
+        if (!placement.texture || (state.shape.texture && !shape.texture)) {
+            continue;
+        }
+        const auto vertices = std::span(result.vertices).subspan(first, run.vertexCount);
+        for (Vertex& vertex : vertices) {
+            vertex.uv = placement.map(vertex.uv);
+        }
+        const bool opaque = placement.opaque && covers(state, vertices);
+        Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
+        if (last != nullptr && last->state == &state && last->texture == placement.texture && last->opaque == opaque &&
+            last->first + last->count == first) {
+            last->count += run.vertexCount;
+        } else {
+            result.batches.push_back({&state, placement.texture, shape, opaque, first, run.vertexCount});
+        }
+    }
+    return result;
+}
+
+void Gpu::drawBatch(const Batch& batch, const Matrix& projection, const Matrix& toPixels) {
+    const DrawState& state = *batch.state;
+    const Rect& part = state.shape.region;
+    const Rect& whole = batch.shape.region;
+    m_programs.use(state, projection,
+                   Rect::at(batch.shape.map(part.origin()), {part.width * whole.width, part.height * whole.height}));
+    if (batch.shape.texture) {
+        glActiveTexture(GL_TEXTURE1);
+        batch.shape.texture->bind(true);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    batch.texture->bind(state.filter == kFilterLinear);
+
+    enable(GL_BLEND, !batch.opaque);
+    glBlendFunc(lookUp(kSourceFactors, state.blend.source), lookUp(kDestinationFactors, state.blend.destination));
+    enable(GL_SCISSOR_TEST, state.scissor.has_value());
+    if (state.scissor) {
+        const Rect box = toPixels.bounds(*state.scissor);
+        glScissor(rounded(box.x), rounded(box.y), rounded(box.right()) - rounded(box.x),
+                  rounded(box.bottom()) - rounded(box.y));
+    }
+    enable(GL_STENCIL_TEST, usesStencil(state));
+    glStencilFunc(GL_EQUAL, state.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, lookUp(kStencilOperations, state.stencil));
+    const GLboolean shows = state.stencil == StencilUse::Test ? GL_TRUE : GL_FALSE;
+    glColorMask(shows, shows, shows, shows);
+
+    glDrawArrays(lookUp(kPrimitives, state.primitive), static_cast<GLint>(batch.first),
+                 static_cast<GLsizei>(batch.count));
+    ++m_drawCalls;
+}
+
+} // namespace mj

@@ -1,0 +1,62 @@
+// Draws recorded lists with OpenGL ES 2. Neighbouring runs that agree in GL texture and state become one draw call;
+// nothing is reordered. A `GlContext` must be current for the whole life of a `Gpu`.
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/draw_list.h"
+#include "platform/gl/programs.h"
+#include "platform/gl/texture_store.h"
+
+#include <optional>
+
+namespace mj {
+
+class Gpu {
+public:
+    Gpu();
+
+    /// Draws into the `viewport` pixels of a black window.
+    void drawToWindow(const DrawList& list, const Rect& viewport);
+    /// Draws over black into a buffer of the list's size, and waits until that is finished.
+    void drawOffscreen(const DrawList& list);
+    /// The pixels of the last `drawOffscreen`.
+    Bitmap readOffscreen() const;
+
+    /// Of the last frame.
+    int drawCalls() const { return m_drawCalls; }
+    std::size_t textureCount() const { return m_textures.textureCount(); }
+
+private:
+    struct Target {
+        unsigned framebuffer = 0;
+        Rect viewport;
+        /// A window's rows run from the bottom, our textures' from the top.
+        bool bottomUp = false;
+        float clearAlpha = 1;
+    };
+    struct Batch {
+        const DrawState* state = nullptr;
+        std::shared_ptr<GlTexture> texture;
+        Placement shape;
+        bool opaque = false;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    struct Batches {
+        std::vector<Vertex> vertices;
+        std::vector<Batch> batches;
+    };
+
+    void drawFrame(const DrawList& list, const Target& target);
+    void draw(const DrawList& list, const Target& target);
+    Batches batch(const DrawList& list);
+    void drawBatch(const Batch& batch, const Matrix& projection, const Matrix& toPixels);
+
+    Programs m_programs;
+    TextureStore m_textures;
+    std::optional<GlTexture> m_offscreen;
+    std::optional<GlFramebuffer> m_offscreenFramebuffer;
+    int m_drawCalls = 0;
+};
+
+} // namespace mj

@@ -1,0 +1,165 @@
+#include "platform/gl/texture_store.h"
+
+#include "platform/bitmap.h"
+#include "platform/draw_list.h"
+
+#include <GLES2/gl2.h>
+
+#include <utility>
+
+namespace mj {
+namespace {
+
+constexpr int kSheetSide = 2048;
+constexpr std::size_t kUsualSheetLimit = 2;
+/// Larger pictures get a texture of their own.
+constexpr PixelSize kLargestOnSheet{1024, 256};
+constexpr int kShelfStep = 8;
+/// For the textures beside the sheets.
+constexpr std::size_t kBudgetBytes = std::size_t{64} << 20U;
+
+/// The bitmap with its edge pixels repeated once around it, so that filtering never reaches a neighbour.
+Bitmap withBorder(const Bitmap& bitmap) {
+    const auto [width, height] = bitmap.size;
+    Bitmap bordered = Bitmap::filled({width + 2, height + 2}, {});
+    bordered.paste(bitmap, 1, 1);
+    for (int y = 1; y <= height; ++y) {
+        bordered.at(0, y) = bordered.at(1, y);
+        bordered.at(width + 1, y) = bordered.at(width, y);
+    }
+    for (int x = 0; x < width + 2; ++x) {
+        bordered.at(x, 0) = bordered.at(x, 1);
+        bordered.at(x, height + 1) = bordered.at(x, height);
+    }
+    return bordered;
+}
+
+std::size_t bytesOf(const GlTexture& texture) {
+    return static_cast<std::size_t>(texture.size().width) * static_cast<std::size_t>(texture.size().height) *
+           sizeof(Color);
+}
+
+} // namespace
+
+TextureStore::TextureStore(Painter painter)
+    : m_painter(std::move(painter)),
+      m_white(std::make_shared<const Texture>(Texture{[] {
+                                                          return Bitmap::filled({1, 1}, kWhite);
+                                                      },
+                                                      nullptr})),
+      m_sheetLimit(kUsualSheetLimit) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_largestSide);
+}
+
+const Placement& TextureStore::place(const std::shared_ptr<const Texture>& texture) {
+    if (!texture) {
+        return place(m_white);
+    }
+    auto found = m_residents.find(texture.get());
+    // An expired entry belongs to an earlier texture at the same address.
+    if (found == m_residents.end() || found->second.source.expired()) {
+        Resident resident = upload(*texture);
+        resident.source = texture;
+        found = m_residents.insert_or_assign(texture.get(), std::move(resident)).first;
+    }
+    found->second.lastFrame = m_frame;
+    return found->second.placement;
+}
+
+void TextureStore::endFrame() {
+    std::erase_if(m_residents, [](const auto& entry) { return entry.second.source.expired(); });
+    dropOverBudget();
+    renewSheets();
+    ++m_frame;
+}
+
+std::size_t TextureStore::textureCount() const {
+    const auto own = std::ranges::count_if(
+        m_residents, [](const auto& entry) { return !entry.second.onSheet && entry.second.placement.texture; });
+    return m_sheetCount + static_cast<std::size_t>(own);
+}
+
+TextureStore::Resident TextureStore::upload(const Texture& texture) {
+    Resident resident;
+    if (texture.painting) {
+        const PixelSize wanted = texture.painting->pixels;
+        resident.placement.texture = std::make_shared<GlTexture>(
+            PixelSize{std::min(wanted.width, m_largestSide), std::min(wanted.height, m_largestSide)});
+        m_painter(*texture.painting, *resident.placement.texture);
+        return resident;
+    }
+    Bitmap bitmap = texture.load();
+    while (std::max(bitmap.size.width, bitmap.size.height) > m_largestSide) {
+        bitmap = bitmap.halved();
+    }
+    if (bitmap.size.empty()) {
+        return resident;
+    }
+    resident.onSheet = bitmap.size.width <= kLargestOnSheet.width && bitmap.size.height <= kLargestOnSheet.height;
+    if (resident.onSheet) {
+        resident.placement = addToSheet(bitmap);
+    } else {
+        resident.placement.texture = std::make_shared<GlTexture>(bitmap.size, bitmap.pixels.data());
+        resident.placement.opaque = bitmap.opaque();
+    }
+    return resident;
+}
+
+Placement TextureStore::addToSheet(const Bitmap& bitmap) {
+    const Bitmap bordered = withBorder(bitmap);
+    Shelf& shelf = shelfFor(bordered.size);
+    shelf.sheet->write(bordered, shelf.x, shelf.y);
+    const Vec2 corner{static_cast<float>(shelf.x + 1), static_cast<float>(shelf.y + 1)};
+    shelf.x += bordered.size.width;
+    return {shelf.sheet, Rect::at(corner / kSheetSide, bitmap.size.toSize() / kSheetSide)};
+}
+
+TextureStore::Shelf& TextureStore::shelfFor(PixelSize size) {
+    const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.x + size.width <= kSheetSide) {
+            return shelf;
+        }
+    }
+    if (!m_shelves.empty()) {
+        const Shelf last = m_shelves.back();
+        if (last.y + last.height + height <= kSheetSide) {
+            return m_shelves.emplace_back(Shelf{last.sheet, 0, last.y + last.height, height});
+        }
+    }
+    ++m_sheetCount;
+    return m_shelves.emplace_back(Shelf{std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide}), 0, 0, height});
+}
+
+void TextureStore::dropOverBudget() {
+    std::size_t bytes = 0;
+    std::vector<std::pair<std::uint64_t, const Texture*>> idle;
+    for (const auto& [texture, resident] : m_residents) {
+        if (!resident.onSheet && resident.placement.texture) {
+            bytes += bytesOf(*resident.placement.texture);
+            if (resident.lastFrame != m_frame) {
+                idle.emplace_back(resident.lastFrame, texture);
+            }
+        }
+    }
+    std::ranges::sort(idle);
+    for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kBudgetBytes; ++oldest) {
+        bytes -= bytesOf(*m_residents.at(oldest->second).placement.texture);
+        m_residents.erase(oldest->second);
+    }
+}
+
+/// A sheet never gives space back, so too many are all dropped, and the next frame refills them with what it shows.
+void TextureStore::renewSheets() {
+    if (std::exchange(m_sheetsJustRenewed, false)) {
+        // Room to spare beyond what a single frame needs, or they would be renewed again and again.
+        m_sheetLimit = std::max(kUsualSheetLimit, m_sheetCount + 1);
+    } else if (m_sheetCount > m_sheetLimit) {
+        std::erase_if(m_residents, [](const auto& entry) { return entry.second.onSheet; });
+        m_shelves.clear();
+        m_sheetCount = 0;
+        m_sheetsJustRenewed = true;
+    }
+}
+
+} // namespace mj

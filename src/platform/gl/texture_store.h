@@ -1,0 +1,71 @@
+// Keeps textures on the GPU. Glyphs and small pictures share large sheets, so that they can share draw calls.
+#pragma once
+
+#include "platform/gl/gl_texture.h"
+#include "platform/texture.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace mj {
+
+/// Where a texture's pixels are.
+struct Placement {
+    /// None when the pixels could not be had.
+    std::shared_ptr<GlTexture> texture;
+    /// In fractions of `texture`.
+    Rect region{0, 0, 1, 1};
+    bool opaque = false;
+
+    Vec2 map(Vec2 uv) const { return {region.x + uv.x * region.width, region.y + uv.y * region.height}; }
+};
+
+class TextureStore {
+public:
+    /// Draws a texture's painting into its new GL texture.
+    using Painter = std::function<void(const DrawList&, const GlTexture&)>;
+
+    explicit TextureStore(Painter painter);
+
+    /// Uploads the texture unless it is there. No texture stands for plain white.
+    const Placement& place(const std::shared_ptr<const Texture>& texture);
+    /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago.
+    void endFrame();
+    /// GL textures held, sheets included.
+    std::size_t textureCount() const;
+
+private:
+    struct Resident {
+        std::weak_ptr<const Texture> source;
+        Placement placement;
+        bool onSheet = false;
+        std::uint64_t lastFrame = 0;
+    };
+    /// A row of a sheet, filled from the left.
+    struct Shelf {
+        std::shared_ptr<GlTexture> sheet;
+        int x = 0;
+        int y = 0;
+        int height = 0;
+    };
+
+    Resident upload(const Texture& texture);
+    Placement addToSheet(const Bitmap& bitmap);
+    Shelf& shelfFor(PixelSize size);
+    void dropOverBudget();
+    void renewSheets();
+
+    Painter m_painter;
+    std::shared_ptr<const Texture> m_white;
+    int m_largestSide = 0;
+    std::unordered_map<const Texture*, Resident> m_residents;
+    std::vector<Shelf> m_shelves;
+    std::size_t m_sheetCount = 0;
+    std::size_t m_sheetLimit;
+    bool m_sheetsJustRenewed = false;
+    std::uint64_t m_frame = 0;
+};
+
+} // namespace mj

@@ -1,0 +1,33 @@
+#include "platform/offscreen.h"
+
+#include "platform/gl/gl_context.h"
+#include "platform/gl/gpu.h"
+
+#include <SDL.h>
+
+namespace mj {
+namespace {
+
+std::unique_ptr<GlContext> openOffscreenContext() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return std::make_unique<GlContext>("", PixelSize{1, 1}, SDL_WINDOW_HIDDEN);
+}
+
+} // namespace
+
+Gpu& offscreenGpu() {
+    // Never closed: the driver's own exit handlers may run before a static destructor would.
+    static const GlContext& context = *openOffscreenContext().release();
+    static Gpu& gpu = *std::make_unique<Gpu>().release();
+    context.makeCurrent();
+    return gpu;
+}
+
+Bitmap renderOffscreen(const DrawList& list) {
+    Gpu& gpu = offscreenGpu();
+    gpu.drawOffscreen(list);
+    return gpu.readOffscreen();
+}
+
+} // namespace mj

@@ -1,0 +1,17 @@
+// Drawing without a display, for screenshots and measurements.
+#pragma once
+
+#include "platform/bitmap.h"
+
+namespace mj {
+
+class Gpu;
+struct DrawList;
+
+/// The process's GPU on SDL's offscreen driver, opened at first use. Not for a process that has a `Window`.
+Gpu& offscreenGpu();
+
+/// The list's pixels over black, as a window would show them.
+Bitmap renderOffscreen(const DrawList& list);
+
+} // namespace mj

@@ -1,0 +1,69 @@
+// Records sprites, text and geometry into a `DrawList`. It makes no GL call, so it works without a display.
+// Every `matrix` leads from the coordinates of the thing drawn to the surface's layout units.
+#pragma once
+
+#include "platform/draw_list.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace mj {
+
+struct TextLayout;
+
+class Renderer {
+public:
+    /// For a surface of `size` layout units that covers `pixels`.
+    Renderer(Size size, PixelSize pixels);
+
+    /// A picture of what `draw` records now; later changes to what was drawn do not show in it.
+    static Sprite renderToTexture(Size size, PixelSize pixels, const std::function<void(Renderer&)>& draw);
+
+    /// Stretches the sprite over (0, 0, size). The borders of a nine-`grid` keep their width, or shrink in proportion
+    /// where the size is too small for them.
+    void drawSprite(const Sprite& sprite, Size size, const Matrix& matrix, const Paint& paint = {},
+                    const std::optional<Insets>& grid = {});
+    /// Draws white text in its box at (0, 0); the tint gives it its colour.
+    void drawText(const TextLayout& text, const Matrix& matrix, const Paint& paint = {});
+    void drawMesh(const Mesh& mesh, const Matrix& matrix, const Paint& paint = {});
+    void fillRect(const Rect& rect, const Matrix& matrix, const Paint& paint);
+
+    /// Until the matching pop, draws only inside the rectangle, and inside all clips and masks pushed before.
+    void pushClip(const Rect& rect, const Matrix& matrix);
+    void popClip();
+    /// Until the matching pop, draws only where `drawShape` drew a texel that is not fully transparent. The shape
+    /// itself does not show.
+    void pushMask(const std::function<void()>& drawShape);
+    void popMask();
+
+    /// The part of the surface that the clips leave, for skipping what cannot show.
+    const Rect& visibleArea() const { return m_clips.back().area; }
+    /// Pixels per layout unit.
+    float pixelScale() const { return m_pixelScale; }
+    const DrawList& list() const { return m_list; }
+
+private:
+    struct Clip {
+        Rect area;
+        bool masked = false;
+    };
+
+    bool hides(const Paint& paint, const Matrix& matrix) const;
+    /// Makes the state current that the following vertices are drawn with; gives their colour.
+    Color use(const Paint& paint, const Matrix& matrix, Size box, Filter filter,
+              std::optional<Primitive> meshPrimitive = {});
+    void setState(DrawState state);
+    void addQuad(const std::shared_ptr<const Texture>& texture, Rect rect, Rect region, const Matrix& matrix,
+                 Color color);
+    void addRun(const std::shared_ptr<const Texture>& texture, std::size_t vertexCount);
+
+    DrawList m_list;
+    float m_pixelScale;
+    std::vector<Clip> m_clips;
+    /// The surface area that each open mask's shape touches.
+    std::vector<Rect> m_masks;
+    bool m_drawingMask = false;
+};
+
+} // namespace mj

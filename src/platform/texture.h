@@ -1,0 +1,36 @@
+// Pictures as the renderer sees them. A texture only knows how to get its pixels; the GPU asks for them when it first
+// draws it, and again should it have dropped them, so making one costs nothing and needs no display.
+#pragma once
+
+#include "platform/geometry.h"
+
+#include <functional>
+#include <memory>
+
+namespace mj {
+
+struct Bitmap;
+struct DrawList;
+
+enum class Filter : std::uint8_t { kFilterNearest = 0, kFilterLinear = 1 };
+using enum Filter;
+
+struct Texture {
+    /// Gives the pixels; an empty bitmap draws nothing. Unset for a texture that has a `painting`.
+    std::function<Bitmap()> load;
+    /// What to draw into the texture, for render to texture.
+    std::shared_ptr<const DrawList> painting;
+};
+
+/// A region of a texture with the size that it has in a layout.
+struct Sprite {
+    std::shared_ptr<const Texture> texture;
+    /// In fractions of the texture.
+    Rect region{0, 0, 1, 1};
+    Size size;
+    Filter filter = kFilterLinear;
+
+    bool operator==(const Sprite&) const = default;
+};
+
+} // namespace mj

@@ -1,0 +1,53 @@
+// The game's window on the desktop.
+#pragma once
+
+#include "platform/display.h"
+
+#include <memory>
+
+union SDL_Event;
+
+namespace mj {
+
+class GlContext;
+class Gpu;
+
+struct WindowOptions {
+    std::string title;
+    PixelSize size = kDesignPixels;
+    bool fullscreen = false;
+};
+
+class Window : public Display {
+public:
+    /// Throws `std::runtime_error`, with the reason, when there is no display or no OpenGL ES.
+    explicit Window(const WindowOptions& options);
+    ~Window() override;
+
+    PixelSize screenSize() const override { return m_screenSize; }
+    PixelSize surfacePixels() const override;
+    std::vector<Input> takeInput() override;
+    bool visible() const override { return !m_minimized; }
+    void present(const DrawList& list) override;
+    void setTextInput(const std::optional<Rect>& field) override;
+    std::string clipboard() const override;
+    void setClipboard(const std::string& text) override;
+
+private:
+    /// From the surface's layout units to the window's coordinates, in which the mouse is reported.
+    Matrix surfaceToWindow() const;
+    Vec2 toSurface(int x, int y) const;
+    std::optional<Input> translate(const SDL_Event& event);
+    std::optional<Input> translateMouse(const SDL_Event& event);
+    std::optional<Input> translateWindowEvent(const SDL_Event& event);
+
+    std::unique_ptr<GlContext> m_context;
+    std::unique_ptr<Gpu> m_gpu;
+    PixelSize m_screenSize;
+    Vec2 m_pointer;
+    bool m_fingerDown = false;
+    bool m_composing = false;
+    bool m_minimized = false;
+};
+
+} // namespace mj
