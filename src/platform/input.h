@@ -19,8 +19,8 @@ struct FingerInput {
 
 struct WheelInput {
     Vec2 position;
-    /// How far a finger would have dragged the content.
-    Vec2 drag;
+    /// Negative towards the end of a list.
+    float notches = 0;
 };
 
 enum class Key : std::uint8_t {

@@ -13,8 +13,6 @@
 namespace mj {
 namespace {
 
-/// Layout units that one notch of the wheel scrolls.
-constexpr float kWheelStep = 60;
 constexpr PixelSize kSmallestWindow{320, 180};
 
 struct KeyBinding {
@@ -184,7 +182,7 @@ std::optional<Input> Window::translateMouse(const SDL_Event& event) {
             return FingerInput{down ? kFingerDown : kFingerUp, m_pointer};
         }
     } else if (event.type == SDL_MOUSEWHEEL && !m_fingerDown) {
-        return WheelInput{m_pointer, Vec2{-event.wheel.preciseX, event.wheel.preciseY} * kWheelStep};
+        return WheelInput{m_pointer, event.wheel.preciseY - event.wheel.preciseX};
     }
     return std::nullopt;
 }

@@ -1,0 +1,130 @@
+#include "platform/renderer.h"
+
+#include "platform/gl/gpu.h"
+#include "platform/offscreen.h"
+#include "platform/text_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace mj {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Color kClear{0, 0, 0, 0};
+constexpr Size kSurface{100, 100};
+
+/// One row of texels, unfiltered.
+Sprite strip(std::vector<Color> texels) {
+    const Bitmap bitmap{{static_cast<int>(texels.size()), 1}, std::move(texels)};
+    return {.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
+            .size = bitmap.size.toSize(),
+            .filter = kFilterNearest};
+}
+
+class RendererTest : public testing::Test {
+protected:
+    void fill(Color color) { renderer.fillRect(Rect::at({}, kSurface), {}, {.tint = Tint::of(color)}); }
+
+    void expectPixels(std::initializer_list<std::tuple<int, int, Color>> pixels) {
+        const Bitmap picture = renderOffscreen(renderer.list());
+        for (const auto& [x, y, color] : pixels)
+            for (const auto channel : {&Color::r, &Color::g, &Color::b})
+                EXPECT_NEAR(picture.at(x, y).*channel, color.*channel, 2) << "at " << x << ", " << y;
+    }
+
+    Renderer renderer{kSurface, {100, 100}};
+};
+
+TEST_F(RendererTest, NestedClipsCutWithoutSquashing) {
+    renderer.pushClip({20, 0, 80, 50}, {});
+    renderer.pushClip({0, 0, 60, 100}, {});
+    renderer.drawSprite(strip({kRed, kGreen}), kSurface, {});
+    expectPixels({{19, 5, kBlack}, {20, 5, kRed}, {49, 5, kRed}, {59, 49, kGreen}, {60, 5, kBlack}, {30, 50, kBlack}});
+}
+
+TEST_F(RendererTest, ClipsHoldForTurnedContentAndWhenTurned) {
+    const Matrix turn = Matrix::rotation(45, {50, 50});
+    renderer.pushClip({0, 0, 100, 20}, {});
+    renderer.fillRect(Rect::at({}, kSurface), turn, {.tint = Tint::of(kRed)});
+    renderer.popClip();
+    renderer.pushClip({35, 35, 30, 30}, turn);
+    fill(kGreen);
+    renderer.popClip();
+    expectPixels({{50, 19, kRed}, {50, 21, kBlack}, {50, 32, kGreen}, {35, 35, kBlack}});
+}
+
+TEST_F(RendererTest, NineGridKeepsItsBordersInsideAnAtlasRegion) {
+    Sprite frame = strip({kWhite, kRed, kGreen, kBlue, kWhite});
+    frame.region = {0.2F, 0, 0.6F, 1};
+    frame.size = {30, 30};
+    renderer.drawSprite(frame, kSurface, {}, {}, Insets{10, 10, 10, 10});
+    expectPixels({{0, 0, kRed}, {9, 50, kRed}, {10, 50, kGreen}, {89, 50, kGreen}, {90, 50, kBlue}, {99, 99, kBlue}});
+}
+
+TEST_F(RendererTest, MasksNestCountFaintTexelsAndLeaveNothingBehind) {
+    renderer.pushMask([&] { renderer.drawSprite(strip({{1, 1, 1, 1}, kClear}), kSurface, {}); });
+    fill(kRed);
+    renderer.pushMask([&] { renderer.fillRect({0, 0, 100, 50}, {}, {}); });
+    fill(kGreen);
+    renderer.popMask();
+    renderer.popMask();
+    renderer.pushMask([&] { renderer.fillRect({90, 90, 10, 10}, {}, {}); });
+    fill(kBlue);
+    renderer.popMask();
+    expectPixels({{25, 25, kGreen}, {25, 75, kRed}, {75, 25, kBlack}, {95, 95, kBlue}});
+}
+
+TEST_F(RendererTest, ShapesAndMasksWorkInATexture) {
+    const Sprite shape = strip({kWhite, kWhite, kClear, kClear});
+    const Sprite snapshot = Renderer::renderToTexture(kSurface, {100, 100}, [&](Renderer& inner) {
+        inner.pushMask([&] { inner.fillRect({0, 0, 100, 50}, {}, {}); });
+        inner.drawSprite(strip({kRed}), kSurface, {}, {.shape = &shape});
+        inner.popMask();
+    });
+    fill(kBlue);
+    renderer.drawSprite(snapshot, kSurface, {});
+    expectPixels({{20, 20, kRed}, {80, 20, kBlue}, {20, 80, kBlue}});
+}
+
+TEST_F(RendererTest, PaintsChangeTheColour) {
+    const Shading bar{.program = Program::Flash, .amount = 0.5F};
+    const std::vector<std::pair<Paint, Color>> cases{
+        {{.tint = {1, 1, 1, 0.5F}}, {128, 0, 127}},
+        {{.gray = true}, {76, 76, 76}},
+        {{.tint = {0, 0, 0, 1}, .offset = {255, 255, 255, 0}}, kWhite},
+        {{.blend = {kBlendSrcSrcAlpha, kBlendDstOne}}, {255, 0, 255}},
+        {{.shading = bar}, {255, 204, 204}},
+    };
+    for (const auto& [paint, expected] : cases) {
+        fill(kBlue);
+        renderer.drawSprite(strip({kRed}), kSurface, {}, paint);
+        expectPixels({{50, 50, expected}});
+    }
+}
+
+TEST_F(RendererTest, AFanIsFilledWithItsVertexColours) {
+    renderer.drawMesh({.type = kRenderTriangleFan,
+                       .vertices = {{0, 0}, {50, 0}, {50, 50}, {0, 50}},
+                       .indices = {0, 1, 2, 3},
+                       .colors = std::vector(4, Tint::of(kGreen))},
+                      {});
+    expectPixels({{40, 5, kGreen}, {5, 40, kGreen}, {60, 60, kBlack}});
+}
+
+TEST_F(RendererTest, SmallPicturesTextAndClipsShareOneDrawCall) {
+    for (const Color color : {kRed, kGreen, kBlue}) {
+        Sprite sprite = strip({color});
+        sprite.filter = kFilterLinear;
+        renderer.drawSprite(sprite, kSurface, {});
+        renderer.pushClip({0, 0, 90, 90}, {});
+        renderer.drawText(layOutText("一", {.size = 80}), {});
+        renderer.popClip();
+    }
+    expectPixels({{40, 49, kWhite}, {40, 20, kBlue}, {40, 80, kBlue}});
+    EXPECT_EQ(offscreenGpu().drawCalls(), 1);
+}
+
+} // namespace
+} // namespace mj
