@@ -20,6 +20,11 @@ void DrawingImage::removeImage(int index) {
     while (!m_frames.empty() && !m_frames.back()) m_frames.pop_back();
 }
 
+void DrawingImage::setEffect(Effect effect) {
+    m_effectScope.reset();
+    m_effect = std::move(effect);
+}
+
 Size DrawingImage::getResSize() const {
     const ResBase* res = frame(0);
     return res ? res->getSize() : Size{};
@@ -36,7 +41,7 @@ void DrawingImage::drawSelf(const DrawContext& context) const {
     Paint paint = context.paint;
     paint.gray = m_gray;
     const Matrix flip = Matrix::scaling(m_mirror.x, m_mirror.y, Rect::at({}, context.size).center());
-    res->draw(context.renderer, context.size, context.matrix * flip, paint, m_grid);
+    drawWithEffect(m_effect, *res, context.renderer, context.size, context.matrix * flip, paint, m_grid);
 }
 
 } // namespace mj

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/drawing/drawing_base.h"
+#include "engine/effects/effect.h"
 #include "engine/res_base.h"
 
 #include <memory>
@@ -27,6 +28,13 @@ public:
     /// Flips the picture within its box; the children stay as they are.
     void setMirror(bool mirrorX, bool mirrorY) { m_mirror = {mirrorX ? -1.0F : 1.0F, mirrorY ? -1.0F : 1.0F}; }
 
+    /// See effects/effects.h. A new effect ends what was started in the `effectScope` of the former one.
+    void setEffect(Effect effect);
+    Effect& effect() { return m_effect; }
+    const Effect& effect() const { return m_effect; }
+    Scope& effectScope() { return m_effectScope; }
+
+    const std::optional<Insets>& grid() const { return m_grid; }
     Size getOriginSize() const override { return m_originSize; }
     /// The natural size that frame 0 has now.
     Size getResSize() const;
@@ -41,6 +49,8 @@ private:
     std::optional<Insets> m_grid;
     Size m_originSize;
     Vec2 m_mirror{1, 1};
+    Effect m_effect;
+    Scope m_effectScope{*this};
     int m_imageIndex = 0;
     bool m_gray = false;
 };

@@ -3,14 +3,11 @@
 
 #include "engine/callback.h"
 #include "engine/motion/timer.h"
-#include "platform/geometry.h"
+#include "platform/input.h"
 
 namespace mj {
 
 class DrawingBase;
-
-enum class FingerAction : std::uint8_t { kFingerDown = 0, kFingerMove = 1, kFingerUp = 2, kFingerCancel = 3 };
-using enum FingerAction;
 
 enum class FocusAction : std::uint8_t { kFocusIn = 0, kFocusOut = 1 };
 using enum FocusAction;

@@ -1,0 +1,62 @@
+#include "engine/engine.h"
+
+#include "base/files.h"
+#include "engine/drawing/stage.h"
+#include "engine/game_random.h"
+#include "engine/motion/scheduler.h"
+#include "engine/pictures.h"
+#include "engine/res_text.h"
+#include "platform/renderer.h"
+
+namespace mj {
+
+Engine::Engine(Display& display, const EngineOptions& options) : m_display(display) {
+    globals.create(GameRandom, options.seed);
+    globals.create<Scheduler>();
+    globals.create<Pictures>(assetDirectory(), options.dataFolder);
+    globals.create<TextDefaults>();
+    globals.create<Stage>(display.surfaceSize(), display.layoutScale());
+}
+
+Engine::~Engine() {
+    // Drawings use services up to their teardown, so they go first.
+    stageRoot().removeAllChildren();
+    freeDestroyed();
+    globals.clear();
+}
+
+void Engine::runFrame(FineMillis elapsed) {
+    for (const Input& event : m_display.takeInput()) route(event);
+    polling.emit();
+    Scheduler::getInstance().advance(elapsed);
+    freeDestroyed();
+    if (m_display.visible()) drawIfChanged();
+}
+
+DrawList Engine::record() const {
+    Renderer renderer(m_display.surfaceSize(), m_display.surfacePixels());
+    Stage::getInstance().draw(renderer);
+    return renderer.list();
+}
+
+void Engine::route(const Input& event) {
+    if (const auto* finger = std::get_if<FingerInput>(&event)) {
+        Stage::getInstance().touch(finger->action, finger->position);
+    } else if (const auto* wheel = std::get_if<WheelInput>(&event)) {
+        Stage::getInstance().wheel(wheel->position, wheel->notches);
+    } else if (const auto* change = std::get_if<WindowInput>(&event)) {
+        m_shown.reset();
+        if (*change == WindowInput::CloseRequested) m_closeRequested = true;
+    }
+    input.emit(event);
+}
+
+void Engine::drawIfChanged() {
+    DrawList list = record();
+    if (m_shown == list) return;
+    m_display.present(list);
+    m_shown = std::move(list);
+    ++m_framesDrawn;
+}
+
+} // namespace mj

@@ -1,0 +1,49 @@
+// Assembles the engine's services over a display and runs them, one frame at a time.
+#pragma once
+
+#include "base/global.h"
+#include "base/signal.h"
+#include "engine/motion/timer.h"
+#include "platform/display.h"
+#include "platform/draw_list.h"
+
+namespace mj {
+
+struct EngineOptions {
+    std::uint64_t seed = 1;
+    /// Where downloaded pictures lie.
+    std::string dataFolder;
+};
+
+/// One at a time, since the services are globals. The clock is the caller's: it says how long each frame took.
+class Engine {
+public:
+    Engine(Display& display, const EngineOptions& options);
+    ~Engine();
+
+    /// Input, network, timers, freeing the destroyed, and drawing if the picture has changed.
+    void runFrame(FineMillis elapsed);
+
+    /// The stage as it is now.
+    DrawList record() const;
+    bool closeRequested() const { return m_closeRequested; }
+    int framesDrawn() const { return m_framesDrawn; }
+
+    /// Every input, after the stage has had it.
+    Signal<const Input&> input;
+    /// The moment in each frame at which connections are read.
+    Signal<> polling;
+    /// The engine's services. Those added here end before them.
+    Globals globals;
+
+private:
+    void route(const Input& event);
+    void drawIfChanged();
+
+    Display& m_display;
+    std::optional<DrawList> m_shown;
+    int m_framesDrawn = 0;
+    bool m_closeRequested = false;
+};
+
+} // namespace mj

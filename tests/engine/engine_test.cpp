@@ -1,0 +1,49 @@
+#include "engine/engine.h"
+
+#include "engine/drawing/drawing_image.h"
+#include "engine/drawing/stage.h"
+#include "engine/res_text.h"
+
+#include <gtest/gtest.h>
+
+namespace mj {
+namespace {
+
+struct WatchedDisplay : HeadlessDisplay {
+    bool visible() const override { return true; }
+};
+
+TEST(Engine, DrawsOnlyFramesThatDifferOrWereUncovered) {
+    WatchedDisplay display;
+    Engine engine(display, {});
+    const auto text = std::make_shared<ResText>("东");
+    stageRoot().add<DrawingImage>(text);
+    const auto drawnInTen = [&] {
+        const int before = engine.framesDrawn();
+        for (int frame = 0; frame < 10; ++frame) engine.runFrame(16ms);
+        return engine.framesDrawn() - before;
+    };
+    EXPECT_EQ(drawnInTen(), 1);
+    EXPECT_EQ(drawnInTen(), 0);
+    text->setText("南");
+    EXPECT_EQ(drawnInTen(), 1);
+    display.push(WindowInput::Exposed);
+    EXPECT_EQ(drawnInTen(), 1);
+}
+
+TEST(Engine, RunsInputThenNetworkThenTimers) {
+    HeadlessDisplay display;
+    Engine engine(display, {});
+    Scope scope;
+    std::string order;
+    runAfter(scope, 10ms, [&] { order += "timer"; });
+    engine.polling.connect(scope, [&] { order += "network "; });
+    engine.input.connect(scope, [&](const Input&) { order += "input "; });
+    display.push(WindowInput::CloseRequested);
+    engine.runFrame(16ms);
+    EXPECT_EQ(order, "input network timer");
+    EXPECT_TRUE(engine.closeRequested());
+}
+
+} // namespace
+} // namespace mj
