@@ -1,0 +1,76 @@
+#include "protocol/codec.h"
+#include "protocol/compression.h"
+#include "protocol/fixtures/fixture.h"
+#include "protocol/packets/table_talk.h"
+#include "protocol/packets/web_tunnel.h"
+
+#include <gtest/gtest.h>
+
+namespace mj {
+namespace {
+
+TEST(Frame, HasANineByteHeader) {
+    EXPECT_EQ(encodeFrame(encode(SendFace{0x01020304})), bytes("x00000004 x2007 x01 x00 x04 x01020304"));
+    EXPECT_EQ(encodeFrame({Command{0xFFFE}, "", 0xFF}), bytes("x00000000 xfffe xff x00 x04"));
+}
+
+TEST(FrameDecoder, JoinsPiecesOfAnySize) {
+    const std::vector<Frame> sent{
+        {Command::SendChat, "hello"}, {Command::HeatBeatReq}, {Command{0xFFFE}, "x", 200, 3, 5}};
+    std::string stream;
+    for (const Frame& frame : sent) stream += encodeFrame(frame);
+
+    for (std::size_t piece = 1; piece <= stream.size(); ++piece) {
+        FrameDecoder decoder;
+        std::vector<Frame> received;
+        for (std::size_t at = 0; at < stream.size(); at += piece) {
+            decoder.feed(stream.substr(at, piece));
+            while (auto frame = decoder.next()) received.push_back(*frame);
+        }
+        EXPECT_EQ(received, sent) << piece;
+    }
+}
+
+TEST(FrameDecoder, RefusesALongBodyAtItsHeader) {
+    for (const std::string length : {"i0x100001", "xffffffff"}) {
+        FrameDecoder decoder;
+        decoder.feed(encodeFrame({Command::SendChat, std::string(kMaxBodySize, 'a')}) + bytes(length + " s1 b1 b0 b4"));
+        EXPECT_TRUE(decoder.next());
+        EXPECT_THROW(decoder.next(), ProtocolError);
+    }
+    EXPECT_THROW(encodeFrame({Command::SendChat, std::string(kMaxBodySize + 1, 'a')}), ProtocolError);
+}
+
+TEST(Wire, AFieldThatIsCutShortEndsTheBody) {
+    const std::string body = bytes("xff x000001");
+    WireReader reader(body);
+    int first = 0, second = 0, third = 0;
+    reader.byte(first, 0).int32(second, 8).byte(third, 9);
+    EXPECT_EQ((std::vector{first, second, third}), (std::vector{-1, 8, 9}));
+
+    EXPECT_EQ(decode<SendChat>(bytes("i3 x6162")).iChatInfo, "");
+    EXPECT_EQ(decode<SendChat>(bytes("i-1 x6162")).iChatInfo, "");
+}
+
+TEST(Wire, ANumberTooLargeForItsFieldKeepsItsSign) {
+    WireWriter writer;
+    Coins fortune = 5'000'000'000, debt = -fortune;
+    writer.int32(fortune).int32(debt);
+    EXPECT_EQ(writer.take(), bytes("x7fffffff x80000000"));
+}
+
+TEST(Wire, CompressedStringsAreCheckedAndMayBePlain) {
+    const auto replyWith = [](const std::string& data) {
+        return decode<PhpResponse>(bytes("i0x10001 b1 i" + std::to_string(data.size())) + data).data;
+    };
+    const std::string longest = "[" + std::string(kMaxInflatedSize - 2, ' ') + "]";
+    EXPECT_TRUE(replyWith(deflateText(longest)).isArray());
+    EXPECT_THROW(replyWith(deflateText(longest + " ")), ProtocolError);
+    EXPECT_THROW(replyWith(deflateText("[1,2,3]").substr(0, 6)), ProtocolError);
+    EXPECT_TRUE(replyWith(deflateText("42")).isNull());
+    EXPECT_TRUE(decode<PhpResponse>(bytes("i0x10001")).data.isNull());
+    EXPECT_EQ(decode<PhpResponse>(bytes("i0x10001 b0 '[7]'")).data[0].asInt(), 7);
+}
+
+} // namespace
+} // namespace mj
