@@ -1,0 +1,52 @@
+#include "engine/dict.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/system.h"
+
+namespace mj {
+namespace {
+
+constexpr Logger logger = overridePrint("Dict");
+
+/// The encoding leaves no "/", so no name leads out of the folder.
+std::string pathOf(const std::string& name) {
+    return System::getStorageDictPath() + percentEncode(name) + ".json";
+}
+
+/// Null unless there is a sound copy.
+Json readStored(const std::string& name) {
+    const std::string path = pathOf(name);
+    const auto text = readFile(path);
+    if (!text) return {};
+    if (Json values = Json::decode(*text); values.isObject()) return values;
+    logger.printInfo("{} is damaged and set aside", path);
+    System::moveFile(path, path + ".damaged");
+    return {};
+}
+
+} // namespace
+
+bool Dict::load() {
+    return (DictStore::getInstance().m_dictionaries[m_name] = readStored(m_name)).exists();
+}
+
+bool Dict::save() const {
+    const bool saved = writeFile(pathOf(m_name), Json::object().merge(values()).encode(2) + "\n");
+    if (!saved) FwLog("Could not save " + pathOf(m_name));
+    return saved;
+}
+
+bool Dict::remove() {
+    DictStore::getInstance().m_dictionaries[m_name] = {};
+    return System::removeFile(pathOf(m_name));
+}
+
+Json& Dict::values() const {
+    const auto [entry, isNew] = DictStore::getInstance().m_dictionaries.try_emplace(m_name);
+    if (isNew) entry->second = readStored(m_name);
+    return entry->second;
+}
+
+} // namespace mj

@@ -1,0 +1,45 @@
+#include "engine/system.h"
+
+#include "base/log.h"
+#include "base/random.h"
+#include "engine/dict.h"
+
+#include <filesystem>
+
+namespace mj {
+
+namespace fs = std::filesystem;
+
+std::string System::getGuid() {
+    Dict device("device");
+    if (device.getString("uuid").empty()) {
+        device.setString("uuid", fmt::format("{:016x}{:016x}", Random::freshSeed(), Random::freshSeed()));
+        device.save();
+    }
+    return device.getString("uuid");
+}
+
+void System::setFrameRate(int framesPerSecond) {
+    getInstance().m_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
+bool System::removeFile(const std::string& path) {
+    std::error_code error;
+    return fs::remove(path, error);
+}
+
+bool System::moveFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::create_directories(fs::path(to).parent_path(), error);
+    fs::rename(from, to, error);
+    if (error != std::errc::cross_device_link) return !error;
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error) && removeFile(from);
+}
+
+std::optional<std::int64_t> System::getFileSize(const std::string& path) {
+    std::error_code error;
+    const auto size = static_cast<std::int64_t>(fs::file_size(path, error));
+    return error ? std::nullopt : std::optional(size);
+}
+
+} // namespace mj

@@ -1,0 +1,39 @@
+// The loudspeaker: one music channel and a pool of effects. Files are full paths, and volumes run from 0 to 1.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mj {
+
+/// Names one playing of an effect.
+using EffectId = int;
+inline constexpr EffectId kNoEffect = 0;
+
+/// The operations that take a file answer false, or nothing, when it cannot be read.
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    virtual bool preloadMusic(const std::string& path) = 0;
+    virtual bool playMusic(const std::string& path, bool loop) = 0;
+    virtual void stopMusic(bool unload) = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual bool isMusicPlaying() const = 0;
+    virtual void setMusicVolume(double volume) = 0;
+
+    virtual bool preloadEffect(const std::string& path) = 0;
+    virtual void unloadEffect(const std::string& path) = 0;
+    /// `kNoEffect` when the file is fine but every channel is busy.
+    virtual std::optional<EffectId> playEffect(const std::string& path, bool loop) = 0;
+    /// An effect that has ended is ignored.
+    virtual void stopEffect(EffectId effect) = 0;
+    virtual void setEffectVolume(double volume) = 0;
+};
+
+/// The machine's audio device. Without one, everything succeeds and nothing is heard.
+std::unique_ptr<Audio> openAudio();
+
+} // namespace mj

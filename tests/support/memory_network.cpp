@@ -1,0 +1,80 @@
+#include "support/memory_network.h"
+
+#include <utility>
+
+namespace mj {
+
+class MemoryLink::ClientEnd final : public TcpConnection {
+public:
+    explicit ClientEnd(std::shared_ptr<MemoryLink> link) : m_link(std::move(link)) {}
+
+    ~ClientEnd() override {
+        if (m_link->m_state == TcpState::Open) m_link->m_endToReport = true;
+        m_link->m_state = TcpState::Closed;
+    }
+
+    TcpState state() const override { return m_link->m_state; }
+    std::string receive() override { return std::exchange(m_link->m_atClient, {}); }
+    void send(std::string_view bytes) override {
+        if (m_link->isOpen()) m_link->m_toServer.push_back({{}, std::string(bytes)});
+    }
+
+private:
+    std::shared_ptr<MemoryLink> m_link;
+};
+
+void MemoryLink::send(std::string_view bytes) {
+    if (isOpen()) m_toClient.push_back({{}, std::string(bytes)});
+}
+
+std::vector<Frame> MemoryLink::takeFrames() {
+    std::vector<Frame> frames;
+    while (auto frame = m_atServer.next()) frames.push_back(std::move(*frame));
+    return frames;
+}
+
+void MemoryLink::cut() {
+    if (m_state != TcpState::Open) return;
+    m_toClient.clear();
+    m_toServer.clear();
+    m_state = TcpState::Closed;
+    m_endToReport = true;
+}
+
+void MemoryLink::carry(Millis latency) {
+    while (!m_serverClosed && !m_toServer.empty() && m_toServer.front().age >= latency) {
+        const std::string bytes = std::move(m_toServer.front().bytes);
+        m_toServer.pop_front();
+        onBytes ? onBytes(bytes) : m_atServer.feed(bytes);
+    }
+    for (; !m_toClient.empty() && m_toClient.front().age >= latency; m_toClient.pop_front())
+        m_atClient += m_toClient.front().bytes;
+
+    if (m_serverClosed && m_toClient.empty()) m_state = TcpState::Closed;
+    if (m_toServer.empty() && std::exchange(m_endToReport, false) && onClosed) onClosed();
+}
+
+void MemoryNetwork::advance(Millis elapsed) {
+    for (const auto& link : m_links)
+        for (auto* parcels : {&link->m_toClient, &link->m_toServer})
+            for (auto& parcel : *parcels) parcel.age += elapsed;
+}
+
+std::unique_ptr<TcpConnection> MemoryNetwork::connect(const std::string& host, int port) {
+    const auto& link = m_links.emplace_back(std::make_shared<MemoryLink>());
+    link->host = host;
+    link->port = port;
+    return std::make_unique<MemoryLink::ClientEnd>(link);
+}
+
+void MemoryNetwork::poll() {
+    for (const auto& link : m_links) {
+        if (link->m_state == TcpState::Connecting && answer != Answer::Ignore) {
+            link->m_state = answer == Answer::Accept ? TcpState::Open : TcpState::Failed;
+            if (link->isOpen() && onAccept) onAccept(*link);
+        }
+        if (!stalled) link->carry(latency);
+    }
+}
+
+} // namespace mj
