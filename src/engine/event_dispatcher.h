@@ -24,7 +24,9 @@ struct Resume {};
 } // namespace Event
 
 template <class P>
-concept PacketRecord = std::same_as<decltype(P::command), const Command> || requires { P::commandFor; };
+concept PacketRecord = std::same_as<decltype(P::command), const Command> || requires {
+    P::commandFor;
+};
 
 /// Listeners run in the order in which they were added. One that is added during a dispatch takes part only when the
 /// outermost dispatch is over; one that ends during it is not called any more.

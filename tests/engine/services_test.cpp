@@ -99,7 +99,8 @@ TEST_F(EngineServices, StringTableGivesTextsListsAndFilledTexts) {
     EXPECT_EQ(GameString::get("netWorkError"), "");
     EXPECT_EQ(GameString::getList("SysChatArray").size(), 8);
     EXPECT_EQ(GameString::getList("ScmjChatArray").size(), 8);
-    EXPECT_TRUE(GameString::format("PayConfirmTip", {"%s礼包", "6"}).starts_with("亲爱的玩家，您即将购买%s礼包，花费6元"));
+    EXPECT_TRUE(
+        GameString::format("PayConfirmTip", {"%s礼包", "6"}).starts_with("亲爱的玩家，您即将购买%s礼包，花费6元"));
 }
 
 } // namespace

@@ -67,6 +67,7 @@ bool contains(const std::string& text, const std::string& part) {
 SceneTest::SceneTest(Size screenSize, float layoutScale) {
     listenToErrors(m_logScope, [this](std::string_view message) { m_errors.emplace_back(message); });
     listenToLog(m_logScope, [](std::string_view) {});
+    machine.start(globals);
     globals.create(GameRandom, kSeed);
     globals.create<Scheduler>();
     globals.create<Stage>(screenSize, layoutScale);
@@ -90,6 +91,7 @@ SceneTest::~SceneTest() {
 }
 
 void SceneTest::runFrame(Millis elapsed) {
+    machine.poll(elapsed);
     Scheduler::getInstance().advance(elapsed);
     freeDestroyed();
 }

@@ -3,6 +3,7 @@
 
 #include "base/global.h"
 #include "engine/drawing/stage.h"
+#include "support/fake_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     void advance(Millis duration);
     /// Runs frames until `done`; false when `limit` has passed first.
     [[nodiscard]] bool advanceUntil(const std::function<bool()>& done, Millis limit = 10s);
-    /// One frame. A fixture with more to poll, such as a network, extends it.
+    /// One frame. A fixture with more to poll, such as a server, extends it.
     virtual void runFrame(Millis elapsed);
 
     /// Null when the path fits nothing.
@@ -66,6 +67,8 @@ protected:
     /// The test must log an error that contains `text`, and may log it any number of times.
     void expectError(std::string text) { m_expectedErrors.push_back(std::move(text)); }
 
+    /// Its `Services` are running, and polled in each frame.
+    FakeMachine machine;
     /// For a test's own services. They end before the stage and the clock do.
     Globals globals;
     /// An owner for a test's own timers and subscriptions.
