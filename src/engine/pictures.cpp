@@ -19,6 +19,10 @@ std::string withoutRoot(const std::string& name) {
     return name.starts_with('/') ? name.substr(1) : name;
 }
 
+Size sizeOf(const Json& pair) {
+    return {pair[0].asFloat(), pair[1].asFloat()};
+}
+
 std::shared_ptr<const Texture> textureOfAsset(std::string path) {
     return std::make_shared<const Texture>(Texture{[path = std::move(path)] {
         auto bitmap = Bitmap::load(path);
@@ -35,9 +39,19 @@ std::shared_ptr<const Texture> textureOf(Bitmap bitmap) {
 
 Pictures::Pictures(const std::string& assetFolder, std::string dataFolder) : m_dataFolder(std::move(dataFolder)) {
     const Json index = Json::decode(readFile(assetFolder + "/index.json").value_or(""));
-    for (const Json& file : index.items()) {
-        const auto texture = textureOfAsset(assetFolder + "/images/" + file["file"].asString());
-        m_index[file["file"].asString()] = {{.texture = texture, .size = {file["w"].asFloat(), file["h"].asFloat()}}};
+    std::unordered_map<std::string, std::shared_ptr<const Texture>> textures;
+    for (std::size_t i = 0; i < index.keys().size(); ++i) {
+        const Json& entry = index.items()[i];
+        const std::string file = entry["file"].asString();
+        auto& texture = textures[file];
+        if (!texture) texture = textureOfAsset(assetFolder + "/images/" + file);
+        Picture picture{{.texture = texture, .size = sizeOf(entry["size"])}};
+        if (const Json& frame = entry["frame"]; frame.exists()) {
+            const Size atlas = sizeOf(entry["atlas"]);
+            picture.frame = Rect{frame[0].asFloat(), frame[1].asFloat(), frame[2].asFloat(), frame[3].asFloat()};
+            picture.sprite.region = Matrix::scaling(1 / atlas.width, 1 / atlas.height).bounds(*picture.frame);
+        }
+        m_index[index.keys()[i]] = std::move(picture);
     }
 }
 

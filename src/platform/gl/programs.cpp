@@ -72,7 +72,7 @@ vec4 texel() {
 }
 #elif defined(FLASH)
 vec4 texel() {
-    vec4 s = texture2D(texture0, v_uv);
+    vec4 s = texture2D(texture0, v_uv) * v_color;
     float reach = 0.12 * u_scale;
     float along = (v_box.x + 1.0 - v_box.y) * 0.5;
     float bar = 1.0 - smoothstep(0.0, reach, abs(along - mix(-reach, 1.0 + reach, u_amount)));
@@ -83,7 +83,7 @@ float grain(vec2 p) {
     return fract(sin(dot(floor(p), vec2(12.9898, 78.233))) * 43758.5453);
 }
 vec4 texel() {
-    vec4 s = texture2D(texture0, v_uv);
+    vec4 s = texture2D(texture0, v_uv) * v_color;
     float crystals = 0.6 * grain(v_box * 140.0) + 0.4 * grain(mat2(0.8, 0.6, -0.6, 0.8) * v_box * 45.0);
     float rim = length(v_box - 0.5);
     float ice = u_amount * clamp(0.1 + 0.45 * crystals + 0.45 * rim, 0.0, 0.9);
@@ -112,7 +112,11 @@ void main() {
 #ifdef SHAPE
     s *= texture2D(u_shape, u_shape_region.xy + clamp(v_box, 0.0, 1.0) * u_shape_region.zw).a;
 #endif
+#if defined(FLASH) || defined(FROST)
+    gl_FragColor = s; // tinted beforehand, or the light could not show on text, whose glyphs are white
+#else
     gl_FragColor = s * v_color;
+#endif
 }
 )";
 

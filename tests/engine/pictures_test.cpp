@@ -1,0 +1,85 @@
+#include "engine/pictures.h"
+
+#include "base/files.h"
+#include "engine/drawing/drawing_image.h"
+#include "engine/res_text.h"
+#include "support/scene_test.h"
+#include "support/screenshot.h"
+
+#include <filesystem>
+
+namespace mj {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+class PicturesTest : public SceneTest {
+protected:
+    PicturesTest() {
+        EXPECT_TRUE(writeFile(folder + "/index.json", R"({
+            "set.png": {"file": "set.png", "size": [40, 20]},
+            "set/blue.png": {"file": "set.png", "size": [20, 20], "frame": [40, 0, 40, 40], "atlas": [80, 40]}})"));
+        std::filesystem::create_directories(folder + "/images");
+        std::filesystem::create_directories(folder + "/data");
+        globals.create<Pictures>(folder, folder + "/data");
+        globals.create<TextDefaults>();
+    }
+    ~PicturesTest() override { std::filesystem::remove_all(folder); }
+
+    std::string folder = testing::TempDir() + "pictures" + std::to_string(getpid());
+};
+
+TEST_F(PicturesTest, AFrameHasItsLayoutSizeAndIsDecodedWhenFirstDrawn) {
+    const auto res = std::make_shared<ResImage>("/set/blue.png");
+    root().add<DrawingImage>(res);
+    EXPECT_EQ(res->getSize(), (Size{20, 20}));
+    EXPECT_EQ(res->getSubTextureCoord(), (Rect{40, 0, 40, 40}));
+
+    Bitmap atlas = Bitmap::filled({80, 40}, kRed);
+    atlas.paste(Bitmap::filled({40, 40}, kBlue), 40, 0);
+    ASSERT_TRUE(atlas.savePng(folder + "/images/set.png"));
+    EXPECT_EQ(screenshot().at(2, 2), kBlue);
+    res->releaseImage();
+    EXPECT_EQ(screenshot().at(2, 2), kBlack);
+    res->setFile("set.png");
+    EXPECT_EQ(screenshot().at(2, 2), kRed);
+    EXPECT_FALSE(res->getSubTextureCoord());
+}
+
+TEST_F(PicturesTest, PickersChooseWhatWasNeitherGivenNorChosenBefore) {
+    Pictures::getInstance().pickers = {.path = [](auto&) { return "set/"; },
+                                       .filter = [](auto&, auto&) { return kFilterNearest; }};
+    ResImage res("blue.png", kRGBGray);
+    res.setFile("blue.png");
+    EXPECT_EQ(res.getFile(), "blue.png");
+    EXPECT_EQ(res.getWidth(), 20);
+    EXPECT_EQ(res.getFormat(), kRGBGray);
+    EXPECT_EQ(res.getFilter(), kFilterNearest);
+}
+
+TEST_F(PicturesTest, DownloadsFollowTheirFileAndStayInTheDataFolder) {
+    const std::string path = folder + "/data/head.png";
+    ASSERT_TRUE(Bitmap::filled({4, 4}, kRed).savePng(path));
+    const ResImage first("head.png");
+    ASSERT_TRUE(Bitmap::filled({90, 90}, kRed).savePng(path));
+    EXPECT_EQ(first.getWidth(), 4);
+    EXPECT_EQ(ResImage(path).getWidth(), 90);
+    ASSERT_TRUE(writeFile(path, "<html>"));
+    EXPECT_EQ(ResImage("head.png").getWidth(), 0);
+
+    ASSERT_TRUE(Bitmap::filled({4, 4}, kRed).savePng(folder + "/private.png"));
+    expectError("../private.png");
+    EXPECT_EQ(ResImage("../private.png").getWidth(), 0);
+}
+
+TEST_F(PicturesTest, ANewTextKeepsTheSizeMeasuredLast) {
+    ResText text("血战到底");
+    text.setText("胡");
+    EXPECT_EQ(text.getWidth(), 4 * kDefaultFontSize);
+    text.setText("胡", 0);
+    EXPECT_EQ(text.getWidth(), kDefaultFontSize);
+}
+
+} // namespace
+} // namespace mj

@@ -1,0 +1,50 @@
+#include "tools/gallery/gallery.h"
+
+#include "platform/offscreen.h"
+
+#include <iostream>
+
+namespace mj {
+namespace {
+
+constexpr Millis kFrame = 16ms;
+constexpr int kFilmColumns = 3;
+constexpr int kFilmGap = 4;
+
+} // namespace
+
+Studio::Studio(std::string pathStem, PixelSize screen)
+    : m_pathStem(std::move(pathStem)), m_display(screen), m_engine(m_display, {}) {}
+
+void Studio::advance(Millis duration) {
+    for (; duration > 0ms; duration -= kFrame) m_engine.runFrame(std::min(duration, kFrame));
+}
+
+void Studio::shoot(const std::string& part) {
+    save(renderOffscreen(m_engine.record()), part);
+}
+
+void Studio::filmstrip(int frames, Millis interval, const std::string& part) {
+    const PixelSize cell{m_display.screenSize().width / 2 + kFilmGap, m_display.screenSize().height / 2 + kFilmGap};
+    const int rows = (frames + kFilmColumns - 1) / kFilmColumns;
+    Bitmap strip = Bitmap::filled({cell.width * kFilmColumns, cell.height * rows}, kWhite);
+    for (int frame = 0; frame < frames; ++frame) {
+        strip.paste(renderOffscreen(m_engine.record()).halved(), frame % kFilmColumns * cell.width,
+                    frame / kFilmColumns * cell.height);
+        advance(interval);
+    }
+    save(strip, part);
+}
+
+void Studio::save(const Bitmap& picture, const std::string& part) const {
+    const std::string path = m_pathStem + (part.empty() ? "" : "-") + part + ".png";
+    if (!picture.savePng(path)) throw std::runtime_error("cannot write " + path);
+    std::cout << path << '\n';
+}
+
+std::map<std::string, GalleryPage::Script>& GalleryPage::all() {
+    static std::map<std::string, Script> pages;
+    return pages;
+}
+
+} // namespace mj

@@ -1,0 +1,42 @@
+// The gallery's pages. A page is a file of its own under pages/, which nothing else needs to mention:
+//
+//     const GalleryPage page("lobby", [](Studio& studio) { stageRoot().add<Lobby>(); studio.shoot(); });
+#pragma once
+
+#include "engine/engine.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace mj {
+
+/// A fresh engine on a virtual clock, with a camera.
+class Studio {
+public:
+    /// The pictures' paths begin with `pathStem`.
+    Studio(std::string pathStem, PixelSize screen);
+
+    void advance(Millis duration);
+    /// Saves the stage as it is. `part` tells the pictures of one page apart.
+    void shoot(const std::string& part = {});
+    /// Saves a grid of half-size frames that lie `interval` apart.
+    void filmstrip(int frames, Millis interval, const std::string& part = {});
+
+private:
+    void save(const Bitmap& picture, const std::string& part) const;
+
+    std::string m_pathStem;
+    HeadlessDisplay m_display;
+    Engine m_engine;
+};
+
+struct GalleryPage {
+    using Script = std::function<void(Studio&)>;
+
+    GalleryPage(const std::string& name, Script script) { all().emplace(name, std::move(script)); }
+
+    static std::map<std::string, Script>& all();
+};
+
+} // namespace mj
