@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/text.h"
+#include "engine/dict.h"
 
 #include <fmt/core.h>
 
@@ -233,6 +234,21 @@ bool checkPsd(std::string_view password) {
 std::optional<std::string> checkEmpty(std::string_view text) {
     if (mj::trim(text).empty()) return {};
     return std::string(text);
+}
+
+DictFields getDict(const std::string& dictName, const std::vector<std::string>& fields) {
+    Dict dict(dictName);
+    dict.load();
+    DictFields values;
+    for (const std::string& field : fields) values[field] = dict.getString(field);
+    return values;
+}
+
+void setDict(const std::string& dictName, const DictFields& values) {
+    Dict dict(dictName);
+    dict.load();
+    for (const auto& [field, value] : values) dict.setString(field, value);
+    dict.save();
 }
 
 std::string getMd5ImageName(std::string_view prefix, std::string_view key, std::string_view url) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,6 +100,15 @@ std::vector<T> difference(std::vector<T> list, const std::vector<T>& taken) {
     }
     return list;
 }
+
+// Small saved settings
+
+using DictFields = std::map<std::string, std::string>;
+
+/// A field that is not stored is the empty text.
+DictFields getDict(const std::string& dictName, const std::vector<std::string>& fields);
+/// Saves these fields, and keeps the others.
+void setDict(const std::string& dictName, const DictFields& values);
 
 // Downloaded pictures
 

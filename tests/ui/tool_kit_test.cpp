@@ -1,6 +1,7 @@
 #include "ui/tool_kit.h"
 
 #include "base/time.h"
+#include "support/fake_machine.h"
 
 #include <gmock/gmock.h>
 
@@ -89,6 +90,19 @@ TEST(ToolKit, ChecksTypedInput) {
         EXPECT_FALSE(checkPsd(bad));
     EXPECT_FALSE(checkEmpty(" \t"));
     EXPECT_EQ(checkEmpty(" a"), " a");
+}
+
+TEST(ToolKit, SavingAFieldKeepsThoseOfEarlierRuns) {
+    FakeMachine machine;
+    Globals globals;
+    for (const DictFields& fields : {DictFields{{"version", "2.1"}}, DictFields{{"seen", "1"}}}) {
+        machine.start(globals);
+        setDict("UPDATE", fields);
+        globals.clear();
+    }
+    machine.start(globals);
+    EXPECT_EQ(getDict("UPDATE", {"version", "seen", "other"}),
+              (DictFields{{"version", "2.1"}, {"seen", "1"}, {"other", ""}}));
 }
 
 TEST(ToolKit, PictureNamesCannotLeaveTheirFolder) {

@@ -1,0 +1,47 @@
+// Builds trees of widgets from the layouts in assets/layouts. A fault in a layout throws `std::logic_error`.
+#pragma once
+
+#include "base/global.h"
+#include "base/json.h"
+#include "engine/drawing/drawing_base.h"
+
+#include <map>
+
+namespace mj {
+
+class SceneLoader : public Singleton<SceneLoader> {
+public:
+    /// Makes the widget of one node as a root drawing, with its common fields but without its children; or nothing.
+    using LoadFunc = std::function<DrawingBase*(const Json& node)>;
+
+    explicit SceneLoader(std::string folder);
+
+    /// Builds the layout `name`, such as "lobby/lobbyLayout", as the last child of `parent`.
+    static DrawingBase& load(DrawingBase& parent, std::string_view name);
+    /// Builds `node` and its children as a root drawing. Null when it is no record, or its loader made nothing.
+    static DrawingBase* load(const Json& node);
+    /// Like `load`, but without the children.
+    static DrawingBase* loadNode(const Json& node);
+    /// Read from its file when it is first asked for.
+    static const Json& layout(std::string_view name);
+
+    /// Adds or replaces the loader of a `typeName`.
+    static void registLoadFunc(std::string typeName, LoadFunc loader);
+    /// The picture that `file` stands for in this node, which may name an atlas. Empty without a file.
+    static std::string getResPath(const Json& node, const Json& file);
+    /// Applies name, filling, position, alignment, size and visibility.
+    static DrawingBase* setBaseInfo(DrawingBase& widget, const Json& node);
+    /// The same for a text widget, which has its size from its constructor and never fills.
+    static DrawingBase* setTextInfo(DrawingBase& widget, const Json& node);
+
+    /// The widget built last from a node with this `time` stamp, by which a layout editor addresses it.
+    static Handle<DrawingBase> findByStamp(std::int64_t time);
+
+private:
+    std::string m_folder;
+    std::map<std::string, LoadFunc> m_loadFuncMap;
+    std::map<std::string, Json, std::less<>> m_layouts;
+    std::map<std::int64_t, Handle<DrawingBase>> m_stamped;
+};
+
+} // namespace mj

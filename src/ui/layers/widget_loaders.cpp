@@ -1,0 +1,79 @@
+#include "ui/layers/widget_loaders.h"
+
+#include "engine/drawing/stage.h"
+#include "ui/layers/layout_node.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/node.h"
+
+namespace mj {
+namespace {
+
+template <class T, class... Args>
+DrawingBase* build(const Json& node, Args&&... args) {
+    return SceneLoader::setBaseInfo(stageRoot().add<T>(std::forward<Args>(args)...), node);
+}
+
+std::string picture(const Json& node, std::string_view field) {
+    return SceneLoader::getResPath(node, node[field]);
+}
+
+template <class Enum>
+std::optional<Enum> constant(const Json& value) {
+    const auto number = value.toInt();
+    return number ? std::optional(static_cast<Enum>(*number)) : std::nullopt;
+}
+
+template <class T, class Files>
+DrawingBase* buildPicture(const Json& node, Files files) {
+    return build<T>(node, std::move(files), layoutNode::grid(node), constant<PixelFormat>(node["fmt"]),
+                    constant<Filter>(node["filter"]));
+}
+
+FileList frames(const Json& node) {
+    const Json& file = node["file"];
+    if (file.isString()) {
+        FileList files = numberedFiles(file.asString(), node["imageNum"].asInt());
+        for (std::string& name : files) name = SceneLoader::getResPath(node, name);
+        return files;
+    }
+    FileList files;
+    Json atlas = Json::object({{"packFile", node["packFile"]}});
+    for (const Json& frame : file.items()) {
+        // A frame's own atlas also holds for the plain names after it.
+        if (frame.isObject()) atlas = frame;
+        files.push_back(SceneLoader::getResPath(atlas, frame.isObject() ? frame["path"] : frame));
+    }
+    return files;
+}
+
+DrawingBase* loadView(const Json& node) {
+    return build<Node>(node);
+}
+
+DrawingBase* loadImage(const Json& node) {
+    return buildPicture<Image>(node, picture(node, "file"));
+}
+
+DrawingBase* loadAnimFrame(const Json& node) {
+    return buildPicture<Images>(node, frames(node));
+}
+
+DrawingBase* loadButton(const Json& node) {
+    return build<Button>(node, picture(node, "file"), picture(node, "file2"), layoutNode::grid(node));
+}
+
+template <class T>
+DrawingBase* loadText(const Json& node) {
+    return SceneLoader::setTextInfo(stageRoot().add<T>(layoutNode::text(node)), node);
+}
+
+} // namespace
+
+std::map<std::string, SceneLoader::LoadFunc> widgetLoaders() {
+    return {
+        {"", loadView},         {"View", loadView},       {"Image", loadImage}, {"AnimFrame", loadAnimFrame},
+        {"Button", loadButton}, {"Text", loadText<Text>},
+    };
+}
+
+} // namespace mj

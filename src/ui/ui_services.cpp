@@ -1,0 +1,15 @@
+#include "ui/ui_services.h"
+
+#include "ui/layers/scene_loader.h"
+#include "ui/ui_config.h"
+#include "ui/widgets/toast.h"
+
+namespace mj {
+
+void createUiServices(Globals& globals, const std::string& layoutFolder) {
+    globals.create<UIConfig>();
+    globals.create<SceneLoader>(layoutFolder);
+    globals.create<Toast>();
+}
+
+} // namespace mj

@@ -1,0 +1,52 @@
+// A label: `add<Text>(TextParams{.text = nick, .size = 28, .color = kBrown})`.
+#pragma once
+
+#include "engine/drawing/drawing_image.h"
+#include "engine/res_text.h"
+
+namespace mj {
+
+/// The house colours of text: brown on paper, cream on colour.
+inline constexpr Color kBrown{0x5a, 0x34, 0x20};
+inline constexpr Color kCream{0xff, 0xf3, 0xc9};
+
+/// What every text widget is made from.
+struct TextParams {
+    std::string text{};
+    int size = kDefaultFontSize;
+    /// The smallest box; the text is aligned within it, and makes it grow if it has to.
+    float width = 0;
+    float height = 0;
+    Align align = kAlignLeft;
+    Color color = kWhite;
+    std::string font = kDefaultFontName;
+    /// Breaks lines at `width`, and grows in height instead.
+    bool wrap = false;
+
+    TextStyle style() const { return {align, font, size, color, wrap ? kTextMultiLines : kTextSingleLine}; }
+};
+
+/// A text widget never holds the empty text, but one space in its place.
+std::string textOrSpace(std::string text);
+
+class Text : public DrawingImage {
+public:
+    explicit Text(const TextParams& params);
+
+    /// What is not given stays, so the box never shrinks by itself: a `width` of 0 measures afresh.
+    virtual void setText(std::string text, std::optional<float> width = {}, std::optional<float> height = {},
+                         std::optional<Color> color = {});
+    virtual std::string getText() const { return m_res->getText(); }
+    void setTextColor(Color color) { Text::setText(Text::getText(), {}, {}, color); }
+    Color getTextColor() const { return m_res->getColor(); }
+
+protected:
+    const ResText& res() const { return *m_res; }
+
+private:
+    explicit Text(const std::shared_ptr<ResText>& res) : DrawingImage(res), m_res(res) {}
+
+    std::shared_ptr<ResText> m_res;
+};
+
+} // namespace mj

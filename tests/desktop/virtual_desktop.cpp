@@ -1,0 +1,73 @@
+#include "desktop/virtual_desktop.h"
+
+#include "base/files.h"
+
+#include <fmt/core.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+
+namespace mj {
+
+VirtualDesktop::VirtualDesktop(PixelSize size)
+    : m_size(size), m_folder(std::filesystem::temp_directory_path() / "mahjong-desktop-XXXXXX") {
+    int ends[2];
+    if (!mkdtemp(m_folder.data()) || pipe(ends) != 0) throw std::runtime_error("cannot prepare the desktop");
+    const std::string screen = fmt::format("{}x{}x24", size.width, size.height);
+    const std::string answerTo = std::to_string(ends[1]);
+    m_server = fork();
+    if (m_server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execlp("Xvfb", "Xvfb", "-displayfd", answerTo.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
+               m_folder.c_str(), "-nolisten", "tcp", "-noreset", nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    // The server picks a free display, and writes its number on a line when it is ready.
+    std::string display = ":";
+    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+    close(ends[0]);
+    if (display == ":") {
+        stop();
+        throw std::runtime_error("Xvfb did not start");
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+}
+
+VirtualDesktop::~VirtualDesktop() {
+    stop();
+}
+
+void VirtualDesktop::stop() {
+    if (m_server > 0) {
+        kill(m_server, SIGTERM);
+        waitpid(m_server, nullptr, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+void VirtualDesktop::click(Vec2 point) {
+    if (std::system(fmt::format("xdotool mousemove {:.0f} {:.0f} click 1", point.x, point.y).c_str()) != 0)
+        throw std::runtime_error("xdotool failed");
+}
+
+Bitmap VirtualDesktop::screen() const {
+    // The file ends with the pixels: blue, green, red and a spare byte each.
+    const std::string file = readFile(m_folder + "/Xvfb_screen0").value();
+    Bitmap picture = Bitmap::filled(m_size, kBlack);
+    std::size_t at = file.size() - 4 * picture.pixels.size();
+    const auto byte = [&](std::size_t offset) { return static_cast<std::uint8_t>(file.at(at + offset)); };
+    for (Color& pixel : picture.pixels) {
+        pixel = {byte(2), byte(1), byte(0)};
+        at += 4;
+    }
+    return picture;
+}
+
+} // namespace mj

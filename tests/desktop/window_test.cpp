@@ -1,0 +1,56 @@
+#include "platform/window.h"
+
+#include "desktop/virtual_desktop.h"
+#include "engine/engine.h"
+#include "ui/layers/base_layer.h"
+#include "ui/ui_test.h"
+#include "ui/widgets/text.h"
+
+#include <thread>
+
+namespace mj {
+namespace {
+
+class RealWindow : public testing::Test {
+protected:
+    RealWindow() {
+        engine.globals.create<EventDispatcher>();
+        createUiServices(engine.globals, MJ_TEST_LAYOUTS);
+        addTestPictures();
+    }
+
+    [[nodiscard]] bool runUntil(const std::function<bool()>& done) {
+        for (Millis waited{}; waited < 20s; waited += 16ms) {
+            engine.runFrame(16ms);
+            if (done()) return true;
+            std::this_thread::sleep_for(16ms);
+        }
+        return false;
+    }
+
+    /// How many pixels of the screen have the colour of the question.
+    auto ink() const { return std::ranges::count(desktop.screen().pixels, kBrown); }
+
+    VirtualDesktop desktop{kDesignPixels};
+    Window window{{.title = "麻将"}};
+    Engine engine{window, {}};
+};
+
+TEST_F(RealWindow, ALayoutShowsItsChineseTextAndTakesAClick) {
+    auto& layer = stageRoot().add<BaseLayer>("question");
+    layer.setFillParent(true, true);
+    auto& question = layer.find<Text>("content_text");
+    layer.onClick("ok_btn", [&question] { question.setText("一一一一一一"); });
+
+    ASSERT_TRUE(runUntil([&] { return ink() > 3000; }));
+    const auto inkBefore = ink();
+    const Vec2 onButton = layer.find("ok_btn").convertPointToSurface({20, 40});
+    EXPECT_EQ(desktop.screen().at(static_cast<int>(onButton.x), static_cast<int>(onButton.y)), kJade);
+
+    // Six boxes for missing glyphs would be as dark after the click as before.
+    VirtualDesktop::click(onButton);
+    EXPECT_TRUE(runUntil([&] { return ink() > 0 && ink() < inkBefore / 2; }));
+}
+
+} // namespace
+} // namespace mj
