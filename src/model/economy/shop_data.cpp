@@ -1,0 +1,56 @@
+#include "model/economy/shop_data.h"
+
+#include "base/log.h"
+#include "model/player/user_data.h"
+
+namespace mj {
+namespace {
+
+constexpr Logger logger = overridePrint("MoneyRecommendData");
+
+} // namespace
+
+Global<ShopData> MyPayData;
+Global<MoneyRecommendData> MyMoneyRecommendData;
+Global<FirstPayBag> MyFirstPayBagData;
+
+std::optional<ListedGoods> ShopData::orDearest(const Shop* choice) const {
+    if (!init.get() || count() == 0) return std::nullopt;
+    if (!choice) choice = &*std::ranges::max_element(getData(), {}, &Shop::pamount);
+    return ListedGoods{static_cast<std::size_t>(choice - getData().data()), *choice};
+}
+
+std::optional<ListedGoods> ShopData::getGoodsInfoByPamount(double pamount) const {
+    const Shop* best = nullptr;
+    for (const Shop& goods : getData()) {
+        if (goods.pamount >= pamount && (!best || goods.pamount < best->pamount)) best = &goods;
+    }
+    return orDearest(best);
+}
+
+std::optional<ListedGoods> ShopData::getGoodsInfoBySuggestMoney(Coins suggestMoney) const {
+    const Shop* best = nullptr;
+    for (const Shop& goods : getData()) {
+        if (goods.pchips >= suggestMoney && (!best || goods.pchips <= best->pchips)) best = &goods;
+    }
+    return orDearest(best);
+}
+
+int ShopData::getIndexByPamount(double pamount) const {
+    if (!findBy(&Shop::pamount, pamount)) return 1;
+    const auto isCheaper = [pamount](const Shop& goods) { return goods.pamount < pamount; };
+    return 1 + static_cast<int>(std::ranges::count_if(getData(), isCheaper));
+}
+
+std::optional<double> MoneyRecommendData::getPamountByMoney(std::optional<Coins> money) {
+    if (!init.get() || count() == 0) return std::nullopt;
+    const Coins coins = money.value_or(MyUserData->money.get());
+    sort([](const MoneyRecommend& a, const MoneyRecommend& b) { return a.min < b.min; });
+    for (const MoneyRecommend& band : getData()) {
+        if (band.min <= coins && coins < band.max) return band.price;
+    }
+    logger.printInfo("找不到配置返回最后一个配置额度： {}", getData().back().price);
+    return getData().back().price;
+}
+
+} // namespace mj

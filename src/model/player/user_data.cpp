@@ -1,0 +1,166 @@
+#include "model/player/user_data.h"
+
+#include "base/json.h"
+#include "model/player/base_info_data.h"
+#include "model/settings/game_config.h"
+#include "model/settings/hall_config.h"
+#include "model/table/room_config.h"
+#include "protocol/packets/seating.h"
+#include "ui/tool_kit.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+
+namespace mj {
+
+Global<UserData> MyUserData;
+
+void UserData::setMoney(Coins coins, bool animFlag) {
+    m_money.set(std::max<Coins>(coins, 0));
+    if (money.get() >= MyBaseInfoData->brokenMoney.get()) avoidFirstPay.set(false);
+    if (animFlag) coinsDropped.emit();
+}
+
+void UserData::addMoney(Coins delta, bool animFlag) {
+    const Coins headroom = std::numeric_limits<Coins>::max() - money.get();
+    setMoney(money.get() + std::min(delta, headroom), animFlag);
+}
+
+bool UserData::setLevel(std::optional<int> newLevel) {
+    const int before = level.get();
+    level.set(newLevel.value_or(before));
+    return level.get() > before;
+}
+
+void UserData::clear() {
+    isLogin.set(false);
+    id.reset();
+    setMoney(0);
+    setSex(Sex::Woman);
+    nick.reset();
+    isbound.reset();
+    sessionId.reset();
+    avoidFirstPay.reset();
+    boundmsg.reset();
+    setHeadUrl("");
+    area.reset();
+    huaFee.reset();
+    thirdToken.reset();
+    thirdId.reset();
+    thirdName.reset();
+}
+
+void UserData::initUserInfo(const Json& data) {
+    isLogin.set(true);
+    id.set(UserId{data["mid"].asInt()});
+    nick.set(data["nick"].asString());
+    setMoney(data["money"].asInt64());
+    setSex(sexOf(data["sex"].asInt(1)));
+    level.set(data["level"].asInt());
+    setHeadUrlFrom(data);
+    setZhanji({data["wintimes"].asInt(), data["losetimes"].asInt(), data["drawtimes"].asInt()});
+    regtime.set(data["regtime"].asInt64());
+    sessionId.set(data["sess_id"].asString());
+    status.set(data["status"].asInt());
+    isbound.set(data["isbound"].asInt() == 1);
+    boundmsg.set(data["boundmsg"].asString());
+    userType.set(static_cast<UserType>(data["usertype"].asInt(static_cast<int>(UserType::Visitor))));
+    isRegister.set(data["register"].asInt() == 1);
+    if (const Json& extend = data["extend"]; extend.exists()) {
+        thirdId.set(extend["uid"].asString(extend["account"].asString()));
+        thirdName.set(extend["name"].asString());
+        thirdToken.set(extend["accesstoken"].asString());
+    }
+    area.set(data["area"].asString());
+}
+
+void UserData::initPlayerInfo(const SeatedPlayer& player) {
+    const Json info = Json::decode(player.iUserInfo);
+    id.set(player.iUserId);
+    seatId.set(player.iSeatId);
+    // In a friend room the packet's amount is the score.
+    setMoney(G_RoomCfg->isFriendRoom.get() ? info["money"].asInt64() : player.iMoney);
+    nick.set(info["nickName"].asString());
+    setSex(sexOf(info["sex"].asInt(1)));
+    level.set(info["level"].asInt(1));
+    setZhanji({info["winCount"].asInt(), info["loseCount"].asInt(), info["deuceCount"].asInt()});
+    levelName.set(info["levelName"].asString());
+    setHeadUrlFrom(info);
+}
+
+void UserData::refreshInfo() {
+    nick.set(nick.get());
+    setSex(sex.get());
+    exp.set(exp.get());
+    level.set(level.get());
+    setZhanji(getZhanji());
+    setHeadUrl(headUrl.get());
+}
+
+Json UserData::packPlayerInfo() const {
+    return Json::object({{"nickName", nick.get()},
+                         {"sex", static_cast<int>(sex.get())},
+                         {"money", money.get()},
+                         {"level", level.get()},
+                         {"winCount", wintimes.get()},
+                         {"loseCount", losetimes.get()},
+                         {"deuceCount", drawtimes.get()},
+                         {"bimg", headUrl.get()},
+                         {"simg", headUrl.get()}});
+}
+
+Json UserData::packFriendInfo() const {
+    return Json::object({{"nickName", nick.get()},
+                         {"money", money.get()},
+                         {"sex", static_cast<int>(sex.get())},
+                         {"level", level.get()},
+                         {"playstr", fmt::format("{}胜{}平{}负", wintimes.get(), drawtimes.get(), losetimes.get())},
+                         {"bimg", headUrl.get()},
+                         {"simg", headUrl.get()}});
+}
+
+Json UserData::getActivityData(const ClientIdentity& client) const {
+    const std::string sitemid = client.deviceId + GameConfig::getInstance().lastSuffix;
+    return Json::object({{"mid", id->value},
+                         {"version", client.versionName},
+                         {"api", client.api},
+                         {"appid", client.appid},
+                         {"sitemid", sitemid},
+                         {"userType", static_cast<int>(userType.get())},
+                         {"imei", sitemid},
+                         {"socket", static_cast<int>(HallConfig::getInstance().serverType)}});
+}
+
+std::string UserData::getFormatMoney() const {
+    return ToolKit::formatMoney(money.get());
+}
+
+std::string UserData::getSkipMoney() const {
+    return ToolKit::skipMoney(money.get());
+}
+
+std::string UserData::getFormatNick(int length) const {
+    return ToolKit::subStr(nick.get(), length);
+}
+
+void UserData::freshZhanjiByTurnMoney(std::optional<Coins> turnMoney) {
+    if (!turnMoney) return;
+    Property<int>& counter = *turnMoney > 0 ? wintimes : *turnMoney < 0 ? losetimes : drawtimes;
+    // Another player's counters are whatever that player sent.
+    if (counter.get() < std::numeric_limits<int>::max()) counter.set(counter.get() + 1);
+}
+
+void UserData::setZhanji(Zhanji record) {
+    wintimes.set(record.wins);
+    losetimes.set(record.losses);
+    drawtimes.set(record.draws);
+}
+
+std::string UserData::getZhanjiRate() const {
+    const double wins = wintimes.get();
+    const double total = wins + losetimes.get() + drawtimes.get();
+    return fmt::format("{:.1f}%", total == 0 ? 0 : wins / total * 100);
+}
+
+} // namespace mj

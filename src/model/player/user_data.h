@@ -1,0 +1,120 @@
+// A player: the one who is signed in, or one who sits at the table.
+#pragma once
+
+#include "base/global.h"
+#include "model/head_data.h"
+#include "protocol/coins.h"
+#include "protocol/seat.h"
+
+#include <map>
+
+namespace mj {
+
+struct SeatedPlayer;
+
+/// A player's record of hands.
+struct Zhanji {
+    int wins = 0;
+    int losses = 0;
+    int draws = 0;
+
+    bool operator==(const Zhanji&) const = default;
+};
+
+/// What the activity centre is told about this installation.
+struct ClientIdentity {
+    std::string versionName;
+    int api = 0;
+    std::string appid;
+    std::string deviceId;
+};
+
+class UserData : public HeadData {
+    Property<Coins> m_money{0};
+
+public:
+    static constexpr int kShortNickLength = 9;
+
+    Property<UserId> id;
+    Property<ServerSeat> seatId;
+    /// Never negative.
+    const Property<Coins>& money = m_money;
+    Property<int> exp{0};
+    Property<int> level{0};
+    Property<std::string> levelName;
+    Property<std::string> nick;
+    Property<bool> isLogin{false};
+    Property<int> wintimes{0};
+    Property<int> drawtimes{0};
+    Property<int> losetimes{0};
+    Property<Timestamp> regtime{0};
+    /// A secret: never logged or stored.
+    Property<std::string> sessionId;
+    Property<int> status{0};
+    Property<UserType> userType{UserType::Visitor};
+    /// 1 for an adult; -1 and -2 while the age is not verified.
+    Property<int> isAult{1};
+    /// Experience within the level, and what the next level takes.
+    Property<int> curExp{0};
+    Property<int> needExp{0};
+    Property<std::string> title;
+    /// The titles by id, and the id of the current one.
+    Property<std::map<int, std::string>> tarr;
+    Property<int> tid{0};
+    /// A phone number is bound to the account.
+    Property<bool> isbound{false};
+    Property<std::string> boundmsg;
+    /// This login created the account.
+    Property<bool> isRegister{false};
+    /// The quick charge skips the first-purchase offer.
+    Property<bool> avoidFirstPay{false};
+    Property<std::string> area;
+    /// Phone-fee vouchers.
+    Property<int> huaFee{0};
+    /// The temporary file of an avatar upload.
+    Property<std::string> uploadTemp;
+    /// The channel's account. Never logged or stored.
+    Property<std::string> thirdToken;
+    Property<std::string> thirdId;
+    Property<std::string> thirdName;
+
+    /// Asks for the falling coins, after a change made with `animFlag`.
+    Signal<> coinsDropped;
+
+    void setMoney(Coins coins, bool animFlag = false);
+    void addMoney(Coins delta, bool animFlag = false);
+    /// Tells whether the level rose. Without one it stays.
+    bool setLevel(std::optional<int> newLevel);
+
+    /// Signs out.
+    void clear();
+    /// From the data of the login reply.
+    void initUserInfo(const Json& data);
+    void initPlayerInfo(const SeatedPlayer& player);
+    /// Writes what the seat shows once more, so that bound views redraw.
+    void refreshInfo();
+
+    /// What the others at a table are told.
+    Json packPlayerInfo() const;
+    /// What goes with friend requests and invitations.
+    Json packFriendInfo() const;
+    Json getActivityData(const ClientIdentity& client) const;
+
+    std::string getFormatMoney() const;
+    std::string getSkipMoney() const;
+    std::string getFormatNick(int length = kShortNickLength) const;
+
+    /// Counts a hand as won, drawn or lost by what it paid.
+    void freshZhanjiByTurnMoney(std::optional<Coins> turnMoney);
+    void setZhanji(Zhanji record);
+    Zhanji getZhanji() const { return {wintimes.get(), losetimes.get(), drawtimes.get()}; }
+    /// The share of hands won, as "66.7%".
+    std::string getZhanjiRate() const;
+
+private:
+    int pictureKey() const override { return id->value; }
+};
+
+extern Global<UserData> MyUserData;
+
+} // namespace mj

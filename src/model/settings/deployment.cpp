@@ -1,0 +1,94 @@
+#include "model/settings/deployment.h"
+
+#include "platform/http_transport.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace mj {
+namespace {
+
+constexpr int kHighestPort = 65535;
+constexpr int kFirstGatePort = 7046;
+constexpr int kFirstDevGatePort = 6001;
+
+std::vector<Gate> localGates(int firstPort, int count) {
+    std::vector<Gate> gates;
+    for (int port = firstPort; port < firstPort + count; ++port) gates.push_back({"127.0.0.1", port});
+    return gates;
+}
+
+std::string withoutFinalSlash(std::string_view url) {
+    return std::string(url.substr(0, url.find_last_not_of('/') + 1));
+}
+
+/// Tells whether `name` is a setting and `value` fits it.
+bool applySetting(Deployment& deployment, std::string_view name, const Json& value) {
+    const std::map<std::string_view, std::string*> addresses{{"assetHost", &deployment.assetHost},
+                                                             {"kPhpCommonUrl", &deployment.kPhpCommonUrl},
+                                                             {"kPhpActivityNormal", &deployment.kPhpActivityNormal},
+                                                             {"kPHPActivityURLTest", &deployment.kPHPActivityURLTest},
+                                                             {"feedbackUrl", &deployment.feedbackUrl},
+                                                             {"weChatTokenUrl", &deployment.weChatTokenUrl}};
+    const std::map<std::string_view, std::string*> texts{{"hotline", &deployment.hotline},
+                                                         {"qqGroupNumber", &deployment.qqGroupNumber},
+                                                         {"qqGroupKey", &deployment.qqGroupKey}};
+    const std::map<std::string_view, Endpoints*> endpoints{
+        {"normal", &deployment.normal}, {"test", &deployment.test}, {"dev", &deployment.dev}};
+
+    if (addresses.contains(name)) return isWebUrl(*addresses.at(name) = value.asString());
+    if (texts.contains(name)) return !(*texts.at(name) = value.asString()).empty();
+    if (endpoints.contains(name)) {
+        const Endpoints& set = *endpoints.at(name) = Endpoints::parse(value);
+        return !set.gates.empty() && !set.domains.empty();
+    }
+    if (name == "ForceSuggestGameType") {
+        return isKnown(deployment.ForceSuggestGameType.emplace(static_cast<GameType>(value.asInt())));
+    }
+    if (name != "startValues" || !value.isObject()) return false;
+    deployment.startValues.merge(value);
+    return true;
+}
+
+} // namespace
+
+bool Gate::valid() const {
+    return !ip.empty() && port > 0 && port <= kHighestPort;
+}
+
+Endpoints Endpoints::parse(const Json& config) {
+    Endpoints endpoints;
+    for (const Json& entry : config["hall"].items()) {
+        const Gate gate{entry["ip"].asString(), entry["port"].asInt()};
+        if (gate.valid()) endpoints.gates.push_back(gate);
+    }
+    for (const Json& entry : config["php"].items()) {
+        const std::string url = entry["url"].asString();
+        if (isWebUrl(url)) endpoints.domains.push_back(url);
+    }
+    return endpoints;
+}
+
+Deployment::Deployment(std::string_view server) : assetHost(withoutFinalSlash(server)) {
+    if (!isWebUrl(server)) throw std::invalid_argument("the server must be an http or https address");
+    kPhpCommonUrl = assetHost + "/duvurer_e5/";
+    normal = test = {localGates(kFirstGatePort, 5), {kPhpCommonUrl}};
+    dev = {localGates(kFirstDevGatePort, 3), {kPhpCommonUrl}};
+    kPhpActivityNormal = kPHPActivityURLTest = assetHost + "/activity/";
+    feedbackUrl = assetHost + "/api/api.php";
+    weChatTokenUrl = assetHost + "/sns/oauth2/access_token";
+}
+
+void Deployment::apply(const Json& config) {
+    if (!config.isObject()) throw std::invalid_argument("the configuration must be a JSON object");
+    for (const std::string& name : config.keys()) {
+        if (!applySetting(*this, name, config[name])) {
+            throw std::invalid_argument(fmt::format("the setting \"{}\" is unknown or has an unusable value", name));
+        }
+    }
+    assetHost = withoutFinalSlash(assetHost);
+}
+
+} // namespace mj

@@ -1,0 +1,62 @@
+// Everything that differs from one deployment to the next: hosts, channel ids and keys, and contact numbers.
+#pragma once
+
+#include "base/global.h"
+#include "base/json.h"
+#include "protocol/game_type.h"
+
+namespace mj {
+
+/// Where the game's one connection goes.
+struct Gate {
+    std::string ip;
+    int port = 0;
+
+    bool valid() const;
+    bool operator==(const Gate&) const = default;
+};
+
+struct Endpoints {
+    std::vector<Gate> gates;
+    /// Base addresses of the web side, each ending in "/".
+    std::vector<std::string> domains;
+
+    /// From `{"hall": [{"ip", "port"}], "php": [{"url"}]}`, leaving out what could not be connected to.
+    static Endpoints parse(const Json& config);
+};
+
+/// The defaults lead to this machine, or are dummies.
+struct Deployment : Singleton<Deployment> {
+    static constexpr std::string_view kDefaultServer = "http://127.0.0.1:8080";
+
+    /// Serves the list of gates and the resource packs. No trailing "/".
+    std::string assetHost;
+    /// The built-in endpoints of each server type.
+    Endpoints normal;
+    Endpoints test;
+    Endpoints dev;
+
+    /// The web base of the privacy and terms pages, ending in "/".
+    std::string kPhpCommonUrl;
+    std::string kPhpActivityNormal;
+    std::string kPHPActivityURLTest;
+    std::string feedbackUrl;
+    std::string weChatTokenUrl;
+
+    std::string hotline = "400-000-0000";
+    std::string qqGroupNumber = "100000000";
+    std::string qqGroupKey = "00000000000000000000000000000000";
+    /// A rule set that goes first wherever one is suggested.
+    std::optional<GameType> ForceSuggestGameType;
+    /// Laid over the device's start record: the edition ("currPlatform"), the channel's id and key, and so on.
+    Json startValues = Json::object({{"appid", "1110"}, {"appkey", "not known"}});
+
+    /// Every address is on `server`, a scheme and a host. Throws `std::invalid_argument` if it is no web address.
+    explicit Deployment(std::string_view server = kDefaultServer);
+
+    /// Takes what a configuration file names, under the names above, and keeps the rest. Throws
+    /// `std::invalid_argument` for a setting that is unknown or unusable.
+    void apply(const Json& config);
+};
+
+} // namespace mj

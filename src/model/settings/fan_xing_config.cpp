@@ -1,0 +1,43 @@
+#include "model/settings/fan_xing_config.h"
+
+#include "engine/dict.h"
+
+namespace mj {
+namespace {
+
+constexpr char kDictName[] = "FanXingConfig";
+
+} // namespace
+
+Global<FanXingNames> MyFanXingConfig;
+
+FanXingConfig FanXingConfig::load() {
+    Dict dict(kDictName);
+    dict.load();
+    return {dict.getInt64("time"), dict.getString("jsonString")};
+}
+
+void FanXingConfig::save(Timestamp time, std::string_view jsonString) {
+    Dict dict(kDictName);
+    dict.load();
+    dict.setInt("time", time);
+    dict.setString("jsonString", jsonString);
+    dict.save();
+}
+
+void FanXingNames::fill(const Json& table) {
+    for (const std::string& typeKey : table.keys()) {
+        const auto type = static_cast<GameType>(Json(typeKey).asInt());
+        const Json& names = table[typeKey];
+        for (const std::string& idKey : names.keys()) {
+            if (const auto id = Json(idKey).toInt()) m_names[{type, *id}] = names[idKey].asString();
+        }
+    }
+}
+
+std::optional<std::string> FanXingNames::getName(GameType type, int patternId) const {
+    const auto name = m_names.find({type, patternId});
+    return name == m_names.end() ? std::nullopt : std::optional(name->second);
+}
+
+} // namespace mj

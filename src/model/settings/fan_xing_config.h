@@ -1,0 +1,37 @@
+// The names of the scoring patterns, which the server sends and the device keeps.
+#pragma once
+
+#include "base/global.h"
+#include "model/constants.h"
+#include "protocol/game_type.h"
+
+#include <map>
+#include <string>
+
+namespace mj {
+
+class Json;
+
+/// The stored copy.
+struct FanXingConfig {
+    /// The server's time stamp of it.
+    Timestamp time = 0;
+    std::string jsonString;
+
+    static FanXingConfig load();
+    static void save(Timestamp time, std::string_view jsonString);
+};
+
+class FanXingNames {
+public:
+    /// Takes `{"<game type>": {"<pattern id>": "<name>"}}`. What it does not name stays.
+    void fill(const Json& table);
+    std::optional<std::string> getName(GameType type, int patternId) const;
+
+private:
+    std::map<std::pair<GameType, int>, std::string> m_names;
+};
+
+extern Global<FanXingNames> MyFanXingConfig;
+
+} // namespace mj

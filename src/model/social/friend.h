@@ -1,0 +1,55 @@
+// Another player, as the friend lists and the rank boards show one.
+#pragma once
+
+#include "model/head_data.h"
+#include "protocol/coins.h"
+
+namespace mj {
+
+/// What a friend and a row of a rank board have in common.
+class PlayerCard : public PlayerHead {
+public:
+    static constexpr int kShortNickLength = 12;
+    using PlayerHead::PlayerHead;
+
+    /// The full information has been loaded.
+    Property<bool> init{false};
+    Property<std::string> nick;
+    Property<std::string> level;
+    Property<std::string> title;
+    Property<Coins> money{0};
+    /// The record of hands and the win rate, as the server words them.
+    Property<std::string> playstr;
+    Property<std::string> winpro;
+    /// The addresses of the small and the big avatar.
+    std::string simg;
+    std::string bimg;
+
+    std::string getFormatNick(int length = kShortNickLength) const;
+    /// What goes with a request to add or delete this player.
+    virtual Json packFriendInfo() const;
+};
+
+/// Today's gift of coins to a friend.
+enum class GiftStatus { Unknown = -1, CanSend = 0, Sent = 1 };
+
+/// Also one who asks to be a friend, is suggested as one, or can be invited.
+class Friend : public PlayerCard {
+public:
+    /// The name that the player gave this friend.
+    Property<std::string> remark;
+    Property<GiftStatus> giftStatus{GiftStatus::CanSend};
+    Property<bool> isOnline{true};
+    /// This player's request has yet to be shown.
+    bool isAddShow = false;
+
+    /// From the user information in a friend packet. Set `id` first.
+    void initFriendInfo(const Json& userInfo);
+    Json packFriendInfo() const override;
+    /// The remark, or else the nickname.
+    std::string getShowName() const;
+};
+
+using FriendPtr = std::shared_ptr<Friend>;
+
+} // namespace mj

@@ -1,0 +1,67 @@
+// The game's two players, which take the names of sound_names.h and voices.h. The empty name plays nothing.
+#pragma once
+
+#include "base/global.h"
+#include "model/sound/sound_names.h"
+#include "platform/audio.h"
+
+#include <set>
+#include <string>
+
+namespace mj {
+
+/// Volumes run from 0 to 1.
+class GameSound {
+public:
+    GameSound() = default;
+    GameSound(const GameSound&) = delete;
+    GameSound& operator=(const GameSound&) = delete;
+    virtual ~GameSound() = default;
+
+    /// The file of a name, such as "ogg/audio_win.ogg".
+    static std::string getPath(std::string_view name);
+
+    virtual void preload(std::string_view name) = 0;
+    virtual void setVolume(double volume) = 0;
+    virtual double getVolume() const = 0;
+    double getMaxVolume() const;
+};
+
+class GameMusic final : public GameSound {
+public:
+    ~GameMusic() override { stop(true); }
+
+    void preload(std::string_view name) override;
+    void play(std::string_view name, bool loop = false);
+    void stop(bool unload = false);
+    void pause();
+    void resume();
+    bool isPlaying() const;
+
+    void setVolume(double volume) override;
+    double getVolume() const override;
+};
+
+class GameEffect final : public GameSound {
+public:
+    ~GameEffect() override { unloadAll(); }
+
+    void preload(std::string_view name) override;
+    /// Every effect, but no voice.
+    void preloadAll();
+    EffectId play(std::string_view name, bool loop = false);
+    void stop(EffectId effect = kNoEffect);
+    void unload(std::string_view name);
+    void unloadAll();
+
+    void setVolume(double volume) override;
+    double getVolume() const override;
+
+private:
+    std::set<std::string> m_loaded;
+};
+
+extern Global<GameMusic> kMusicPlayer;
+extern Global<GameEffect> kEffectPlayer;
+
+} // namespace mj

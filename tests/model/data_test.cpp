@@ -1,0 +1,252 @@
+#include "model/economy/shop_data.h"
+#include "model/friend_room/bill_data.h"
+#include "model/friend_room/series_end.h"
+#include "model/player/base_info_data.h"
+#include "model/player/shield_data.h"
+#include "model/player/user_data.h"
+#include "model/settings/game_config.h"
+#include "model/social/contact_data.h"
+#include "model/social/friend_data.h"
+#include "model/social/personal_chat_data.h"
+#include "model/social/world_chat.h"
+#include "model/table/game_data.h"
+#include "model/table/level_config_data.h"
+#include "model/table/room_config.h"
+#include "model/welfare/box_info_data.h"
+#include "model/welfare/lobby_news.h"
+#include "model/welfare/welfare_info_data.h"
+#include "model_test.h"
+#include "protocol/packets/seating.h"
+
+namespace mj {
+namespace {
+
+using Data = ModelTest;
+
+TEST_F(Data, LoginFillsThePlayerAndLogoutLeavesNoSecretOrUnreadCount) {
+    UserData& me = *MyUserData;
+    me.initUserInfo(Json::decode(R"({"mid": "7", "money": 300, "sex": 0, "bimg": "", "simg": "http://h/s.png",
+        "wintimes": 2, "losetimes": 1, "sess_id": "key", "extend": {"account": "a", "name": "n", "accesstoken": "t"}})"));
+    EXPECT_EQ(me.id.get(), UserId{7});
+    EXPECT_EQ(me.headUrl.get(), "http://h/s.png");
+    EXPECT_EQ(me.headName.get(), "common/male.png");
+    EXPECT_EQ(me.thirdId.get(), "a");
+    EXPECT_EQ(me.getZhanjiRate(), "66.7%");
+    EXPECT_EQ(me.packFriendInfo()["playstr"].asString(), "2胜0平1负");
+    me.addMoney(-500);
+    EXPECT_EQ(me.money.get(), 0);
+    MyPersonalChatData->add({.senderId = UserId{8}, .receiverId = UserId{7}});
+    EXPECT_EQ(MyPersonalChatData->unreadCount.get(), 1);
+
+    Models::clearForLogout();
+    EXPECT_FALSE(me.isLogin.get());
+    EXPECT_EQ(me.sessionId.get() + me.thirdToken.get() + me.thirdId.get() + me.thirdName.get(), "");
+    EXPECT_EQ(MyPersonalChatData->unreadCount.get(), 0);
+}
+
+TEST_F(Data, ASeatInAFriendRoomTakesItsCoinsFromThePlayersOwnRecord) {
+    const SeatedPlayer seated{.iUserId = UserId{3}, .iUserInfo = R"({"money": 900})", .iMoney = 12};
+    UserData player;
+    player.initPlayerInfo(seated);
+    EXPECT_EQ(player.money.get(), 12);
+    G_RoomCfg->initInfo({.iFriendRoomInfo = FriendRoomInfo{}});
+    player.initPlayerInfo(seated);
+    EXPECT_EQ(player.money.get(), 900);
+}
+
+TEST_F(Data, AnAvatarShowsWhenTheDownloadOfItsCurrentAddressEnds) {
+    Friend other;
+    std::string shown;
+    other.bindHead(other, [&](const std::string& file) { shown = file; });
+    for (const char* url : {"", "file:///etc/passwd", "http://h/default_man_v1.png"}) other.setHeadUrl(url);
+    EXPECT_TRUE(host.downloads.empty());
+
+    other.setHeadUrl("http://h/old.png");
+    other.setHeadUrl("http://h/new.png");
+    ASSERT_EQ(host.downloads.size(), 2u);
+    host.finishDownload(0);
+    EXPECT_EQ(shown, "common/female.png");
+    host.finishDownload(1);
+    EXPECT_EQ(shown, "head_images/" + other.md5Name());
+    EXPECT_EQ(host.downloads.size(), 2u);
+
+    MyUpdateData->setUrl("file:///bin/sh");
+    EXPECT_EQ(MyUpdateData->url(), "");
+}
+
+TEST_F(Data, SwitchesFollowOnlyTheirOwnPlatformsOneKeyAndOnlyTheNumberOne) {
+    ShieldData& shield = ShieldData::getInstance();
+    shield.initData(Json::decode(R"({"appleOneKey": 1, "rank": "1", "box": 1})"));
+    EXPECT_FALSE(shield.friendFlag.get());
+    EXPECT_FALSE(shield.rankFlag.get());
+    EXPECT_TRUE(shield.boxFlag.get());
+    shield.initData(Json::decode(R"({"androidOneKey": 1})"));
+    EXPECT_TRUE(shield.friendFlag.get());
+    EXPECT_FALSE(shield.rankFlag.get());
+}
+
+TEST_F(Data, LevelsAreSuggestedByCoinsAndRuleSetsByPreference) {
+    LevelConfigData& levels = *MyLevelConfigData;
+    levels.add({.gameType = GameType::GBMJ, .level = 1, .require = 1000, .uppermost = 50000});
+    levels.add({.gameType = GameType::GBMJ, .level = 2, .require = 20000, .uppermost = 500000});
+    for (const int type : {22, 27, 99}) levels.add({.gameType = static_cast<GameType>(type)});
+    for (const auto& [coins, level] : {std::pair{500, 0}, {10000, 1}, {20000, 2}, {500000, 2}, {500001, 0}}) {
+        EXPECT_EQ(levels.getSuggestLevelConfigVarMoney(coins, GameType::GBMJ).value_or(LevelConfig{}).level, level);
+    }
+    GameConfig::getInstance().suggestGameType = GameType::GDMJ;
+    EXPECT_EQ(levels.getSupportGameTypeTb(), (std::vector{GameType::GDMJ, GameType::SCXZMJ, GameType::GBMJ}));
+}
+
+TEST_F(Data, GoodsAreFoundByPriceAndByCoins) {
+    ShopData& shop = *MyPayData;
+    shop.getData() = {{1, 30, 30000}, {2, 98, 20000}, {3, 6, 6000}, {4, 31, 30000}};
+    EXPECT_FALSE(shop.getGoodsInfoByPamount(30));
+    shop.init.set(true);
+    for (const auto& [price, id] : {std::pair{30, 1}, {20, 1}, {5, 3}, {120, 2}}) {
+        EXPECT_EQ(shop.getGoodsInfoByPamount(price)->goods.id, id) << price;
+    }
+    EXPECT_EQ(shop.getGoodsInfoBySuggestMoney(25000)->position, 3u);
+    EXPECT_EQ(shop.getGoodsInfoBySuggestMoney(50000)->goods.id, 2);
+    EXPECT_EQ(shop.getIndexByPamount(31), 3);
+
+    MyMoneyRecommendData->getData() = {{30, 10000, 50000}, {6, 0, 10000}};
+    MyMoneyRecommendData->init.set(true);
+    for (const auto& [coins, price] : {std::pair{9999, 6}, {10000, 30}, {50000, 30}}) {
+        EXPECT_EQ(MyMoneyRecommendData->getPamountByMoney(coins), price);
+    }
+}
+
+TEST_F(Data, FriendsSortByPresenceChatCoinsAndId) {
+    for (int id = 1; id <= 5; ++id) {
+        auto record = std::make_shared<Friend>();
+        record->id = UserId{id};
+        record->money.set(id == 4 ? 100 : 0);
+        MyFriendData->add(record, false);
+    }
+    EXPECT_FALSE(MyFriendData->changed.get());
+    MyPersonalChatData->add({.senderId = UserId{1}, .msgTime = 90});
+    MyPersonalChatData->add({.senderId = UserId{5}, .msgTime = 50});
+    MyFriendData->updateOnlineFriends({UserId{2}, UserId{3}, UserId{4}, UserId{5}});
+
+    std::vector<int> order;
+    for (const FriendPtr& record : MyFriendData->getData()) order.push_back(record->id.value);
+    EXPECT_EQ(order, (std::vector{5, 4, 2, 3, 1}));
+    EXPECT_TRUE(MyFriendData->changed.get());
+}
+
+TEST_F(Data, ChatsKeepTheirLatestMessagesAndStampPauses) {
+    PersonalChatNodeList chat(UserId{2});
+    for (const Timestamp time : {600, 779}) chat.add({.msgTime = time});
+    EXPECT_EQ(chat.timeCount(), 1);
+    for (int more = 0; more < 29; ++more) chat.add({.msgTime = 900});
+    EXPECT_EQ(chat.timeCount(), 1);
+    EXPECT_EQ(chat.count(), 31u);
+    EXPECT_EQ(chat.get(0)->msgTime, 779);
+
+    WorldChatHistory& world = WorldChatHistory::getInstance();
+    for (int line = 0; line <= 50; ++line) world.add({.time = line});
+    EXPECT_EQ(world.get(0)->time, 1);
+    EXPECT_TRUE(world.removeFlag.get());
+}
+
+TEST_F(Data, ContactsAreSearchedLiterallyAndDropFriends) {
+    ContactData& contacts = *MyContactData;
+    contacts.getData() = {{"Li (work)", "138"}, {"No 13", "555"}, {"Wu", "+77"}};
+    for (const auto& [text, found] : {std::pair{"", 3u}, {"(", 1u}, {"13", 2u}, {"+7", 0u}}) {
+        contacts.searchContact(text);
+        EXPECT_EQ(contacts.searchList->size(), found) << text;
+    }
+    contacts.updateContactInfo({.tel = "138", .id = UserId{4}, .isFriend = true});
+    contacts.updateContactInfo({.tel = "555", .id = UserId{5}});
+    EXPECT_EQ(contacts.getContactNameById(UserId{4}) + contacts.getContactNameById(UserId{5}), "No 13");
+}
+
+TEST_F(Data, BillsRefuseShortRowsAndCountOnlyNewSeries) {
+    const auto bill = [](std::string id) {
+        auto made = std::make_shared<FriendRoomBillInfo>();
+        made->id = std::move(id);
+        return made;
+    };
+    const BillPtr first = bill("a");
+    first->addScores(BillRow{10, -10, 0, 0});
+    first->addScores(BillRow{5, 5, -5, -5});
+    EXPECT_FALSE(first->addScores(std::vector<Coins>{1, 2}));
+    EXPECT_EQ(first->totalScores(), (BillRow{15, -5, -5, -5}));
+
+    MyFriendRoomBillData->addPage({first}, true);
+    MyFriendRoomBillData->addPage({bill("a"), bill("b")}, false);
+    EXPECT_EQ(MyFriendRoomBillData->insertNum.get(), 1);
+}
+
+TEST_F(Data, ATieForFirstPlaceShowsNoWinnerButCountsAsHighest) {
+    MyUserData->id.set(UserId{4});
+    FriendRoomOverResultData& result = *MyFriendRoomOverResultData;
+    for (const auto& [id, score] : {std::pair{1, -20}, {2, 30}, {3, -40}, {4, 30}}) {
+        result.add(std::make_shared<FriendRoomResult>(FriendRoomResult{UserId{id}, "", score}));
+    }
+    result.sort();
+    EXPECT_FALSE(result.shouldShowWinner());
+    EXPECT_TRUE(result.isSelfTheHighestScore());
+}
+
+TEST_F(Data, WelfareRemindsOnceEveryKindHasReported) {
+    WelfareInfoData& welfare = WelfareInfoData::getInstance();
+    for (const int kind : {1, 2, 3, 4, 4}) welfare.add(std::make_shared<WelfareInfo>(static_cast<WelfareType>(kind)));
+    EXPECT_FALSE(welfare.getWelfareData(WelfareType::WT_BANKRUPT));
+    welfare.add(std::make_shared<WelfareInfo>(WelfareType::WT_SIGN));
+
+    const auto aid = welfare.getWelfareData(WelfareType::WT_BANKRUPT);
+    ASSERT_TRUE(aid);
+    aid->money = 2000;
+    aid->watchCoins();
+    MyUserData->setMoney(1999);
+    EXPECT_EQ(welfare.remindNum.get(), 1);
+    aid->getTime = 1;
+    MyUserData->setMoney(1999);
+    EXPECT_EQ(welfare.remindNum.get(), 0);
+}
+
+TEST_F(Data, ABoxsProgressStaysWithinOneAlsoWithoutAGoal) {
+    BoxInfo box;
+    for (const auto& [now, goal, progress] : {std::tuple{5, 10, 0.5}, {12, 10, 1.0}, {0, 0, 1.0}}) {
+        box.now.set(now);
+        box.goal.set(goal);
+        EXPECT_EQ(box.getProgress(), progress);
+    }
+}
+
+TEST_F(Data, TheRoomAnswersForItsWallWindsAndRules) {
+    RoomConfig& room = *G_RoomCfg;
+    Scope table;
+    int tips = 0;
+    room.onHuangFanGuide.connect(table, [&] { ++tips; });
+    room.initInfo({.iCurQuan = 1}, ServerSeat{3});
+    room.ju.set(2);
+    EXPECT_EQ(room.getFengju(), "南风西局");
+    EXPECT_EQ(room.getLocalSeatId(ServerSeat{0}), SEAT_2);
+    room.remainNum.set(8);
+    room.reduceRemainNum(1);
+    room.reduceRemainNum(9);
+    EXPECT_EQ(tips, 1);
+    EXPECT_EQ(room.remainNum.get(), 0);
+
+    room.gameType.set(GameType::WHMJ);
+    EXPECT_FALSE(room.isWhLaiZi(kGreenDragon));
+    room.playType.set(WhmjPlayType::FacaiGang | ScmjPlayType::DingQue);
+    EXPECT_TRUE(room.isWhLaiZi(kGreenDragon));
+    EXPECT_FALSE(room.getIsDingQue());
+
+    GameData seat;
+    seat.setIsMyTurn(true);
+    EXPECT_TRUE(seat.getIsMyTurn());
+    seat.isHaiDi.set(true);
+    EXPECT_FALSE(seat.getIsMyTurn());
+
+    room.setPlayerFinder(table, [](UserId) { return MyUserData.get(); });
+    EXPECT_TRUE(room.getPlayerInRoomById(UserId{1}));
+    table.destroy();
+    EXPECT_FALSE(room.getPlayerInRoomById(UserId{1}));
+}
+
+} // namespace
+} // namespace mj

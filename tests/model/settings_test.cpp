@@ -1,0 +1,170 @@
+#include "engine/dict.h"
+#include "model/player/base_info_data.h"
+#include "model/player/user_data.h"
+#include "model/settings/fan_xing_config.h"
+#include "model/settings/game_config.h"
+#include "model/settings/game_setting.h"
+#include "model/settings/hall_config.h"
+#include "model/settings/record_data.h"
+#include "model/settings/tel_config.h"
+#include "model/sound/game_sound.h"
+#include "model/sound/voices.h"
+#include "model_test.h"
+
+namespace mj {
+namespace {
+
+using Settings = ModelTest;
+
+constexpr char kTwoHosts[] = R"({"hall": [{"ip": "a", "port": 1}, {"ip": "a", "port": 2}, {"ip": "", "port": 3},
+    {"ip": "c", "port": 70000}, {"ip": "b", "port": 1}], "php": [{"url": "file:///"}, {"url": "http://web/"}]})";
+
+TEST_F(Settings, ChoicesComeBackAfterARestart) {
+    GameConfig& before = GameConfig::getInstance();
+    for (const GameType type : {GameType::CSMJ, GameType::SHMJ, GameType::CSMJ, GameType::CSMJ})
+        before.setLastType(type);
+    before.addAccount(ServerType::Test, UserId{5}, "x", "Li");
+    before.addAccount(ServerType::Test, UserId{5}, "y", "Li");
+    before.save();
+    FanXingConfig::save(9, R"({"9": {"3": "name"}})");
+    TelConfig{UserId{5}, 1}.save();
+
+    restart();
+    const GameConfig& after = GameConfig::getInstance();
+    EXPECT_EQ(after.getLastType(), GameType::CSMJ);
+    EXPECT_EQ(after.getLastSecondType(), GameType::SHMJ);
+    EXPECT_EQ(after.getAccountList(ServerType::Test), std::vector<std::string>{"1-5-x-Li"});
+    MyFanXingConfig->fill(Json::decode(FanXingConfig::load().jsonString));
+    EXPECT_EQ(MyFanXingConfig->getName(GameType::GBMJ, 3), "name");
+    EXPECT_EQ(TelConfig::load(UserId{5}).time, host.now());
+}
+
+TEST_F(Settings, ADialectIsKeptOnlyWhileItsPackIsThere) {
+    GameSetting& before = GameSetting::getInstance();
+    before.soundType.set(SoundType::GDMJ);
+    before.gdSoundType.set(SoundType::GDMJ);
+    before.scSoundType.set(SoundType::SCMJ);
+    before.musicVolume.set(0.25);
+    before.save();
+
+    host.voicePacks = {SoundType::SCMJ};
+    restart();
+    GameSetting& after = GameSetting::getInstance();
+    EXPECT_EQ(after.soundType.get(), SoundType::Common);
+    EXPECT_EQ(after.soundTypeOf(GameType::GDMJ).get(), SoundType::Common);
+    EXPECT_EQ(after.soundTypeOf(GameType::SCXLMJ).get(), SoundType::SCMJ);
+    EXPECT_EQ(kMusicPlayer->getVolume(), 0.25);
+}
+
+TEST_F(Settings, RecordsAddToTheStoredOnesOfTheirOwnUser) {
+    const auto add = [](int user, Coins amount, bool isGameOver) {
+        MyUserData->id.set(UserId{user});
+        MyRecordData->addRecord({.iTurnMoney = amount}, isGameOver);
+    };
+    const auto amounts = [] {
+        std::vector<Coins> list;
+        for (const MoneyRecord& record : MyRecordData->getAllRecord()) list.push_back(record.iTurnMoney);
+        return list;
+    };
+    add(1, 10, true);
+    restart();
+    add(1, 1, false);
+    add(1, 2, false);
+    add(1, 20, true);
+    add(1, 30, true);
+    EXPECT_EQ(amounts(), (std::vector<Coins>{30, 20, 10}));
+    add(2, -5, true);
+    EXPECT_EQ(amounts(), std::vector<Coins>{-5});
+}
+
+TEST_F(Settings, OnlyAGoodNetworkConfigurationIsStored) {
+    HallConfig& hall = HallConfig::getInstance();
+    Scope caller;
+    int done = 0;
+    MyBaseInfoData->netUpdateTime.set(100);
+    hall.freshNetConfig(false, caller, [&] { ++done; });
+    hall.freshNetConfig(false);
+    ASSERT_EQ(host.reads.size(), 1u);
+    host.reads[0](kTwoHosts);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(hall.getDomain(), "http://web/");
+    hall.freshNetConfig(false);
+    ASSERT_EQ(host.reads.size(), 1u);
+
+    MyBaseInfoData->netUpdateTime.set(200);
+    hall.freshNetConfig(false);
+    host.reads.at(1)("<html>");
+    EXPECT_EQ(hall.netUpdateTime, 100);
+    EXPECT_EQ(Dict("HallConfig").getString("config"), kTwoHosts);
+
+    const Gate chosen = hall.gate;
+    restart();
+    EXPECT_EQ(HallConfig::getInstance().gate, chosen);
+}
+
+TEST_F(Settings, ANetworkErrorMovesToAUsableGateOnAnotherHost) {
+    HallConfig& hall = HallConfig::getInstance();
+    int reconnects = 0;
+    Scope listener;
+    hall.reconnectWanted.connect(listener, [&] { ++reconnects; });
+    hall.gate = {"a", 1};
+    hall.setConfig(kTwoHosts);
+    hall.startNetIpTurn();
+    EXPECT_EQ(hall.gate, (Gate{"b", 1}));
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(host.reads.size(), 1u);
+}
+
+TEST_F(Settings, OnlyATestBuildKeepsACustomGate) {
+    const Gate custom{"custom", 9};
+    HallConfig::getInstance().cutServer(ServerType::Define, custom);
+    host.testBuild = true;
+    restart();
+    HallConfig::getInstance().freshNetConfig(true);
+    EXPECT_EQ(HallConfig::getInstance().gate, custom);
+    EXPECT_TRUE(host.reads.empty());
+
+    host.testBuild = false;
+    restart();
+    EXPECT_EQ(HallConfig::getInstance().serverType, ServerType::Normal);
+    EXPECT_EQ(HallConfig::getInstance().gate, (Gate{"127.0.0.1", 7046}));
+}
+
+TEST_F(Settings, ThePlayersLetGoOfTheirSoundsWhenTheGameEnds) {
+    kMusicPlayer->play(Music::AudioGameBack, true);
+    kEffectPlayer->play(Effects::AudioWin);
+    kEffectPlayer->play("");
+    kEffectPlayer->preloadAll();
+    EXPECT_EQ(machine.audio.music, "ogg/Audio_Game_Back.ogg");
+    EXPECT_EQ(machine.audio.effects, std::vector<std::string>{"ogg/audio_win.ogg"});
+    EXPECT_EQ(machine.audio.loadedEffects.size(), Effects::kAll.size());
+
+    restart();
+    EXPECT_EQ(machine.audio.music, "");
+    EXPECT_TRUE(machine.audio.loadedEffects.empty());
+}
+
+TEST(Deployment, TakesWhatAFileNamesAndRefusesMistakes) {
+    Deployment deployment("http://host:1/");
+    deployment.apply(Json::decode(R"({"hotline": "1", "startValues": {"appid": "2"}})"));
+    EXPECT_EQ(deployment.feedbackUrl, "http://host:1/api/api.php");
+    EXPECT_EQ(deployment.hotline, "1");
+    EXPECT_EQ(deployment.startValues["appid"].asString(), "2");
+    for (const char* text : {"", R"({"hotlin": "1"})", R"({"assetHost": "ftp://h"})", R"({"normal": {}})"}) {
+        EXPECT_THROW(Deployment().apply(Json::decode(text)), std::invalid_argument) << text;
+    }
+}
+
+TEST(Voices, NameTheirRecordings) {
+    using enum SoundType;
+    EXPECT_EQ(GameSound::getPath(tileVoice(GDMJ, Sex::Woman, Tile(17)).at(0)), "ogg/gdmj/woman21.ogg");
+    EXPECT_EQ(tileVoice(SHMJ, Sex::Woman, kWhiteDragon), (VoiceVariants{"shmj/woman53", "shmj/woman53_1"}));
+    EXPECT_EQ(tileVoice(SHMJ, Sex::Man, kWhiteDragon), VoiceVariants{"shmj/man53"});
+    EXPECT_EQ(callVoice(SHMJ, Sex::Woman, VoiceCall::ZiMo).back(), "shmj/woman_zimo5");
+    EXPECT_EQ(callVoice(SCMJ, Sex::Man, VoiceCall::Peng), VoiceVariants{"scmj_1/man_peng0"});
+    EXPECT_TRUE(callVoice(SCMJ, Sex::Man, VoiceCall::Chi).empty());
+    EXPECT_TRUE(chatVoice(GBMJ, Sex::Man, 0).empty());
+}
+
+} // namespace
+} // namespace mj
