@@ -1,0 +1,33 @@
+// Makes the game's asset folder from the sources in assets/.
+#pragma once
+
+#include "tools/assets/templates.h"
+
+namespace mj::assets {
+
+class Builder {
+public:
+    /// Reads the manifests and SVGs under `sources`/art. `generated` are pictures besides those of the manifests.
+    Builder(const std::filesystem::path& sources, const std::filesystem::path& cache, std::vector<Row> generated = {});
+
+    /// Writes images/, images.index and the data folders, touching only what differs. A line of the index is
+    /// "name file fileWidth fileHeight x y width height scale", in pixels.
+    void build(const std::filesystem::path& output);
+
+    /// Shows the pictures whose name, source or manifest contains one of the filters.
+    void writeContactSheet(const std::filesystem::path& file, const std::vector<std::string>& filters);
+
+    /// How many pictures and pages were not in the cache.
+    int paintedCount() const { return m_painter.paintedCount(); }
+
+private:
+    std::vector<Drawing> paint(const std::vector<Row>& rows);
+    void buildImages(const std::filesystem::path& output);
+
+    std::filesystem::path m_sources;
+    Templates m_templates;
+    Painter m_painter;
+    std::vector<Row> m_rows;
+};
+
+} // namespace mj::assets

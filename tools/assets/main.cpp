@@ -1,0 +1,39 @@
+// mahjong-assets: the asset builder's command line.
+#include "tools/assets/builder.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::filesystem::path cacheFolder() {
+    const auto variable = [](const char* name) {
+        return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
+    };
+    if (const auto cache = variable("XDG_CACHE_HOME"); !cache.empty()) return cache / "mahjong-assets";
+    return variable("HOME") / ".cache/mahjong-assets";
+}
+
+} // namespace
+
+int main(int count, char** values) try {
+    const std::vector<std::string> arguments(values + 1, values + count);
+    const bool build = arguments.size() == 3 && arguments[0] == "build";
+    const bool sheet = arguments.size() > 3 && arguments[0] == "sheet";
+    if (!build && !sheet) {
+        fmt::print(stderr, "usage: mahjong-assets build SOURCES OUTPUT\n"
+                           "       mahjong-assets sheet SOURCES FILE.png FILTER...\n");
+        return EXIT_FAILURE;
+    }
+    mj::assets::Builder builder(arguments[1], cacheFolder());
+    if (build)
+        builder.build(arguments[2]);
+    else
+        builder.writeContactSheet(arguments[2], {arguments.begin() + 3, arguments.end()});
+    if (builder.paintedCount() > 0) fmt::print("painted {} pictures\n", builder.paintedCount());
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "mahjong-assets: {}\n", error.what());
+    return EXIT_FAILURE;
+}
