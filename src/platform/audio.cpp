@@ -103,7 +103,11 @@ private:
 
     Mix_Chunk* loadEffect(const std::string& path) {
         if (const auto known = m_effects.find(path); known != m_effects.end()) return known->second.get();
-        EffectFile file(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+        // Left to close the stream itself, the mixer leaks it when it does not know the format.
+        SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+        if (!stream) return nullptr;
+        EffectFile file(Mix_LoadWAV_RW(stream, SDL_FALSE), Mix_FreeChunk);
+        SDL_RWclose(stream);
         return file ? m_effects.emplace(path, std::move(file)).first->second.get() : nullptr;
     }
 
