@@ -1,11 +1,11 @@
 #include "engine/pictures.h"
 
 #include "base/files.h"
-#include "base/json.h"
 #include "base/log.h"
 #include "platform/bitmap.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace mj {
 namespace {
@@ -17,10 +17,6 @@ constexpr int kLargestDownload = 1024;
 
 std::string withoutRoot(const std::string& name) {
     return name.starts_with('/') ? name.substr(1) : name;
-}
-
-Size sizeOf(const Json& pair) {
-    return {pair[0].asFloat(), pair[1].asFloat()};
 }
 
 std::shared_ptr<const Texture> textureOfAsset(std::string path) {
@@ -38,20 +34,19 @@ std::shared_ptr<const Texture> textureOf(Bitmap bitmap) {
 } // namespace
 
 Pictures::Pictures(const std::string& assetFolder, std::string dataFolder) : m_dataFolder(std::move(dataFolder)) {
-    const Json index = Json::decode(readFile(assetFolder + "/index.json").value_or(""));
+    std::istringstream index(readFile(assetFolder + "/images.index").value_or(""));
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures;
-    for (std::size_t i = 0; i < index.keys().size(); ++i) {
-        const Json& entry = index.items()[i];
-        const std::string file = entry["file"].asString();
+    std::string name, file;
+    int pageWidth = 0, pageHeight = 0, x = 0, y = 0, width = 0, height = 0, scale = 1;
+    while (index >> name >> file >> pageWidth >> pageHeight >> x >> y >> width >> height >> scale) {
         auto& texture = textures[file];
         if (!texture) texture = textureOfAsset(assetFolder + "/images/" + file);
-        Picture picture{{.texture = texture, .size = sizeOf(entry["size"])}};
-        if (const Json& frame = entry["frame"]; frame.exists()) {
-            const Size atlas = sizeOf(entry["atlas"]);
-            picture.frame = Rect{frame[0].asFloat(), frame[1].asFloat(), frame[2].asFloat(), frame[3].asFloat()};
-            picture.sprite.region = Matrix::scaling(1 / atlas.width, 1 / atlas.height).bounds(*picture.frame);
+        Picture picture{{.texture = texture, .size = {float(width) / scale, float(height) / scale}}};
+        if (width != pageWidth || height != pageHeight) {
+            picture.frame = Rect{float(x), float(y), float(width), float(height)};
+            picture.sprite.region = Matrix::scaling(1.0F / pageWidth, 1.0F / pageHeight).bounds(*picture.frame);
         }
-        m_index[index.keys()[i]] = std::move(picture);
+        m_index[name] = std::move(picture);
     }
 }
 

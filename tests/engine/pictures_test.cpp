@@ -17,9 +17,8 @@ constexpr Color kBlue{0, 0, 255};
 class PicturesTest : public SceneTest {
 protected:
     PicturesTest() {
-        EXPECT_TRUE(writeFile(folder + "/index.json", R"({
-            "set.png": {"file": "set.png", "size": [40, 20]},
-            "set/blue.png": {"file": "set.png", "size": [20, 20], "frame": [40, 0, 40, 40], "atlas": [80, 40]}})"));
+        EXPECT_TRUE(writeFile(folder + "/images.index", "set.png set.png 80 40 0 0 80 40 2\n"
+                                                        "set/blue.png set.png 80 40 40 0 40 40 2\n"));
         std::filesystem::create_directories(folder + "/images");
         std::filesystem::create_directories(folder + "/data");
         globals.create<Pictures>(folder, folder + "/data");
