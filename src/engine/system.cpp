@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/dict.h"
+#include "engine/motion/scheduler.h"
+#include "platform/gl/gl_texture.h"
 
 #include <filesystem>
 
@@ -21,6 +23,18 @@ std::string System::getGuid() {
 
 void System::setFrameRate(int framesPerSecond) {
     getInstance().m_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
+int System::getFrameRate() {
+    return Scheduler::getInstance().tickRate();
+}
+
+int System::getAnimNum() {
+    return Scheduler::getInstance().runningCount();
+}
+
+std::size_t System::getTextureMemory() {
+    return GlTexture::totalBytes();
 }
 
 bool System::removeFile(const std::string& path) {

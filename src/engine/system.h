@@ -35,6 +35,13 @@ public:
     static void setFrameRate(int framesPerSecond = kDefaultFrameRate);
     static int getTargetFrameRate() { return getInstance().m_targetFrameRate; }
 
+    /// Frames a second, as measured.
+    static int getFrameRate();
+    /// Running timers and animated values.
+    static int getAnimNum();
+    /// In bytes.
+    static std::size_t getTextureMemory();
+
     // Folders end with "/". They exist once something has been written to them with `writeFile` or `moveFile`.
 
     static std::string getStorageImagePath() { return storage("images"); }

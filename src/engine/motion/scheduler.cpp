@@ -1,11 +1,14 @@
 #include "engine/motion/scheduler.h"
 
+#include <algorithm>
+#include <cmath>
 #include <queue>
 
 namespace mj {
 
 void Scheduler::advance(FineMillis elapsed) {
     m_now += elapsed;
+    countTick();
     std::erase_if(m_timers, [](const Handle<Timer>& timer) { return !timer || timer->m_finished; });
 
     struct Event {
@@ -31,6 +34,19 @@ void Scheduler::advance(FineMillis elapsed) {
         timer->fire();
         if (timer && timer->isDue(m_now) && !timer->firesEveryFrame()) events.push({timer->dueAt(), event.age, timer});
     }
+}
+
+int Scheduler::runningCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(m_timers, [](const Handle<Timer>& timer) { return timer && !timer->m_finished; }));
+}
+
+void Scheduler::countTick() {
+    ++m_ticks;
+    const double seconds = (m_now - m_countingSince) / 1s;
+    if (seconds < 1) return;
+    m_tickRate = static_cast<int>(std::lround(std::exchange(m_ticks, 0) / seconds));
+    m_countingSince = m_now;
 }
 
 } // namespace mj

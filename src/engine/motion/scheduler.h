@@ -17,10 +17,20 @@ public:
     /// started meanwhile waits for the next tick. A repeating one catches up on at most 250 ms.
     void advance(FineMillis elapsed);
 
+    /// Ticks a second, over the last full second.
+    int tickRate() const { return m_tickRate; }
+    /// The timers and animated values that have not ended.
+    int runningCount() const;
+
 private:
     friend class Timer;
 
+    void countTick();
+
     FineMillis m_now{};
+    FineMillis m_countingSince{};
+    int m_ticks = 0;
+    int m_tickRate = 0;
     std::vector<Handle<Timer>> m_timers; // oldest first
 };
 

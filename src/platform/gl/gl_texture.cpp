@@ -7,6 +7,7 @@
 namespace mj {
 
 GlTexture::GlTexture(PixelSize size, const Color* pixels) : m_size(size) {
+    s_totalBytes += bytes();
     glGenTextures(1, &m_name);
     bind(true);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -15,6 +16,7 @@ GlTexture::GlTexture(PixelSize size, const Color* pixels) : m_size(size) {
 }
 
 GlTexture::~GlTexture() {
+    s_totalBytes -= bytes();
     glDeleteTextures(1, &m_name);
 }
 

@@ -20,8 +20,13 @@ public:
     void bind(bool linear) const;
     unsigned name() const { return m_name; }
     PixelSize size() const { return m_size; }
+    std::size_t bytes() const { return sizeof(Color) * m_size.width * m_size.height; }
+    /// Of all that exist.
+    static std::size_t totalBytes() { return s_totalBytes; }
 
 private:
+    static inline std::size_t s_totalBytes = 0;
+
     unsigned m_name = 0;
     PixelSize m_size;
 };

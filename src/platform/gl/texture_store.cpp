@@ -34,11 +34,6 @@ Bitmap withBorder(const Bitmap& bitmap) {
     return bordered;
 }
 
-std::size_t bytesOf(const GlTexture& texture) {
-    return static_cast<std::size_t>(texture.size().width) * static_cast<std::size_t>(texture.size().height) *
-           sizeof(Color);
-}
-
 } // namespace
 
 TextureStore::TextureStore(Painter painter)
@@ -136,7 +131,7 @@ void TextureStore::dropOverBudget() {
     std::vector<std::pair<std::uint64_t, const Texture*>> idle;
     for (const auto& [texture, resident] : m_residents) {
         if (!resident.onSheet && resident.placement.texture) {
-            bytes += bytesOf(*resident.placement.texture);
+            bytes += resident.placement.texture->bytes();
             if (resident.lastFrame != m_frame) {
                 idle.emplace_back(resident.lastFrame, texture);
             }
@@ -144,7 +139,7 @@ void TextureStore::dropOverBudget() {
     }
     std::ranges::sort(idle);
     for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kBudgetBytes; ++oldest) {
-        bytes -= bytesOf(*m_residents.at(oldest->second).placement.texture);
+        bytes -= m_residents.at(oldest->second).placement.texture->bytes();
         m_residents.erase(oldest->second);
     }
 }
