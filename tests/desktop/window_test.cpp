@@ -8,6 +8,20 @@
 
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+// SDL looks for a session bus when it opens the display, and libdbus never frees what it set up for that.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+
+// g++ 12's leak check can crash on the thread-local storage of a driver that was loaded at run time.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace mj {
 namespace {
 
@@ -19,6 +33,13 @@ protected:
         addTestPictures();
     }
 
+#ifdef __SANITIZE_ADDRESS__
+    // In place of the check at exit: closing the window unloads system libraries, whose own memory then looks lost.
+    void TearDown() override {
+        __lsan_do_leak_check();
+    }
+#endif
+
     [[nodiscard]] bool runUntil(const std::function<bool()>& done) {
         for (Millis waited{}; waited < 20s; waited += 16ms) {
             engine.runFrame(16ms);
@@ -29,7 +50,9 @@ protected:
     }
 
     /// How many pixels of the screen have the colour of the question.
-    auto ink() const { return std::ranges::count(desktop.screen().pixels, kBrown); }
+    auto ink() const {
+        return std::ranges::count(desktop.screen().pixels, kBrown);
+    }
 
     VirtualDesktop desktop{kDesignPixels};
     Window window{{.title = "麻将"}};

@@ -1,4 +1,5 @@
 #include "engine/dict.h"
+#include "engine/event_dispatcher.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
@@ -10,6 +11,7 @@
 #include "model/sound/game_sound.h"
 #include "model/sound/voices.h"
 #include "model_test.h"
+#include "ui/widgets/button.h"
 
 namespace mj {
 namespace {
@@ -128,6 +130,11 @@ TEST_F(Settings, OnlyATestBuildKeepsACustomGate) {
     restart();
     EXPECT_EQ(HallConfig::getInstance().serverType, ServerType::Normal);
     EXPECT_EQ(HallConfig::getInstance().gate, (Gate{"127.0.0.1", 7046}));
+}
+
+TEST_F(Settings, TheEffectPlayerSoundsTheClicksOfButtons) {
+    dispatch(ButtonClickSound{});
+    EXPECT_EQ(machine.audio.effects, std::vector<std::string>{"ogg/audio_button_click.ogg"});
 }
 
 TEST_F(Settings, ThePlayersLetGoOfTheirSoundsWhenTheGameEnds) {

@@ -1,8 +1,10 @@
 #include "model/sound/game_sound.h"
 
+#include "engine/event_dispatcher.h"
 #include "engine/sound.h"
 #include "engine/system.h"
 #include "model/settings/game_setting.h"
+#include "ui/widgets/button.h"
 
 #include <fmt/core.h>
 
@@ -59,6 +61,10 @@ void GameMusic::setVolume(double volume) {
 
 double GameMusic::getVolume() const {
     return Sound::getMusicVolume();
+}
+
+GameEffect::GameEffect() {
+    listen<ButtonClickSound>(m_listeners, [this] { play(Effects::AudioButtonClick); });
 }
 
 void GameEffect::preload(std::string_view name) {

@@ -44,6 +44,8 @@ public:
 
 class GameEffect final : public GameSound {
 public:
+    /// Plays the clicks of buttons from now on.
+    GameEffect();
     ~GameEffect() override { unloadAll(); }
 
     void preload(std::string_view name) override;
@@ -59,6 +61,7 @@ public:
 
 private:
     std::set<std::string> m_loaded;
+    Scope m_listeners;
 };
 
 extern Global<GameMusic> kMusicPlayer;
