@@ -6,10 +6,10 @@
 #include "engine/res_sprite.h"
 #include "engine/res_text.h"
 #include "platform/bitmap.h"
+#include "ui/widgets/text.h"
 
 namespace mj {
 
-inline constexpr Color kCream{255, 243, 201};
 inline constexpr Color kJade{31, 92, 78};
 
 inline DrawingImage& addPlate(Color color, const Rect& box) {
