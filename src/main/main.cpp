@@ -1,26 +1,22 @@
 // The client: opens the window and runs the engine in it.
-#include "engine/drawing/drawing_image.h"
 #include "engine/drawing/stage.h"
 #include "engine/engine.h"
 #include "engine/frame_loop.h"
 #include "engine/game_random.h"
-#include "engine/res_text.h"
 #include "main/options.h"
+#include "ui/layers/scene_loader.h"
+#include "ui/ui_services.h"
 
 #include <iostream>
 
 namespace mj {
 namespace {
 
-void showTitle(const std::string& title) {
-    const TextStyle style{.fontName = kFontTitle, .fontSize = 120, .color = Color{255, 243, 201}};
-    stageRoot().add<DrawingImage>(std::make_shared<ResText>(title, Size{}, style)).setAlign(kAlignCenter);
-}
-
 void run(const Options& options) {
     Window window(options.window);
     Engine engine(window, {.seed = Random::freshSeed(), .dataFolder = options.dataDirectory});
-    showTitle(options.window.title);
+    createUiServices(engine.globals);
+    SceneLoader::load(stageRoot(), "title");
     runFrameLoop(engine);
 }
 
