@@ -216,6 +216,7 @@ enum class WebCommand : std::int32_t {
 
 /// Waits that the loading shade tells apart although nothing is sent. They collide with no id that travels.
 enum class PseudoCommand : std::int32_t {
+    NATIVE_WAIT = 9999,
     SOCKET_EVENT_CONNECTED = 0xFF01,
     GET_RULE_PHP_REQUEST = 0xFF02,
 };

@@ -1,6 +1,9 @@
 #include "ui/ui_services.h"
 
 #include "ui/layers/scene_loader.h"
+#include "ui/overlays/alarm_notice.h"
+#include "ui/overlays/alarm_tip.h"
+#include "ui/overlays/game_loading.h"
 #include "ui/ui_config.h"
 #include "ui/widgets/toast.h"
 
@@ -10,6 +13,10 @@ void createUiServices(Globals& globals, const std::string& layoutFolder) {
     globals.create<UIConfig>();
     globals.create<SceneLoader>(layoutFolder);
     globals.create<Toast>();
+    globals.create<AlarmTip>();
+    globals.create<AlarmNotice>();
+    globals.create<ToastShade>();
+    globals.create<GameLoading>();
 }
 
 } // namespace mj

@@ -1,5 +1,6 @@
 #include "ui/layers/base_state.h"
 
+#include "ui/overlays/game_loading.h"
 #include "ui/ui_test.h"
 
 #include <gmock/gmock.h>
@@ -67,14 +68,19 @@ protected:
 TEST_F(StateTest, TheBackKeyGoesToTheFirstWhoTakesIt) {
     takeBackAt<BackKey::AtPopups>("popup");
     takeBackAt<BackKey::AtRoomEntry>("room entry");
-    takeBackAt<BackKey::AtLoading>("loading");
+    GameLoading::getInstance().addPhpCommand(PseudoCommand::NATIVE_WAIT, "", false);
     takeBackAt<BackKey::AtAnimation>("animation");
     for (const char* name : {"older", "newer", "withdrawn"})
         controller().pushStateStack([this, name] { heard.emplace_back(name); });
     controller().popStateStack();
 
-    for (int i = 0; i < 7; ++i) dispatch(Event::Back{});
-    EXPECT_THAT(heard, ElementsAre("animation", "loading", "room entry", "newer", "older", "popup", "controller"));
+    for (const bool stillLoading : {true, false}) {
+        dispatch(Event::Back{});
+        EXPECT_EQ(GameLoading::getInstance().isPlaying(), stillLoading);
+        EXPECT_THAT(heard, ElementsAre("animation"));
+    }
+    for (int i = 0; i < 5; ++i) dispatch(Event::Back{});
+    EXPECT_THAT(heard, ElementsAre("animation", "room entry", "newer", "older", "popup", "controller"));
 }
 
 TEST_F(StateTest, AScreenHearsNothingOnceItIsPausedAndGoesWithItsState) {

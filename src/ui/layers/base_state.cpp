@@ -1,5 +1,7 @@
 #include "ui/layers/base_state.h"
 
+#include "ui/overlays/game_loading.h"
+
 namespace mj {
 
 void BaseState::run() {
@@ -61,7 +63,9 @@ void BaseState::gobackLastState() {
 }
 
 void BaseState::onBack() {
-    if (dispatch(BackKey::AtAnimation{}) || dispatch(BackKey::AtLoading{}) || dispatch(BackKey::AtRoomEntry{})) return;
+    if (dispatch(BackKey::AtAnimation{})) return;
+    if (GameLoading::hasInstance() && GameLoading::getInstance().isPlaying()) return GameLoading::getInstance().stop();
+    if (dispatch(BackKey::AtRoomEntry{})) return;
     popState();
 }
 

@@ -11,9 +11,7 @@ namespace mj {
 namespace BackKey {
 /// For a blocking animation, which holds the key.
 struct AtAnimation {};
-/// For the loading shade, which stops waiting.
-struct AtLoading {};
-/// For the room-entry loader, which cancels the entry.
+/// For the room-entry loader, which cancels the entry. `GameLoading` comes before it.
 struct AtRoomEntry {};
 /// For the top popup, which closes. A handler pushed on the state comes before it.
 struct AtPopups {};
