@@ -1,5 +1,6 @@
 // mahjong-assets: the asset builder's command line.
 #include "tools/assets/builder.h"
+#include "tools/assets/tile_bodies.h"
 
 #include <fmt/core.h>
 
@@ -26,7 +27,7 @@ int main(int count, char** values) try {
                            "       mahjong-assets sheet SOURCES FILE.png FILTER...\n");
         return EXIT_FAILURE;
     }
-    mj::assets::Builder builder(arguments[1], cacheFolder());
+    mj::assets::Builder builder(arguments[1], cacheFolder(), mj::assets::tileBodies());
     if (build)
         builder.build(arguments[2]);
     else

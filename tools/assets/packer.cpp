@@ -24,7 +24,7 @@ std::vector<Page> shelve(const std::vector<Placement>& pictures, int pageWidth) 
         const int height = picture.height + 2 * kPadding;
         auto shelf = std::ranges::find_if(shelves, [&](const Shelf& each) { return each.used + width <= pageWidth; });
         if (shelf == shelves.end()) {
-            if (pages.empty() || pages.back().height + height > kPageSide) pages.emplace_back();
+            if (pages.empty() || pages.back().height + height > kPageHeight) pages.emplace_back();
             shelf = shelves.insert(shelves.end(), {pages.size() - 1, pages.back().height});
             pages.back().height += height;
         }
@@ -50,7 +50,7 @@ std::vector<Page> pack(std::vector<Placement> pictures) {
     int widest = 0;
     for (const auto& picture : pictures) {
         if (picture.width * picture.height > kLargestSharedArea ||
-            std::max(picture.width, picture.height) + 2 * kPadding > kPageSide) {
+            std::max(picture.width, picture.height) + 2 * kPadding > kPageWidth) {
             pages.push_back({picture.width, picture.height, {picture}});
         } else {
             shared.push_back(picture);
@@ -59,8 +59,8 @@ std::vector<Page> pack(std::vector<Placement> pictures) {
     }
 
     // A small group wastes less on a narrower page.
-    auto best = shelve(shared, kPageSide);
-    for (int width = kPageSide; best.size() == 1 && width >= widest; width -= kPageSide / 16) {
+    auto best = shelve(shared, kPageWidth);
+    for (int width = kPageWidth; best.size() == 1 && width >= widest; width -= kPageWidth / 16) {
         auto narrower = shelve(shared, width);
         if (narrower.size() == 1 && narrower[0].width * narrower[0].height < best[0].width * best[0].height)
             best = std::move(narrower);

@@ -5,8 +5,9 @@
 
 namespace mj::assets {
 
-/// Every OpenGL ES 2 device that matters takes textures of this size.
-inline constexpr int kPageSide = 2048;
+/// Large enough for all the tiles: bodies and faces are drawn by turns, so a second page would end all batching.
+inline constexpr int kPageWidth = 2048;
+inline constexpr int kPageHeight = 4096;
 
 /// Fills in the pictures' positions. Equal pictures share a place; a large one gets a page to itself, so that it costs
 /// memory only while it is shown.
