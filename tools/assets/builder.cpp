@@ -48,7 +48,8 @@ Files readSvgs(const fs::path& folder) {
     return sources;
 }
 
-/// Builds a folder of data. `convert` makes the content of a built file from its source's.
+/// Builds a folder of data. `convert` makes the content of a built file from its source, and is where a table kept in
+/// a short form is expanded.
 void buildData(const fs::path& from, const fs::path& to, const std::function<std::string(const fs::path&)>& convert) {
     const auto paths = filesUnder(from);
     for (const auto& path : paths) update(to / path, within(path, [&] { return convert(from / path); }));
