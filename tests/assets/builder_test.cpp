@@ -89,7 +89,8 @@ TEST_F(BuilderTest, RepaintsOnlyWhatUsesAChangedSourceAndDropsWhatIsGone) {
     EXPECT_EQ(readFile(folder / "out/layouts/old.json"), "{}");
 
     write("art/own.svg", R"(<svg><circle r="3"/></svg>)");
-    write("art/defs.svg", R"(<svg><linearGradient id="blue"><stop stop-color="#00f"/></linearGradient><g id="new"/></svg>)");
+    write("art/defs.svg",
+          R"(<svg><linearGradient id="blue"><stop stop-color="#00f"/></linearGradient><g id="new"/></svg>)");
     fs::remove(folder / "layouts/old.json");
     EXPECT_EQ(build(), 2);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "out/images"), {}), 2);

@@ -43,10 +43,14 @@ TEST_F(TableFrames, EveryRiverPlaceHasItsBodyAndFacesEvenPastTheFourthLine) {
             for (int place = 1; place <= (line == 6 ? 20 : riverCapacity(line)); ++place) {
                 const Size side{line == 1 ? 126.F : line == 2 ? 104.F : 86.F, 58};
                 expect(fmt::format("card_pin/{}_out_bg_{}-{}", kSides[seat], std::min(line, 4), std::min(place, 11)),
-                       seat == 1 ? Size{56, 74} : seat == 3 ? Size{46, 58} : side);
+                       seat == 1   ? Size{56, 74}
+                       : seat == 3 ? Size{46, 58}
+                                   : side);
                 const int index = riverFaceIndex(seat, line, place);
-                if (seat % 2 == 1) expectFaces("little", index, {40, 38});
-                else expectFaces(fmt::format("little_{}", kSides[seat]), index, {44, 22});
+                if (seat % 2 == 1)
+                    expectFaces("little", index, {40, 38});
+                else
+                    expectFaces(fmt::format("little_{}", kSides[seat]), index, {44, 22});
             }
 }
 
@@ -60,7 +64,9 @@ TEST_F(TableFrames, EveryHandAndMeldPlaceHasItsBodiesAndFaces) {
     expectFaces("little_extra_left", 1, {44, 22});
     expectFaces("little_extra_right", 1, {44, 22});
     for (int place = 1; place <= 14; ++place) {
-        expectEach("card_pin", fmt::format("left_extra_bg_{0} left_extra_an_{0} right_extra_bg_{0} right_extra_an_{0}", place), {174, 58});
+        expectEach("card_pin",
+                   fmt::format("left_extra_bg_{0} left_extra_an_{0} right_extra_bg_{0} right_extra_an_{0}", place),
+                   {174, 58});
         expectEach("card_pin", fmt::format("oppo_out_bg_1-{0} oppo_extra_an_{0}", std::min(place, 12)), {46, 58});
         expectFaces("little", meldFaceIndex(3, place), {40, 38});
     }
@@ -83,12 +89,14 @@ TEST_F(TableFrames, TheButtonsTheClockAndTheMarksAreThere) {
     }
     for (int seat = 1; seat <= 4; ++seat)
         for (int wind = 0; wind < 4; ++wind)
-            expectEach("room_pin", fmt::format("{0}_{1}_1 {0}_{1}_2", seat, wind), seat == 3 ? Size{40, 36} : Size{36, 38});
+            expectEach("room_pin", fmt::format("{0}_{1}_1 {0}_{1}_2", seat, wind),
+                       seat == 3 ? Size{40, 36} : Size{36, 38});
     for (int digit = 0; digit <= 9; ++digit) expect(fmt::format("room_pin/timer_{}", digit), {22, 34});
     expectEach("room_pin", "gbmj gdmj shmj hbmj csmj scxzmj scxlmj", {224, 34});
     expectEach("room_pin", "chat_btn setting_btn exti_btn fan_btn expand expanded", {74, 74});
     expectEach("room_pin", "timer_down_2 timer_right_2 timer_up_2 timer_left_2", {130, 130});
-    expectEach("room_userinfo_pin", "anim_praise anim_egg anim_soap anim_heart anim_beer anim_stock anim_flower anim_bomb", {140, 118});
+    expectEach("room_userinfo_pin",
+               "anim_praise anim_egg anim_soap anim_heart anim_beer anim_stock anim_flower anim_bomb", {140, 118});
 
     const auto frames = [&](const char* atlas) {
         return std::ranges::count_if(pictures.names(), [&](const auto& name) { return name.starts_with(atlas); });

@@ -27,9 +27,10 @@ auto owned(T* pointer, Release release) {
 
 /// A missing font would be replaced silently, and the wrong lettering would stay in the cache.
 void requireFonts() {
+    const auto config = owned(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     for (const char* family : {"Noto Sans CJK SC", "Noto Serif CJK SC", "LXGW WenKai"}) {
         const auto pattern = owned(FcNameParse(reinterpret_cast<const FcChar8*>(family)), FcPatternDestroy);
-        if (owned(FcFontList(nullptr, pattern.get(), nullptr), FcFontSetDestroy)->nfont == 0)
+        if (owned(FcFontList(config.get(), pattern.get(), nullptr), FcFontSetDestroy)->nfont == 0)
             fail("the font {} is not installed", family);
     }
 }

@@ -17,7 +17,8 @@ constexpr int kSideFrameHeight = 58;
 constexpr int kSideRiverWidths[kRiverLines] = {126, 104, 86, 86};
 constexpr int kSideMeldWidth = 174;
 
-/// A body in its frame. `x` and `y` are the centre of its top; `slant` is how far its sides run right for each unit down.
+/// A body in its frame. `x` and `y` are the centre of its top; `slant` is how far its sides run right for each unit
+/// down.
 struct Body {
     int frameWidth = 0, frameHeight = 0;
     double x = 0, y = 0;
