@@ -2,17 +2,28 @@
 
 #include "base/files.h"
 #include "engine/drawing/stage.h"
+#include "engine/event_dispatcher.h"
 #include "engine/game_random.h"
 #include "engine/motion/scheduler.h"
 #include "engine/pictures.h"
 #include "engine/res_text.h"
+#include "engine/services.h"
 #include "platform/renderer.h"
 
 namespace mj {
+namespace {
+
+template <class E>
+void announce(E event) {
+    if (Services::hasInstance()) dispatch(event);
+}
+
+} // namespace
 
 Engine::Engine(Display& display, const EngineOptions& options) : m_display(display) {
     globals.create(GameRandom, options.seed);
     globals.create<Scheduler>();
+    if (options.devices) globals.create<Services>(*options.devices, SystemInfo{options.dataFolder});
     globals.create<Pictures>(assetDirectory(), options.dataFolder);
     globals.create<TextDefaults>();
     globals.create<Stage>(display.surfaceSize(), display.layoutScale());
@@ -27,7 +38,7 @@ Engine::~Engine() {
 
 void Engine::runFrame(FineMillis elapsed) {
     for (const Input& event : m_display.takeInput()) route(event);
-    polling.emit();
+    if (Services::hasInstance()) Services::getInstance().poll();
     Scheduler::getInstance().advance(elapsed);
     freeDestroyed();
     if (m_display.visible()) drawIfChanged();
@@ -35,8 +46,9 @@ void Engine::runFrame(FineMillis elapsed) {
 
 DrawList Engine::record() const {
     Renderer renderer(m_display.surfaceSize(), m_display.surfacePixels());
+    renderer.reserve(m_vertexCount);
     Stage::getInstance().draw(renderer);
-    return renderer.list();
+    return std::move(renderer).takeList();
 }
 
 void Engine::route(const Input& event) {
@@ -44,8 +56,12 @@ void Engine::route(const Input& event) {
         Stage::getInstance().touch(finger->action, finger->position);
     } else if (const auto* wheel = std::get_if<WheelInput>(&event)) {
         Stage::getInstance().wheel(wheel->position, wheel->notches);
+    } else if (const auto* key = std::get_if<KeyInput>(&event)) {
+        if (key->key == Key::Back) announce(Event::Back{});
     } else if (const auto* change = std::get_if<WindowInput>(&event)) {
         m_shown.reset();
+        if (*change == WindowInput::Minimized) announce(Event::Pause{});
+        if (*change == WindowInput::Restored) announce(Event::Resume{});
         if (*change == WindowInput::CloseRequested) m_closeRequested = true;
     }
     input.emit(event);
@@ -53,6 +69,7 @@ void Engine::route(const Input& event) {
 
 void Engine::drawIfChanged() {
     DrawList list = record();
+    m_vertexCount = list.vertices.size();
     if (m_shown == list) return;
     m_display.present(list);
     m_shown = std::move(list);

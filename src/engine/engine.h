@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "base/signal.h"
 #include "engine/motion/timer.h"
+#include "platform/devices.h"
 #include "platform/display.h"
 #include "platform/draw_list.h"
 
@@ -11,8 +12,10 @@ namespace mj {
 
 struct EngineOptions {
     std::uint64_t seed = 1;
-    /// Where downloaded pictures lie.
+    /// Where settings and downloads lie.
     std::string dataFolder;
+    /// Without them there are no `Services`, only drawings and timers.
+    std::optional<Devices> devices;
 };
 
 /// One at a time, since the services are globals. The clock is the caller's: it says how long each frame took.
@@ -29,10 +32,8 @@ public:
     bool closeRequested() const { return m_closeRequested; }
     int framesDrawn() const { return m_framesDrawn; }
 
-    /// Every input, after the stage has had it.
+    /// Every input, after the stage or the event bus has had it.
     Signal<const Input&> input;
-    /// The moment in each frame at which connections are read.
-    Signal<> polling;
     /// The engine's services. Those added here end before them.
     Globals globals;
 
@@ -43,6 +44,8 @@ private:
     Display& m_display;
     std::optional<DrawList> m_shown;
     int m_framesDrawn = 0;
+    /// Of the last frame, to reserve room for the next.
+    std::size_t m_vertexCount = 0;
     bool m_closeRequested = false;
 };
 

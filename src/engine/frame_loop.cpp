@@ -1,6 +1,7 @@
 #include "engine/frame_loop.h"
 
 #include "engine/engine.h"
+#include "engine/system.h"
 
 #include <thread>
 
@@ -8,13 +9,12 @@ namespace mj {
 
 void runFrameLoop(Engine& engine) {
     using Clock = std::chrono::steady_clock;
-    // A little short of a sixtieth of a second, so that a display's own refresh sets the pace where there is one.
-    constexpr Millis kShortestFrame = 16ms;
-
     for (auto last = Clock::now(); !engine.closeRequested();) {
         const auto now = Clock::now();
         engine.runFrame(now - std::exchange(last, now));
-        std::this_thread::sleep_until(now + kShortestFrame);
+        const int rate = System::hasInstance() ? System::getTargetFrameRate() : System::kDefaultFrameRate;
+        // Rounded down to whole milliseconds, so that a display's own refresh sets the pace where there is one.
+        std::this_thread::sleep_until(now + 1000ms / std::max(1, rate));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/frame_loop.h"
 #include "engine/game_random.h"
+#include "engine/game_string.h"
 #include "main/options.h"
 #include "ui/layers/scene_loader.h"
 #include "ui/ui_services.h"
@@ -14,7 +15,10 @@ namespace {
 
 void run(const Options& options) {
     Window window(options.window);
-    Engine engine(window, {.seed = Random::freshSeed(), .dataFolder = options.dataDirectory});
+    const DesktopDevices desktop(options.dataDirectory);
+    Engine engine(window,
+                  {.seed = Random::freshSeed(), .dataFolder = options.dataDirectory, .devices = desktop.devices()});
+    GameString::load("string", "zh");
     createUiServices(engine.globals);
     SceneLoader::load(stageRoot(), "title");
     runFrameLoop(engine);

@@ -41,7 +41,9 @@ public:
     const Rect& visibleArea() const { return m_clips.back().area; }
     /// Pixels per layout unit.
     float pixelScale() const { return m_pixelScale; }
+    void reserve(std::size_t vertexCount) { m_list.vertices.reserve(vertexCount); }
     const DrawList& list() const { return m_list; }
+    DrawList takeList() && { return std::move(m_list); }
 
 private:
     struct Clip {

@@ -11,15 +11,6 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 
-// SDL looks for a session bus when it opens the display, and libdbus never frees what it set up for that.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\n";
-}
-
-// g++ 12's leak check can crash on the thread-local storage of a driver that was loaded at run time.
-extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
 #endif
 
 namespace mj {

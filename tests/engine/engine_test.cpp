@@ -2,7 +2,9 @@
 
 #include "engine/drawing/drawing_image.h"
 #include "engine/drawing/stage.h"
+#include "engine/event_dispatcher.h"
 #include "engine/res_text.h"
+#include "support/fake_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +34,22 @@ TEST(Engine, DrawsOnlyFramesThatDifferOrWereUncovered) {
 }
 
 TEST(Engine, RunsInputThenNetworkThenTimers) {
+    FakeMachine machine;
     HeadlessDisplay display;
-    Engine engine(display, {});
+    Engine engine(display, {.dataFolder = machine.dataDirectory, .devices = machine.devices()});
     Scope scope;
     std::string order;
     runAfter(scope, 10ms, [&] { order += "timer"; });
-    engine.polling.connect(scope, [&] { order += "network "; });
-    engine.input.connect(scope, [&](const Input&) { order += "input "; });
-    display.push(WindowInput::CloseRequested);
+    Services::getInstance().polled.connect(scope, [&] { order += "network "; });
+    listen<Event::Back>(scope, [&] { order += "back "; });
+    listen<Event::Pause>(scope, [&] { order += "pause "; });
+    listen<Event::Resume>(scope, [&] { order += "resume "; });
+    for (const Input& input :
+         std::initializer_list<Input>{KeyInput{Key::Enter}, KeyInput{Key::Back}, WindowInput::Minimized,
+                                      WindowInput::Restored, WindowInput::CloseRequested})
+        display.push(input);
     engine.runFrame(16ms);
-    EXPECT_EQ(order, "input network timer");
+    EXPECT_EQ(order, "back pause resume network timer");
     EXPECT_TRUE(engine.closeRequested());
 }
 
