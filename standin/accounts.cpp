@@ -37,16 +37,139 @@ void eachSavedField(auto& account, auto visit) {
     visit("draws", account.draws);
     visit("biggestWin", account.biggestWin);
     visit("registeredAt", account.registeredAt);
+    visit("titleId", account.titleId);
+    visit("trumpets", account.trumpets);
+    visit("huaFee", account.huaFee);
+    visit("hasPaid", account.hasPaid);
+    visit("isVerified", account.isVerified);
+    visit("signDay", account.signDay);
+    visit("signStreak", account.signStreak);
+    visit("aidDay", account.aidDay);
+    visit("aidsTaken", account.aidsTaken);
+    visit("giftDays", account.giftDays);
+    visit("giftDay", account.giftDay);
+    visit("shareStatus", account.shareStatus);
+    visit("reviewStatus", account.reviewStatus);
+    visit("boxStart", account.boxStart);
+    visit("friends", account.friends);
+    visit("askedBy", account.askedBy);
+    visit("aliases", account.aliases);
+    visit("giftSentDay", account.giftSentDay);
+    visit("gifts", account.gifts);
+    visit("giftsTakenDay", account.giftsTakenDay);
+    visit("giftsTaken", account.giftsTaken);
+    visit("mails", account.mails);
 }
 
-int valueOr(const Json& saved, int fallback) {
-    return saved.asInt(fallback);
+// Each saved type, both ways.
+
+Json stored(int value) {
+    return value;
 }
-std::int64_t valueOr(const Json& saved, std::int64_t fallback) {
-    return saved.asInt64(fallback);
+Json stored(std::int64_t value) {
+    return value;
 }
-std::string valueOr(const Json& saved, const std::string& fallback) {
-    return saved.asString(fallback);
+Json stored(bool value) {
+    return value;
+}
+Json stored(const std::string& value) {
+    return value;
+}
+Json stored(UserId value) {
+    return value.value;
+}
+Json stored(ItemId value) {
+    return static_cast<int>(value);
+}
+Json stored(const FriendGift& gift) {
+    return Json::object({{"from", gift.from.value}, {"time", gift.time}, {"money", gift.money}});
+}
+Json stored(const Mail& mail);
+template <class T>
+Json stored(const std::set<T>& values) {
+    Json list = Json::array();
+    for (const T& value : values) list.push(stored(value));
+    return list;
+}
+template <class T>
+Json stored(const std::vector<T>& values) {
+    Json list = Json::array();
+    for (const T& value : values) list.push(stored(value));
+    return list;
+}
+/// As pairs, since JSON keys are texts.
+template <class K, class V>
+Json stored(const std::map<K, V>& values) {
+    Json list = Json::array();
+    for (const auto& [key, value] : values) list.push(Json::array({stored(key), stored(value)}));
+    return list;
+}
+Json stored(const Mail& mail) {
+    return Json::object({{"id", mail.id},
+                         {"title", mail.title},
+                         {"summary", mail.summary},
+                         {"content", mail.content},
+                         {"sender", mail.sender},
+                         {"time", mail.time},
+                         {"isRead", mail.isRead},
+                         {"gift", stored(mail.gift)},
+                         {"isCollected", mail.isCollected}});
+}
+
+void restore(const Json& saved, int& value) {
+    value = saved.asInt(value);
+}
+void restore(const Json& saved, std::int64_t& value) {
+    value = saved.asInt64(value);
+}
+void restore(const Json& saved, bool& value) {
+    value = saved.asBool(value);
+}
+void restore(const Json& saved, std::string& value) {
+    value = saved.asString(value);
+}
+void restore(const Json& saved, UserId& value) {
+    value.value = saved.asInt(value.value);
+}
+void restore(const Json& saved, ItemId& value) {
+    value = static_cast<ItemId>(saved.asInt(static_cast<int>(value)));
+}
+void restore(const Json& saved, FriendGift& gift) {
+    restore(saved["from"], gift.from);
+    restore(saved["time"], gift.time);
+    restore(saved["money"], gift.money);
+}
+void restore(const Json& saved, Mail& mail);
+template <class T>
+void restore(const Json& saved, std::set<T>& values) {
+    for (const Json& item : saved.items()) {
+        T value{};
+        restore(item, value);
+        values.insert(std::move(value));
+    }
+}
+template <class T>
+void restore(const Json& saved, std::vector<T>& values) {
+    for (const Json& item : saved.items()) restore(item, values.emplace_back());
+}
+template <class K, class V>
+void restore(const Json& saved, std::map<K, V>& values) {
+    for (const Json& pair : saved.items()) {
+        K key{};
+        restore(pair[0], key);
+        restore(pair[1], values[key]);
+    }
+}
+void restore(const Json& saved, Mail& mail) {
+    restore(saved["id"], mail.id);
+    restore(saved["title"], mail.title);
+    restore(saved["summary"], mail.summary);
+    restore(saved["content"], mail.content);
+    restore(saved["sender"], mail.sender);
+    restore(saved["time"], mail.time);
+    restore(saved["isRead"], mail.isRead);
+    restore(saved["gift"], mail.gift);
+    restore(saved["isCollected"], mail.isCollected);
 }
 
 } // namespace
@@ -58,6 +181,14 @@ void Account::recordHand(Coins gain) {
 
     exp += gain > 0 ? kExpForWin : kExpForPlaying;
     if (exp >= expForLevel(level + 1)) money += ++level * kPrizePerLevel;
+}
+
+int Account::expInLevel() const {
+    return exp - expForLevel(level);
+}
+
+int Account::expToNextLevel() const {
+    return expForLevel(level + 1) - expForLevel(level);
 }
 
 std::string Account::playerInfo() const {
@@ -73,10 +204,30 @@ std::string Account::playerInfo() const {
         .encode();
 }
 
+std::string Account::friendInfo() const {
+    return Json::object({{"nickName", nick},
+                         {"sex", sex},
+                         {"money", money},
+                         {"level", level},
+                         {"playstr", record()},
+                         {"simg", avatar},
+                         {"bimg", avatar}})
+        .encode();
+}
+
+std::string Account::record() const {
+    return "胜" + std::to_string(wins) + " 平" + std::to_string(draws) + " 负" + std::to_string(losses);
+}
+
+Mail& Account::addMail(Mail mail) {
+    mail.id = mails.empty() ? 1 : mails.back().id + 1;
+    return mails.emplace_back(std::move(mail));
+}
+
 Accounts::Accounts(const Json& saved) {
     for (const Json& fields : saved.items()) {
         Account account;
-        eachSavedField(account, [&](const char* key, auto& field) { field = valueOr(fields[key], field); });
+        eachSavedField(account, [&](const char* key, auto& field) { restore(fields[key], field); });
         if (account.id.value >= kFirstGuestId) m_accounts.emplace(account.id, account);
     }
     while (m_botCount < std::ssize(kBotNicks)) addBot();
@@ -87,7 +238,7 @@ Json Accounts::save() const {
     for (const auto& [id, account] : m_accounts) {
         if (account.isBot) continue;
         Json fields;
-        eachSavedField(account, [&](const char* key, const auto& field) { fields.set(key, field); });
+        eachSavedField(account, [&](const char* key, const auto& field) { fields.set(key, stored(field)); });
         saved.push(std::move(fields));
     }
     return saved;

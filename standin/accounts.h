@@ -7,10 +7,36 @@
 #include "protocol/user_id.h"
 
 #include <map>
+#include <set>
 
 namespace mj::standin {
 
 inline constexpr Coins kStartingCoins = 20'000;
+/// Below this a player may collect the bankruptcy aid.
+inline constexpr Coins kBrokenLine = 2'000;
+
+/// Items by the ids that the client knows them by.
+enum class ItemId { Trumpet = 22, HuaFee = 666, Money = 999, ActivationCode = 9999 };
+
+/// A letter from the house, perhaps with something in it.
+struct Mail {
+    int id = 0;
+    std::string title;
+    std::string summary;
+    std::string content;
+    std::string sender;
+    std::int64_t time = 0; ///< seconds since 1970
+    bool isRead = false;
+    std::map<ItemId, int> gift;
+    bool isCollected = false;
+};
+
+/// Coins that a friend sent and that wait to be collected.
+struct FriendGift {
+    UserId from;
+    std::int64_t time = 0; ///< seconds since 1970
+    Coins money = 0;
+};
 
 struct Account {
     UserId id;
@@ -26,15 +52,50 @@ struct Account {
     int draws = 0;
     Coins biggestWin = 0;
     std::int64_t registeredAt = 0; ///< seconds since 1970
+    int titleId = 0;
+    int trumpets = 0;
+    Coins huaFee = 0; ///< phone-fee vouchers
+    bool hasPaid = false;
+    bool isVerified = false; ///< has given a real name
+
+    // The free rewards. A day is a calendar day of the players, numbered from 1970.
+    int signDay = 0;             ///< of the last sign-in
+    int signStreak = 0;          ///< days signed in a row, up to that one
+    int aidDay = 0;              ///< of the last bankruptcy aid
+    int aidsTaken = 0;           ///< on that day
+    int giftDays = 0;            ///< days of the new player's gift collected
+    int giftDay = 0;             ///< of the last of them
+    int shareStatus = 0;         ///< 0 not shared, 1 shared, 2 rewarded
+    int reviewStatus = 0;        ///< the same for reviewing the game
+    std::map<int, int> boxStart; ///< by treasure box: the hands played when its task began
+
+    // Between players
+    std::set<UserId> friends;
+    std::set<UserId> askedBy; ///< who asked to be friends and waits for an answer
+    std::map<UserId, std::string> aliases;
+    std::map<UserId, int> giftSentDay; ///< when coins last went to that friend
+    std::vector<FriendGift> gifts;
+    int giftsTakenDay = 0; ///< of the last gift collected
+    int giftsTaken = 0;    ///< on that day
+    std::vector<Mail> mails;
 
     // Not saved
     bool isBot = false;
     int tableId = 0; ///< where the seat is, or 0
 
+    int handsPlayed() const { return wins + losses + draws; }
+    /// Experience gained since this level began, and what the next level needs beyond that.
+    int expInLevel() const;
+    int expToNextLevel() const;
     /// Counts a finished hand, and pays the prize for a new level.
     void recordHand(Coins gain);
     /// The text that describes the player to the others at a table.
     std::string playerInfo() const;
+    /// The text that describes the player in the friend service.
+    std::string friendInfo() const;
+    /// "胜N 平N 负N"
+    std::string record() const;
+    Mail& addMail(Mail mail);
 };
 
 class Accounts {

@@ -109,6 +109,13 @@ std::int64_t Server::unixTime() const {
     return m_startTime + std::chrono::duration_cast<std::chrono::seconds>(m_timeline.now()).count();
 }
 
+int Server::today() const {
+    // The players live eight hours east of Greenwich.
+    constexpr std::int64_t kZoneOffset = 8 * 3600;
+    constexpr std::int64_t kDay = 24 * 3600;
+    return static_cast<int>((unixTime() + kZoneOffset) / kDay);
+}
+
 GameType Server::gameTypeOf(UserId user) {
     const Table* table = m_rooms.tableOf(user);
     return table ? table->level().gameType : GameType::GBMJ;

@@ -54,6 +54,8 @@ public:
     Connection* connectionOf(UserId user) const;
     /// Seconds since 1970.
     std::int64_t unixTime() const;
+    /// The players' calendar day, counted from 1970. Daily rewards start afresh with it.
+    int today() const;
 
     Timeline& timeline() { return m_timeline; }
     Accounts& accounts() { return m_accounts; }

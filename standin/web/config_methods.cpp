@@ -44,7 +44,10 @@ Json patternNamesByGameType() {
 }
 
 void giveBaseConfig(const WebCall& call) {
-    const Json names = Json::object({{"status", 1}, {"conf", patternNamesByGameType()}, {"time", kConfigTime}});
+    // A client that has these names already is told so, and keeps them.
+    const bool known = call.params["time"].asInt64() >= kConfigTime;
+    const Json names = known ? Json::object({{"status", 0}, {"time", kConfigTime}})
+                             : Json::object({{"status", 1}, {"conf", patternNamesByGameType()}, {"time", kConfigTime}});
     const Json redPackets =
         Json::object({{"money", Json::array({0.01, 0.02, 0.03, 0.05, 0.1})}, {"num", 8}, {"open", 1}});
     call.reply(Json::object({{"s1", Json::object({{"1", names}})}, {"d1", Json::object({{"1", redPackets}})}}));

@@ -24,6 +24,10 @@ Json loginData(const Account& account, int userType, bool isNew) {
                          {"sess_id", md5(std::to_string(Random::freshSeed()))},
                          {"usertype", userType},
                          {"register", isNew ? 1 : 0},
+                         {"status", 0},
+                         {"isbound", 0},
+                         {"boundmsg", ""},
+                         {"area", ""},
                          {"game_id", static_cast<int>(GameType::GBMJ)}});
 }
 

@@ -6,11 +6,21 @@ namespace mj::standin {
 class WebApi;
 
 void addLoginMethods(WebApi& api);
+void addAccountMethods(WebApi& api);
 void addConfigMethods(WebApi& api);
+void addSystemMethods(WebApi& api);
+void addShopMethods(WebApi& api);
+void addWelfareMethods(WebApi& api);
+void addFriendMethods(WebApi& api);
 
 inline void addWebSubjects(WebApi& api) {
     addLoginMethods(api);
+    addAccountMethods(api);
     addConfigMethods(api);
+    addSystemMethods(api);
+    addShopMethods(api);
+    addWelfareMethods(api);
+    addFriendMethods(api);
 }
 
 } // namespace mj::standin

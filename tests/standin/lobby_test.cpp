@@ -24,8 +24,14 @@ TEST_F(Lobby, FirstLoginMakesAnAccountThatOutlastsTheRun) {
     EXPECT_EQ(signIn("my device").last<PhpResponse>().data["data"]["register"].asInt(), 0);
 
     account().money = 1234;
+    account().friends.insert(UserId{1001});
+    account().aliases[UserId{1001}] = "老李";
+    account().gifts.push_back({UserId{1001}, 1'750'000'000, 1'000});
+    account().addMail({.title = "奖励", .gift = {{ItemId::Money, 500}}});
+    account().boxStart[2] = 7;
     Server later({.saved = Json::decode(server.save().encode())});
     EXPECT_EQ(later.accounts().findByDevice("my device")->money, 1234);
+    EXPECT_EQ(later.accounts().findByDevice("my device")->mails.at(0).gift.at(ItemId::Money), 500);
     EXPECT_EQ(later.save(), server.save());
 }
 

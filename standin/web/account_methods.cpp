@@ -1,0 +1,116 @@
+#include "base/text.h"
+#include "standin/server.h"
+#include "standin/web/subjects.h"
+
+#include <array>
+
+namespace mj::standin {
+namespace {
+
+/// A player may wear any title up to the one of his level.
+constexpr std::array kTitles{"麻坛新秀", "初窥门径", "小有名气", "牌桌常客", "一方高手", "雀坛名宿", "麻将宗师"};
+constexpr int kLevelsPerTitle = 3;
+constexpr std::size_t kMaxNickBytes = 20;
+
+int titlesOf(const Account& account) {
+    return std::min<int>(kTitles.size(), 1 + account.level / kLevelsPerTitle);
+}
+
+Json profile(const Account& account) {
+    Json titles = Json::object();
+    for (int id = 0; id < titlesOf(account); ++id) titles.set(std::to_string(id), kTitles[id]);
+    return Json::object({{"mid", account.id.value},
+                         {"nick", account.nick},
+                         {"sex", account.sex},
+                         {"money", account.money},
+                         {"level", account.level},
+                         {"exp", account.exp},
+                         {"exp_cur", account.expInLevel()},
+                         {"exp_need", account.expToNextLevel()},
+                         {"wintimes", account.wins},
+                         {"drawtimes", account.draws},
+                         {"losetimes", account.losses},
+                         {"title", kTitles[std::min(account.titleId, titlesOf(account) - 1)]},
+                         {"tid", account.titleId},
+                         {"tarr", titles},
+                         {"bimg", account.avatar},
+                         {"simg", account.avatar}});
+}
+
+/// Of the caller, or of the player that "mid" names.
+void giveProfile(const WebCall& call) {
+    const UserId asked{call.params["mid"].asInt(call.account().id.value)};
+    const Account* account = call.server.accounts().find(asked);
+    if (!account) return call.refuse("该玩家不存在");
+    call.reply(profile(*account));
+}
+
+void changeProfile(const WebCall& call) {
+    Account& account = call.account();
+    const Json& asked = call.params;
+    Json changed = Json::object();
+    if (asked.contains("nick")) {
+        const std::string nick(trim(asked["nick"].asString()));
+        if (nick.empty() || nick.size() > kMaxNickBytes || nick.find('%') != std::string::npos) {
+            return call.refuse("昵称不合法，请重新输入");
+        }
+        account.nick = nick;
+        changed.set("nick", nick);
+    }
+    if (asked.contains("sex")) {
+        account.sex = asked["sex"].asInt() == 0 ? 0 : 1;
+        changed.set("sex", account.sex);
+    }
+    if (asked.contains("tid")) {
+        const int title = asked["tid"].asInt(-1);
+        if (title < 0 || title >= titlesOf(account)) return call.refuse("该称号尚未解锁");
+        account.titleId = title;
+        changed.set("tid", title);
+    }
+    call.reply(std::move(changed), "修改成功");
+}
+
+/// The stand-in keeps no record of single hands, so the best is made of what it counts.
+void giveBestRecord(const WebCall& call) {
+    const Account& account = call.account();
+    call.reply(Json::object({{"gid", call.params["gid"].asInt(static_cast<int>(GameType::GBMJ))},
+                             {"round", account.handsPlayed()},
+                             {"maxwm", account.biggestWin},
+                             {"maxfan", 0},
+                             {"bestpx", ""},
+                             {"gangsum", 0},
+                             {"gensum", 0},
+                             {"husum", account.wins}}));
+}
+
+/// Nickname, sex and avatar of each player asked for.
+void describePlayers(const WebCall& call) {
+    Json described = Json::object();
+    for (const Json& id : call.params["param"]["mids"].items()) {
+        const Account* account = call.server.accounts().find(UserId{id.asInt()});
+        if (!account) continue;
+        described.set(std::to_string(account->id.value),
+                      Json::object({{"nick", account->nick}, {"sex", account->sex}, {"simg", account->avatar}}));
+    }
+    call.reply(std::move(described));
+}
+
+} // namespace
+
+void addAccountMethods(WebApi& api) {
+    api.on("user#getinfo", giveProfile);
+    api.on("user#updateinfo", changeProfile);
+    api.on("user#getuserbestdata", giveBestRecord);
+    api.on("friend#userinfo", describePlayers);
+    // Only that it was given is kept, not the name or the number.
+    api.on("user#verify", [](const WebCall& call) {
+        call.account().isVerified = true;
+        call.reply(Json::object(), "认证成功");
+    });
+    for (const char* phoneOnly : {"user#verifycode", "user#findpwd"}) {
+        api.on(
+            phoneOnly, [](const WebCall& call) { call.refuse("本服务器只有游客账号"); }, WebApi::Access::Anyone);
+    }
+}
+
+} // namespace mj::standin

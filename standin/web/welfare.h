@@ -1,0 +1,54 @@
+// The free rewards: what they give and when they may be collected. The base information tells of them too.
+#pragma once
+
+#include "standin/accounts.h"
+
+#include <array>
+#include <string_view>
+
+namespace mj::standin {
+
+/// Coins for each day of a week of signing in.
+inline constexpr std::array<Coins, 7> kSignRewards{500, 800, 1'000, 1'500, 2'000, 2'500, 5'000};
+/// Days on which a new player's gift may be collected, and what each gives.
+inline constexpr Coins kNewGiftCoins = 3'000;
+inline constexpr int kNewGiftDays = 3;
+inline constexpr Coins kAidCoins = 3'000;
+inline constexpr int kAidsPerDay = 2;
+inline constexpr Coins kShareReward = 500;
+inline constexpr Coins kReviewReward = 1'000;
+
+/// A treasure box: a task of playing a number of hands, whose box can also be opened early for a fee.
+struct BoxTask {
+    int id = 0; ///< 1 copper, 2 silver, 3 gold
+    std::string_view name;
+    int goal = 0;
+    Coins reward = 0;
+    Coins fee = 0;
+};
+inline constexpr std::array kBoxTasks{BoxTask{1, "铜宝箱", 3, 1'000, 300}, BoxTask{2, "银宝箱", 8, 3'000, 1'000},
+                                      BoxTask{3, "金宝箱", 20, 10'000, 3'000}};
+
+/// The day of the week's cycle that signing in on `day` would be, from 1.
+inline int signCycleDay(const Account& account, int day) {
+    if (account.signDay == day) return (account.signStreak - 1) % 7 + 1;
+    if (account.signDay == day - 1) return account.signStreak % 7 + 1;
+    return 1;
+}
+inline Coins signReward(const Account& account, int day) {
+    return kSignRewards[signCycleDay(account, day) - 1];
+}
+
+inline bool newGiftOpen(const Account& account) {
+    return account.giftDays < kNewGiftDays;
+}
+
+inline int boxProgress(const Account& account, const BoxTask& box) {
+    const auto start = account.boxStart.find(box.id);
+    return account.handsPlayed() - (start == account.boxStart.end() ? 0 : start->second);
+}
+inline bool anyBoxReady(const Account& account) {
+    return std::ranges::any_of(kBoxTasks, [&](const BoxTask& box) { return boxProgress(account, box) >= box.goal; });
+}
+
+} // namespace mj::standin

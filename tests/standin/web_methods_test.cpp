@@ -1,0 +1,165 @@
+#include "protocol/packets/pushes.h"
+#include "standin/standin_test.h"
+
+namespace mj::standin {
+namespace {
+
+using WebMethods = StandinTest;
+
+/// What the client reads of a reply, as paths into "data". A path that ends in "[]" is read from each element.
+struct Expected {
+    const char* method;
+    Json params;
+    std::vector<std::string> fields;
+};
+
+/// Walks "a/b" into `data`; "list[]/mid" into every element of "list".
+void expectFields(const Json& data, const std::string& path, const std::string& method) {
+    const auto slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    if (head.ends_with("[]")) {
+        const Json& list = head == "[]" ? data : data[head.substr(0, head.size() - 2)];
+        ASSERT_FALSE(list.empty()) << method << ": " << path;
+        for (const Json& item : list.items()) expectFields(item, rest, method);
+        return;
+    }
+    ASSERT_TRUE(data.contains(head)) << method << ": " << path;
+    if (!rest.empty()) expectFields(data[head], rest, method);
+}
+
+// Every request of the burst after the lobby login and of what its replies ask for.
+const std::vector<Expected> kBurst{
+    {"apple#check", {}, {"appleOneKey", "androidOneKey", "activity", "friend", "jidiPay", "mmPay"}},
+    {"system#upnotice", Json::object({{"newver", "1.6.0"}}), {}},
+    {"basecfg#index",
+     Json::object({{"cfgParam", Json::object({{"s1", 1}, {"d1", 0xf}})}, {"time", 0}}),
+     {"s1/1/status", "s1/1/conf/9/1", "s1/1/time", "d1/1/money", "d1/1/num", "d1/1/open"}},
+    {"baseinfo#index",
+     Json::object({{"cfgParam", Json::object({{"s1", 0x10f}, {"d1", 0xfffff}})}}),
+     {"s1/1",   "s1/2",    "s1/4",    "s1/8",    "s1/256/title", "s1/256/desc", "s1/256/logo", "s1/256/url",
+      "d1/1",   "d1/2",    "d1/8",    "d1/16",   "d1/32",        "d1/64",       "d1/128",      "d1/256/22",
+      "d1/512", "d1/1024", "d1/2048", "d1/4096", "d1/8192",      "d1/16384",    "d1/32768"}},
+    {"pay#payconf", {}, {"[]/id", "[]/limit", "[]/tips"}},
+    {"newpay#getproduct",
+     {},
+     {"[]/id", "[]/pamount", "[]/pchips", "[]/pcard", "[]/pcoins", "[]/pnum", "[]/psort", "[]/ptype", "[]/pname",
+      "[]/pdesc", "[]/pimg", "[]/iden", "[]/idenHD"}},
+    {"activity#firstpay", Json::object({{"act", "detail"}}), {"open", "title", "money", "gif", "award", "rmb", "btn"}},
+    {"sign#getinfo", {}, {"title", "award", "tipsmoney", "today", "list[]/money"}},
+    {"room#getlist",
+     {},
+     {"list[]/gametype", "list[]/level", "list[]/recommend", "list[]/require", "list[]/xzrequire", "list[]/uppermost",
+      "list[]/basechip", "list[]/tips", "time"}},
+    {"pay#recommend", {}, {"money[]/price", "money[]/min", "money[]/max"}},
+    {"market#getlist", {}, {"[]/cid", "[]/desc", "[]/icon", "[]/name", "[]/type", "[]/vtype", "[]/value", "[]/stype"}},
+    {"friend#friend_list", {}, {"list", "max"}},
+    {"friend#require_list", {}, {"list"}},
+    {"system#notices", {}, {"[]/title", "[]/content", "[]/link_type", "[]/link_content", "[]/start_time"}},
+    {"system#update", {}, {"award", "awardstr", "desc", "force", "mode", "title", "umeng", "update", "url", "verstr"}},
+    {"activity#actrelated", {}, {"act_num"}},
+    {"rggif#info", {}, {"time", "award", "gif/999", "open"}},
+    {"task#checksharestatus", {}, {"status", "money", "id"}},
+    {"bankrupt#bankruptData", {}, {"status", "now", "times", "money"}},
+    {"taskopinion#opinionStatus", {}, {"status", "money"}},
+    {"pay#checkWebPay", {}, {"open"}},
+};
+
+// What the other screens ask for, by the same measure.
+const std::vector<Expected> kScreens{
+    {"user#getinfo",
+     {},
+     {"mid", "nick", "sex", "money", "level", "exp", "exp_cur", "exp_need", "wintimes", "drawtimes", "losetimes",
+      "title", "tid", "tarr/0", "bimg", "simg"}},
+    {"user#getuserbestdata",
+     Json::object({{"gid", 9}}),
+     {"gid", "round", "maxwm", "maxfan", "bestpx", "gangsum", "gensum", "husum"}},
+    {"activity#taskbox",
+     Json::object({{"act", "detail"}}),
+     {"list[]/id", "list[]/type", "list[]/title", "list[]/desc", "list[]/remark", "list[]/goal", "list[]/now",
+      "list[]/fee", "list[]/award", "list[]/next", "time"}},
+    {"friend#gift_list", {}, {"list", "award_count", "award_current"}},
+    {"friend#recommend", {}, {"[]/mid", "[]/nick", "[]/sex", "[]/simg", "[]/money", "[]/playstr"}},
+    {"room#proplist", Json::object({{"level", 101}}), {"level", "limit", "prop[]/id", "prop[]/money"}},
+};
+
+TEST_F(WebMethods, RepliesCarryWhatTheClientReads) {
+    for (const auto* table : {&kBurst, &kScreens}) {
+        for (const Expected& expected : *table) {
+            const std::string method = expected.method;
+            const auto hash = method.find('#');
+            const Json reply = call(method.substr(0, hash), method.substr(hash + 1), expected.params);
+            ASSERT_EQ(reply["status"].asInt(), 1) << method << ": " << reply["msg"].asString();
+            ASSERT_TRUE(reply["data"].isObject() || reply["data"].isArray()) << method;
+            for (const std::string& path : expected.fields) expectFields(reply["data"], path, method);
+        }
+    }
+}
+
+TEST_F(WebMethods, BaseInfoAnswersOnlyTheBitsAskedFor) {
+    const Json data =
+        call("baseinfo", "index", Json::object({{"cfgParam", Json::object({{"s1", 0}, {"d1", 0x2000}})}}))["data"];
+    EXPECT_TRUE(data["s1"].empty());
+    EXPECT_EQ(data["d1"].keys(), std::vector<std::string>{"8192"});
+}
+
+TEST_F(WebMethods, KnownPatternNamesAreNotSentAgain) {
+    const auto names = [this](std::int64_t time) {
+        return call("basecfg", "index", Json::object({{"time", time}}))["data"]["s1"]["1"];
+    };
+    const Json fresh = names(0);
+    EXPECT_EQ(fresh["status"].asInt(), 1);
+    const Json known = names(fresh["time"].asInt64());
+    EXPECT_EQ(known["status"].asInt(), 0);
+    EXPECT_FALSE(known.contains("conf"));
+}
+
+TEST_F(WebMethods, DailyRewardsComeOnceADay) {
+    const auto status = [this](const char* module, const char* method, const Json& params = {}) {
+        return call(module, method, params)["status"].asInt();
+    };
+    const Coins start = account().money;
+    EXPECT_EQ(call("sign", "getaward")["data"]["money"].asInt64(), start + 500);
+    EXPECT_EQ(status("sign", "getaward"), 0);
+    EXPECT_EQ(call("sign", "getinfo")["data"]["award"].asInt(), 2);
+    EXPECT_EQ(status("rggif", "award"), 1);
+    EXPECT_EQ(status("rggif", "award"), 0);
+
+    EXPECT_EQ(status("user", "bankrupt"), 0);
+    account().money = 10;
+    EXPECT_EQ(call("bankrupt", "bankruptData")["data"]["status"].asInt(), 1);
+    EXPECT_EQ(call("user", "bankrupt")["data"]["money"].asInt(), 3'010);
+    account().money = 10;
+    EXPECT_EQ(status("user", "bankrupt"), 1);
+    account().money = 10;
+    EXPECT_EQ(status("user", "bankrupt"), 0);
+    EXPECT_EQ(call("bankrupt", "bankruptData")["data"]["status"].asInt(), 2);
+
+    server.advance(24h);
+    EXPECT_EQ(call("sign", "getinfo")["data"]["today"].asInt(), 2);
+    EXPECT_EQ(call("sign", "getaward")["data"]["money"].asInt64(), account().money);
+    EXPECT_EQ(account().signStreak, 2);
+    EXPECT_EQ(status("user", "bankrupt"), 1);
+}
+
+TEST_F(WebMethods, ATreasureBoxOpensWhenItsHandsArePlayedOrForAFee) {
+    const auto open = [this](int id) {
+        return call("activity", "taskbox", Json::object({{"act", "award"}, {"id", id}}));
+    };
+    account().money = 100;
+    EXPECT_EQ(open(1)["status"].asInt(), 0);
+    EXPECT_EQ(me.last<PhpResponse>().data["act"].asString(), "award");
+
+    account().wins = 3;
+    const Json opened = open(1);
+    EXPECT_EQ(opened["data"]["num"].asInt(), 1'100);
+    EXPECT_FALSE(opened["data"].contains("fee"));
+    EXPECT_EQ(opened["data"]["next"]["now"].asInt(), 0);
+
+    account().money = 5'000;
+    EXPECT_EQ(open(2)["data"]["fee"].asInt(), 1'000);
+    EXPECT_EQ(account().money, 5'000 - 1'000 + 3'000);
+}
+
+} // namespace
+} // namespace mj::standin
