@@ -6,6 +6,7 @@
 #include "platform/geometry.h"
 
 #include <string>
+#include <vector>
 
 namespace mj {
 
@@ -51,6 +52,15 @@ struct WidgetDefaults {
         std::string offFile = "ui/switchOff.png";
         std::string buttonFile = "ui/switchButton.png";
     };
+    struct SwitchMotion {
+        Millis animationLength = 150ms;
+        std::vector<std::string> pendingImages = {"ui/switchPendingImages/1.png", "ui/switchPendingImages/2.png",
+                                                  "ui/switchPendingImages/3.png", "ui/switchPendingImages/4.png",
+                                                  "ui/switchPendingImages/5.png", "ui/switchPendingImages/6.png",
+                                                  "ui/switchPendingImages/7.png", "ui/switchPendingImages/8.png"};
+        Millis pendingInterval = 60ms;
+        std::string staticPendingImage = "ui/switchPendingImages/static.png";
+    };
 
     CheckImages checkBox{"ui/checkBox1.png", "ui/checkBox2.png"};
     CheckImages radioButton{"ui/radioButton1.png", "ui/radioButton2.png"};
@@ -60,10 +70,12 @@ struct WidgetDefaults {
     List listView;
     List viewPager;
     float scrollViewScrollBarWidth = kScrollBarWidth;
+    float textViewScrollBarWidth = kScrollBarWidth;
     Bar scrollBar;
     Scrolling scroller;
     SliderImages sliderImages;
     SwitchImages switchImages;
+    SwitchMotion switchMotion;
 };
 
 class UIConfig : public Singleton<UIConfig> {
@@ -90,6 +102,7 @@ public:
     static void setListViewScrollBarWidth(float v = D::kScrollBarWidth) { edit().listView.scrollBarWidth = v; }
     static void setViewPagerScrollBarWidth(float v = D::kScrollBarWidth) { edit().viewPager.scrollBarWidth = v; }
     static void setScrollViewScrollBarWidth(float v = D::kScrollBarWidth) { edit().scrollViewScrollBarWidth = v; }
+    static void setTextViewScrollBarWidth(float v = D::kScrollBarWidth) { edit().textViewScrollBarWidth = v; }
 
     static void setScrollBarImage(std::string file = D::Bar{}.image) { edit().scrollBar.image = std::move(file); }
     static void setScrollBarInvisibleTime(Millis v = D::Bar{}.invisibleTime) { edit().scrollBar.invisibleTime = v; }
@@ -110,6 +123,9 @@ public:
     static void setScrollerUnitTurningFactor(float factor = D::Scrolling{}.unitTurningFactor) {
         edit().scroller.unitTurningFactor = factor;
     }
+
+    /// Each switch takes these when it is made.
+    static void setSwitchMotion(D::SwitchMotion motion = {}) { edit().switchMotion = std::move(motion); }
 
 private:
     static WidgetDefaults& edit() { return getInstance().m_defaults; }

@@ -4,6 +4,7 @@
 #include "ui/layers/layout_node.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/node.h"
+#include "ui/widgets/scroll_view.h"
 
 namespace mj {
 namespace {
@@ -67,12 +68,24 @@ DrawingBase* loadText(const Json& node) {
     return SceneLoader::setTextInfo(stageRoot().add<T>(layoutNode::text(node)), node);
 }
 
+template <bool stacks>
+DrawingBase* loadScrollView(const Json& node) {
+    return build<ScrollView>(node, node["x"].asFloat(), node["y"].asFloat(), node["width"].asFloat(1),
+                             node["height"].asFloat(1), stacks);
+}
+
 } // namespace
 
 std::map<std::string, SceneLoader::LoadFunc> widgetLoaders() {
     return {
-        {"", loadView},         {"View", loadView},       {"Image", loadImage}, {"AnimFrame", loadAnimFrame},
-        {"Button", loadButton}, {"Text", loadText<Text>},
+        {"", loadView},
+        {"View", loadView},
+        {"Image", loadImage},
+        {"AnimFrame", loadAnimFrame},
+        {"Button", loadButton},
+        {"Text", loadText<Text>},
+        {"ScrollView", loadScrollView<false>},
+        {"AutoScrollView", loadScrollView<true>},
     };
 }
 
