@@ -36,6 +36,7 @@ public:
                 return create<T>(owner);
         });
     }
+    bool isRegistered(States id) const { return m_factories.contains(id); }
     void registerStyle(StateStyle style, Transition transition) { m_transitions[style] = std::move(transition); }
 
     /// Replaces the whole stack. The application asks `StateChange` instead.

@@ -1,11 +1,9 @@
-// The client: opens the window and runs the engine in it.
-#include "engine/drawing/stage.h"
-#include "engine/engine.h"
+// The client: opens the window and runs the game in it, and after a failure the error page, which starts it afresh.
+#include "base/random.h"
 #include "engine/frame_loop.h"
-#include "engine/game_random.h"
-#include "engine/game_string.h"
+#include "main/error_page.h"
+#include "main/game.h"
 #include "main/options.h"
-#include "ui/layers/scene_loader.h"
 #include "ui/ui_services.h"
 
 #include <iostream>
@@ -13,15 +11,38 @@
 namespace mj {
 namespace {
 
+/// The error of a run that failed; nothing when the window was closed.
+std::optional<std::string> play(Window& window, const DesktopDevices& desktop, const Launch& launch) {
+    try {
+        Game game(window, desktop.devices(), launch);
+        runFrameLoop(game.engine());
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+/// Whether the player asked for a fresh start.
+bool showError(Window& window, const DesktopDevices& desktop, const Launch& launch, const std::string& error) {
+    desktop.devices().audio.stopMusic(true);
+    Engine engine(window, {.seed = launch.seed, .dataFolder = launch.dataDirectory, .devices = desktop.devices()});
+    createUiServices(engine.globals);
+    logFailure(error);
+    bool restart = false;
+    buildErrorPage(error, launch.testBuild(), [&restart] { restart = true; });
+    runFrameLoop(engine, [&restart] { return restart; });
+    return restart;
+}
+
 void run(const Options& options) {
     Window window(options.window);
     const DesktopDevices desktop(options.dataDirectory);
-    Engine engine(window,
-                  {.seed = Random::freshSeed(), .dataFolder = options.dataDirectory, .devices = desktop.devices()});
-    GameString::load("string", "zh");
-    createUiServices(engine.globals);
-    SceneLoader::load(stageRoot(), "title");
-    runFrameLoop(engine);
+    Launch launch{.deployment = options.deployment, .dataDirectory = options.dataDirectory};
+    for (;;) {
+        launch.seed = Random::freshSeed();
+        const auto error = play(window, desktop, launch);
+        if (!error || !showError(window, desktop, launch, *error)) return;
+    }
 }
 
 } // namespace

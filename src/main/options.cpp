@@ -1,8 +1,12 @@
 #include "main/options.h"
 
+#include "base/files.h"
+
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include <cstdlib>
+#include <iostream>
 
 namespace mj {
 namespace {
@@ -16,25 +20,61 @@ std::string defaultDataDirectory() {
     return std::string(home ? home : ".") + "/.local/share/mahjong";
 }
 
+/// Throws `std::invalid_argument`, naming the file, when it cannot be read or is not a usable configuration.
+void applyConfigFile(Deployment& deployment, const std::string& path) {
+    const auto text = readFile(path);
+    if (!text) throw std::invalid_argument(fmt::format("cannot read the configuration {}", path));
+    const Json config = Json::decode(*text);
+    if (!config.isObject()) throw std::invalid_argument(fmt::format("{} is not a JSON object", path));
+    try {
+        deployment.apply(config);
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(fmt::format("{}: {}", path, error.what()));
+    }
+}
+
 } // namespace
 
 std::variant<Options, int> parseOptions(int argc, char** argv) {
     Options options{.dataDirectory = defaultDataDirectory()};
     std::pair size{options.window.size.width, options.window.size.height};
+    std::string server{Deployment::kDefaultServer};
+    std::string configFile;
+    bool testBuild = false;
+    bool sandbox = false;
 
     CLI::App parser("The mahjong client");
+    parser.add_option("--server", server, "The web host that lists the game's gates")
+        ->type_name("URL")
+        ->capture_default_str();
+    parser.add_option("--config", configFile, "A JSON file of hosts, channel ids, keys and the phone's start values")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
     parser.add_option("--data-dir", options.dataDirectory, "Where settings and downloads are kept")->type_name("DIR");
     parser.add_option("--size", size, "The window's size in pixels")
         ->type_name("WxH")
         ->delimiter('x')
         ->check(CLI::Range(kShortestSide, kLongestSide).description(""));
     parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+    parser.add_flag("--test-build", testBuild, "Run as a test build: debug texts, and a choice of servers");
+    parser.add_flag("--sandbox", sandbox, "Pay in the store's sandbox, where nothing is charged");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
     }
     options.window.size = {size.first, size.second};
+
+    try {
+        options.deployment = Deployment(server);
+        if (!configFile.empty()) applyConfigFile(options.deployment, configFile);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "mahjong: " << error.what() << '\n';
+        return 2;
+    }
+    // The options win over the file, since they were given for this run.
+    if (testBuild) options.deployment.startValues.set("isTest", 1);
+    if (sandbox) options.deployment.startValues.set("sandbox", 1);
     return options;
 }
 

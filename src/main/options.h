@@ -1,6 +1,7 @@
 // The client's command line.
 #pragma once
 
+#include "model/settings/deployment.h"
 #include "platform/window.h"
 
 #include <string>
@@ -11,6 +12,8 @@ namespace mj {
 struct Options {
     WindowOptions window{.title = "麻将"};
     std::string dataDirectory;
+    /// The hosts, channel ids, keys and the phone's start values, from `--server` and `--config`.
+    Deployment deployment{Deployment::kDefaultServer};
 };
 
 /// The options, or the exit status once help or a complaint has been printed.

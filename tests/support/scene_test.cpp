@@ -64,9 +64,12 @@ bool contains(const std::string& text, const std::string& part) {
 
 } // namespace
 
-SceneTest::SceneTest(Size screenSize, float layoutScale) {
+SceneTest::SceneTest(WholeEngine) {
     listenToErrors(m_logScope, [this](std::string_view message) { m_errors.emplace_back(message); });
     listenToLog(m_logScope, [](std::string_view) {});
+}
+
+SceneTest::SceneTest(Size screenSize, float layoutScale) : SceneTest(WholeEngine{}) {
     machine.start(globals);
     globals.create(GameRandom, kSeed);
     globals.create<Scheduler>();

@@ -23,6 +23,9 @@ protected:
     static constexpr Size kScreenSize{1280, 720};
 
     explicit SceneTest(Size screenSize = kScreenSize, float layoutScale = 1);
+    /// Leaves the stage, the clock and the services to a fixture that runs a whole engine.
+    struct WholeEngine {};
+    explicit SceneTest(WholeEngine);
     ~SceneTest() override;
 
     static DrawingBase& root() { return stageRoot(); }

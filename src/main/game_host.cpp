@@ -1,0 +1,89 @@
+#include "main/game_host.h"
+
+#include "base/log.h"
+#include "engine/http.h"
+#include "engine/system.h"
+#include "model/sound/voices.h"
+#include "platform/bitmap.h"
+
+#include <filesystem>
+
+namespace mj {
+namespace {
+
+constexpr Logger logger = overridePrint("GameHost");
+
+/// A plain file name, or folders of plain names: nothing absolute, and no step up.
+bool isPlainRelative(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    const std::filesystem::path parts(path);
+    if (parts.is_absolute()) return false;
+    return std::ranges::none_of(parts, [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+bool fitsAsPicture(const std::string& path) {
+    const auto picture = Bitmap::load(path);
+    return picture && picture->size.width <= GameHost::kMaxPictureSide &&
+           picture->size.height <= GameHost::kMaxPictureSide;
+}
+
+} // namespace
+
+GameHost::GameHost(bool testBuild, Clock clock) : m_testBuild(testBuild), m_clock(std::move(clock)) {}
+
+Timestamp GameHost::now() const {
+    if (m_clock) return m_clock();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool GameHost::hasVoicePack(SoundType pack) const {
+    const std::string_view folder = voiceFolder(pack);
+    if (folder.empty()) return false;
+    std::error_code error;
+    return std::filesystem::is_directory(System::getStorageAudioPath() + "ogg/" + std::string(folder), error);
+}
+
+std::optional<std::string> GameHost::picturePath(const std::string& folder, const std::string& name) {
+    if (!isPlainRelative(folder) || !isPlainRelative(name) || name.find('/') != std::string::npos) return {};
+    return System::getStorageImagePath() + folder + name;
+}
+
+bool GameHost::isFileExist(const std::string& folder, const std::string& name) const {
+    const auto path = picturePath(folder, name);
+    std::error_code error;
+    return path && std::filesystem::is_regular_file(*path, error);
+}
+
+void GameHost::downloadImage(const Owner& owner, const std::string& url, const std::string& folder,
+                             const std::string& name, std::function<void(bool stored)> done) {
+    const auto path = picturePath(folder, name);
+    if (!path) {
+        logger.printError("refused to store a picture as {}{}", folder, name);
+        after(0ms, [caller = owner.life(), done] {
+            if (caller) done(false);
+        });
+        return;
+    }
+    const std::string temporary = *path + ".download";
+    const HttpRequest request{.url = url, .saveTo = temporary, .maxBytes = kMaxPictureBytes};
+    Http::execute(*this, request, [caller = owner.life(), done, temporary, target = *path](const HttpResponse& answer) {
+        const bool stored = answer.ok() && fitsAsPicture(temporary) && System::moveFile(temporary, target);
+        if (!stored) System::removeFile(temporary);
+        if (caller) done(stored);
+    });
+}
+
+void GameHost::readUrl(const Owner& owner, const std::string& url, Millis timeout,
+                       std::function<void(std::optional<std::string> text)> done) {
+    const HttpRequest request{.url = url, .maxBytes = kMaxTextBytes, .timeout = timeout};
+    Http::execute(*this, request, [caller = owner.life(), done](const HttpResponse& answer) {
+        if (!caller) return;
+        if (answer.ok())
+            done(answer.body);
+        else
+            done(std::nullopt);
+    });
+}
+
+} // namespace mj

@@ -1,0 +1,13 @@
+#include "main/registries.h"
+
+#include "main/load_state.h"
+
+namespace mj {
+
+void registerStates(StateMachine& machine, Globals& services, const Launch& launch) {
+    machine.registerState(States::Load, [&services, &launch](Owner& owner, const Bundle&) -> State& {
+        return create<LoadState>(owner, services, launch);
+    });
+}
+
+} // namespace mj

@@ -1,0 +1,52 @@
+// The real game and the real stand-in in one process, on a virtual clock, joined by the in-memory network.
+//
+//     TEST_F(GameTest, SignsInAsAGuest) {
+//         startGame();
+//         ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+//     }
+#pragma once
+
+#include "main/game.h"
+#include "platform/display.h"
+#include "standin/server.h"
+#include "support/scene_test.h"
+
+namespace mj {
+
+class GameTest : public SceneTest {
+protected:
+    /// The address that the game is started with, where the stand-in's web site answers.
+    static constexpr std::string_view kServer = "http://127.0.0.1:8080";
+    static constexpr int kGatePort = 7400;
+
+    explicit GameTest(standin::ServerOptions options = {});
+    ~GameTest() override;
+
+    /// Starts the game with `launch`, which a test may change before.
+    void startGame();
+    /// Ends the game and starts it afresh on the same machine, as the error page does. The stand-in runs on.
+    void restartGame();
+    void endGame();
+    bool running() const { return m_game.has_value(); }
+
+    /// The stand-in, its links to the game and the game, in this order.
+    void runFrame(Millis elapsed) override;
+
+    standin::Server server;
+    Launch launch;
+
+private:
+    void plugIn();
+    static standin::SiteAddresses addresses();
+
+    struct Plug {
+        MemoryLink* link;
+        std::shared_ptr<standin::Connection> connection;
+    };
+
+    HeadlessDisplay m_display;
+    std::vector<Plug> m_plugs;
+    std::optional<Game> m_game;
+};
+
+} // namespace mj

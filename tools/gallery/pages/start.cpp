@@ -1,0 +1,25 @@
+// The title that the game starts on, and the error page with and without the error.
+#include "engine/drawing/stage.h"
+#include "main/error_page.h"
+#include "tools/gallery/gallery.h"
+#include "ui/layers/scene_loader.h"
+#include "ui/ui_services.h"
+
+namespace mj {
+namespace {
+
+const GalleryPage start("start", [](Studio& studio) {
+    Globals services;
+    createUiServices(services);
+    SceneLoader::load(stageRoot(), "title");
+    studio.shoot("title");
+    stageRoot().removeAllChildren();
+    buildErrorPage("std::out_of_range: map::at", false, [] {});
+    studio.shoot("error");
+    stageRoot().removeAllChildren();
+    buildErrorPage("std::out_of_range: map::at\nin a test build, the error itself is shown", true, [] {});
+    studio.shoot("error-test-build");
+});
+
+} // namespace
+} // namespace mj
