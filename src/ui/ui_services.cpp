@@ -6,6 +6,8 @@
 #include "ui/overlays/game_loading.h"
 #include "ui/ui_config.h"
 #include "ui/widgets/toast.h"
+#include "ui/windows/ui_windows.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj {
 
@@ -16,6 +18,8 @@ void createUiServices(Globals& globals, const std::string& layoutFolder) {
     globals.create<AlarmTip>();
     globals.create<AlarmNotice>();
     globals.create<ToastShade>();
+    registerUiWindows(globals.create<WindowConfigMap>());
+    globals.create<WindowManager>();
     globals.create<GameLoading>();
 }
 

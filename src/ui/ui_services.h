@@ -6,7 +6,7 @@
 
 namespace mj {
 
-/// After the engine's services.
+/// After the engine's services. The window table has the rows of src/ui; the registries add the others.
 void createUiServices(Globals& globals, const std::string& layoutFolder = assetDirectory() + "/layouts");
 
 } // namespace mj

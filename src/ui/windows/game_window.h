@@ -1,0 +1,134 @@
+// The base of every popup: a layout that the window manager shows, hides and stacks, and that follows web replies.
+#pragma once
+
+#include "protocol/web_reply.h"
+#include "ui/layers/base_layer.h"
+#include "ui/windows/window_tag.h"
+
+#include <any>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <typeinfo>
+
+namespace mj {
+
+/// Sent on the event bus when a popup has finished hiding, after the window manager has tidied up, so a listener sees
+/// the popups that remain. Without a tag it only asks the listener to look again.
+struct ClosePopu {
+    std::optional<WindowTag> popuId;
+    /// A dialog's own answer closed it, rather than its close button, the shade, Back or a release.
+    bool isOtherDismiss = false;
+};
+
+/// Made hidden by the window manager, which then calls `initWindow` once and `show`. A subclass that takes data
+/// derives from `GameWindowOf<Data>`. Slots 1001 and 1002 belong to the show and hide motions.
+class GameWindow : public BaseLayer {
+public:
+    static constexpr int kShowSlot = 1001;
+    static constexpr int kHideSlot = 1002;
+    static constexpr Millis kPopupTime = 250ms;
+    static constexpr Millis kSlideTime = 300ms;
+
+    /// `layout` is a name in assets/layouts.
+    explicit GameWindow(std::string_view layout);
+
+    WindowTag tag() const { return m_tag; }
+    void setTag(WindowTag tag);
+
+    void setConfigFlag(bool bgTouchHide, bool backHide, bool autoRemove, bool stateRemove);
+    bool isBgTouchHide() const { return m_bgTouchHide; }
+    bool isBackHide() const { return m_backHide; }
+    void setAutoRemove(bool autoRemove) { m_autoRemove = autoRemove; }
+    bool isAutoRemove() const { return m_autoRemove; }
+    bool isStateRemove() const { return m_stateRemove; }
+    /// True while a show or a hide is under way.
+    bool isPlayAnim() const { return m_phase == Phase::Showing || m_phase == Phase::Hiding; }
+    bool isHiding() const { return m_phase == Phase::Hiding; }
+
+    /// Refused (false) while a motion runs or when already visible. The style is kept even then, and chooses the
+    /// next hide. Without one it is `POPUP`.
+    bool show(std::optional<WindowStyle> style = {});
+    /// Refused (false) while a motion runs or when hidden. `directFlag` hides at once, whatever the style.
+    bool dismiss(bool directFlag = false, bool isOtherDismiss = false);
+    /// Removes the popup at once from any state; `ClosePopu` is still sent.
+    void releaseWindow();
+
+    /// The window manager's calls with the data of `showWindow`: once after creation, and when the popup of its tag
+    /// is shown again. The data is empty when the caller gave none.
+    virtual void initWindow(const std::any& /*data*/) {}
+    virtual void updateWindow(const std::any& /*data*/) {}
+    /// Runs once the window manager has let the popup go, unless the whole game is ending. The popup may open its own
+    /// tag again from here.
+    virtual void onUnlisted() {}
+
+protected:
+    using ReplyHandler = std::function<void(GameWindow& self, const Json& reply)>;
+    using ReplyTable = std::map<WebCommand, ReplyHandler>;
+
+    /// The replies this class follows, by command. Every live popup sees every reply, hidden ones too.
+    virtual const ReplyTable& replyTable() const;
+
+    /// Builds a table from methods: `replies<ShopPopu>({{WebCommand::X, &ShopPopu::onX}})`.
+    template <std::derived_from<GameWindow> Self>
+    static ReplyTable replies(std::initializer_list<std::pair<WebCommand, void (Self::*)(const Json&)>> methods) {
+        ReplyTable table;
+        for (const auto& [command, method] : methods)
+            table.emplace(command,
+                          [method](GameWindow& self, const Json& reply) { (static_cast<Self&>(self).*method)(reply); });
+        return table;
+    }
+
+    /// The end of a show. An override calls this one first.
+    virtual void onShowEnd();
+    /// The end of a hide: the window manager tidies up (and may destroy the popup), then `ClosePopu` goes out. An
+    /// override calls this one first, and must expect the popup to be destroyed afterwards.
+    virtual void onHidenEnd(bool isOtherDismiss);
+
+private:
+    enum class Phase : std::uint8_t { Hidden, Showing, Shown, Hiding };
+
+    void onPHPRequestsCallBack(const WebReply& reply);
+
+    WindowTag m_tag{};
+    std::optional<WindowStyle> m_style;
+    Phase m_phase = Phase::Hidden;
+    bool m_bgTouchHide = false;
+    bool m_backHide = false;
+    bool m_autoRemove = false;
+    bool m_stateRemove = false;
+};
+
+/// Says which popup was given which type.
+[[noreturn]] void throwWrongWindowData(WindowTag tag, const std::type_info& given);
+
+/// A popup whose data is a `Data`: it gets `initView(data)` and `updateView(data)`. Data of any other type is a
+/// fault of the caller, and no data at all leaves both unrun.
+template <class Data>
+class GameWindowOf : public GameWindow {
+public:
+    using GameWindow::GameWindow;
+
+    void initWindow(const std::any& data) override {
+        if (const Data* typed = cast(data)) initView(*typed);
+    }
+    void updateWindow(const std::any& data) override {
+        if (const Data* typed = cast(data)) updateView(*typed);
+    }
+
+protected:
+    using GameWindow::initView;
+    virtual void initView(const Data& /*data*/) {}
+    virtual void updateView(const Data& /*data*/) {}
+
+    /// Null for no data; throws `std::logic_error` for data of another type.
+    template <class Given = Data>
+    const Given* cast(const std::any& data) const {
+        if (!data.has_value()) return nullptr;
+        if (const Given* typed = std::any_cast<Given>(&data)) return typed;
+        throwWrongWindowData(tag(), data.type());
+    }
+};
+
+} // namespace mj

@@ -1,0 +1,88 @@
+#include "ui/windows/message_box.h"
+
+namespace mj {
+namespace {
+
+constexpr float kAwardGap = 5;
+
+void setTextOf(const DrawingBase& box, std::string_view path, const std::optional<std::string>& text) {
+    if (text) box.find<Text>(path).setText(*text);
+}
+
+} // namespace
+
+void MessageBox::initView() {
+    m_closeBtn = getControl<Button>("img_bg/close_btn");
+    m_leftBtn = getControl<Button>("img_bg/left_btn");
+    m_rightBtn = getControl<Button>("img_bg/right_btn");
+    m_closeBtn->setOnClick([this] { onCloseBtnClick(); });
+    m_leftBtn->setOnClick([this] { onLeftBtnClick(); });
+    m_rightBtn->setOnClick([this] { onRightBtnClick(); });
+}
+
+void MessageBox::initView(const MessageBoxData& data) {
+    m_data = data;
+    if (data.singleBtn) showSingleBtn();
+    setTextOf(*m_leftBtn, "left_text", data.leftText);
+    setTextOf(*m_rightBtn, "right_text", data.rightText);
+    setTextOf(*m_root, "img_bg/content_text", data.text);
+    setTextOf(*m_root, "img_bg/title_text", data.titleText);
+    if (data.closeBtnHide) m_closeBtn->hide();
+}
+
+void MessageBox::showSingleBtn() {
+    m_leftBtn->setX(0);
+    m_rightBtn->hide();
+}
+
+void MessageBox::hideAllBtns() {
+    m_leftBtn->hide();
+    m_rightBtn->hide();
+}
+
+void MessageBox::answer(const std::function<void()>& func, bool isOtherDismiss) {
+    // A box on its way out, or one that closes as soon as it is up, has had its answer.
+    if (isHiding() || !getVisible() || m_closeWhenShown) return;
+    const Handle<MessageBox> self = *this;
+    if (func) func();
+    if (!self) return;
+    if (!dismiss(true, isOtherDismiss)) m_closeWhenShown = isOtherDismiss;
+}
+
+void MessageBox::onShowEnd() {
+    GameWindowOf::onShowEnd();
+    if (const auto isOtherDismiss = std::exchange(m_closeWhenShown, std::nullopt)) dismiss(true, *isOtherDismiss);
+}
+
+void LeaveGamePopu::initWindow(const std::any& data) {
+    const LeaveGameData* leave = cast<LeaveGameData>(data);
+    if (!leave) return;
+    MessageBox::initView(*leave);
+    auto& content = find("content_text");
+    if (!leave->awardInfo) {
+        content.setPos(0, -10);
+        return;
+    }
+    content.setPos(0, -20);
+    showAward(*leave->awardInfo);
+}
+
+void LeaveGamePopu::showAward(const LeaveGameAward& award) {
+    auto& view = find("award_view");
+    auto& tip1 = view.find<Text>("award_tip1");
+    auto& amount = view.find<Text>("award_text");
+    auto& tip2 = view.find<Text>("award_tip2");
+    view.show();
+    tip1.setText(award.tip1, 0);
+    amount.setText(award.award, 0);
+    tip2.setText(award.tip2, 0);
+    // One line, centred on the panel: the view is as wide as its three texts.
+    const float first = tip1.getSize().width + kAwardGap;
+    const float second = amount.getSize().width + kAwardGap;
+    view.setWidth(first + second + tip2.getSize().width);
+    tip1.setX(0);
+    amount.setX(first);
+    tip2.setX(first + second);
+}
+
+} // namespace mj

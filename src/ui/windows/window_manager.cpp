@@ -1,0 +1,163 @@
+#include "ui/windows/window_manager.h"
+
+#include "engine/drawing/stage.h"
+#include "engine/event_dispatcher.h"
+#include "ui/layers/base_state.h"
+#include "ui/ui_factory.h"
+#include "ui/windows/window_config.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace mj {
+
+WindowManager::WindowManager() {
+    setName("windowManager");
+    setLevel(kLevel);
+    setFillParent(true, true);
+    // A gallery runs without the event bus.
+    if (!EventDispatcher::hasInstance()) return;
+    listen<BackKey::AtPopups>(*this, [this] { return onKeyBack(); });
+    listen<ControllerResumed>(*this, [this] { dealWithStateChange(); });
+}
+
+GameWindow* WindowManager::showWindow(WindowTag tag, std::any data, std::optional<WindowStyle> style) {
+    createBgShade();
+    GameWindow* window = containsWindowByTag(tag);
+    if (window) {
+        window->updateWindow(data);
+        if (!window->alive()) return nullptr;
+    } else if (const WindowConfigMap::Entry* entry = WindowConfigMap::getInstance().find(tag)) {
+        const WindowRow& row = entry->row;
+        GameWindow& made = entry->make(*this, row.layout);
+        made.setTag(tag);
+        made.setLevel(row.zOrder);
+        made.setConfigFlag(row.bgTouchHide, row.backHide, row.autoRemove, row.stateRemove);
+        m_windows.emplace_back(made);
+        try {
+            made.initWindow(data);
+        } catch (...) {
+            remove(made, false);
+            throw;
+        }
+        if (!made.alive()) return nullptr;
+        window = &made;
+    } else {
+        return nullptr;
+    }
+    sortWindow();
+    window->show(style);
+
+    Image& shade = *m_shadeBg;
+    shade.removeProp(kFadeOutSlot);
+    if (!shade.getVisible()) {
+        shade.setVisible(true);
+        shade.addPropTransparency(kFadeInSlot, 0, 1, {kShadeFade}).removeAtEnd();
+    }
+    resortLevel(getVisibleTb());
+    return window;
+}
+
+GameWindow* WindowManager::containsWindowByTag(WindowTag tag) const {
+    for (const Handle<GameWindow>& window : m_windows)
+        if (window && window->tag() == tag) return window.get();
+    return nullptr;
+}
+
+void WindowManager::closeWindowByTag(WindowTag tag) {
+    if (GameWindow* window = containsWindowByTag(tag)) window->releaseWindow();
+}
+
+bool WindowManager::onKeyBack() {
+    for (GameWindow* window : windows() | std::views::reverse)
+        if (window->isBackHide() && window->dismiss()) return true;
+    return false;
+}
+
+void WindowManager::dealWithStateChange() {
+    std::vector<Handle<GameWindow>> leaving;
+    for (GameWindow* window : windows())
+        if (window->isStateRemove()) leaving.emplace_back(*window);
+    for (const Handle<GameWindow>& window : leaving | std::views::reverse)
+        if (window) onHidenEnd(window->tag(), true);
+}
+
+std::vector<GameWindow*> WindowManager::windows() const {
+    std::vector<GameWindow*> alive;
+    for (const Handle<GameWindow>& window : m_windows)
+        if (window) alive.push_back(window.get());
+    return alive;
+}
+
+std::vector<GameWindow*> WindowManager::getVisibleTb() const {
+    std::vector<GameWindow*> visible = windows();
+    std::erase_if(visible, [](const GameWindow* window) { return !window->getVisible(); });
+    return visible;
+}
+
+void WindowManager::onShowEnd(WindowTag /*tag*/) {
+    if (!m_shadeBg) return;
+    m_shadeBg->setVisible(true);
+    m_shadeBg->removeProp(kFadeOutSlot);
+}
+
+void WindowManager::onHidenEnd(WindowTag tag, bool doClean) {
+    if (doClean)
+        if (GameWindow* window = containsWindowByTag(tag)) remove(*window, true);
+    if (!alive()) return;
+    const std::vector<GameWindow*> visible = getVisibleTb();
+    createBgShade();
+    Image& shade = *m_shadeBg;
+    shade.removeProp(kFadeInSlot);
+    if (visible.empty() && shade.getVisible()) {
+        const PropHandle fade = shade.addPropTransparency(kFadeOutSlot, 1, 0, {kShadeFade});
+        if (fade)
+            fade.removeAtEnd([this] {
+                if (m_shadeBg) m_shadeBg->setVisible(false);
+            });
+        else
+            shade.setVisible(false);
+    }
+    resortLevel(visible);
+}
+
+void WindowManager::remove(GameWindow& window, bool announce) {
+    std::erase_if(m_windows, [&window](const Handle<GameWindow>& kept) { return !kept || kept.get() == &window; });
+    const Handle<GameWindow> going = window;
+    // A popup that opens others as it goes must not do so while the game ends.
+    if (announce && !ending()) window.onUnlisted();
+    going.destroy();
+}
+
+void WindowManager::createBgShade() {
+    if (m_shadeBg) return;
+    // The manager joins the screen with its first popup, and so lies above whatever shares its level and came first.
+    addToRoot();
+    m_shadeBg = UIFactory::createImage(*this, "ui/shade.png");
+    Image& shade = *m_shadeBg;
+    shade.named("windowShade").level(1).hide();
+    shade.setFillParent(true, true);
+    shade.setEventTouch([this](const Touch& touch) {
+        if (touch.action == kFingerDown) onShadeBgTouch();
+    });
+}
+
+void WindowManager::resortLevel(const std::vector<GameWindow*>& visible) {
+    if (m_shadeBg && !visible.empty()) m_shadeBg->setLevel(visible.back()->getLevel() - 1);
+}
+
+void WindowManager::sortWindow() {
+    std::erase_if(m_windows, [](const Handle<GameWindow>& window) { return !window; });
+    std::ranges::stable_sort(m_windows, {}, [](const Handle<GameWindow>& window) { return window->getLevel(); });
+}
+
+void WindowManager::onShadeBgTouch() {
+    for (GameWindow* window : windows() | std::views::reverse) {
+        if (window->isBgTouchHide() && window->getVisible()) {
+            window->dismiss();
+            return;
+        }
+    }
+}
+
+} // namespace mj

@@ -1,0 +1,390 @@
+#include "engine/event_dispatcher.h"
+#include "engine/pictures.h"
+#include "support/every_window.h"
+#include "support/scene_test.h"
+#include "ui/layers/base_controller.h"
+#include "ui/layers/base_state.h"
+#include "ui/ui_services.h"
+#include "ui/windows/message_box.h"
+#include "ui/windows/window_config.h"
+#include "ui/windows/window_manager.h"
+
+#include <gmock/gmock.h>
+
+namespace mj {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr WebCommand kScore = WebCommand{PHP_CMD_CONSTANT_BEGIN + 7};
+constexpr WebCommand kOther = WebCommand{PHP_CMD_CONSTANT_BEGIN + 8};
+
+struct Note {
+    std::string text;
+};
+
+/// A popup that writes down what happens to it.
+class NotePopu : public GameWindowOf<Note> {
+public:
+    using GameWindowOf::GameWindowOf;
+
+    std::vector<std::string> heard;
+
+protected:
+    void initView(const Note& note) override { heard.push_back("init " + note.text); }
+    void updateView(const Note& note) override { heard.push_back("update " + note.text); }
+    const ReplyTable& replyTable() const override {
+        static const ReplyTable table = replies<NotePopu>({{kScore, &NotePopu::onScore}});
+        return table;
+    }
+
+private:
+    void onScore(const Json& reply) { heard.push_back("score " + reply["data"]["score"].asString()); }
+};
+
+class QuietPopu : public GameWindow {
+public:
+    using GameWindow::GameWindow;
+};
+
+// Rows of test popups on the tags of real ones; the layouts are the game's own.
+constexpr WindowTag kLower = WindowTag::ShopPopu;
+constexpr WindowTag kUpper = WindowTag::SettingPopu;
+constexpr WindowTag kKept = WindowTag::HelpPopu;
+constexpr WindowTag kBare = WindowTag::RankPopu;
+
+/// With the game's own layouts, pictures and popups.
+class GameWindows : public SceneTest {
+protected:
+    GameWindows() {
+        globals.create<Pictures>(assetDirectory());
+        globals.create<TextDefaults>();
+        createUiServices(globals);
+    }
+};
+
+TEST_F(GameWindows, EveryPopupOpensWithItsSampleAndCloses) {
+    EXPECT_GE(openEveryWindow([this](Millis time) { advance(time); }), 2);
+}
+
+class Windows : public GameWindows {
+protected:
+    Windows() {
+        auto& table = WindowConfigMap::getInstance();
+        table.add<NotePopu>(kLower, {.layout = "messageBox", .zOrder = 10, .bgTouchHide = true, .backHide = true});
+        table.add<NotePopu>(kUpper, {.layout = "messageBox", .zOrder = 12, .backHide = true, .stateRemove = true});
+        table.add<NotePopu>(kKept, {.layout = "messageBox", .zOrder = 14, .bgTouchHide = true, .autoRemove = false});
+        table.add<QuietPopu>(kBare, {.layout = "loading", .zOrder = 16, .bgTouchHide = true});
+        listen<ClosePopu>(scope, [this](const ClosePopu& closed) {
+            closes.push_back(std::string(windowTagName(*closed.popuId)) + (closed.isOtherDismiss ? " other" : ""));
+        });
+    }
+
+    static WindowManager& windows() { return WindowManager::getInstance(); }
+    static NotePopu& open(WindowTag tag, std::string text = "a", WindowStyle style = WindowStyle::POPUP) {
+        return dynamic_cast<NotePopu&>(*windows().showWindow(tag, Note{std::move(text)}, style));
+    }
+    static Image& shade() { return *windows().shade(); }
+    static float shadeOpacity() { return shade().look().tint.a; }
+
+    std::vector<std::string> closes;
+};
+
+TEST_F(Windows, APopupRefusesToShowOrHideWhileItMoves) {
+    NotePopu& popup = open(kLower);
+    EXPECT_THAT(popup.heard, ElementsAre("init a"));
+    EXPECT_TRUE(popup.isPlayAnim());
+    EXPECT_FALSE(popup.dismiss());
+    EXPECT_FALSE(popup.show());
+    advance(260ms);
+    EXPECT_FALSE(popup.isPlayAnim());
+    EXPECT_FALSE(popup.show(WindowStyle::NORMAL)); // refused, yet it makes the next hide instant
+    EXPECT_TRUE(popup.dismiss());
+    EXPECT_FALSE(popup.getVisible());
+    EXPECT_THAT(closes, ElementsAre("ShopPopu"));
+    advance(16ms);
+    EXPECT_FALSE(windows().containsWindowByTag(kLower));
+}
+
+TEST_F(Windows, APopupScalesInAndOutAndADirectDismissSkipsTheMotion) {
+    NotePopu& popup = open(kLower);
+    advance(32ms);
+    EXPECT_GT(popup.look().transform.apply({0, 0}).x, 100); // grows from half its size about the screen's middle
+    advance(270ms);
+    EXPECT_FLOAT_EQ(popup.look().transform.apply({0, 0}).x, 0);
+    EXPECT_TRUE(popup.dismiss());
+    advance(100ms);
+    EXPECT_TRUE(popup.isHiding());
+    EXPECT_THAT(closes, IsEmpty());
+    advance(200ms);
+    EXPECT_THAT(closes, ElementsAre("ShopPopu"));
+
+    NotePopu& again = open(kLower, "b");
+    advance(300ms);
+    EXPECT_TRUE(again.dismiss(true, true));
+    EXPECT_FALSE(again.hasProp(GameWindow::kShowSlot));
+    EXPECT_THAT(closes, ElementsAre("ShopPopu", "ShopPopu other"));
+}
+
+TEST_F(Windows, TheShadeLiesUnderTheHighestPopupAndFadesOnlyAtTheEnds) {
+    open(kLower);
+    advance(300ms);
+    EXPECT_TRUE(shade().getVisible());
+    EXPECT_EQ(shade().getLevel(), 9);
+    EXPECT_FLOAT_EQ(shadeOpacity(), 1);
+
+    NotePopu& upper = open(kUpper);
+    EXPECT_EQ(shade().getLevel(), 11);
+    EXPECT_FLOAT_EQ(shadeOpacity(), 1);
+    advance(300ms);
+    upper.dismiss(true);
+    EXPECT_EQ(shade().getLevel(), 9);
+    EXPECT_FLOAT_EQ(shadeOpacity(), 1);
+
+    windows().containsWindowByTag(kLower)->dismiss(true);
+    advance(100ms);
+    EXPECT_NEAR(shadeOpacity(), 0.5, 0.1);
+    open(kUpper); // during the fade-out: dark again at once
+    EXPECT_FLOAT_EQ(shadeOpacity(), 1);
+    advance(300ms);
+    windows().containsWindowByTag(kUpper)->dismiss(true);
+    advance(210ms);
+    EXPECT_FALSE(shade().getVisible());
+}
+
+TEST_F(Windows, AShadeTapClosesTheHighestPopupThatAllowsItAndNeverReachesBelow) {
+    int clicks = 0;
+    root().add<Button>("common/close.png").setOnClick([&] { ++clicks; });
+    NotePopu& lower = open(kLower);
+    advance(300ms);
+    tap(lower.find("img_bg")); // the panel keeps its taps
+    EXPECT_TRUE(lower.getVisible());
+
+    open(kUpper); // ignores shade taps, so the tap passes it over
+    advance(300ms);
+    tapAt({30, 30});
+    EXPECT_EQ(clicks, 0);
+    advance(300ms);
+    EXPECT_THAT(closes, ElementsAre("ShopPopu"));
+    EXPECT_TRUE(windows().containsWindowByTag(kUpper)->getVisible());
+}
+
+TEST_F(Windows, AShadeTapDuringTheTopPopupsShowEndsThere) {
+    open(kLower);
+    advance(300ms);
+    open(kKept);
+    tapAt({30, 30});
+    advance(400ms);
+    EXPECT_THAT(closes, IsEmpty());
+}
+
+TEST_F(Windows, BackClosesTheHighestPopupThatAcceptsAndThenReachesTheController) {
+    open(kLower);
+    advance(300ms);
+    open(kUpper); // still scaling in, so it refuses and the lower one goes
+    EXPECT_TRUE(dispatch(BackKey::AtPopups{}));
+    advance(300ms);
+    EXPECT_THAT(closes, ElementsAre("ShopPopu"));
+    EXPECT_TRUE(dispatch(BackKey::AtPopups{}));
+    advance(300ms);
+    EXPECT_FALSE(dispatch(BackKey::AtPopups{}));
+    EXPECT_THAT(closes, ElementsAre("ShopPopu", "SettingPopu"));
+}
+
+TEST_F(Windows, AKeptPopupIsShownAgainWithNewDataAndAFreshOneOnlyWithInit) {
+    NotePopu& kept = open(kKept, "a");
+    EXPECT_EQ(&open(kKept, "b"), &kept); // visible: only updated
+    advance(300ms);
+    kept.dismiss(true);
+    advance(16ms);
+    EXPECT_EQ(&open(kKept, "c"), &kept);
+    EXPECT_TRUE(kept.getVisible());
+    EXPECT_THAT(kept.heard, ElementsAre("init a", "update b", "update c"));
+    EXPECT_EQ(windows().showWindow(WindowTag::UppermostPopu), nullptr);
+}
+
+TEST_F(Windows, AShowDuringTheHideLeavesThePopupHiddenAndGone) {
+    NotePopu& popup = open(kLower);
+    advance(300ms);
+    popup.dismiss();
+    const Handle<NotePopu> kept = popup;
+    EXPECT_EQ(&open(kLower, "b"), &popup);
+    EXPECT_THAT(popup.heard, ElementsAre("init a", "update b"));
+    advance(300ms);
+    EXPECT_FALSE(kept);
+    EXPECT_THAT(closes, ElementsAre("ShopPopu"));
+    advance(200ms);
+    EXPECT_FALSE(shade().getVisible());
+}
+
+TEST_F(Windows, ReleasingOrChangingScreenRemovesPopupsFromAnyState) {
+    NotePopu& kept = open(kKept);
+    advance(300ms);
+    kept.dismiss(true);
+    advance(16ms);
+    windows().closeWindowByTag(kKept); // hidden, and still it is removed and announced
+    EXPECT_FALSE(windows().containsWindowByTag(kKept));
+    EXPECT_THAT(closes, ElementsAre("HelpPopu", "HelpPopu"));
+
+    open(kLower);
+    open(kUpper);
+    MessageBoxData question{.text = "是否确认退出"};
+    windows().showWindow(WindowTag::MessageBox, question);
+    closes.clear();
+    dispatch(ControllerResumed{});
+    EXPECT_FALSE(windows().containsWindowByTag(kUpper));
+    EXPECT_FALSE(windows().containsWindowByTag(WindowTag::MessageBox));
+    EXPECT_TRUE(windows().containsWindowByTag(kLower));
+    EXPECT_THAT(closes, IsEmpty());
+    EXPECT_EQ(shade().getLevel(), 9);
+}
+
+TEST_F(Windows, EveryLivePopupWithAHandlerHearsTheReply) {
+    NotePopu& first = open(kLower);
+    NotePopu& second = open(kKept);
+    advance(300ms);
+    second.dismiss(true); // kept hidden, and still listening
+    dispatch(WebReply{kScore, Json::object({{"status", 1}, {"data", Json::object({{"score", "12"}})}})});
+    dispatch(WebReply{kOther, Json::object({{"status", 1}})});
+    EXPECT_THAT(first.heard, ElementsAre("init a", "score 12"));
+    EXPECT_THAT(second.heard, ElementsAre("init a", "score 12"));
+}
+
+TEST_F(Windows, DataOfTheWrongTypeIsTheCallersFault) {
+    EXPECT_THROW(windows().showWindow(kLower, 12), std::logic_error);
+    EXPECT_FALSE(windows().containsWindowByTag(kLower));
+    EXPECT_THROW(WindowConfigMap::getInstance().add<QuietPopu>(kLower, {}), std::logic_error);
+}
+
+TEST_F(Windows, APopupWithoutAPanelLetsTapsThroughToTheShade) {
+    windows().showWindow(kBare, {}, WindowStyle::NORMAL);
+    tapAt({640, 360});
+    EXPECT_THAT(closes, ElementsAre("RankPopu"));
+}
+
+// The message box
+
+class MessageBoxes : public Windows {
+protected:
+    MessageBox& ask(MessageBoxData data) {
+        auto* box = windows().showWindow(WindowTag::MessageBox, std::move(data));
+        return dynamic_cast<MessageBox&>(*box);
+    }
+    static std::string textAt(std::string_view path) { return find<Text>("messageBox/" + std::string(path)).getText(); }
+
+    std::vector<std::string> ran;
+    MessageBoxData answers() {
+        return {.leftFunc = [this] { ran.emplace_back("left"); },
+                .rightFunc = [this] { ran.emplace_back("right"); },
+                .closeFunc = [this] { ran.emplace_back("close"); }};
+    }
+};
+
+TEST_F(MessageBoxes, ATextAloneKeepsTheLayoutsTitleAndButtons) {
+    ask({.text = "牌局已解散"});
+    advance(300ms);
+    EXPECT_EQ(textAt("content_text"), "牌局已解散");
+    EXPECT_EQ(textAt("title_text"), "温馨提示");
+    EXPECT_EQ(textAt("left_text"), "取 消");
+    EXPECT_EQ(textAt("right_text"), "确 认");
+    tap("messageBox/right_btn");
+    EXPECT_THAT(closes, ElementsAre("MessageBox other"));
+}
+
+TEST_F(MessageBoxes, EachButtonRunsItsOwnFunctionAndClosesAtOnce) {
+    const struct {
+        const char* button;
+        const char* ran;
+        const char* closed;
+    } cases[] = {{"left_btn", "left", "MessageBox other"},
+                 {"right_btn", "right", "MessageBox other"},
+                 {"close_btn", "close", "MessageBox"}};
+    for (const auto& each : cases) {
+        ran.clear();
+        closes.clear();
+        ask(answers());
+        advance(300ms);
+        tap(std::string("messageBox/") + each.button);
+        EXPECT_THAT(ran, ElementsAre(each.ran));
+        EXPECT_THAT(closes, ElementsAre(each.closed));
+        EXPECT_FALSE(windows().containsWindowByTag(WindowTag::MessageBox));
+    }
+}
+
+TEST_F(MessageBoxes, OneButtonSitsInTheMiddleAndTheCloseButtonCanGo) {
+    MessageBox& box = ask({.leftText = "确认", .singleBtn = true, .closeBtnHide = true});
+    advance(300ms);
+    EXPECT_NEAR(centerOf(box.leftBtn()).x, 640, 1);
+    EXPECT_FALSE(box.rightBtn().isShown());
+    EXPECT_FALSE(box.closeBtn().isShown());
+    EXPECT_EQ(textAt("left_text"), "确认");
+    box.hideAllBtns();
+    EXPECT_FALSE(box.leftBtn().isShown());
+}
+
+TEST_F(MessageBoxes, ASecondQuestionWhileOneIsOpenIsDropped) {
+    MessageBoxData first = answers();
+    first.text = "第一";
+    first.leftFunc = [this] {
+        ran.emplace_back("left");
+        ask({.text = "第二"}); // the first box is still open here
+    };
+    ask(first);
+    advance(300ms);
+    ask({.text = "第三"});
+    EXPECT_EQ(textAt("content_text"), "第一");
+    tap("messageBox/left_btn");
+    EXPECT_THAT(ran, ElementsAre("left"));
+    EXPECT_FALSE(windows().containsWindowByTag(WindowTag::MessageBox));
+}
+
+TEST_F(MessageBoxes, AnAnswerDuringTheShowRunsOnceAndClosesWhenTheBoxIsUp) {
+    MessageBox& box = ask(answers());
+    advance(150ms);
+    for (int click = 0; click < 2; ++click) {
+        finger(kFingerDown, centerOf(box.rightBtn()));
+        finger(kFingerUp, centerOf(box.rightBtn()));
+    }
+    EXPECT_THAT(ran, ElementsAre("right"));
+    advance(200ms);
+    EXPECT_THAT(closes, ElementsAre("MessageBox other"));
+    EXPECT_FALSE(windows().containsWindowByTag(WindowTag::MessageBox));
+}
+
+TEST_F(MessageBoxes, BackClosesTheBoxAndItsButtonsThenDoNothing) {
+    MessageBox& box = ask(answers());
+    advance(300ms);
+    dispatch(BackKey::AtPopups{});
+    advance(100ms);
+    finger(kFingerDown, centerOf(box.leftBtn()));
+    finger(kFingerUp, centerOf(box.leftBtn()));
+    advance(300ms);
+    EXPECT_THAT(ran, IsEmpty());
+    EXPECT_THAT(closes, ElementsAre("MessageBox"));
+}
+
+TEST_F(MessageBoxes, TheExitQuestionLaysItsAwardOutInOneCentredLine) {
+    LeaveGameData data;
+    windows().showWindow(WindowTag::LeaveGamePopu, data);
+    EXPECT_EQ(find("leaveGamePopu/content_text").getPos(), (Vec2{0, -10}));
+    EXPECT_FALSE(isShown("award_view"));
+    windows().closeWindowByTag(WindowTag::LeaveGamePopu);
+
+    data.awardInfo = LeaveGameAward{"明日登录可以领取", "500", "金币的奖励！"};
+    windows().showWindow(WindowTag::LeaveGamePopu, data);
+    advance(300ms);
+    EXPECT_EQ(find("leaveGamePopu/content_text").getPos(), (Vec2{0, -20}));
+    const auto& tip1 = find("leaveGamePopu/award_tip1");
+    const auto& award = find("leaveGamePopu/award_text");
+    const auto& tip2 = find("leaveGamePopu/award_tip2");
+    EXPECT_EQ(find<Text>("leaveGamePopu/award_text").getText(), "500");
+    EXPECT_FLOAT_EQ(award.getAbsolutePos().x, tip1.getAbsolutePos().x + tip1.getSize().width + 5);
+    EXPECT_FLOAT_EQ(tip2.getAbsolutePos().x, award.getAbsolutePos().x + award.getSize().width + 5);
+    const float left = tip1.getAbsolutePos().x;
+    const float right = tip2.getAbsolutePos().x + tip2.getSize().width;
+    EXPECT_NEAR((left + right) / 2, 640, 1);
+}
+
+} // namespace
+} // namespace mj

@@ -1,0 +1,26 @@
+// Every registered popup, opened with its sample data over a plain backdrop.
+#include "tools/gallery/gallery.h"
+#include "tools/gallery/props.h"
+#include "ui/ui_services.h"
+#include "ui/windows/window_config.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+const GalleryPage popups("popups", [](Studio& studio) {
+    Globals services;
+    createUiServices(services);
+    addBackdrop();
+    for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
+        const WindowConfigMap::Entry& entry = *WindowConfigMap::getInstance().find(tag);
+        WindowManager::getInstance().showWindow(tag, entry.sample ? entry.sample() : std::any{});
+        studio.advance(400ms);
+        studio.shoot(windowTagName(tag));
+        WindowManager::getInstance().closeWindowByTag(tag);
+        studio.advance(400ms);
+    }
+});
+
+} // namespace
+} // namespace mj
