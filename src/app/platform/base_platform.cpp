@@ -1,0 +1,100 @@
+#include "app/platform/base_platform.h"
+
+#include "app/native/native_event.h"
+#include "app/platform/platform_host.h"
+#include "engine/dict.h"
+#include "engine/services.h"
+#include "model/player/shield_data.h"
+#include "model/settings/game_config.h"
+
+namespace mj {
+namespace {
+
+/// The phone login form's dictionary and the keyring entry of its password.
+constexpr std::string_view kTelLoginPopu = "TelLoginPopu";
+constexpr char kPasswordEntry[] = "TelLoginPopu/password";
+
+struct PhoneAccount {
+    std::string username;
+    std::string password;
+};
+
+/// The account that the phone login form remembers. A password that an older build left in the dictionary moves
+/// into the keyring on the way.
+PhoneAccount rememberedAccount() {
+    Dict dict{std::string(kTelLoginPopu)};
+    Keyring& keyring = Services::devices().keyring;
+    if (const std::string plain = dict.getString("password"); !plain.empty()) {
+        keyring.store(kPasswordEntry, plain);
+        dict.setString("password", "");
+        dict.save();
+    }
+    return {dict.getString("username"), keyring.lookup(kPasswordEntry).value_or("")};
+}
+
+} // namespace
+
+void BasePlatform::requestLoginPhp(const Json& fields) {
+    m_host.logOut();
+    Json params = m_host.loginParams();
+    if (!params.isObject()) params = Json::object();
+    GameConfig& config = GameConfig::getInstance();
+    if (static_cast<int>(config.lastUserType) <= 0) config.lastUserType = _loginType;
+    if (fields.isObject()) params.merge(fields);
+    m_host.sendLogin(params);
+}
+
+void BasePlatform::requestPhoneLogin() {
+    GameConfig& config = GameConfig::getInstance();
+    if (const auto& handed = config.lastLoginData) {
+        if (!handed->username.empty() && !handed->password.empty()) {
+            config.lastUserType = UserType::Phone;
+            Json fields = Json::object({{"phoneno", handed->username}, {"pwd", handed->password}});
+            if (!handed->verifycode.empty()) fields.set("verifycode", handed->verifycode);
+            if (!handed->act.empty()) fields.set("act", handed->act);
+            return requestLoginPhp(fields);
+        }
+        config.lastUserType = UserType::Visitor;
+        return requestLoginPhp();
+    }
+    const PhoneAccount account = rememberedAccount();
+    if (!account.username.empty() && !account.password.empty()) {
+        config.lastUserType = UserType::Phone;
+        return requestLoginPhp(Json::object({{"phoneno", account.username}, {"pwd", account.password}}));
+    }
+    config.lastUserType = UserType::Visitor;
+    requestLoginPhp();
+}
+
+void BasePlatform::startSceneInit() {
+    m_host.enterLobby();
+}
+
+void BasePlatform::requestChargeList(bool isLogin) {
+    m_host.requestChargeList(isLogin);
+}
+
+void BasePlatform::selectPayWay(const Json& goodsInfo, bool isLuoMaFirst, const Json& sceneChargeData) {
+    m_host.selectPayWay(goodsInfo, isLuoMaFirst, sceneChargeData);
+}
+
+void BasePlatform::autoLoginAdapter(bool) {
+    GameConfig& config = GameConfig::getInstance();
+    if (static_cast<int>(config.lastUserType) <= 0) config.lastUserType = _loginType;
+    if (NativeEvent::hasInstance()) NativeEvent::getInstance().login();
+}
+
+void BasePlatform::loginCallbackAdapter(UserType, const Json& data) {
+    requestLoginPhp(data);
+}
+
+bool BasePlatform::needPayInRoomViewAdapter() {
+    return !(ShieldData::hasInstance() && ShieldData::getInstance().mmPay.get());
+}
+
+void BasePlatform::switchLogin(UserType type) {
+    GameConfig::getInstance().lastUserType = type;
+    m_host.reconnect();
+}
+
+} // namespace mj

@@ -1,0 +1,10 @@
+#include "app/platform/pay_tables.h"
+
+namespace mj {
+
+UnitePayTables& unitePayTables() {
+    static UnitePayTables tables;
+    return tables;
+}
+
+} // namespace mj

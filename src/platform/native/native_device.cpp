@@ -1,0 +1,453 @@
+#include "platform/native/native_device.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "platform/bitmap.h"
+#include "platform/native/native_names.h"
+#include "platform/native/pack_archive.h"
+#include "platform/native/start_record.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace mj {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace native;
+
+constexpr Logger logger = overridePrint("NativeDevice");
+
+std::string cat(std::string_view a, std::string_view b) {
+    return std::string(a).append(b);
+}
+
+/// Whether some interface other than the loopback is up.
+bool networkUp() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool up = false;
+    for (const ifaddrs* entry = interfaces; entry && !up; entry = entry->ifa_next)
+        up = (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
+    freeifaddrs(interfaces);
+    return up;
+}
+
+std::string osVersion() {
+    utsname name{};
+    if (uname(&name) != 0) return "Linux";
+    return fmt::format("{} {}", name.sysname, name.release);
+}
+
+/// Hands a web address to the desktop's browser, without a shell in between.
+bool openInBrowser(const std::string& url) {
+    if (!isWebUrl(url)) return false;
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+    return true;
+}
+
+} // namespace
+
+/// A transfer on behalf of one call, which posts its answers as it goes.
+class NativeDevice::Work {
+public:
+    std::unique_ptr<HttpTransfer> transfer;
+    /// Called at each poll while the transfer runs, and once with its response.
+    std::function<void(const HttpProgress&)> onProgress;
+    std::function<void(const HttpResponse&)> onDone;
+
+    /// True once done.
+    bool poll() {
+        if (const auto& response = transfer->response()) {
+            onDone(*response);
+            return true;
+        }
+        if (onProgress) onProgress(transfer->progress());
+        return false;
+    }
+};
+
+NativeDevice::NativeDevice(NativeMemory& memory, HttpTransport& http, NativeOptions options, NativeLimits limits)
+    : m_memory(memory), m_http(http), m_options(std::move(options)), m_limits(limits) {}
+
+NativeDevice::~NativeDevice() = default;
+
+void NativeDevice::call(std::string_view entry) {
+    if (entry == kOnLuaCall)
+        onLuaCall();
+    else if (entry == kHttpDownAddReadFile)
+        readUrl();
+    else if (entry == kDownloadImageFile)
+        downloadPicture();
+    else if (entry == kCommonEvent)
+        commonEvent();
+    else
+        logger.printInfo("no such entry: {}", entry);
+}
+
+void NativeDevice::poll() {
+    m_http.poll();
+    for (std::size_t index = 0; index < m_work.size();) {
+        // A finished transfer posts before it is dropped; the list may grow meanwhile.
+        if (m_work[index]->poll())
+            m_work.erase(m_work.begin() + static_cast<std::ptrdiff_t>(index));
+        else
+            ++index;
+    }
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    // Answers posted by a hook wait for the next poll, so that one hook never runs inside another.
+    auto due = std::move(m_answers);
+    m_answers.clear();
+    for (auto& answer : due) {
+        answer.write();
+        if (hook) hook(answer.hook);
+    }
+}
+
+void NativeDevice::post(NativeHook kind, std::function<void()> write) {
+    m_answers.push_back({kind, std::move(write)});
+}
+
+void NativeDevice::answer(std::string_view name, std::optional<Json> data) {
+    post(NativeHook::Call, [this, name = std::string(name), data = std::move(data)] {
+        if (data) {
+            m_memory.setInt(name, kCallResult, 0);
+            m_memory.setString(name, cat(name, kResultPostfix), data->encode());
+        } else {
+            m_memory.setInt(name, kCallResult, -1);
+        }
+        m_memory.setString(kLuaCallEvent, kLuaCallEvent, name);
+    });
+}
+
+std::string NativeDevice::dataPath(std::string_view folder, std::string_view name) const {
+    const fs::path relative = fs::path(folder) / fs::path(name);
+    if (relative.empty() || relative.is_absolute()) return {};
+    for (const auto& step : relative)
+        if (step == "..") return {};
+    return m_options.dataDirectory + "/" + relative.lexically_normal().string();
+}
+
+std::string NativeDevice::deviceId() const {
+    const std::string path = m_options.dataDirectory + "/device_id";
+    if (auto stored = readFile(path); stored && !trim(*stored).empty()) return std::string(trim(*stored));
+    const std::string made = fmt::format("{:016x}{:016x}", Random::freshSeed(), Random::freshSeed());
+    if (!writeFile(path, made)) logger.printInfo("the device id could not be stored");
+    return made;
+}
+
+Json NativeDevice::startRecord() const {
+    StartRecord record;
+    record.device_id = deviceId();
+    record.files_path = m_options.dataDirectory + "/";
+    record.osVersion = osVersion();
+    record.isTest = m_options.testBuild ? 1 : 0;
+    record.net = networkUp() ? "wifi" : "none";
+    const auto packThere = [&](std::string_view folder) {
+        std::error_code error;
+        const std::string path = dataPath(folder, "");
+        return fs::is_directory(path, error) && !fs::is_empty(path, error) ? 1 : 0;
+    };
+    record.gdmjCanUse = packThere("ogg/gdmj/");
+    record.shmjCanUse = packThere("ogg/shmj/");
+    record.scmjCanUse = packThere("ogg/scmj_1/");
+    Json json = record.toJson();
+    if (m_options.startValues.isObject()) json.merge(m_options.startValues);
+    return json;
+}
+
+void NativeDevice::onLuaCall() {
+    const std::string name = m_memory.getString(kLuaCallEvent, kLuaCallEvent).value_or("");
+    const std::string text = m_memory.getString(name, cat(name, kparmPostfix)).value_or("");
+    const Json parameters = Json::decode(text);
+    const std::string resultKey = cat(name, kResultPostfix);
+    const auto result = [&](Json value) {
+        if (value.isString())
+            m_memory.setString(name, resultKey, value.asString());
+        else
+            m_memory.setInt(name, resultKey, value.asInt64());
+    };
+
+    // Synchronous calls.
+    if (name == kEncodeStr) return result(percentEncode(text));
+    if (name == kCompressString || name == kUnCompressString)
+        return result(Json::object({{"flag", 0}, {"result", parameters["content"].asString()}}).encode());
+    if (name == kIsFileExist) {
+        const std::string path = dataPath(parameters["folder"].asString(), parameters["path"].asString());
+        std::error_code error;
+        return result(!path.empty() && fs::is_regular_file(path, error) ? 1 : 0);
+    }
+    if (name == kGetInitValue) return m_memory.setString(name, cat(name, kFixedResultPostfix), startRecord().encode());
+    if (name == kGetShareURLOpenGameValue) {
+        // A link opens one room: the next start of the question finds none.
+        const bool give = !m_inviteTaken && m_options.inviteLink.isObject();
+        m_inviteTaken = true;
+        return m_memory.setString(name, cat(name, kFixedResultPostfix), give ? m_options.inviteLink.encode() : "");
+    }
+    if (name == kGetNetAvaliable) return result(m_options.serverIsLocal || networkUp() ? 1 : 0);
+    if (name == kGetMarketNum) return result(0);
+
+    // Calls that the desktop carries out without an answer.
+    if (name == kCloseStartScreen) {
+        if (!m_startScreenShown) return;
+        m_startScreenShown = false;
+        return startScreenClosed.emit();
+    }
+    if (name == kSetFrame) return frameRateRequested.emit(parameters["frameNum"].asInt(60));
+    if (name == kMutiExit) return exitRequested.emit();
+    if (name == kReportLuaError) return FwLog(cat("script error: ", parameters["faultInfo"].asString()));
+    if (name == kReportLuaEvent)
+        return logger.printInfo("event {}: {}", parameters["eventKey"].asString(), parameters["param"].asString());
+    if (name == kOpenWeb) return openWeb(parameters);
+    if (name == kGotoStroeForUpdate) {
+        openInBrowser(parameters["urlstr"].asString());
+        return;
+    }
+
+    // Calls with answers.
+    if (name == kLoadSoundRes) return answer(name, Json::object());
+    if (name == kMutiLogin) return login(parameters);
+    if (name == kMutiPay) return pay(parameters);
+    if (name == kTakePhoto || name == kPickPhoto) {
+        if (!m_options.sandbox) return answer(name, std::nullopt);
+        // A sample picture in the place where a camera would have put its photo.
+        const std::string file = fmt::format("photos/{}.png", parameters["name"].asString("photo"));
+        const std::string path = dataPath("", file);
+        const bool saved = !path.empty() && Bitmap::filled({96, 96}, Color{92, 158, 122, 255}).savePng(path);
+        return answer(name, saved ? std::optional(Json::object({{"name", file}})) : std::nullopt);
+    }
+    if (name == kUploadImage || name == kUploadFeedImage) return upload(name, parameters);
+    if (name == kRenameImage) return renameImage(parameters);
+    if (name == kDownloadImage) return downloadImage(parameters);
+    if (name == kDownloadFile) return downloadFile(parameters);
+    if (name == kUnzip) return unzip(parameters);
+    if (name == kOpenRule) {
+        const bool opened = openInBrowser(parameters["url"].asString());
+        // The page is in the browser, so the popup that would hold it has nothing to wait for.
+        answer(kRuleFinish, Json::object());
+        if (opened) answer(kRuleClose, Json::object());
+        return;
+    }
+    if (name == kUpdateByLocal) return answer(kUpdating, Json::object({{"msg", "暂时无法更新，请稍后再试"}}));
+    if (name == kUpdateByUmeng) return answer(kUmengUpdate, Json::object({{"msg", "暂时无法更新，请稍后再试"}}));
+    if (name == kGameShare) return share(parameters);
+    if (name == kGetContacts) {
+        if (!m_options.sandbox) return answer(name, std::nullopt);
+        return answer(name, Json::array({Json::object({{"name", "张三"}, {"tel", "13800000001"}}),
+                                         Json::object({{"name", "李四"}, {"tel", " 13800000002 "}}),
+                                         Json::object({{"name", "王五"}, {"tel", "+86 138 0000 0003"}})}));
+    }
+    if (name == kLaunchMarket) {
+        if (m_options.sandbox) answer(name, Json::object());
+        return;
+    }
+    if (name == kPlayBack) return answer(name, Json::object({{"status", 1}}));
+    // Everything else needs a phone: dialling, groups, votes, store ids, recording, push and server switches.
+    logger.printInfo("{} needs a phone", name);
+}
+
+void NativeDevice::login(const Json& parameters) {
+    const int pluginId = parameters["pluginId"].asInt();
+    Json reply = Json::object({{"pluginId", pluginId}, {"status", m_options.sandbox ? 1 : 0}});
+    if (m_options.sandbox) {
+        const std::string id = deviceId();
+        // The sample fields of each kind of SDK; the local server signs them in by their id.
+        reply.set("appId", "sandbox").set("appSecret", "sandbox").set("code", id);
+        reply.set("openid", id).set("access_token", cat("sandbox-", id));
+        reply.set("id", id).set("token", cat("sandbox-", id));
+    }
+    answer(kMutiLogin, reply);
+}
+
+void NativeDevice::pay(const Json& parameters) {
+    // "1" sent, "0" cancelled.
+    answer(kMutiPay, Json::object({{"status", m_options.sandbox ? "1" : "0"}, {"pluginId", parameters["pluginId"]}}));
+}
+
+void NativeDevice::share(const Json& parameters) {
+    (void)parameters;
+    if (m_options.sandbox) answer(kShareSuccess, Json::object());
+    answer(kShareClose, Json::object());
+}
+
+void NativeDevice::openWeb(const Json& parameters) {
+    const std::string url = parameters["url"].asString();
+    if (!openInBrowser(url)) logger.printInfo("not a web page: the activity page stays closed");
+    answer(kActivityClose, Json::object());
+}
+
+void NativeDevice::downloadImage(const Json& parameters) {
+    const std::string folder = parameters["folder"].asString();
+    const std::string name = parameters["name"].asString();
+    const Json id = parameters["id"];
+    const std::string path = dataPath(folder, name);
+    const auto finish = [this, id, folder, name](bool stored) {
+        answer(kDownloadImageAnswer,
+               Json::object({{"id", id}, {"stat", stored ? 1 : 0}, {"folder", folder}, {"name", name}}));
+    };
+    if (path.empty() || name.empty()) return finish(false);
+    auto work = std::make_unique<Work>();
+    work->transfer =
+        m_http.start({.url = parameters["url"].asString(), .saveTo = path, .maxBytes = m_limits.maxPicture});
+    work->onDone = [finish](const HttpResponse& response) { finish(response.ok()); };
+    m_work.push_back(std::move(work));
+}
+
+void NativeDevice::downloadFile(const Json& parameters) {
+    const std::string tag = parameters["tag"].asString();
+    const std::string type = parameters["type"].asString();
+    const std::string file = parameters["file"].asString();
+    const std::string relative = cat("download/", file);
+    const std::string path = dataPath("download/", file);
+    const auto report = [this, tag, type](int status, Json extra = Json::object()) {
+        Json reply = Json::object({{"status", status}, {"tag", tag}, {"type", type}});
+        answer(kDownloadFile, reply.merge(extra));
+    };
+    if (path.empty() || file.empty() || file.find('/') != std::string::npos) return report(-1);
+    auto work = std::make_unique<Work>();
+    work->transfer = m_http.start(
+        {.url = parameters["url"].asString(), .saveTo = path, .maxBytes = m_limits.maxPack, .timeout = Millis{0}});
+    work->onProgress = [report, last = -1](const HttpProgress& progress) mutable {
+        if (progress.total <= 0) return;
+        const int percent = static_cast<int>(progress.done * 100 / progress.total);
+        // Every tenth, so that the toasts can be read.
+        if (percent / 10 == last / 10 || percent >= 100) return;
+        last = percent;
+        report(2, Json::object({{"progress", percent}}));
+    };
+    work->onDone = [report, relative](const HttpResponse& response) {
+        if (response.ok())
+            report(1, Json::object({{"path", relative}}));
+        else
+            report(-1);
+    };
+    m_work.push_back(std::move(work));
+}
+
+void NativeDevice::unzip(const Json& parameters) {
+    const std::string tag = parameters["tag"].asString();
+    const std::string archive = dataPath("", parameters["file"].asString());
+    const std::string folder = parameters["path"].asString();
+    const std::string destination = dataPath(folder, "");
+    // A pack goes below the data folder, never onto it.
+    const bool placed = !archive.empty() && !destination.empty() && !fs::path(folder).lexically_normal().empty() &&
+                        fs::path(folder).lexically_normal() != ".";
+    const bool unpacked = placed && unpackArchive(archive, destination, m_limits);
+    if (!unpacked) logger.printInfo("the pack {} could not be unpacked", tag);
+    std::error_code error;
+    if (!archive.empty()) fs::remove(archive, error);
+    answer(kUnzip, Json::object({{"status", unpacked ? 1 : 0}, {"tag", tag}}));
+}
+
+void NativeDevice::upload(std::string_view name, const Json& parameters) {
+    const std::string file = dataPath("", parameters["uploadImageName"].asString());
+    std::error_code error;
+    const auto fail = [this, name = std::string(name)] { answer(name, std::nullopt); };
+    if (file.empty() || !fs::is_regular_file(file, error)) return fail();
+    HttpRequest request{.url = parameters["url"].asString(), .method = kHttpPost};
+    request.form = {{.name = "api", .value = parameters["api"].encode()},
+                    {.name = "type", .value = parameters["type"].asString("0")},
+                    {.name = "upload", .file = file}};
+    auto work = std::make_unique<Work>();
+    work->transfer = m_http.start(request);
+    work->onDone = [this, name = std::string(name), fail](const HttpResponse& response) {
+        if (!response.ok()) return fail();
+        const Json reply = Json::decode(response.body);
+        answer(name, reply.isObject() ? reply : Json::object());
+    };
+    m_work.push_back(std::move(work));
+}
+
+void NativeDevice::renameImage(const Json& parameters) {
+    const std::string from = dataPath("", parameters["oldName"].asString());
+    const std::string to = dataPath("", parameters["newName"].asString());
+    std::error_code error;
+    bool moved = !from.empty() && !to.empty() && fs::is_regular_file(from, error);
+    if (moved) {
+        fs::create_directories(fs::path(to).parent_path(), error);
+        fs::rename(from, to, error);
+        moved = !error;
+    }
+    answer(kRenameImage, Json::object({{"status", moved ? 1 : 0}, {"url", parameters["url"]}}));
+}
+
+void NativeDevice::readUrl() {
+    const std::int64_t id = m_memory.getInt(kRequestExecute, "id", 0);
+    const std::string dictionary = fmt::format("{}{}", kRequestPrefix, id);
+    const std::string url = m_memory.getString(dictionary, "url").value_or("");
+    const auto timeout = Millis{std::max<std::int64_t>(0, m_memory.getInt(dictionary, "timeout", 0))};
+    auto work = std::make_unique<Work>();
+    work->transfer = m_http.start({.url = url, .timeout = timeout});
+    work->onDone = [this, id, dictionary](const HttpResponse& response) {
+        post(NativeHook::DownAddReadFile, [this, id, dictionary, response] {
+            m_memory.setInt(dictionary, "error", response.ok() ? 1 : 0);
+            m_memory.setString(dictionary, "ret", response.body);
+            m_memory.setInt(kResponse, "id", id);
+        });
+    };
+    m_work.push_back(std::move(work));
+}
+
+void NativeDevice::downloadPicture() {
+    const std::int64_t id = m_memory.getInt(kImageRequestExecute, "id", 0);
+    const std::string dictionary = fmt::format("{}{}", kImageRequestPrefix, id);
+    const std::string path = dataPath(m_memory.getString(dictionary, "folder").value_or(""),
+                                      m_memory.getString(dictionary, "name").value_or(""));
+    const auto finish = [this, id, dictionary](bool stored) {
+        post(NativeHook::DownloadImageFile, [this, id, dictionary, stored] {
+            m_memory.setInt(dictionary, "error", stored ? 1 : 0);
+            m_memory.setInt(kImageResponse, "id", id);
+        });
+    };
+    if (path.empty() || m_memory.getString(dictionary, "name").value_or("").empty()) return finish(false);
+    auto work = std::make_unique<Work>();
+    const auto timeout = Millis{std::max<std::int64_t>(0, m_memory.getInt(dictionary, "timeout", 0))};
+    work->transfer = m_http.start({.url = m_memory.getString(dictionary, "url").value_or(""),
+                                   .saveTo = path,
+                                   .maxBytes = m_limits.maxPicture,
+                                   .timeout = timeout});
+    work->onDone = [finish](const HttpResponse& response) { finish(response.ok()); };
+    m_work.push_back(std::move(work));
+}
+
+void NativeDevice::commonEvent() {
+    if (m_memory.getString(kCommonEvent, kCommonEvent).value_or("") != kUploadDumpFile) return;
+    const std::int64_t id = m_memory.getInt(kUploadDumpFile, "id", 0);
+    const std::string dictionary = fmt::format("{}{}", kDumpRequestPrefix, id);
+    const auto finish = [this, id, dictionary](int code) {
+        post(NativeHook::UploadDumpFile, [this, id, dictionary, code] {
+            m_memory.setInt(dictionary, "code", code);
+            m_memory.setInt(kUploadDumpFileResponse, "id", id);
+        });
+    };
+    const std::string file = m_memory.getString(dictionary, "filePath").value_or("");
+    std::error_code error;
+    if (file.empty() || !fs::is_regular_file(file, error)) return finish(1004);
+    HttpRequest request{.url = m_memory.getString(dictionary, "url").value_or(""), .method = kHttpPost};
+    request.form = {{.name = "appid", .value = m_memory.getString(dictionary, "appId").value_or("")},
+                    {.name = "dump", .file = file}};
+    request.timeout = Millis{std::max<std::int64_t>(0, m_memory.getInt(dictionary, "timeout", 0))};
+    auto work = std::make_unique<Work>();
+    work->transfer = m_http.start(request);
+    work->onDone = [finish](const HttpResponse& response) {
+        finish(response.ok() ? 1001 : response.error == HttpError::Timeout ? 1003 : 1002);
+    };
+    m_work.push_back(std::move(work));
+}
+
+} // namespace mj

@@ -1,0 +1,113 @@
+// The desktop's side of the native bridge: it answers the game's calls as a phone's own code would.
+//
+// Calls come in through `call` with an entry name, after the game has written them into the shared `NativeMemory`.
+// Synchronous results are written before `call` returns; answers are posted later, from `poll`, each followed by its
+// hook. What needs a phone or a vendor's SDK answers that it failed or was cancelled, unless the sandbox is on, in
+// which case it succeeds against the local server with sample data.
+#pragma once
+
+#include "base/json.h"
+#include "base/signal.h"
+#include "platform/http_transport.h"
+#include "platform/native/native_memory.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace mj {
+
+/// The completions that the device side raises, one for each service.
+enum class NativeHook { Call, DownAddReadFile, DownloadImageFile, UploadDumpFile };
+
+struct NativeOptions {
+    /// Downloads, unpacked packs and the device id lie below it.
+    std::string dataDirectory;
+    bool testBuild = false;
+    /// Logins, payments, shares, photos and contacts succeed with sample data.
+    bool sandbox = false;
+    /// Laid over the start record: the edition ("currPlatform"), the channel's id and key, and so on.
+    Json startValues;
+    /// The room link that the game was opened with: {"fid", "gametype", "level"}. It is handed out once.
+    Json inviteLink;
+    /// Whether the game server is on this machine, which needs no network.
+    bool serverIsLocal = true;
+};
+
+/// Caps on what comes from outside.
+struct NativeLimits {
+    std::int64_t maxPicture = std::int64_t{4} << 20;
+    std::int64_t maxPack = std::int64_t{64} << 20;
+    /// Of all the entries of a pack, unpacked.
+    std::int64_t maxUnpacked = std::int64_t{256} << 20;
+    int maxEntries = 4096;
+};
+
+class NativeDevice {
+public:
+    NativeDevice(NativeMemory& memory, HttpTransport& http, NativeOptions options, NativeLimits limits = {});
+    ~NativeDevice();
+    NativeDevice(const NativeDevice&) = delete;
+    NativeDevice& operator=(const NativeDevice&) = delete;
+
+    /// The game's call into native code: "OnLuaCall", "HttpDownAddReadFile", "DownloadImageFile" or "CommonEvent".
+    void call(std::string_view entry);
+    /// Moves the transfers on and posts the answers that are due, each followed by its hook.
+    void poll();
+
+    /// Raised once an answer has been posted. The game reads it at once, since the next answer overwrites it.
+    std::function<void(NativeHook)> hook;
+
+    /// Shown from the start until the game asks to close it.
+    bool startScreenShown() const { return m_startScreenShown; }
+    Signal<> startScreenClosed;
+    /// The game asks to end the program.
+    Signal<> exitRequested;
+    /// Frames a second that the game asks for.
+    Signal<int> frameRateRequested;
+
+    const NativeOptions& options() const { return m_options; }
+    /// The start record as the game reads it.
+    Json startRecord() const;
+
+private:
+    struct Answer {
+        NativeHook hook;
+        std::function<void()> write;
+    };
+    class Work;
+
+    void onLuaCall();
+    /// Queues an answer under `name` with status 0 and `data` as its text; nothing means the call failed.
+    void answer(std::string_view name, std::optional<Json> data);
+    void post(NativeHook hook, std::function<void()> write);
+
+    void readUrl();
+    void downloadPicture();
+    void commonEvent();
+
+    void downloadFile(const Json& parameters);
+    void unzip(const Json& parameters);
+    void downloadImage(const Json& parameters);
+    void upload(std::string_view name, const Json& parameters);
+    void renameImage(const Json& parameters);
+    void openWeb(const Json& parameters);
+    void login(const Json& parameters);
+    void pay(const Json& parameters);
+    void share(const Json& parameters);
+
+    std::string dataPath(std::string_view folder, std::string_view name) const;
+    std::string deviceId() const;
+
+    NativeMemory& m_memory;
+    HttpTransport& m_http;
+    NativeOptions m_options;
+    NativeLimits m_limits;
+    bool m_startScreenShown = true;
+    bool m_inviteTaken = false;
+    std::deque<Answer> m_answers;
+    std::vector<std::unique_ptr<Work>> m_work;
+};
+
+} // namespace mj
