@@ -12,6 +12,7 @@
 namespace mj::standin {
 
 inline constexpr Coins kStartingCoins = 20'000;
+inline constexpr int kMaxFriends = 50;
 /// Below this a player may collect the bankruptcy aid.
 inline constexpr Coins kBrokenLine = 2'000;
 

@@ -5,6 +5,7 @@
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/web_tunnel.h"
 #include "standin/room/room_requests.h"
+#include "standin/social/friends.h"
 #include "standin/web/subjects.h"
 
 namespace mj::standin {
@@ -22,8 +23,11 @@ Server::Server(const ServerOptions& options)
     addLobbyRequests();
     addRoomRequests(*this);
     addWebSubjects(m_web);
+    m_friends = std::make_unique<Friends>(*this);
     m_rooms.house().onAbsenteeSettled = [this](const Account& account) { push(account.id, standingOf(account)); };
 }
+
+Server::~Server() = default;
 
 void Server::addLobbyRequests() {
     m_handlers[typeid(HeatBeatReq)] = [](Connection& connection, const Packet&) { connection.send(HeatBeatRsp{}); };
@@ -90,12 +94,14 @@ void Server::signIn(Connection& connection, Account& account) {
         elsewhere->send(LobbyKickOutBd{});
     }
     connection.m_account = &account;
+    m_friends->signedIn(account);
 }
 
 void Server::signOut(Connection& connection) {
     const Account* account = std::exchange(connection.m_account, nullptr);
     if (!account) return;
     if (Table* table = m_rooms.tableOf(account->id)) table->drop(account->id);
+    m_friends->signedOut(*account);
 }
 
 Connection* Server::connectionOf(UserId user) const {

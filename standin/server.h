@@ -10,6 +10,8 @@
 
 namespace mj::standin {
 
+class Friends;
+
 struct ServerOptions {
     std::uint64_t seed = 1;
     std::int64_t startTime = 1'750'000'000; ///< seconds since 1970
@@ -21,6 +23,7 @@ struct ServerOptions {
 class Server {
 public:
     explicit Server(const ServerOptions& options = {});
+    ~Server();
 
     // For whoever carries the bytes and keeps the time
 
@@ -62,6 +65,7 @@ public:
     Rooms& rooms() { return m_rooms; }
     WebApi& web() { return m_web; }
     Site& site() { return m_site; }
+    Friends& friends() { return *m_friends; }
 
     /// Every request, before it is handled.
     Signal<const Packet&> requested;
@@ -81,6 +85,7 @@ private:
     Site m_site;
     std::vector<std::shared_ptr<Connection>> m_connections;
     std::map<std::type_index, std::function<void(Connection&, const Packet&)>> m_handlers;
+    std::unique_ptr<Friends> m_friends;
 };
 
 } // namespace mj::standin

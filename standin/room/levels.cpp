@@ -18,6 +18,20 @@ constexpr std::array kTiers{
 
 } // namespace
 
+std::string_view gameName(GameType type) {
+    switch (type) {
+    case GameType::GBMJ: return "国标麻将";
+    case GameType::GDMJ: return "广东麻将";
+    case GameType::SHMJ: return "上海麻将";
+    case GameType::HBMJ: return "河北麻将";
+    case GameType::WHMJ: return "武汉麻将";
+    case GameType::CSMJ: return "长沙麻将";
+    case GameType::SCXZMJ: return "血战到底";
+    case GameType::SCXLMJ: return "血流成河";
+    }
+    return "麻将";
+}
+
 const std::vector<Level>& levels() {
     static const std::vector<Level> all = [] {
         std::vector<Level> list;

@@ -27,6 +27,9 @@ struct Level {
     Coins toThrowProps() const { return toStay + propPrice(); }
 };
 
+/// As the players call the rule set.
+std::string_view gameName(GameType type);
+
 /// Of each rule set, the lowest first.
 const std::vector<Level>& levels();
 const Level* findLevel(int id);

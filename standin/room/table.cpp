@@ -1,5 +1,6 @@
 #include "standin/room/table.h"
 
+#include "protocol/packets/friend_requests.h"
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
@@ -22,6 +23,14 @@ Table::Table(int id, const Level& level, std::unique_ptr<RuleSet> rules, House& 
 
 bool Table::hasRoom() const {
     return !isPlaying() && std::ssize(people()) < PLAYER_COUNT;
+}
+
+InvitedTable Table::invitation() const {
+    return {.iGameType = m_level.gameType,
+            .iPlayType = m_rules->customs().playType,
+            .iRoomId = m_id,
+            .iLevel = m_level.id,
+            .iGameName = std::string(gameName(m_level.gameType)) + std::string(m_level.name)};
 }
 
 void Table::enter(Connection& connection) {

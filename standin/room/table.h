@@ -5,6 +5,7 @@
 #include "standin/room/levels.h"
 
 namespace mj {
+struct InvitedTable;
 struct SeatedPlayer;
 struct SendProp;
 } // namespace mj
@@ -40,6 +41,9 @@ public:
 
     /// Between hands, a person may take a bot's seat.
     bool hasRoom() const;
+    int peopleCount() const { return static_cast<int>(people().size()); }
+    /// What a friend is told who is asked to come here.
+    InvitedTable invitation() const;
     void enter(Connection& connection);
     /// Shows the hand in play to a player who comes back to it.
     void rejoin(Connection& connection);

@@ -7,7 +7,6 @@
 namespace mj::standin {
 namespace {
 
-constexpr int kMaxFriends = 50;
 constexpr Coins kFriendGiftCoins = 1'000;
 constexpr int kGiftsPerDay = 10;
 constexpr int kSuggestions = 6;

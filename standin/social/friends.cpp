@@ -1,0 +1,302 @@
+#include "standin/social/friends.h"
+
+#include "protocol/packets/friend_chat.h"
+#include "protocol/packets/friend_notices.h"
+#include "standin/server.h"
+
+#include <algorithm>
+
+namespace mj::standin {
+namespace {
+
+// How a friend operation came out, as the client words it.
+constexpr int kDone = 0;
+constexpr int kAlreadyFriends = -2;
+constexpr int kOffline = -3;
+constexpr int kMyListFull = -4;
+constexpr int kRefused = -5;
+constexpr int kTheirListFull = -7;
+constexpr int kWaiting = -8;
+constexpr int kFailed = -9;
+/// An invited friend who is in a hand.
+constexpr int kPlaying = -2;
+
+// The chat receipt's status.
+constexpr int kDelivered = 1;
+constexpr int kStored = 0;
+constexpr int kNotSent = -1;
+
+constexpr std::size_t kMaxChatBytes = 500;
+constexpr std::size_t kChannelSize = 8;
+
+bool isFull(const Account& account) {
+    return std::ssize(account.friends) >= kMaxFriends;
+}
+
+void befriend(Account& one, Account& other) {
+    one.friends.insert(other.id);
+    other.friends.insert(one.id);
+    one.askedBy.erase(other.id);
+    other.askedBy.erase(one.id);
+}
+
+/// Bots are there while they play.
+bool isOnline(const Server& server, const Account& account) {
+    return account.isBot ? account.tableId != 0 : server.connectionOf(account.id) != nullptr;
+}
+
+} // namespace
+
+Friends::Friends(Server& server) : m_server(server) {
+    addRequests();
+    addTableRequests();
+    addChannelRequests();
+}
+
+std::vector<UserId> Friends::onlineFriends(const Account& account) const {
+    std::vector<UserId> online;
+    for (const UserId id : account.friends) {
+        const Account* other = m_server.accounts().find(id);
+        if (other && isOnline(m_server, *other)) online.push_back(id);
+    }
+    return online;
+}
+
+void Friends::signedIn(const Account& account) {
+    for (const UserId id : onlineFriends(account)) m_server.push(id, Friend_Login{account.id, account.nick});
+}
+
+void Friends::signedOut(const Account& account) {
+    leaveChannel(account.id);
+    for (const UserId id : onlineFriends(account)) m_server.push(id, Friend_Logout{account.id, account.nick});
+}
+
+void Friends::addRequests() {
+    Server& server = m_server;
+    server.on<Friend_Online_List_Req>([this](Connection& connection, Account& me, auto&) {
+        const auto online = onlineFriends(me);
+        connection.send(Friend_Online_List_Rsp{{online.begin(), online.end()}});
+    });
+
+    // The ids and texts are the server's own: a client speaks only for itself.
+    server.on<Friend_A_Add_B_A_Req>([&server](Connection& connection, Account& me, const Friend_A_Add_B_A_Req& ask) {
+        Account* other = server.accounts().find(ask.iUserId);
+        const auto answer = [&](int status, bool online = false) {
+            connection.send(Friend_A_Add_B_Rsp_A{me.id, ask.iUserId, me.friendInfo(), other ? other->friendInfo() : "",
+                                                 status, online});
+        };
+        if (!other || other->id == me.id) return answer(kFailed);
+        if (me.friends.contains(other->id)) return answer(kAlreadyFriends);
+        if (isFull(me)) return answer(kMyListFull);
+        if (isFull(*other)) return answer(kTheirListFull);
+        // Bots are glad of any company.
+        if (other->isBot) {
+            befriend(me, *other);
+            return answer(kDone, isOnline(server, *other));
+        }
+        // Asking back is answering.
+        if (me.askedBy.contains(other->id)) {
+            befriend(me, *other);
+            server.push(other->id,
+                        Friend_A_Add_B_Rsp_A{other->id, me.id, other->friendInfo(), me.friendInfo(), kDone, true});
+            return answer(kDone, isOnline(server, *other));
+        }
+        other->askedBy.insert(me.id);
+        server.push(other->id, Friend_A_Add_B_Tell_B{me.id, other->id, me.friendInfo(), other->friendInfo()});
+        answer(kWaiting);
+    });
+
+    server.on<Friend_A_Add_B_B_Req>([&server](Connection& connection, Account& me, const Friend_A_Add_B_B_Req& answer) {
+        Account* asker = server.accounts().find(answer.iFromId);
+        if (!asker || !me.askedBy.erase(answer.iFromId)) return;
+        const auto tell = [&](int mine, int theirs) {
+            connection.send(Friend_A_Add_B_Rsp_B{asker->id, me.id, asker->friendInfo(), me.friendInfo(), mine,
+                                                 isOnline(server, *asker)});
+            server.push(asker->id,
+                        Friend_A_Add_B_Rsp_A{asker->id, me.id, asker->friendInfo(), me.friendInfo(), theirs, true});
+        };
+        // A refusal needs no receipt: the dialog is gone already.
+        if (answer.iStatus != 0) {
+            return server.push(asker->id,
+                               Friend_A_Add_B_Rsp_A{asker->id, me.id, asker->friendInfo(), me.friendInfo(), kRefused});
+        }
+        if (isFull(me)) return tell(kMyListFull, kTheirListFull);
+        if (isFull(*asker)) return tell(kTheirListFull, kMyListFull);
+        befriend(me, *asker);
+        tell(kDone, kDone);
+    });
+
+    server.on<Friend_A_Del_B_A_Req>([&server](Connection& connection, Account& me, const Friend_A_Del_B_A_Req& ask) {
+        Account* other = server.accounts().find(ask.iUserId);
+        if (!other || !me.friends.erase(other->id)) {
+            return connection.send(Friend_A_Del_B_Rsp_A{me.id, ask.iUserId, me.friendInfo(), "", kFailed});
+        }
+        other->friends.erase(me.id);
+        me.aliases.erase(other->id);
+        other->aliases.erase(me.id);
+        connection.send(Friend_A_Del_B_Rsp_A{me.id, other->id, me.friendInfo(), other->friendInfo(), kDone});
+        server.push(other->id, Friend_A_Del_B_Tell_B{me.id, other->id, me.friendInfo(), other->friendInfo(), kDone});
+    });
+
+    server.on<Friend_Chat_A_Send_B>([&server](Connection& connection, Account& me, const Friend_Chat_A_Send_B& chat) {
+        const std::int64_t now = server.unixTime();
+        const auto receipt = [&](int status) {
+            connection.send(
+                Friend_Chat_A_Send_B_Rep_A{me.id, chat.iReceiverId, chat.iMsgTime, now, chat.iMsgContent, status});
+        };
+        const Account* other = server.accounts().find(chat.iReceiverId);
+        if (!other || !me.friends.contains(other->id) || chat.iMsgContent.empty() ||
+            chat.iMsgContent.size() > kMaxChatBytes) {
+            return receipt(kNotSent);
+        }
+        Connection* there = server.connectionOf(other->id);
+        if (there) there->send(Friend_Chat_A_Send_B_Rep_B{me.id, other->id, now, chat.iMsgContent});
+        receipt(there ? kDelivered : kStored);
+    });
+
+    server.on<Friend_Add_Phone_Friend>([](Connection& connection, Account&, const Friend_Add_Phone_Friend& ask) {
+        // No account here has a phone number, so no contact can be found.
+        connection.send(Friend_Add_Phone_Friend_Rsp{{}, ask.iContactList});
+    });
+}
+
+void Friends::addTableRequests() {
+    Server& server = m_server;
+    server.on<Friend_Track_Friend>([&server](Connection& connection, Account& me, const Friend_Track_Friend& ask) {
+        Friend_Track_Friend_Rsp answer{.iUserId = me.id, .iFriendId = ask.iFriendId, .iServerIp = "127.0.0.1"};
+        const Account* other = server.accounts().find(ask.iFriendId);
+        if (other && me.friends.contains(other->id)) {
+            if (Table* table = server.rooms().tableOf(other->id)) {
+                answer.iTableId = table->id();
+                answer.iPlayerNum = table->peopleCount();
+                answer.iLevel = table->level().id;
+            }
+        }
+        connection.send(answer);
+    });
+
+    server.on<Friend_A_Invite_B_A_Req>(
+        [&server](Connection& connection, Account& me, const Friend_A_Invite_B_A_Req& ask) {
+            Table* table = server.rooms().tableOf(me.id);
+            Account* other = server.accounts().find(ask.iUserId);
+            const auto answer = [&](int status) {
+                connection.send(Friend_A_Invite_B_Rsp_A{me.id, ask.iUserId, me.friendInfo(),
+                                                        other ? other->friendInfo() : "", status});
+            };
+            if (!table || !other || !me.friends.contains(other->id)) return answer(kFailed);
+            if (!isOnline(server, *other) || other->isBot) return answer(kOffline);
+            if (server.rooms().tableOf(other->id)) return answer(kPlaying);
+            const InvitedTable invited = table->invitation();
+            if (invited.iFriendRoomId > 0) {
+                server.push(other->id, Friend_A_Invite_B_Friend_Room_Tell_B{me.id, other->id, me.friendInfo(),
+                                                                            other->friendInfo(), invited});
+            } else {
+                server.push(other->id,
+                            Friend_A_Invite_B_Tell_B{me.id, other->id, me.friendInfo(), other->friendInfo(), invited});
+            }
+        });
+
+    server.on<Friend_A_Invite_B_B_Req>([&server](Connection&, Account& me, const Friend_A_Invite_B_B_Req& answer) {
+        const Account* inviter = server.accounts().find(answer.iFromId);
+        if (!inviter || answer.iStatus == 0) return;
+        server.push(inviter->id,
+                    Friend_A_Invite_B_Rsp_A{inviter->id, me.id, inviter->friendInfo(), me.friendInfo(), kRefused});
+    });
+
+    // Whom the player might call to the table: friends first, else anyone about in the lobby.
+    server.on<FriendOnlineReq>([this, &server](Connection& connection, Account& me, const FriendOnlineReq&) {
+        FriendOnlineRsp answer{.iUserId = me.id};
+        for (const UserId id : onlineFriends(me)) {
+            if (!server.rooms().tableOf(id) && !server.accounts().find(id)->isBot) answer.iFriendList.push_back(id);
+        }
+        for (const auto& [id, other] : server.accounts().all()) {
+            if (id != me.id && !other.isBot && !me.friends.contains(id) && server.connectionOf(id) &&
+                !server.rooms().tableOf(id)) {
+                answer.iPlayerList.push_back(id);
+            }
+        }
+        connection.send(answer);
+    });
+
+    server.on<FriendRoomInviteReq>([&server](Connection&, Account& me, const FriendRoomInviteReq& ask) {
+        Table* table = server.rooms().tableOf(me.id);
+        if (!table || table->invitation().iFriendRoomId == 0) return;
+        for (const FriendRoomInvitee& invitee : ask.iPlayers) {
+            const Account* other = server.accounts().find(invitee.iUserId);
+            if (!other || other->isBot || !me.friends.contains(other->id) || server.rooms().tableOf(other->id))
+                continue;
+            server.push(other->id, Friend_A_Invite_B_Friend_Room_Tell_B{me.id, other->id, me.friendInfo(),
+                                                                        other->friendInfo(), table->invitation()});
+        }
+    });
+
+    // The coins move by the web API; this only tells the table.
+    server.on<FriendRoomRewardMasterReq>([&server](Connection&, Account& me, const FriendRoomRewardMasterReq& tip) {
+        Table* table = server.rooms().tableOf(me.id);
+        if (!table) return;
+        table->seats().broadcast(
+            FriendRoomRewardMasterResp{me.id, tip.iReceiverId, tip.iTaiFee, tip.iRoomId, tip.iInfoStr});
+    });
+}
+
+void Friends::addChannelRequests() {
+    Server& server = m_server;
+    server.on<Friend_Enter_Friend_Channel>(
+        [this](Connection& connection, Account& me, const Friend_Enter_Friend_Channel& ask) {
+            std::vector<UserId>& members = m_channels[ask.iRoomNum];
+            if (std::ranges::find(members, me.id) != members.end()) return tellChannel(ask.iRoomNum);
+            if (members.size() >= kChannelSize) {
+                return connection.send(Friend_Enter_Friend_Channel_Rsp{members, 1, ask.iRoomNum});
+            }
+            leaveChannel(me.id);
+            m_channels[ask.iRoomNum].push_back(me.id);
+            tellChannel(ask.iRoomNum);
+        });
+
+    server.on<Friend_Leave_Friend_Channel>([this](Connection& connection, Account& me, auto&) {
+        leaveChannel(me.id);
+        connection.send(Friend_Leave_Friend_Channel_Rsp{});
+    });
+
+    server.on<Friend_Add_Channel_Friend>(
+        [this, &server](Connection& connection, Account& me, const Friend_Add_Channel_Friend& ask) {
+            const auto channel = std::ranges::find_if(m_channels, [&](const auto& entry) {
+                return std::ranges::find(entry.second, me.id) != entry.second.end();
+            });
+            Friend_Add_Channel_Friend_Rsp answer;
+            for (const UserId id : ask.iMemberList) {
+                Account* other = server.accounts().find(id);
+                const bool met =
+                    channel != m_channels.end() && std::ranges::find(channel->second, id) != channel->second.end();
+                if (!other || id == me.id || !met || isFull(*other) || (isFull(me) && !me.friends.contains(id))) {
+                    answer.iFailList.push_back(id);
+                    continue;
+                }
+                const bool isNew = !me.friends.contains(id);
+                befriend(me, *other);
+                answer.iSuccessList.push_back(id);
+                if (isNew) server.push(id, Friend_Add_Channel_Friend_Resp{me.nick});
+            }
+            answer.iStatus = isFull(me) ? 1 : 0;
+            connection.send(answer);
+        });
+}
+
+void Friends::leaveChannel(UserId user) {
+    for (auto channel = m_channels.begin(); channel != m_channels.end(); ++channel) {
+        if (std::erase(channel->second, user) == 0) continue;
+        if (channel->second.empty()) {
+            m_channels.erase(channel);
+        } else {
+            tellChannel(channel->first);
+        }
+        return;
+    }
+}
+
+void Friends::tellChannel(int number) {
+    const std::vector<UserId>& members = m_channels.at(number);
+    for (const UserId id : members) m_server.push(id, Friend_Enter_Friend_Channel_Rsp{members, 0, number});
+}
+
+} // namespace mj::standin

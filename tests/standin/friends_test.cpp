@@ -1,0 +1,165 @@
+#include "protocol/packets/friend_chat.h"
+#include "protocol/packets/friend_notices.h"
+#include "protocol/packets/pushes.h"
+#include "standin/standin_test.h"
+
+namespace mj::standin {
+namespace {
+
+using testing::ElementsAre;
+
+class Friendship : public StandinTest {
+protected:
+    /// Me and a friend, both online.
+    void befriend() {
+        me.send(Friend_A_Add_B_A_Req{me.id, other.id});
+        other.send(Friend_A_Add_B_B_Req{me.id, other.id, "", "", 0});
+    }
+
+    Peer other = signIn("other device");
+};
+
+TEST_F(Friendship, ARequestWaitsForTheAnswer) {
+    me.send(Friend_A_Add_B_A_Req{me.id, other.id, "forged", "forged"});
+    EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, -8);
+    const auto told = other.last<Friend_A_Add_B_Tell_B>();
+    EXPECT_EQ(told.iFromId, me.id);
+    EXPECT_EQ(Json::decode(told.iFromStr)["nickName"].asString(), account().nick);
+
+    const Json asked = StandinTest::call("friend", "require_list")["data"]["list"];
+    EXPECT_EQ(asked.size(), 0) << "the list is the asked one's";
+    other.forget();
+    other.request("friend", "require_list");
+    EXPECT_EQ(other.last<PhpResponse>().data["data"]["list"][0]["mid"].asInt(), me.id.value);
+
+    me.forget();
+    other.send(Friend_A_Add_B_B_Req{me.id, other.id, "", "", 0});
+    EXPECT_EQ(other.last<Friend_A_Add_B_Rsp_B>().iStatus, 0);
+    const auto accepted = me.last<Friend_A_Add_B_Rsp_A>();
+    EXPECT_EQ(accepted.iStatus, 0);
+    EXPECT_TRUE(accepted.iIsOnline);
+    EXPECT_EQ(call("friend", "friend_list")["data"]["list"][0]["mid"].asInt(), other.id.value);
+    me.send(Friend_Online_List_Req{me.id});
+    EXPECT_THAT(me.last<Friend_Online_List_Rsp>().iOnlineFriends, ElementsAre(other.id));
+
+    // Answering twice, or for someone who never asked, changes nothing.
+    other.forget();
+    other.send(Friend_A_Add_B_B_Req{me.id, other.id, "", "", 0});
+    EXPECT_TRUE(other.packets().empty());
+}
+
+TEST_F(Friendship, ARefusalAndTheOtherOutcomes) {
+    me.send(Friend_A_Add_B_A_Req{me.id, other.id});
+    other.send(Friend_A_Add_B_B_Req{me.id, other.id, "", "", -1});
+    EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, -5);
+    EXPECT_TRUE(account().friends.empty());
+
+    me.send(Friend_A_Add_B_A_Req{me.id, me.id});
+    EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, -9);
+    me.send(Friend_A_Add_B_A_Req{me.id, UserId{1001}});
+    EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, 0) << "bots say yes at once";
+    me.send(Friend_A_Add_B_A_Req{me.id, UserId{1001}});
+    EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, -2);
+}
+
+TEST_F(Friendship, FriendsSeeEachOtherComeAndGo) {
+    befriend();
+    server.close(*server.connectionOf(other.id));
+    EXPECT_EQ(me.last<Friend_Logout>().id, other.id);
+    Peer back = signIn("other device");
+    EXPECT_EQ(me.last<Friend_Login>().id, other.id);
+    EXPECT_EQ(back.id, other.id);
+}
+
+TEST_F(Friendship, PrivateChatReachesOnlyAFriend) {
+    const auto say = [this](const char* text) {
+        me.send(Friend_Chat_A_Send_B{me.id, other.id, 1'750'000'000, text});
+        return me.last<Friend_Chat_A_Send_B_Rep_A>().iStatus;
+    };
+    EXPECT_EQ(say("你好"), -1);
+    EXPECT_FALSE(other.has<Friend_Chat_A_Send_B_Rep_B>());
+
+    befriend();
+    EXPECT_EQ(say("你好"), 1);
+    const auto heard = other.last<Friend_Chat_A_Send_B_Rep_B>();
+    EXPECT_EQ(heard.iSenderId, me.id);
+    EXPECT_EQ(heard.iMsgContent, "你好");
+    EXPECT_EQ(me.last<Friend_Chat_A_Send_B_Rep_A>().iClientTime, 1'750'000'000);
+    EXPECT_EQ(say(""), -1);
+
+    server.close(*server.connectionOf(other.id));
+    EXPECT_EQ(say("在吗"), 0);
+}
+
+TEST_F(Friendship, EndingItTellsBoth) {
+    befriend();
+    me.send(Friend_A_Del_B_A_Req{me.id, other.id});
+    EXPECT_EQ(me.last<Friend_A_Del_B_Rsp_A>().iStatus, 0);
+    EXPECT_EQ(Json::decode(me.last<Friend_A_Del_B_Rsp_A>().iUserStr)["nickName"].asString(),
+              server.accounts().find(other.id)->nick);
+    EXPECT_EQ(other.last<Friend_A_Del_B_Tell_B>().iFromId, me.id);
+    EXPECT_TRUE(server.accounts().find(other.id)->friends.empty());
+    me.send(Friend_A_Del_B_A_Req{me.id, other.id});
+    EXPECT_EQ(me.last<Friend_A_Del_B_Rsp_A>().iStatus, -9);
+}
+
+TEST_F(Friendship, AFriendCanBeFollowedAndInvitedToATable) {
+    befriend();
+    me.send(Friend_Track_Friend{me.id, other.id});
+    EXPECT_EQ(me.last<Friend_Track_Friend_Rsp>().iTableId, 0);
+
+    join();
+    other.send(Friend_Track_Friend{other.id, me.id});
+    const auto found = other.last<Friend_Track_Friend_Rsp>();
+    EXPECT_EQ(found.iTableId, table().id());
+    EXPECT_EQ(found.iPlayerNum, 1);
+    EXPECT_EQ(found.iLevel, 101);
+
+    me.send(Friend_A_Invite_B_A_Req{me.id, other.id});
+    const auto invited = other.last<Friend_A_Invite_B_Tell_B>();
+    EXPECT_EQ(invited.table.iRoomId, table().id());
+    EXPECT_EQ(invited.table.iGameName, "国标麻将新手场");
+    other.send(Friend_A_Invite_B_B_Req{me.id, other.id, "", "", -1});
+    EXPECT_EQ(me.last<Friend_A_Invite_B_Rsp_A>().iStatus, -5);
+}
+
+TEST_F(Friendship, PeopleWhoMeetAddEachOtherInAChannel) {
+    me.send(Friend_Enter_Friend_Channel{me.id, 4321});
+    other.send(Friend_Enter_Friend_Channel{other.id, 4321});
+    EXPECT_THAT(me.last<Friend_Enter_Friend_Channel_Rsp>().iMemberList, ElementsAre(me.id, other.id));
+    EXPECT_EQ(other.last<Friend_Enter_Friend_Channel_Rsp>().iRoomNum, 4321);
+
+    me.send(Friend_Add_Channel_Friend{me.id, "", {other.id, UserId{1002}}});
+    const auto added = me.last<Friend_Add_Channel_Friend_Rsp>();
+    EXPECT_THAT(added.iSuccessList, ElementsAre(other.id));
+    EXPECT_THAT(added.iFailList, ElementsAre(UserId{1002}));
+    EXPECT_EQ(other.last<Friend_Add_Channel_Friend_Resp>().iNick, account().nick);
+
+    other.send(Friend_Leave_Friend_Channel{other.id, 4321});
+    EXPECT_TRUE(other.has<Friend_Leave_Friend_Channel_Rsp>());
+    EXPECT_THAT(me.last<Friend_Enter_Friend_Channel_Rsp>().iMemberList, ElementsAre(me.id));
+}
+
+TEST_F(Friendship, CoinsGoToAFriendOnceADay) {
+    befriend();
+    EXPECT_EQ(call("friend", "gift_money", Json::object({{"fmid", other.id.value}}))["status"].asInt(), 1);
+    EXPECT_EQ(call("friend", "gift_money", Json::object({{"fmid", other.id.value}}))["status"].asInt(), 0);
+    EXPECT_EQ(call("friend", "friend_list")["data"]["list"][0]["gift_status"].asInt(), 1);
+    const auto push = other.last<TramissionBd>();
+    EXPECT_EQ(push.iInfoTb["act"].asInt(), 5);
+    EXPECT_EQ(push.iInfoTb["num"].asInt(), 1);
+
+    other.forget();
+    other.request("friend", "gift_list");
+    const Json gift = other.last<PhpResponse>().data["data"]["list"][0];
+    EXPECT_EQ(gift["mid"].asInt(), me.id.value);
+    const Json params = Json::object({{"fmid", me.id.value}, {"sendtime", gift["time"]}});
+    other.request("friend", "award_gift", params);
+    EXPECT_EQ(other.last<PhpResponse>().data["data"]["money"].asInt(), 1'000);
+    EXPECT_EQ(server.accounts().find(other.id)->money, kStartingCoins + 1'000);
+    other.request("friend", "award_gift", params);
+    EXPECT_EQ(other.last<PhpResponse>().data["status"].asInt(), 0);
+}
+
+} // namespace
+} // namespace mj::standin
