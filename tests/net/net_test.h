@@ -82,13 +82,14 @@ protected:
     }
 
     template <class P>
-    void serverSends(P packet) {
-        link().send(encode(std::move(packet)));
+    void serverSends(P packet, GameType rules = GameType::GBMJ) {
+        link().send(encode(std::move(packet), rules));
         advance(50ms);
     }
 
     /// The client's frames since the last call, without heartbeats.
     std::vector<Frame> sent() {
+        advance(50ms);
         std::vector<Frame> frames;
         for (Frame& frame : link().takeFrames())
             if (frame.command != Command::HeatBeatReq) frames.push_back(std::move(frame));
