@@ -1,5 +1,6 @@
 #include "main/game.h"
 
+#include "anim/anim_manager.h"
 #include "app/app.h"
 #include "engine/drawing/stage.h"
 #include "engine/game_string.h"
@@ -13,6 +14,7 @@ Game::Game(Display& display, Devices devices, Launch launch)
     : m_launch(std::move(launch)),
       m_engine(display, {.seed = m_launch.seed, .dataFolder = m_launch.dataDirectory, .devices = devices}) {
     GameString::load("string", "zh");
+    createAnimServices(m_engine.globals);
     createUiServices(m_engine.globals);
     registerStates(m_shell.create<StateMachine>(), m_services, m_launch);
     m_shell.create(app).run();

@@ -1,0 +1,93 @@
+#include "anim/anim_manager.h"
+
+#include "engine/event_dispatcher.h"
+#include "ui/layers/base_state.h"
+
+#include <algorithm>
+#include <string>
+
+namespace mj {
+namespace {
+
+auto value(AnimationTag tag) {
+    return static_cast<std::underlying_type_t<AnimationTag>>(tag);
+}
+
+} // namespace
+
+AnimManager::AnimManager() {
+    setName("animManager");
+    addToRoot();
+    setLevel(kLevel);
+    if (EventDispatcher::hasInstance()) listen<BackKey::AtAnimation>(*this, [this] { return hasRootAnim(); });
+}
+
+AnimationBase* AnimManager::play(AnimationTag tag, const std::any& params) {
+    const auto row = m_config.find(tag);
+    if (row == m_config.end()) return nullptr;
+    if (row->second.config.isSingle) {
+        if (const auto running = animsOf(tag); !running.empty()) {
+            running.front()->play(params);
+            return nullptr;
+        }
+    }
+    std::erase_if(m_played, [](const Registered& played) { return !played.anim; });
+    AnimationBase& anim = row->second.make(*this);
+    anim.setName(std::to_string(value(tag)));
+    anim.setLevel(row->second.config.level);
+    m_played.push_back({tag, anim});
+    const Handle<AnimationBase> started = anim;
+    anim.play(params);
+    return started.get();
+}
+
+void AnimManager::removeAnimByTag(AnimationTag tag) {
+    for (AnimationBase* anim : animsOf(tag)) anim->destroy();
+}
+
+void AnimManager::removeAnimByTagTb(const std::vector<AnimationTag>& tags) {
+    for (const AnimationTag tag : tags) removeAnimByTag(tag);
+}
+
+void AnimManager::releaseAnimByTag(AnimationTag startTag, std::optional<AnimationTag> endTag) {
+    for (AnimationBase* anim : matching(startTag, endTag.value_or(startTag)))
+        if (anim->alive()) anim->release();
+}
+
+std::vector<AnimationBase*> AnimManager::animsOf(AnimationTag tag) const {
+    return matching(tag, tag);
+}
+
+std::vector<AnimationBase*> AnimManager::matching(AnimationTag from, AnimationTag to) const {
+    std::vector<AnimationBase*> found;
+    for (const Registered& played : m_played)
+        if (played.anim && value(played.tag) >= value(from) && value(played.tag) <= value(to))
+            found.push_back(played.anim.get());
+    return found;
+}
+
+void AnimManager::addRootAnim(AnimationBase& anim, AnimationTag tag) {
+    anim.setName(std::to_string(value(tag)));
+    std::erase_if(m_rootAnims, [](const Registered& root) { return !root.anim; });
+    m_rootAnims.push_back({tag, anim});
+}
+
+void AnimManager::removeRootAnimByTag(AnimationTag tag, bool doClean) {
+    std::erase_if(m_rootAnims, [](const Registered& root) { return !root.anim; });
+    const auto root = std::ranges::find_if(m_rootAnims, [tag](const Registered& each) { return each.tag == tag; });
+    if (root == m_rootAnims.end()) return;
+    const Handle<AnimationBase> anim = root->anim;
+    m_rootAnims.erase(root);
+    if (doClean && anim) anim->release();
+}
+
+bool AnimManager::hasRootAnim() const {
+    // One that was destroyed without unregistering holds the key no longer.
+    return std::ranges::any_of(m_rootAnims, [](const Registered& root) { return static_cast<bool>(root.anim); });
+}
+
+void createAnimServices(Globals& globals) {
+    globals.create<AnimManager>().registerAnim<AnimTemplate>(AnimationTag::AnimTemplate, {.level = 1});
+}
+
+} // namespace mj
