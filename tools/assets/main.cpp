@@ -1,5 +1,6 @@
 // mahjong-assets: the asset builder's command line.
 #include "tools/assets/builder.h"
+#include "tools/assets/sound/sound_builder.h"
 #include "tools/assets/tile_bodies.h"
 
 #include <fmt/core.h>
@@ -28,11 +29,15 @@ int main(int count, char** values) try {
         return EXIT_FAILURE;
     }
     mj::assets::Builder builder(arguments[1], cacheFolder(), mj::assets::tileBodies());
-    if (build)
-        builder.build(arguments[2]);
-    else
+    if (!build) {
         builder.writeContactSheet(arguments[2], {arguments.begin() + 3, arguments.end()});
+        return EXIT_SUCCESS;
+    }
+    builder.build(arguments[2]);
     if (builder.paintedCount() > 0) fmt::print("painted {} pictures\n", builder.paintedCount());
+    mj::assets::SoundBuilder sounds(arguments[1], cacheFolder());
+    sounds.build(arguments[2]);
+    if (sounds.madeCount() > 0) fmt::print("made {} sounds and packs\n", sounds.madeCount());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "mahjong-assets: {}\n", error.what());

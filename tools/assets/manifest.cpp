@@ -85,29 +85,39 @@ Row rowOf(const std::vector<std::string>& words, const Variables& parameters) {
 
 } // namespace
 
-std::vector<Row> parseManifest(const std::string& file, const std::string& text) {
-    std::vector<Row> rows;
-    const std::string area = std::filesystem::path(file).stem();
-    std::string group = area;
+std::vector<Line> parseLines(const std::string& file, const std::string& text, std::size_t leading) {
+    std::vector<Line> result;
+    std::string group = std::filesystem::path(file).stem();
     std::istringstream lines(text);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
-        const auto origin = fmt::format("{}:{}", file, ++number);
+        auto origin = fmt::format("{}:{}", file, ++number);
         within(origin, [&] {
-            const auto words = wordsOf(line);
+            auto words = wordsOf(line);
             if (words.empty()) return;
             if (words.size() == 1 && words[0].starts_with('[') && words[0].ends_with(']')) {
                 group = words[0].substr(1, words[0].size() - 2);
                 return;
             }
-            if (words.size() < 3) fail("a row needs a name, a size and a source");
-            for (const auto& parameters : membersOf({words.begin() + 3, words.end()})) {
-                Row& row = rows.emplace_back(rowOf(words, parameters));
-                row.group = group;
-                row.origin = origin;
-            }
+            if (words.size() < leading) fail("a row needs {} words before its parameters", leading);
+            auto members = membersOf({words.begin() + static_cast<std::ptrdiff_t>(leading), words.end()});
+            words.resize(leading);
+            result.push_back({std::move(words), std::move(members), group, std::move(origin)});
         });
     }
+    return result;
+}
+
+std::vector<Row> parseManifest(const std::string& file, const std::string& text) {
+    std::vector<Row> rows;
+    for (const Line& line : parseLines(file, text, 3))
+        within(line.origin, [&] {
+            for (const auto& parameters : line.members) {
+                Row& row = rows.emplace_back(rowOf(line.words, parameters));
+                row.group = line.group;
+                row.origin = line.origin;
+            }
+        });
     return rows;
 }
 

@@ -22,6 +22,21 @@ struct Row {
     int scale = 2;
 };
 
+/// A line of a manifest or a sound recipe.
+struct Line {
+    /// The words before the parameters.
+    std::vector<std::string> words;
+    /// The parameters of each member of the family that the line describes.
+    std::vector<Variables> members;
+    /// Named by the last "[group]" line, or else after the file.
+    std::string group;
+    std::string origin;
+};
+
+/// Reads lines of `leading` words and then "key=value" parameters, with comments, quotes, "[group]" lines and the
+/// lists and crossings that make families.
+std::vector<Line> parseLines(const std::string& file, const std::string& text, std::size_t leading);
+
 /// `file` is the manifest's path under the art folder. A family gives a row for each member.
 std::vector<Row> parseManifest(const std::string& file, const std::string& text);
 

@@ -1,0 +1,26 @@
+// Reading the sources, and writing the output folder without touching what is already right.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace mj::assets {
+
+/// The files below a folder, as paths relative to it; none when it does not exist.
+std::set<std::string> filesUnder(const std::filesystem::path& folder);
+
+/// Fails when the file cannot be read.
+std::string read(const std::filesystem::path& path);
+
+/// Writes the file only when its content differs.
+void update(const std::filesystem::path& path, const std::string& content);
+
+/// Deletes the files below `folder` whose relative path is not in `kept`.
+void removeAllBut(const std::set<std::string>& kept, const std::filesystem::path& folder);
+
+/// Calls `work` with 0 to `count` - 1 on every core, and passes on the first failure.
+void inParallel(std::size_t count, const std::function<void(std::size_t)>& work);
+
+} // namespace mj::assets
