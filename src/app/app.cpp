@@ -1,9 +1,20 @@
 #include "app/app.h"
 
+#include "engine/dict.h"
 #include "engine/state_machine.h"
+#include "model/economy/item_data.h"
+#include "model/economy/shop_data.h"
+#include "model/models.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
+#include "model/settings/fan_xing_config.h"
+#include "model/settings/game_config.h"
+#include "model/table/level_config_data.h"
 #include "model/table/room_config.h"
+#include "model/welfare/daily_gifts.h"
+#include "net/php_manager.h"
+#include "net/socket_mgr.h"
+#include "net/socket_tip.h"
 #include "ui/overlays/alarm_tip.h"
 
 namespace mj {
@@ -16,7 +27,7 @@ void App::run() {
     StateMachine::getInstance().changeState(States::Load);
 }
 
-bool App::isInRoom() {
+bool App::isInRoom() const {
     return StateChange::currentState() == States::Room;
 }
 
@@ -29,9 +40,67 @@ bool App::checkIsBroke() {
 }
 
 bool App::checkResponseOk(const Json& reply, bool avoidErrorTip) {
-    if (reply["status"].asInt() == 1 && reply["data"].exists()) return true;
+    const Json& data = reply["data"];
+    if (reply["status"].asInt() == 1 && data.exists() && !(data.isBool() && !data.asBool())) return true;
     if (!avoidErrorTip) AlarmTip::play(reply["msg"].asString());
     return false;
+}
+
+void App::onSocketConnected() {
+    // The manager has already allowed reconnects again, dropped the connect wait and started the heartbeat.
+    if (autoRequestLogin) autoRequestLogin(!autoLogin.get());
+    autoLogin.set(true);
+}
+
+void App::logOut() {
+    Models::clearForLogout();
+}
+
+void App::onNetErrorBackToLobby() {
+    // Until the lobby is there, the title that stands in for it stays, and the player may try again from there.
+    if (!StateMachine::getInstance().isRegistered(States::Lobby)) return;
+    StateChange::changeState(States::Lobby, LobbyBundle{.type = StateEvent::SocketClosed});
+}
+
+void App::onLoginLobbySuccess() {
+    SocketMgr& socket = *GameSocketMgr;
+    socket.sendMsg(WebCommand::ONEKEY_HIDE_PHP_REQUEST);
+    m_lastMid = MyUserData->id.get();
+    announceVersion();
+    requestBaseConfig();
+    socket.sendMsg(WebCommand::GET_BASEINFO_PHP_REQUEST,
+                   Json::object({{"cfgParam", Json::object({{"s1", 0x10f}, {"d1", 0xfffff}})}}), false);
+    socket.sendMsg(WebCommand::FIRST_PAY_BAG_PHP_REQUEST, Json::object({{"act", "detail"}}), false);
+    if (!isInRoom() && MyUserData->isLogin.get() && !MySignAwardData->init.get())
+        socket.sendMsg(WebCommand::SIGN_AWARD_PHP_REQUEST, Json::object(), false);
+    if (!MyLevelConfigData->init.get()) socket.sendMsg(WebCommand::ROOM_CONFIG_PHP_REQUEST);
+    if (!MyMoneyRecommendData->init.get()) socket.sendMsg(WebCommand::PAY_RECOMMEND_PHP_REQUEST);
+    if (!ItemConfig->init.get()) socket.sendMsg(WebCommand::ITEM_LIST_PHP_REQUEST);
+    const int mid = MyUserData->id->value;
+    socket.sendMsg(WebCommand::GET_FRIEND_LSIT_PHP_REQUEST, Json::object({{"param", Json::object({{"mid", mid}})}}));
+    socket.sendMsg(WebCommand::FRIEND_SHENQING_LIST_REQUEST, Json::object({{"mid", mid}}));
+    GameConfig::getInstance().lobbyTimes = 1;
+}
+
+/// After an update the stored version is the previous one, so the server hears of the update once.
+void App::announceVersion() {
+    Dict dict(kUpdateDict);
+    dict.load();
+    const std::string stored = dict.getString(kVersionKey);
+    const std::string& current = PhpManager::getInstance().versionName;
+    if (!stored.empty() && stored != current) {
+        GameSocketMgr->sendMsg(WebCommand::NOTIFY_UPDATE_AWARD_PHP_REQUEST, Json::object({{"newver", current}}), false);
+    }
+    dict.setString(kVersionKey, current);
+    dict.save();
+}
+
+void App::requestBaseConfig() {
+    const FanXingConfig cache = FanXingConfig::load();
+    if (const Json names = Json::decode(cache.jsonString); names.isObject()) MyFanXingConfig->fill(names);
+    GameSocketMgr->sendMsg(
+        WebCommand::GET_BASECONFIG_PHP_REQUEST,
+        Json::object({{"cfgParam", Json::object({{"s1", 0x01}, {"d1", 0xf}})}, {"time", cache.time}}));
 }
 
 } // namespace mj

@@ -5,18 +5,26 @@
 #include "base/global.h"
 #include "base/json.h"
 #include "base/property.h"
+#include "net/connection_host.h"
+#include "protocol/user_id.h"
+
+#include <optional>
 
 namespace mj {
 
-class App : public Owner {
+class App : public Owner, public ConnectionHost {
 public:
+    /// Named after the dictionary and the key that hold the version of the last lobby login.
+    static constexpr char kUpdateDict[] = "UPDATE";
+    static constexpr char kVersionKey[] = "version";
+
     App();
 
     /// Enters the load state: the first change of state of the run.
     void run();
 
     /// The table is the current state.
-    static bool isInRoom();
+    bool isInRoom() const override;
     /// A hand is being played.
     static bool isInGame();
     /// Someone is signed in and has fewer coins than a player needs not to be broke.
@@ -25,8 +33,27 @@ public:
     /// message, unless told not to.
     static bool checkResponseOk(const Json& reply, bool avoidErrorTip = false);
 
+    // What the connection tells
+
+    void onSocketConnected() override;
+    void logOut() override;
+    void onNetErrorBackToLobby() override;
+    /// Sends the requests that fill the models, after every successful lobby login.
+    void onLoginLobbySuccess();
+
+    /// Signs in: the connection is made, and `firstConnection` tells whether it is the run's first. Set by whoever
+    /// builds the logins.
+    std::function<void(bool firstConnection)> autoRequestLogin;
+
     /// Set once the first connection of the run has started the automatic login.
     Property<bool> autoLogin{false};
+
+private:
+    void announceVersion();
+    void requestBaseConfig();
+
+    /// The user of the last lobby login.
+    std::optional<UserId> m_lastMid;
 };
 
 /// The one hub, from `run` on.

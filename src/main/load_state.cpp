@@ -1,9 +1,14 @@
 #include "main/load_state.h"
 
-#include "engine/event_dispatcher.h"
+#include "app/app.h"
+#include "engine/system.h"
 #include "model/models.h"
+#include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
+#include "net/php_manager.h"
+#include "net/socket_mgr.h"
 #include "ui/layers/scene_loader.h"
+#include "ui/widgets/text.h"
 
 namespace mj {
 namespace {
@@ -20,6 +25,11 @@ LoadState::LoadState(Globals& services, const Launch& launch) {
 void LoadState::createServices(Globals& services, const Launch& launch) {
     if (!TheGameHost) services.create(TheGameHost, launch.testBuild(), launch.clock);
     if (!TheModels) services.create(TheModels, launch.deployment, *TheGameHost);
+    if (!PhpManager::hasInstance()) {
+        services.create<PhpManager>(launch.deployment.startValues, System::getPlatform(), System::getGuid())
+            .initExtraInfo();
+    }
+    if (!GameSocketMgr) services.create(GameSocketMgr).setHost(*app);
     // Of the settings, the models load the server's and the player's only now, so that the device's start values
     // have had their say in `GameConfig` first.
     TheModels->loadSettings();
@@ -37,10 +47,20 @@ void LoadState::goOn() {
     StateChange::changeState(States::Lobby);
 }
 
+/// What the lobby would do: connect, and show who is signed in.
 void LoadState::standInForLobby() {
     if (m_title) return;
-    m_title = SceneLoader::load(stageRoot(), "title");
-    m_title->setOwner(*this);
+    DrawingBase& title = SceneLoader::load(stageRoot(), "title");
+    title.setOwner(*this);
+    m_title = title;
+    auto& player = title.add<Text>(TextParams{.size = 32, .color = kCream});
+    player.setName("text_player");
+    player.setAlign(kAlignBottom);
+    player.setPos({0, 80});
+    MyUserData->isLogin.bindNow(player, [&player](bool signedIn) {
+        player.setText(signedIn ? MyUserData->getFormatNick() + "  " + MyUserData->getFormatMoney() : "正在登录…");
+    });
+    GameSocketMgr->openSocket();
 }
 
 } // namespace mj
