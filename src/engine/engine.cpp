@@ -4,6 +4,7 @@
 #include "engine/drawing/stage.h"
 #include "engine/event_dispatcher.h"
 #include "engine/game_random.h"
+#include "engine/keyboard.h"
 #include "engine/motion/scheduler.h"
 #include "engine/pictures.h"
 #include "engine/res_text.h"
@@ -27,6 +28,7 @@ Engine::Engine(Display& display, const EngineOptions& options) : m_display(displ
     globals.create<Pictures>(assetDirectory(), options.dataFolder);
     globals.create<TextDefaults>();
     globals.create<Stage>(display.surfaceSize(), display.layoutScale());
+    globals.create<Keyboard>(&display);
 }
 
 Engine::~Engine() {
@@ -56,6 +58,8 @@ void Engine::route(const Input& event) {
         Stage::getInstance().touch(finger->action, finger->position);
     } else if (const auto* wheel = std::get_if<WheelInput>(&event)) {
         Stage::getInstance().wheel(wheel->position, wheel->notches);
+    } else if (Keyboard::getInstance().receive(event)) {
+        // While someone types, the keys are theirs: Back closes the editor and nothing else.
     } else if (const auto* key = std::get_if<KeyInput>(&event)) {
         if (key->key == Key::Back) announce(Event::Back{});
     } else if (const auto* change = std::get_if<WindowInput>(&event)) {

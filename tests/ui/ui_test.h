@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/event_dispatcher.h"
+#include "engine/keyboard.h"
 #include "engine/pictures.h"
 #include "engine/res_text.h"
 #include "platform/bitmap.h"
@@ -23,6 +24,7 @@ protected:
     UiTest() {
         globals.create<Pictures>(assetDirectory());
         globals.create<TextDefaults>();
+        globals.create<Keyboard>();
         createUiServices(globals, MJ_TEST_LAYOUTS);
         addTestPictures();
     }

@@ -3,6 +3,7 @@
 #include "engine/drawing/stage.h"
 #include "ui/layers/layout_node.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/edit_text.h"
 #include "ui/widgets/node.h"
 #include "ui/widgets/scroll_view.h"
 
@@ -84,6 +85,9 @@ std::map<std::string, SceneLoader::LoadFunc> widgetLoaders() {
         {"AnimFrame", loadAnimFrame},
         {"Button", loadButton},
         {"Text", loadText<Text>},
+        {"TextView", loadText<TextView>},
+        {"EditText", loadText<EditText>},
+        {"EditTextView", loadText<EditTextView>},
         {"ScrollView", loadScrollView<false>},
         {"AutoScrollView", loadScrollView<true>},
     };
