@@ -1,9 +1,18 @@
 #include "net/socket_writer.h"
 
+#include "base/log.h"
+
 namespace mj {
+namespace {
+
+constexpr Logger logger = overridePrint("SocketWriter");
+
+} // namespace
 
 std::optional<Frame> PacketSetWriter::writePacket(const Packet& packet) {
-    return m_packets.encode(packet);
+    std::optional<Frame> frame = m_packets.encode(packet);
+    if (frame) logger.printInfo("{} > {}", m_packets.name(), m_packets.describe(packet));
+    return frame;
 }
 
 } // namespace mj

@@ -51,12 +51,7 @@ standin::SiteAddresses GameTest::addresses() {
 }
 
 void GameTest::plugIn() {
-    machine.network.onAccept = [this](MemoryLink& link) {
-        auto connection = server.connect();
-        link.onBytes = [this, connection](std::string_view bytes) { server.receive(*connection, bytes); };
-        link.onClosed = [this, connection] { server.close(*connection); };
-        m_plugs.push_back({&link, connection});
-    };
+    m_plug.emplace(server, machine.network);
     machine.http.route(std::string(kServer), [this](const HttpRequest& request) -> std::optional<HttpResponse> {
         const standin::SiteReply reply = server.site().answer(siteRequest(request));
         return HttpResponse{.code = reply.status, .body = reply.body};
@@ -79,11 +74,7 @@ void GameTest::restartGame() {
 
 void GameTest::runFrame(Millis elapsed) {
     server.advance(elapsed);
-    for (const Plug& plug : m_plugs) {
-        if (const std::string bytes = plug.connection->takeOutput(); !bytes.empty() && plug.link->isOpen())
-            plug.link->send(bytes);
-        if (!plug.connection->alive() && plug.link->isOpen()) plug.link->close();
-    }
+    m_plug->carry();
     machine.network.advance(elapsed);
     if (m_game) m_game->engine().runFrame(elapsed);
 }

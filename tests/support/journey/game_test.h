@@ -9,6 +9,7 @@
 #include "main/game.h"
 #include "platform/display.h"
 #include "standin/server.h"
+#include "support/journey/standin_plug.h"
 #include "support/scene_test.h"
 
 namespace mj {
@@ -39,13 +40,8 @@ private:
     void plugIn();
     static standin::SiteAddresses addresses();
 
-    struct Plug {
-        MemoryLink* link;
-        std::shared_ptr<standin::Connection> connection;
-    };
-
     HeadlessDisplay m_display;
-    std::vector<Plug> m_plugs;
+    std::optional<StandinPlug> m_plug;
     std::optional<Game> m_game;
 };
 

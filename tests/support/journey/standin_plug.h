@@ -1,0 +1,26 @@
+// Joins the stand-in's server to the in-memory network: each link that the network accepts becomes a connection.
+#pragma once
+
+#include "standin/server.h"
+#include "support/memory_network.h"
+
+namespace mj {
+
+class StandinPlug {
+public:
+    StandinPlug(standin::Server& server, MemoryNetwork& network);
+
+    /// Hands the server's answers to the links, and closes the links that the server has closed. Once a frame.
+    void carry();
+
+private:
+    struct Plug {
+        MemoryLink* link;
+        std::shared_ptr<standin::Connection> connection;
+    };
+
+    standin::Server& m_server;
+    std::vector<Plug> m_plugs;
+};
+
+} // namespace mj
