@@ -5,6 +5,7 @@
 #include "model/models.h"
 #include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
+#include "net/http_module.h"
 #include "net/php_manager.h"
 #include "net/socket_mgr.h"
 #include "ui/layers/scene_loader.h"
@@ -30,6 +31,7 @@ void LoadState::createServices(Globals& services, const Launch& launch) {
             .initExtraInfo();
     }
     if (!GameSocketMgr) services.create(GameSocketMgr).setHost(*app);
+    if (!HttpModule::hasInstance()) services.create<HttpModule>();
     // Of the settings, the models load the server's and the player's only now, so that the device's start values
     // have had their say in `GameConfig` first.
     TheModels->loadSettings();

@@ -138,6 +138,20 @@ TEST_F(Connection, AnyPacketAnswersTheHeartbeat) {
     EXPECT_EQ(link().takeFrames().size(), 3u);
 }
 
+TEST_F(Connection, ARestartedHeartbeatCountsAfreshAndABeatCanBeSentAlone) {
+    connect();
+    advance(15s);
+    socket().startHeartBeat();
+    advance(15s);
+    EXPECT_TRUE(link().takeFrames().empty());
+    socket().stopHeartBeat();
+    socket().onHeartBeat();
+    advance(50ms);
+    EXPECT_EQ(link().takeFrames().size(), 1u);
+    advance(10s);
+    EXPECT_TRUE(socket().isSocketClosed());
+}
+
 TEST_F(Connection, AReconnectRequestClosesSignsOutAndOpensAtOnce) {
     connect();
     socket().closeSocketSync(true);
