@@ -6,6 +6,7 @@
 #include "engine/game_string.h"
 #include "engine/state_machine.h"
 #include "main/registries.h"
+#include "screens/common/common_services.h"
 #include "ui/ui_services.h"
 
 namespace mj {
@@ -16,6 +17,7 @@ Game::Game(Display& display, Devices devices, Launch launch)
     GameString::load("string", "zh");
     createAnimServices(m_engine.globals);
     createUiServices(m_engine.globals);
+    createCommonServices(m_engine.globals);
     registerStates(m_shell.create<StateMachine>(), m_services, m_launch);
     m_shell.create(app).run();
 }

@@ -43,6 +43,7 @@ Models::Models(const Deployment& deployment, ModelHost& host) {
 
     m_globals.create<WorldChatHistory>();
     m_globals.create<WorldChatGongGao>();
+    m_globals.create<MsgQueue>();
     m_globals.create<GameConfig>().load();
     createLobbyModels();
     createSocialModels();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/global.h"
+#include "base/signal.h"
 #include "model/constants.h"
 #include "model/data_list.h"
 #include "protocol/user_id.h"
@@ -56,6 +57,35 @@ public:
         WorldChatList::remove(position);
         removeFlag.set(true);
     }
+};
+
+/// The marquee's waiting messages, in play order. The server's pushes fill it; the marquee plays from its head.
+class MsgQueue : public Singleton<MsgQueue> {
+public:
+    /// Appends, and sorts unless told not to. Leaving exactly one message waiting emits `arrived`.
+    void push(WorldChatMessage record, bool avoidSort = false) {
+        m_queue.push_back(std::move(record));
+        if (!avoidSort) sort();
+        if (m_queue.size() == 1) arrived.emit();
+    }
+    std::optional<WorldChatMessage> pop() {
+        if (m_queue.empty()) return std::nullopt;
+        WorldChatMessage first = std::move(m_queue.front());
+        m_queue.erase(m_queue.begin());
+        return first;
+    }
+    /// By ascending priority; equal ones keep their order of arrival.
+    void sort() { std::ranges::stable_sort(m_queue, {}, &WorldChatMessage::priority); }
+    bool isEmpty() const { return m_queue.empty(); }
+    void clean() { m_queue.clear(); }
+    std::size_t getCount() const { return m_queue.size(); }
+    const std::vector<WorldChatMessage>& messages() const { return m_queue; }
+
+    /// The marquee starts on this when it is idle.
+    Signal<> arrived;
+
+private:
+    std::vector<WorldChatMessage> m_queue;
 };
 
 /// Announcements only.
