@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace mj::standin {
 namespace {
@@ -17,6 +18,9 @@ constexpr Coins kPrizePerLevel = 100;
 constexpr std::array kBotNicks{"东风老李", "小茉莉",   "杠上开花", "江南烟雨", "老茶客",   "红中妹妹",
                                "一条小龙", "桂花糕",   "清风明月", "海棠依旧", "巷口王叔", "糖醋小鱼",
                                "半日闲",   "竹影摇窗", "南山樵夫", "春晓",     "稳坐钓台", "梅子青时"};
+
+constexpr std::array kTitles{"麻坛新秀", "初窥门径", "小有名气", "牌桌常客", "一方高手", "雀坛名宿", "麻将宗师"};
+constexpr int kLevelsPerTitle = 3;
 
 int expForLevel(int level) {
     return 15 * level * (level - 1);
@@ -37,6 +41,8 @@ void eachSavedField(auto& account, auto visit) {
     visit("draws", account.draws);
     visit("biggestWin", account.biggestWin);
     visit("registeredAt", account.registeredAt);
+    visit("winDay", account.winDay);
+    visit("wonToday", account.wonToday);
     visit("titleId", account.titleId);
     visit("trumpets", account.trumpets);
     visit("huaFee", account.huaFee);
@@ -183,6 +189,11 @@ void Account::recordHand(Coins gain) {
     if (exp >= expForLevel(level + 1)) money += ++level * kPrizePerLevel;
 }
 
+void Account::countWinnings(Coins gain, int day) {
+    wonToday = winningsOn(day) + gain;
+    winDay = day;
+}
+
 int Account::expInLevel() const {
     return exp - expForLevel(level);
 }
@@ -217,6 +228,21 @@ std::string Account::friendInfo() const {
 
 std::string Account::record() const {
     return "胜" + std::to_string(wins) + " 平" + std::to_string(draws) + " 负" + std::to_string(losses);
+}
+
+std::string Account::winRate() const {
+    const int played = handsPlayed();
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f%%", played == 0 ? 0.0 : 100.0 * wins / played);
+    return text;
+}
+
+int Account::titlesUnlocked() const {
+    return std::min<int>(kTitles.size(), 1 + level / kLevelsPerTitle);
+}
+
+std::string_view Account::titleName(int id) {
+    return kTitles.at(std::clamp<std::size_t>(id, 0, kTitles.size() - 1));
 }
 
 Mail& Account::addMail(Mail mail) {

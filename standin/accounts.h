@@ -53,6 +53,8 @@ struct Account {
     int draws = 0;
     Coins biggestWin = 0;
     std::int64_t registeredAt = 0; ///< seconds since 1970
+    int winDay = 0;                ///< when `wonToday` was counted
+    Coins wonToday = 0;            ///< what the hands of that day brought, less what they cost
     int titleId = 0;
     int trumpets = 0;
     Coins huaFee = 0; ///< phone-fee vouchers
@@ -90,12 +92,20 @@ struct Account {
     int expToNextLevel() const;
     /// Counts a finished hand, and pays the prize for a new level.
     void recordHand(Coins gain);
+    void countWinnings(Coins gain, int day);
+    Coins winningsOn(int day) const { return winDay == day ? wonToday : 0; }
     /// The text that describes the player to the others at a table.
     std::string playerInfo() const;
     /// The text that describes the player in the friend service.
     std::string friendInfo() const;
     /// "胜N 平N 负N"
     std::string record() const;
+    /// "48.5%"
+    std::string winRate() const;
+    /// A player may wear any title up to the one of the level reached.
+    int titlesUnlocked() const;
+    static std::string_view titleName(int id);
+    std::string_view title() const { return titleName(std::min(titleId, titlesUnlocked() - 1)); }
     Mail& addMail(Mail mail);
 };
 

@@ -6,6 +6,7 @@
 #include "protocol/packets/web_tunnel.h"
 #include "standin/room/room_requests.h"
 #include "standin/social/friends.h"
+#include "standin/social/red_packets.h"
 #include "standin/web/subjects.h"
 
 namespace mj::standin {
@@ -24,6 +25,8 @@ Server::Server(const ServerOptions& options)
     addRoomRequests(*this);
     addWebSubjects(m_web);
     m_friends = std::make_unique<Friends>(*this);
+    m_redPackets = std::make_unique<RedPackets>(*this, options.seed);
+    m_rooms.house().today = [this] { return today(); };
     m_rooms.house().onAbsenteeSettled = [this](const Account& account) { push(account.id, standingOf(account)); };
 }
 

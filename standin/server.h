@@ -11,6 +11,7 @@
 namespace mj::standin {
 
 class Friends;
+class RedPackets;
 
 struct ServerOptions {
     std::uint64_t seed = 1;
@@ -52,6 +53,14 @@ public:
         if (Connection* connection = connectionOf(user)) connection->send(encode(std::move(packet), gameTypeOf(user)));
     }
 
+    /// Sends a packet to every player who is signed in.
+    template <class P>
+    void pushToAll(const P& packet) {
+        for (const auto& connection : m_connections) {
+            if (connection->account()) push(connection->account()->id, packet);
+        }
+    }
+
     /// Binds the account to the connection, and puts out whoever was signed in to it elsewhere.
     void signIn(Connection& connection, Account& account);
     Connection* connectionOf(UserId user) const;
@@ -61,11 +70,14 @@ public:
     int today() const;
 
     Timeline& timeline() { return m_timeline; }
+    /// Owns what is due later and belongs to no table: it ends with the server.
+    const Owner& lifetime() const { return m_lifetime; }
     Accounts& accounts() { return m_accounts; }
     Rooms& rooms() { return m_rooms; }
     WebApi& web() { return m_web; }
     Site& site() { return m_site; }
     Friends& friends() { return *m_friends; }
+    RedPackets& redPackets() { return *m_redPackets; }
 
     /// Every request, before it is handled.
     Signal<const Packet&> requested;
@@ -79,6 +91,7 @@ private:
 
     std::int64_t m_startTime;
     Timeline m_timeline;
+    Scope m_lifetime;
     Accounts m_accounts;
     Rooms m_rooms;
     WebApi m_web;
@@ -86,6 +99,7 @@ private:
     std::vector<std::shared_ptr<Connection>> m_connections;
     std::map<std::type_index, std::function<void(Connection&, const Packet&)>> m_handlers;
     std::unique_ptr<Friends> m_friends;
+    std::unique_ptr<RedPackets> m_redPackets;
 };
 
 } // namespace mj::standin

@@ -163,6 +163,9 @@ void Table::startHand() {
 
 void Table::endHand() {
     ++m_handsPlayed;
+    for (const ServerSeat place : kServerSeats) {
+        m_seats[place].account->countWinnings(m_hand->state()[place].gain, m_house.today());
+    }
     for (Seat& each : m_seats) each.isReady = each.isTrustee = false;
     for (const ServerSeat place : people()) {
         if (m_seats[place].connection) continue;

@@ -21,6 +21,8 @@ struct House {
     std::deque<ChosenWall> chosenWalls;
     /// A hand has ended for a player who was not there to see the result.
     std::function<void(const Account& account)> onAbsenteeSettled;
+    /// The players' calendar day.
+    std::function<int()> today = [] { return 0; };
 };
 
 /// It is `alive` until the last person has left. Calls that name a user are for one who sits here.

@@ -2,23 +2,14 @@
 #include "standin/server.h"
 #include "standin/web/subjects.h"
 
-#include <array>
-
 namespace mj::standin {
 namespace {
 
-/// A player may wear any title up to the one of his level.
-constexpr std::array kTitles{"麻坛新秀", "初窥门径", "小有名气", "牌桌常客", "一方高手", "雀坛名宿", "麻将宗师"};
-constexpr int kLevelsPerTitle = 3;
 constexpr std::size_t kMaxNickBytes = 20;
-
-int titlesOf(const Account& account) {
-    return std::min<int>(kTitles.size(), 1 + account.level / kLevelsPerTitle);
-}
 
 Json profile(const Account& account) {
     Json titles = Json::object();
-    for (int id = 0; id < titlesOf(account); ++id) titles.set(std::to_string(id), kTitles[id]);
+    for (int id = 0; id < account.titlesUnlocked(); ++id) titles.set(std::to_string(id), Account::titleName(id));
     return Json::object({{"mid", account.id.value},
                          {"nick", account.nick},
                          {"sex", account.sex},
@@ -30,7 +21,7 @@ Json profile(const Account& account) {
                          {"wintimes", account.wins},
                          {"drawtimes", account.draws},
                          {"losetimes", account.losses},
-                         {"title", kTitles[std::min(account.titleId, titlesOf(account) - 1)]},
+                         {"title", account.title()},
                          {"tid", account.titleId},
                          {"tarr", titles},
                          {"bimg", account.avatar},
@@ -63,7 +54,7 @@ void changeProfile(const WebCall& call) {
     }
     if (asked.contains("tid")) {
         const int title = asked["tid"].asInt(-1);
-        if (title < 0 || title >= titlesOf(account)) return call.refuse("该称号尚未解锁");
+        if (title < 0 || title >= account.titlesUnlocked()) return call.refuse("该称号尚未解锁");
         account.titleId = title;
         changed.set("tid", title);
     }

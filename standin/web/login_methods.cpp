@@ -40,6 +40,12 @@ void logIn(const WebCall& call) {
     if (isNew) {
         account = &call.server.accounts().addGuest(deviceId);
         account->registeredAt = call.server.unixTime();
+        account->addMail({.title = "欢迎来到麻将馆",
+                          .summary = "送您三个喇叭",
+                          .content = "欢迎！这三个喇叭送给您，可以在世界频道和大家打个招呼。祝您牌运亨通！",
+                          .sender = "麻将馆",
+                          .time = account->registeredAt,
+                          .gift = {{ItemId::Trumpet, 3}}});
     }
     call.server.signIn(call.connection, *account);
     call.reply(loginData(*account, std::max(kGuestUserType, call.params["usertype"].asInt()), isNew));

@@ -1,3 +1,4 @@
+#include "protocol/packets/pushes.h"
 #include "standin/server.h"
 #include "standin/web/subjects.h"
 
@@ -15,6 +16,46 @@ struct Goods {
 constexpr std::array kGoods{Goods{1, 6, 60'000, "6万金币"},        Goods{2, 12, 130'000, "13万金币"},
                             Goods{3, 30, 350'000, "35万金币"},     Goods{4, 50, 600'000, "60万金币"},
                             Goods{5, 100, 1'300'000, "130万金币"}, Goods{6, 300, 4'200'000, "420万金币"}};
+
+/// The stand-in takes no money: an order counts as paid a moment after it was made, as a store would tell.
+constexpr Millis kPaymentTime = 3s;
+constexpr int kFirstPurchase = 204;
+// What the web side pushes after a purchase.
+constexpr int kDeliveredAct = 1;
+constexpr int kFirstPaidAct = 3;
+
+void order(const WebCall& call) {
+    const Json& param = call.params["param"];
+    const auto goods = std::ranges::find(kGoods, param["id"].asInt(), &Goods::id);
+    if (goods == kGoods.end()) return call.refuse("商品不存在");
+
+    Account& account = call.account();
+    const std::string number = "SO" + std::to_string(call.server.unixTime()) + std::to_string(goods->id);
+    call.reply(Json::object({{"ORDER", number},
+                             {"PAMOUNT", goods->price},
+                             {"ITEMID", goods->id},
+                             {"SITEMID", std::to_string(account.id.value)},
+                             {"PCHIPS", std::to_string(goods->coins)},
+                             {"notify_url", ""}}));
+
+    Server& server = call.server;
+    const UserId buyer = account.id;
+    const int pmode = param["pmode"].asInt();
+    server.timeline().after(server.lifetime(), kPaymentTime, [&server, buyer, goods, pmode] {
+        Account& paid = *server.accounts().find(buyer);
+        const bool first = !paid.hasPaid;
+        paid.hasPaid = true;
+        paid.money += goods->coins;
+        server.push(buyer, FreshMoneyBd{buyer, Json::object({{"type", first ? kFirstPurchase : 0},
+                                                             {"money", paid.money},
+                                                             {"turnmoney", goods->coins},
+                                                             {"coinflag", 1},
+                                                             {"titleflag", 1},
+                                                             {"msg", std::string("购买成功，获得") + goods->name}})});
+        server.push(buyer, TramissionBd{.iInfoTb = Json::object({{"act", kDeliveredAct}, {"pmode", pmode}})});
+        if (first) server.push(buyer, TramissionBd{.iInfoTb = Json::object({{"act", kFirstPaidAct}})});
+    });
+}
 
 void listGoods(const WebCall& call) {
     Json list = Json::array();
@@ -136,6 +177,8 @@ void addShopMethods(WebApi& api) {
     api.on("pay#payconf", givePayConfig);
     api.on("pay#checkWebPay", [](const WebCall& call) { call.reply(Json::object({{"open", 1}})); });
     api.on("pay#recommend", recommendPrices);
+    api.on("newpay#createorder", order);
+    api.on("pay#reportOrder", [](const WebCall& call) { call.reply(Json::object()); });
     api.on("market#getlist", listItems, WebApi::Access::Anyone);
     api.on("market#change", buyItem);
     api.on("market#getchangelog", [](const WebCall& call) { call.reply(Json::array()); });

@@ -12,6 +12,9 @@ void addSystemMethods(WebApi& api);
 void addShopMethods(WebApi& api);
 void addWelfareMethods(WebApi& api);
 void addFriendMethods(WebApi& api);
+void addMailMethods(WebApi& api);
+void addRankMethods(WebApi& api);
+void addChatMethods(WebApi& api);
 
 inline void addWebSubjects(WebApi& api) {
     addLoginMethods(api);
@@ -21,6 +24,9 @@ inline void addWebSubjects(WebApi& api) {
     addShopMethods(api);
     addWelfareMethods(api);
     addFriendMethods(api);
+    addMailMethods(api);
+    addRankMethods(api);
+    addChatMethods(api);
 }
 
 } // namespace mj::standin

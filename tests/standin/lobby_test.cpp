@@ -31,7 +31,7 @@ TEST_F(Lobby, FirstLoginMakesAnAccountThatOutlastsTheRun) {
     account().boxStart[2] = 7;
     Server later({.saved = Json::decode(server.save().encode())});
     EXPECT_EQ(later.accounts().findByDevice("my device")->money, 1234);
-    EXPECT_EQ(later.accounts().findByDevice("my device")->mails.at(0).gift.at(ItemId::Money), 500);
+    EXPECT_EQ(later.accounts().findByDevice("my device")->mails.back().gift.at(ItemId::Money), 500);
     EXPECT_EQ(later.save(), server.save());
 }
 
