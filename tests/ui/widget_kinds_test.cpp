@@ -2,7 +2,10 @@
 #include "ui/layers/scene_loader.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/edit_text.h"
+#include "ui/widgets/group_node.h"
 #include "ui/widgets/scroll_view.h"
+#include "ui/widgets/slider.h"
+#include "ui/widgets/switch.h"
 
 namespace mj {
 namespace {
@@ -43,6 +46,24 @@ TEST_F(WidgetKinds, AScrollViewIsAContainerWhoseChildrenGoIntoItsContent) {
     auto& stacked = load<ScrollView>(R"({"typeName": "AutoScrollView", "width": 300, "height": 100, "children": [
         {"typeName": "Image", "file": "jade.png"}, {"name": "second", "typeName": "Image", "file": "jade.png"}]})");
     EXPECT_EQ(stacked.find("second").getPos().y, 80);
+}
+
+TEST_F(WidgetKinds, ControlsTakeTheirPicturesOrTheirOwn) {
+    auto& slider = load<Slider>(R"({"typeName": "Slider", "type": 0, "width": 300, "fgFile": "jade.png"})");
+    EXPECT_EQ(slider.getSize().width, 300);
+    EXPECT_EQ(slider.fill().getFile(), "jade.png");
+    EXPECT_EQ(slider.track().getFile(), "ui/sliderBg.png");
+    auto& toggle = load<Switch>(R"({"typeName": "Switch", "onFile": "jade.png", "width": 50})");
+    EXPECT_EQ(toggle.getSize(), (Size{100, 80}));
+
+    auto& group = load<RadioButtonGroup>(R"({"typeName": "RadioButtonGroup", "children": [
+        {"typeName": "RadioButton", "file": "paper.png", "file2": "jade.png"},
+        {"typeName": "RadioButton", "file": "paper.png"}]})");
+    EXPECT_EQ(group.itemCount(), 2);
+    EXPECT_EQ(group.getItem(1)->getSize(), (Size{50, 40}));
+    EXPECT_EQ(group.getItem(2)->getSize(), (Size{48, 48}));
+    EXPECT_EQ(
+        load<CheckBoxGroup>(R"({"typeName": "CheckBoxGroup", "children": [{"typeName": "CheckBox"}]})").itemCount(), 1);
 }
 
 } // namespace

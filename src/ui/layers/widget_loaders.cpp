@@ -4,8 +4,11 @@
 #include "ui/layers/layout_node.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/edit_text.h"
+#include "ui/widgets/group_node.h"
 #include "ui/widgets/node.h"
 #include "ui/widgets/scroll_view.h"
+#include "ui/widgets/slider.h"
+#include "ui/widgets/switch.h"
 
 namespace mj {
 namespace {
@@ -75,6 +78,40 @@ DrawingBase* loadScrollView(const Json& node) {
                              node["height"].asFloat(1), stacks);
 }
 
+/// Nothing when the node leaves it out, so that the widget takes its default.
+std::optional<std::string> optionalPicture(const Json& node, std::string_view field) {
+    std::string file = picture(node, field);
+    return file.empty() ? std::nullopt : std::optional(std::move(file));
+}
+
+DrawingBase* loadSlider(const Json& node) {
+    return build<Slider>(node, node["width"].asFloat(), node["height"].asFloat(), optionalPicture(node, "bgFile"),
+                         optionalPicture(node, "fgFile"), optionalPicture(node, "buttonFile"));
+}
+
+DrawingBase* loadSwitch(const Json& node) {
+    return build<Switch>(node, node["width"].asFloat(), node["height"].asFloat(), optionalPicture(node, "onFile"),
+                         optionalPicture(node, "offFile"), optionalPicture(node, "buttonFile"));
+}
+
+/// Both pictures, or the widget's own.
+std::optional<FileList> statePictures(const Json& node) {
+    const auto unchecked = optionalPicture(node, "file");
+    const auto checked = optionalPicture(node, "file2");
+    if (!unchecked || !checked) return std::nullopt;
+    return FileList{*unchecked, *checked};
+}
+
+template <class T>
+DrawingBase* loadGroup(const Json& node) {
+    return build<T>(node);
+}
+
+template <class T>
+DrawingBase* loadItem(const Json& node) {
+    return build<T>(node, statePictures(node));
+}
+
 } // namespace
 
 std::map<std::string, SceneLoader::LoadFunc> widgetLoaders() {
@@ -90,6 +127,12 @@ std::map<std::string, SceneLoader::LoadFunc> widgetLoaders() {
         {"EditTextView", loadText<EditTextView>},
         {"ScrollView", loadScrollView<false>},
         {"AutoScrollView", loadScrollView<true>},
+        {"Slider", loadSlider},
+        {"Switch", loadSwitch},
+        {"CheckBoxGroup", loadGroup<CheckBoxGroup>},
+        {"CheckBox", loadItem<CheckBox>},
+        {"RadioButtonGroup", loadGroup<RadioButtonGroup>},
+        {"RadioButton", loadItem<RadioButton>},
     };
 }
 
