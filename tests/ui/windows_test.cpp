@@ -6,6 +6,7 @@
 #include "ui/layers/base_state.h"
 #include "ui/ui_services.h"
 #include "ui/windows/message_box.h"
+#include "ui/windows/test_tool_manager.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
@@ -261,6 +262,15 @@ TEST_F(Windows, APopupWithoutAPanelLetsTapsThroughToTheShade) {
     windows().showWindow(kBare, {}, WindowStyle::NORMAL);
     tapAt({640, 360});
     EXPECT_THAT(closes, ElementsAre("RankPopu"));
+}
+
+TEST_F(Windows, TheTestToolButtonOpensTheTestTools) {
+    WindowConfigMap::getInstance().add<QuietPopu>(WindowTag::TestToolPopu, {.layout = "messageBox", .zOrder = 30});
+    const auto& tools = root().add<TestToolManager>();
+    EXPECT_EQ(tools.getLevel(), TestToolManager::kLevel);
+    EXPECT_NEAR(centerOf(find("btn_testTool")).x, 640, 1);
+    tap("btn_testTool");
+    EXPECT_TRUE(windows().containsWindowByTag(WindowTag::TestToolPopu));
 }
 
 // The message box

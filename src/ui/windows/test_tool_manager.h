@@ -1,0 +1,17 @@
+// A button for test builds that opens the test tools. Whoever wants it on screen makes one; the game itself does not.
+#pragma once
+
+#include "ui/widgets/node.h"
+
+namespace mj {
+
+/// Put on the screen root at level 199, with its button in the middle.
+class TestToolManager : public Node {
+public:
+    static constexpr int kLevel = 199;
+
+protected:
+    void initView() override;
+};
+
+} // namespace mj
