@@ -1,6 +1,7 @@
 // The answers and requests of the device side that the bridge handles itself.
 #include "app/native/native_event.h"
 
+#include "app/app.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/event_dispatcher.h"
@@ -12,11 +13,13 @@
 #include "model/social/contact_data.h"
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
+#include "net/php_manager.h"
+#include "net/socket_mgr.h"
 #include "platform/native/native_memory.h"
-#include "platform/native/start_record.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/overlays/game_loading.h"
 #include "ui/tool_kit.h"
+#include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
 
@@ -47,6 +50,24 @@ std::optional<std::string> mobileNumber(const Json& tel) {
     for (const char digit : number)
         if (digit < '0' || digit > '9') return std::nullopt;
     return number;
+}
+
+/// The availability flag of the start record that belongs to a pack.
+int* canUse(NativePack pack) {
+    if (!PhpManager::hasInstance()) return nullptr;
+    PhpManager& php = PhpManager::getInstance();
+    switch (pack) {
+    case NativePack::Faces: return &php.faceCanUse;
+    case NativePack::Props: return &php.propCanUse;
+    case NativePack::GuangdongVoices: return &php.gdmjCanUse;
+    case NativePack::ShanghaiVoices: return &php.shmjCanUse;
+    case NativePack::SichuanVoices: break;
+    }
+    return &php.scmjCanUse;
+}
+
+void setCanUse(NativePack pack, bool usable) {
+    if (int* flag = canUse(pack)) *flag = usable ? 1 : 0;
 }
 
 } // namespace
@@ -86,11 +107,11 @@ const std::map<std::string, NativeEvent::Handler, std::less<>>& NativeEvent::han
 void NativeEvent::onNothing(const Result&) {}
 
 void NativeEvent::onActivityClose(const Result&) {
-    dispatch(NativePageClosed{});
+    if (WindowManager::hasInstance()) WindowManager::getInstance().onKeyBack();
 }
 
 void NativeEvent::onCloseActivity(const Result&) {
-    dispatch(ActivityPageClosed{});
+    if (WindowManager::hasInstance()) WindowManager::getInstance().closeWindowByTag(WindowTag::ActivityPopu);
 }
 
 void NativeEvent::onDownloadImage(const Result& result) {
@@ -120,7 +141,7 @@ void NativeEvent::onDownloadFile(const Result& result) {
     } else if (status == 2) {
         toast(fmt::format("正在下载{} {}%", tag, (*result.data)["progress"].asInt()));
     } else {
-        packUsable(pack->pack).set(false);
+        setCanUse(pack->pack, false);
         toast(fmt::format("下载{}失败", tag));
     }
 }
@@ -131,11 +152,11 @@ void NativeEvent::onUnzip(const Result& result) {
     const NativePackInfo* pack = packOfTag(tag);
     if (statusOf(result) == 1 && pack) {
         toast(fmt::format("解压{}完成", tag));
-        packUsable(pack->pack).set(true);
+        setCanUse(pack->pack, true);
         return;
     }
     // A pack that did not unpack is not there, whatever an earlier copy left.
-    if (pack) packUsable(pack->pack).set(false);
+    if (pack) setCanUse(pack->pack, false);
     toast(fmt::format("解压{}失败", tag));
 }
 
@@ -167,7 +188,7 @@ void NativeEvent::onGeTuiId(const Result& result) {
 }
 
 void NativeEvent::onShareSuccess(const Result&) {
-    if (sendRequest) sendRequest(WebCommand::REPORT_SHARE_PHP_REQUEST, Json::object(), false);
+    if (GameSocketMgr) GameSocketMgr->sendMsg(WebCommand::REPORT_SHARE_PHP_REQUEST, Json::object(), false);
 }
 
 void NativeEvent::onShareClose(const Result&) {
@@ -210,7 +231,9 @@ void NativeEvent::onShowBanner(const Result&) {
 }
 
 void NativeEvent::onControlLogin(const Result&) {
-    if (checkAutoLogin) checkAutoLogin();
+    // The connection opens once a run; its connect starts the automatic login.
+    if (!app || app->autoLogin.get() || !GameSocketMgr) return;
+    if (GameSocketMgr->isSocketClosed()) GameSocketMgr->openSocket();
 }
 
 void NativeEvent::onPlayClickSound(const Result&) {
@@ -274,12 +297,12 @@ void NativeEvent::onPushInvite(const Result& result) {
 }
 
 void NativeEvent::onLaunchMarket(const Result&) {
-    if (sendRequest) sendRequest(WebCommand::COMMENT_SUCC_PHP_REQUEST, Json::object(), true);
+    if (GameSocketMgr) GameSocketMgr->sendMsg(WebCommand::COMMENT_SUCC_PHP_REQUEST, Json::object(), true);
 }
 
 void NativeEvent::reportAPNSToken(const Json& record) {
-    if (!sendRequest) return;
-    sendRequest(
+    if (!GameSocketMgr) return;
+    GameSocketMgr->sendMsg(
         WebCommand::IOS_REPORT_PUSH_TOKEN_REQUEST,
         Json::object({{"APNSToken", record["APNSToken"].asString()}, {"channel_id", record["channel_id"].asString()}}),
         false);

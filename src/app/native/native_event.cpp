@@ -5,13 +5,15 @@
 #include "app/platform/plugin_util.h"
 #include "base/log.h"
 #include "engine/event_dispatcher.h"
+#include "model/player/user_data.h"
 #include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
 #include "model/settings/hall_config.h"
 #include "model/sound/game_sound.h"
+#include "net/php_manager.h"
+#include "net/socket_mgr.h"
 #include "platform/native/native_device.h"
 #include "platform/native/native_memory.h"
-#include "platform/native/start_record.h"
 
 #include <array>
 
@@ -67,12 +69,6 @@ NativeEvent::NativeEvent(NativeMemory& memory, NativeDevice* device) : m_memory(
         else if (NativeFiles::hasInstance())
             NativeFiles::getInstance().onHook(hook);
     };
-    const StartRecord start = StartRecord::fromJson(Json::decode(GetInitValue().value_or("")));
-    packUsable(NativePack::Faces).set(start.faceCanUse == 1);
-    packUsable(NativePack::Props).set(start.propCanUse == 1);
-    packUsable(NativePack::GuangdongVoices).set(start.gdmjCanUse == 1);
-    packUsable(NativePack::ShanghaiVoices).set(start.shmjCanUse == 1);
-    packUsable(NativePack::SichuanVoices).set(start.scmjCanUse == 1);
 }
 
 NativeEvent::~NativeEvent() {
@@ -146,7 +142,19 @@ InviteLink NativeEvent::getOpenGameLink() {
 }
 
 void NativeEvent::applyInviteLink(const InviteLink& link) {
-    if (link.fid > 0) dispatch(link);
+    if (link.fid <= 0) return;
+    if (PhpManager::hasInstance()) {
+        PhpManager& php = PhpManager::getInstance();
+        php.fid = static_cast<int>(link.fid);
+        php.gameType = link.gameType;
+        php.level = link.level;
+    }
+    if (MyUserData && MyUserData->isLogin.get()) {
+        dispatch(InviteLinkOpened{.fid = link.fid, .gameType = link.gameType, .level = link.level});
+        return;
+    }
+    // The login that follows the new connection, or the one under way, enters the room.
+    if (GameSocketMgr && GameSocketMgr->isSocketClosed()) GameSocketMgr->closeSocketSync(true);
 }
 
 void NativeEvent::startTimeOutAnim() {

@@ -42,10 +42,12 @@ struct Call {
 
 /// The share panel has closed; the hand-result popups end their share.
 struct ShareClosed {};
-/// The device's activity page has closed: the topmost popup that the back key closes goes.
-struct NativePageClosed {};
-/// The activity page asks to close its popup at once, without its closing animation.
-struct ActivityPageClosed {};
+/// A room link has arrived while a player is signed in: the hub enters the room.
+struct InviteLinkOpened {
+    std::int64_t fid = 0;
+    int gameType = 0;
+    int level = 0;
+};
 /// No stop came within 5 s of the start of a wait at the table: the connection manager reports a time-out.
 struct NetworkTimedOut {};
 
@@ -67,8 +69,7 @@ const NativePackInfo& packInfo(NativePack pack);
 /// Nothing for a tag of no pack.
 const NativePackInfo* packOfTag(std::string_view tag);
 
-/// The room link that the game was opened with, or that arrived while it runs; all 0 when there is none. Published
-/// on the event bus when one arrives: the hub stores it, and enters its room now or after the login.
+/// The room link that the game was opened with, or that arrived while it runs; all 0 when there is none.
 struct InviteLink {
     std::int64_t fid = 0;
     int gameType = 0;
@@ -117,18 +118,12 @@ public:
     void onEventResume();
 
     InviteLink getOpenGameLink();
-    /// Publishes a link that leads to a room.
+    /// Keeps a link that leads to a room for the login, or, with a player signed in, publishes it as
+    /// `InviteLinkOpened` so that the hub enters the room.
     void applyInviteLink(const InviteLink& link);
 
-    /// Whether a pack's faces, props or voices may be used: as the start record says, then as downloads end.
-    Property<bool>& packUsable(NativePack pack) { return m_packUsable[static_cast<std::size_t>(pack)]; }
-
-    /// Sends a web-API request for the answers that report to the server. The load state connects it.
-    std::function<void(WebCommand command, const Json& params, bool shade)> sendRequest;
     /// Asks the server which of these phone numbers belong to players. The load state connects it.
     std::function<void(const std::vector<std::string>& numbers)> requestContactIds;
-    /// Opens the connection once a run; its connect starts the automatic login. The load state connects it.
-    std::function<void()> checkAutoLogin;
 
     /// A network time-out at the table once 5 s pass without a stop.
     void startTimeOutAnim();
@@ -244,7 +239,6 @@ private:
     };
     std::map<std::string, PendingImage, std::less<>> m_images;
     Handle<Timer> m_timeOutAnim;
-    std::array<Property<bool>, 5> m_packUsable{};
 };
 
 } // namespace mj

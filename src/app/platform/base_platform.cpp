@@ -1,11 +1,16 @@
 #include "app/platform/base_platform.h"
 
 #include "app/native/native_event.h"
-#include "app/platform/platform_host.h"
+#include "app/platform/pay_flow.h"
+#include "base/log.h"
 #include "engine/dict.h"
 #include "engine/services.h"
+#include "engine/state_machine.h"
+#include "model/models.h"
 #include "model/player/shield_data.h"
 #include "model/settings/game_config.h"
+#include "net/php_manager.h"
+#include "net/socket_mgr.h"
 
 namespace mj {
 namespace {
@@ -32,16 +37,19 @@ PhoneAccount rememberedAccount() {
     return {dict.getString("username"), keyring.lookup(kPasswordEntry).value_or("")};
 }
 
+constexpr Logger logger = overridePrint("BasePlatform");
+
 } // namespace
 
+PayFlow* BasePlatform::payFlow = nullptr;
+
 void BasePlatform::requestLoginPhp(const Json& fields) {
-    m_host.logOut();
-    Json params = m_host.loginParams();
-    if (!params.isObject()) params = Json::object();
+    Models::clearForLogout();
+    Json params = PhpManager::getInstance().getLoginParam();
     GameConfig& config = GameConfig::getInstance();
     if (static_cast<int>(config.lastUserType) <= 0) config.lastUserType = _loginType;
     if (fields.isObject()) params.merge(fields);
-    m_host.sendLogin(params);
+    GameSocketMgr->sendMsg(WebCommand::LOGIN_PHP_REQUEST, params);
 }
 
 void BasePlatform::requestPhoneLogin() {
@@ -67,15 +75,21 @@ void BasePlatform::requestPhoneLogin() {
 }
 
 void BasePlatform::startSceneInit() {
-    m_host.enterLobby();
+    StateChange::changeState(States::Lobby);
 }
 
 void BasePlatform::requestChargeList(bool isLogin) {
-    m_host.requestChargeList(isLogin);
+    if (payFlow)
+        payFlow->requestChargeList(isLogin);
+    else
+        logger.printInfo("no pay flow: the goods list is not asked for");
 }
 
 void BasePlatform::selectPayWay(const Json& goodsInfo, bool isLuoMaFirst, const Json& sceneChargeData) {
-    m_host.selectPayWay(goodsInfo, isLuoMaFirst, sceneChargeData);
+    if (payFlow)
+        payFlow->autoSelectPay(goodsInfo, sceneChargeData, isLuoMaFirst);
+    else
+        logger.printInfo("no pay flow: nothing can be bought");
 }
 
 void BasePlatform::autoLoginAdapter(bool) {
@@ -94,7 +108,7 @@ bool BasePlatform::needPayInRoomViewAdapter() {
 
 void BasePlatform::switchLogin(UserType type) {
     GameConfig::getInstance().lastUserType = type;
-    m_host.reconnect();
+    GameSocketMgr->closeSocketSync(true);
 }
 
 } // namespace mj

@@ -2,7 +2,6 @@
 
 #include "app/native/native_event.h"
 #include "app/platform/pay_tables.h"
-#include "app/platform/platform_host.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/drawing/drawing_base.h"
@@ -11,6 +10,8 @@
 #include "model/settings/deployment.h"
 #include "model/settings/game_config.h"
 #include "model/welfare/welfare_info_data.h"
+#include "net/http_module.h"
+#include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +40,7 @@ void dropWeChatAndQQ(std::span<DrawingBase* const> btns, float top) {
 
 } // namespace
 
-MainPlatform::MainPlatform(PlatformHost& host) : BasePlatform(host) {
+MainPlatform::MainPlatform() {
     _name = "MainPlatform";
 }
 
@@ -67,7 +68,10 @@ std::string MainPlatform::weChatTokenUrl(std::string_view base, const Json& answ
 void MainPlatform::loginCallbackAdapter(UserType type, const Json& data) {
     if (type == UserType::WeChat) {
         const std::string base = Deployment::hasInstance() ? Deployment::getInstance().weChatTokenUrl : "";
-        host().requestWeChatToken(weChatTokenUrl(base, data));
+        // The address carries the app secret, so it is never logged.
+        HttpModule& http = HttpModule::getInstance();
+        http.setUrl(HttpCommand::WeChatAccessToken, weChatTokenUrl(base, data));
+        http.execute(HttpCommand::WeChatAccessToken, {}, true, true);
     } else if (type == UserType::QQ) {
         const std::string token = data["access_token"].asString();
         requestLoginPhp(Json::object({{"openid", data["openid"].asString()}, {"atoken", token}}));
@@ -77,7 +81,7 @@ void MainPlatform::loginCallbackAdapter(UserType type, const Json& data) {
 
 void MainPlatform::loginBtnClickAdapter(int index) {
     switch (index) {
-    case 1: host().openPhoneLogin(); break;
+    case 1: WindowManager::getInstance().showWindow(WindowTag::TelLoginPopu, {}, WindowStyle::POPUP); break;
     case 2: switchLogin(UserType::WeChat); break;
     case 3: switchLogin(UserType::QQ); break;
     case 4: switchLogin(UserType::Visitor); break;
@@ -85,7 +89,7 @@ void MainPlatform::loginBtnClickAdapter(int index) {
     }
 }
 
-ApplePlatform::ApplePlatform(PlatformHost& host) : MainPlatform(host) {
+ApplePlatform::ApplePlatform() {
     _name = "ApplePlatform";
     _shoplistAppid = 1314;
     _requestSid = kRequestSid;
@@ -111,7 +115,7 @@ void ApplePlatform::payPicAdapter() {
                     {APPLE_PAY, "apple.png", "苹果支付"}};
 }
 
-MutiPlatform::MutiPlatform(PlatformHost& host) : BasePlatform(host) {
+MutiPlatform::MutiPlatform() {
     _name = "MutiPlatform";
 }
 

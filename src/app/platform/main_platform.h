@@ -7,7 +7,7 @@ namespace mj {
 
 class MainPlatform : public BasePlatform {
 public:
-    explicit MainPlatform(PlatformHost& host);
+    MainPlatform();
 
     void autoLoginAdapter(bool autoFlag) override;
     void loginCallbackAdapter(UserType type, const Json& data) override;
@@ -22,7 +22,7 @@ class ApplePlatform : public MainPlatform {
 public:
     static constexpr int kRequestSid = 5;
 
-    explicit ApplePlatform(PlatformHost& host);
+    ApplePlatform();
 
     void loginPopuAdapter(std::span<LoginView, 4> views) override;
     void payPicAdapter() override;
@@ -32,7 +32,7 @@ public:
 /// and QQ is off.
 class MutiPlatform : public BasePlatform {
 public:
-    explicit MutiPlatform(PlatformHost& host);
+    MutiPlatform();
 
     void addPayTypeAdapter() override;
     void friendInviteAdapter(std::span<DrawingBase* const> btns) override;

@@ -2,6 +2,7 @@
 
 #include "app/platform/main_platform.h"
 #include "base/log.h"
+#include "net/php_manager.h"
 
 namespace mj {
 namespace {
@@ -10,12 +11,12 @@ constexpr Logger logger = overridePrint("PlatformFactory");
 
 } // namespace
 
-std::unique_ptr<BasePlatform> PlatformFactory::initPlatform(int platformId, PlatformHost& host) {
+std::unique_ptr<BasePlatform> PlatformFactory::initPlatform(int platformId) {
     switch (static_cast<PlatformConfig>(platformId)) {
-    case PlatformConfig::basePlatform: return std::make_unique<MainPlatform>(host);
+    case PlatformConfig::basePlatform: return std::make_unique<MainPlatform>();
     case PlatformConfig::applePlatform:
         logger.printInfo("当前版本{}", label(platformId));
-        return std::make_unique<ApplePlatform>(host);
+        return std::make_unique<ApplePlatform>();
     default: return nullptr;
     }
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/platform/base_platform.h"
-#include "app/platform/plugin_util.h"
 
 #include <memory>
 #include <string_view>
@@ -11,7 +10,7 @@ namespace mj {
 
 struct PlatformFactory {
     /// Nothing for an id that names no edition built here.
-    static std::unique_ptr<BasePlatform> initPlatform(int platformId, PlatformHost& host);
+    static std::unique_ptr<BasePlatform> initPlatform(int platformId);
     /// The label of the edition in the device line of reports, or "未知".
     static std::string_view label(int platformId);
 };

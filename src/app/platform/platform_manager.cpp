@@ -3,6 +3,7 @@
 #include "app/platform/main_platform.h"
 #include "app/platform/platform_factory.h"
 #include "base/log.h"
+#include "net/php_manager.h"
 
 namespace mj {
 namespace {
@@ -16,12 +17,18 @@ void announce(AdapterCommand command, const BasePlatform& edition) {
 
 } // namespace
 
-PlatformManager::PlatformManager(int platformId, PlatformHost& host)
-    : m_platformId(platformId), m_platformRef(PlatformFactory::initPlatform(platformId, host)) {
-    if (m_platformRef) return;
-    // Without an edition the start would never leave for the lobby.
-    logger.printInfo("edition {} is not built here: the main edition stands in", platformId);
-    m_platformRef = std::make_unique<MainPlatform>(host);
+PlatformManager::PlatformManager(int platformId)
+    : m_platformId(platformId), m_platformRef(PlatformFactory::initPlatform(platformId)) {
+    const bool known = m_platformRef != nullptr;
+    if (!known) {
+        // Without an edition the start would never leave for the lobby.
+        logger.printInfo("edition {} is not built here: the main edition stands in", platformId);
+        m_platformRef = std::make_unique<MainPlatform>();
+    }
+    if (!PhpManager::hasInstance()) return;
+    PhpManager& php = PhpManager::getInstance();
+    php.currPlatformName = PlatformFactory::label(known ? platformId : static_cast<int>(PlatformConfig::basePlatform));
+    php.sid = m_platformRef->requestSid();
 }
 
 PlatformManager::~PlatformManager() = default;

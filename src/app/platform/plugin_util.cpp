@@ -1,6 +1,7 @@
 #include "app/platform/plugin_util.h"
 
 #include "base/log.h"
+#include "net/php_manager.h"
 
 #include <array>
 #include <utility>

@@ -5,39 +5,6 @@
 
 namespace mj {
 
-/// The editions, numbered as the web API and the pay classes know them.
-enum class PlatformConfig {
-    basePlatform = 1,
-    telePlatform = 2,
-    qiHooPlatform = 3,
-    tomPlatform = 4,
-    oppoPlatform = 5,
-    playplusPlatform = 6,
-    mobilePlatform = 7,
-    egamePlatform = 8,
-    woPlatform = 9,
-    tclPlatform = 10,
-    p2345Platform = 11,
-    huaweiPlatform = 12,
-    mmPlatform = 13,
-    assistantPlatform = 14,
-    trunkprePlatform = 15,
-    sougouPlatform = 16,
-    duokuPlatform = 17,
-    lenovoPlatform = 18,
-    anzhiPlatform = 19,
-    contestPlatform = 20,
-    baiduPlatform = 47,
-    aoTianPlatform = 48,
-    ppAssistantPlatform = 50,
-    qBaoPlatform = 52,
-    jiuYouPlatform = 53,
-    applePlatform = 54,
-    YYPlatform = 55,
-    unicomPlatform = 56,
-    miPlatform = 57,
-};
-
 /// The device's plugin ids. Some stand both for a carrier's pay SDK and for its channel edition.
 namespace plugin {
 inline constexpr int MainPlugin = 1;

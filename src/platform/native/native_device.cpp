@@ -9,6 +9,7 @@
 #include "platform/native/pack_archive.h"
 #include "platform/native/start_record.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -209,7 +210,16 @@ void NativeDevice::onLuaCall() {
         return startScreenClosed.emit();
     }
     if (name == kSetFrame) return frameRateRequested.emit(parameters["frameNum"].asInt(60));
-    if (name == kMutiExit) return exitRequested.emit();
+    if (name == kMutiExit) {
+        exitRequested.emit();
+        // As the window's close button would, so that the frame loop ends the run.
+        if (SDL_WasInit(SDL_INIT_EVENTS)) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+        return;
+    }
     if (name == kReportLuaError) return FwLog(cat("script error: ", parameters["faultInfo"].asString()));
     if (name == kReportLuaEvent)
         return logger.printInfo("event {}: {}", parameters["eventKey"].asString(), parameters["param"].asString());

@@ -1,0 +1,60 @@
+#include "app/native/native_bridge.h"
+
+#include "app/native/native_event.h"
+#include "app/native/native_files.h"
+#include "engine/drawing/stage.h"
+#include "engine/services.h"
+#include "engine/system.h"
+#include "ui/layers/scene_loader.h"
+
+namespace mj {
+namespace {
+
+Global<NativeMemory> TheNativeMemory;
+Global<NativeDevice> TheNativeDevice;
+
+/// What the device shows from the start until the game is ready to be seen.
+class StartScreen : public Owner {
+public:
+    static constexpr int kLevel = 10000;
+
+    explicit StartScreen(NativeDevice& device) {
+        m_view = SceneLoader::load(stageRoot(), "startScreen");
+        m_view->setLevel(kLevel);
+        // Nothing beneath it may be touched while it shows.
+        m_view->setEventTouch([](const Touch&) {});
+        device.startScreenClosed.connect(*this, [this] { m_view.destroy(); });
+    }
+
+protected:
+    void teardown() override { m_view.destroy(); }
+
+private:
+    Handle<DrawingBase> m_view;
+};
+
+Global<StartScreen> TheStartScreen;
+
+} // namespace
+
+void createNativeBridge(Globals& services, NativeOptions options, bool withDevice) {
+    NativeMemory& memory = services.create(TheNativeMemory);
+    NativeDevice* device = nullptr;
+    if (withDevice) device = &services.create(TheNativeDevice, memory, Services::devices().http, std::move(options));
+    NativeEvent& bridge = services.create<NativeEvent>(memory, device);
+    services.create<NativeFiles>(memory, device, System::getPlatform() == kPlatformAndroid);
+    if (!device) return;
+    Services::getInstance().polled.connect(bridge, [device] { device->poll(); });
+    device->frameRateRequested.connect(bridge, [](int framesPerSecond) { System::setFrameRate(framesPerSecond); });
+    if (device->startScreenShown()) services.create(TheStartScreen, *device);
+}
+
+NativeDevice* nativeDevice() {
+    return TheNativeDevice.get();
+}
+
+NativeMemory* nativeMemory() {
+    return TheNativeMemory.get();
+}
+
+} // namespace mj
