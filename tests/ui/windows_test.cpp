@@ -5,6 +5,7 @@
 #include "ui/layers/base_controller.h"
 #include "ui/layers/base_state.h"
 #include "ui/ui_services.h"
+#include "ui/widgets/text_view.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/test_tool_manager.h"
 #include "ui/windows/window_config.h"
@@ -230,7 +231,7 @@ TEST_F(Windows, ReleasingOrChangingScreenRemovesPopupsFromAnyState) {
 
     open(kLower);
     open(kUpper);
-    MessageBoxData question{.text = "是否确认退出"};
+    const MessageBoxData question{.text = "是否确认退出"};
     windows().showWindow(WindowTag::MessageBox, question);
     closes.clear();
     dispatch(ControllerResumed{});
@@ -281,7 +282,11 @@ protected:
         auto* box = windows().showWindow(WindowTag::MessageBox, std::move(data));
         return dynamic_cast<MessageBox&>(*box);
     }
-    static std::string textAt(std::string_view path) { return find<Text>("messageBox/" + std::string(path)).getText(); }
+    static std::string textAt(std::string_view path) {
+        const std::string full = "messageBox/" + std::string(path);
+        if (const auto* view = dynamic_cast<const TextView*>(tryFind(full))) return view->getText();
+        return find<Text>(full).getText();
+    }
 
     std::vector<std::string> ran;
     MessageBoxData answers() {
@@ -300,6 +305,15 @@ TEST_F(MessageBoxes, ATextAloneKeepsTheLayoutsTitleAndButtons) {
     EXPECT_EQ(textAt("right_text"), "确 认");
     tap("messageBox/right_btn");
     EXPECT_THAT(closes, ElementsAre("MessageBox other"));
+}
+
+TEST_F(MessageBoxes, ALongTextScrollsWithinThePanel) {
+    std::string text;
+    for (int line = 0; line < 12; ++line) text += "本局结束后将自动解散房间，请留意您的金币变化。";
+    ask({.text = text});
+    const auto& content = find<TextView>("messageBox/content_text");
+    EXPECT_EQ(content.getSize().height, 180);
+    EXPECT_GT(content.getViewLength(), 180);
 }
 
 TEST_F(MessageBoxes, EachButtonRunsItsOwnFunctionAndClosesAtOnce) {

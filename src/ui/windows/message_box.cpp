@@ -1,12 +1,15 @@
 #include "ui/windows/message_box.h"
 
+#include "ui/widgets/text_view.h"
+
 namespace mj {
 namespace {
 
 constexpr float kAwardGap = 5;
 
+template <class T = Text>
 void setTextOf(const DrawingBase& box, std::string_view path, const std::optional<std::string>& text) {
-    if (text) box.find<Text>(path).setText(*text);
+    if (text) box.find<T>(path).setText(*text);
 }
 
 } // namespace
@@ -25,7 +28,7 @@ void MessageBox::initView(const MessageBoxData& data) {
     if (data.singleBtn) showSingleBtn();
     setTextOf(*m_leftBtn, "left_text", data.leftText);
     setTextOf(*m_rightBtn, "right_text", data.rightText);
-    setTextOf(*m_root, "img_bg/content_text", data.text);
+    setTextOf<TextView>(*m_root, "img_bg/content_text", data.text);
     setTextOf(*m_root, "img_bg/title_text", data.titleText);
     if (data.closeBtnHide) m_closeBtn->hide();
 }

@@ -15,7 +15,10 @@ const GalleryPage popups("popups", [](Studio& studio) {
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
         const WindowConfigMap::Entry& entry = *WindowConfigMap::getInstance().find(tag);
         WindowManager::getInstance().showWindow(tag, entry.sample ? entry.sample() : std::any{});
-        studio.advance(400ms);
+        if (tag == WindowTag::MessageBox)
+            studio.filmstrip(6, 50ms, "opening");
+        else
+            studio.advance(400ms);
         studio.shoot(windowTagName(tag));
         WindowManager::getInstance().closeWindowByTag(tag);
         studio.advance(400ms);
