@@ -1,4 +1,5 @@
 // Contact sheets of every picture in the asset index, folder by folder.
+#include "engine/effects/effects.h"
 #include "engine/pictures.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
@@ -38,6 +39,30 @@ const GalleryPage page("art", [](Studio& studio) {
             studio.shoot(folder + "-" + std::to_string(sheet));
         }
     }
+});
+
+/// The table's own pictures where the room puts them: the two halves of the desk, the clock in the middle, the
+/// heads of the other seats and the player's bar at the foot.
+const GalleryPage table("art-table", [](Studio& studio) {
+    const Size screen = Stage::getInstance().size();
+    for (const bool right : {false, true}) {
+        auto& half = stageRoot().add<DrawingImage>(std::make_shared<ResImage>("room/table.png"));
+        half.setSize(screen.width / 2, screen.height);
+        half.setPos(right ? screen.width / 2 : 0, 0);
+        if (right) MirrorHorizontal::applyToDrawing(half);
+    }
+    const auto place = [](const std::string& name, Vec2 corner) {
+        stageRoot().add<DrawingImage>(std::make_shared<ResImage>(name)).setPos(corner);
+    };
+    place("room_pin/timer_bg.png", Vec2{screen.width, screen.height} / 2 - Vec2{82, 54});
+    place("room_pin/gbmj.png", {screen.width / 2 - 112, screen.height / 2 - 110});
+    const Vec2 head{88, 88};
+    place("room/head_bg.png", {screen.width - head.x, screen.height / 2 - 1.5F * head.y});
+    place("room/head_bg.png", {screen.width / 2 - head.x / 2, 30});
+    place("room/head_bg.png", {0, screen.height / 2 - 1.5F * head.y});
+    place("room/info_bg.png", {0, screen.height - 56});
+    place("room_pin/head_bg.png", {10, screen.height - 56 - 30});
+    studio.shoot();
 });
 
 } // namespace
