@@ -1,16 +1,11 @@
 #include "app/platform/base_platform.h"
 
 #include "app/native/native_event.h"
-#include "app/platform/pay_flow.h"
-#include "base/log.h"
+#include "app/platform/platform_host.h"
 #include "engine/dict.h"
 #include "engine/services.h"
-#include "engine/state_machine.h"
-#include "model/models.h"
 #include "model/player/shield_data.h"
 #include "model/settings/game_config.h"
-#include "net/php_manager.h"
-#include "net/socket_mgr.h"
 
 namespace mj {
 namespace {
@@ -37,19 +32,16 @@ PhoneAccount rememberedAccount() {
     return {dict.getString("username"), keyring.lookup(kPasswordEntry).value_or("")};
 }
 
-constexpr Logger logger = overridePrint("BasePlatform");
-
 } // namespace
 
-PayFlow* BasePlatform::payFlow = nullptr;
-
 void BasePlatform::requestLoginPhp(const Json& fields) {
-    Models::clearForLogout();
-    Json params = PhpManager::getInstance().getLoginParam();
+    m_host.logOut();
+    Json params = m_host.loginParams();
+    if (!params.isObject()) params = Json::object();
     GameConfig& config = GameConfig::getInstance();
     if (static_cast<int>(config.lastUserType) <= 0) config.lastUserType = _loginType;
     if (fields.isObject()) params.merge(fields);
-    GameSocketMgr->sendMsg(WebCommand::LOGIN_PHP_REQUEST, params);
+    m_host.sendLogin(params);
 }
 
 void BasePlatform::requestPhoneLogin() {
@@ -75,21 +67,15 @@ void BasePlatform::requestPhoneLogin() {
 }
 
 void BasePlatform::startSceneInit() {
-    StateChange::changeState(States::Lobby);
+    m_host.enterLobby();
 }
 
 void BasePlatform::requestChargeList(bool isLogin) {
-    if (payFlow)
-        payFlow->requestChargeList(isLogin);
-    else
-        logger.printInfo("no pay flow: the goods list is not asked for");
+    m_host.requestChargeList(isLogin);
 }
 
 void BasePlatform::selectPayWay(const Json& goodsInfo, bool isLuoMaFirst, const Json& sceneChargeData) {
-    if (payFlow)
-        payFlow->autoSelectPay(goodsInfo, sceneChargeData, isLuoMaFirst);
-    else
-        logger.printInfo("no pay flow: nothing can be bought");
+    m_host.selectPayWay(goodsInfo, isLuoMaFirst, sceneChargeData);
 }
 
 void BasePlatform::autoLoginAdapter(bool) {
@@ -108,7 +94,7 @@ bool BasePlatform::needPayInRoomViewAdapter() {
 
 void BasePlatform::switchLogin(UserType type) {
     GameConfig::getInstance().lastUserType = type;
-    GameSocketMgr->closeSocketSync(true);
+    m_host.reconnect();
 }
 
 } // namespace mj

@@ -12,7 +12,7 @@ namespace mj {
 
 class DrawingBase;
 class Images;
-class PayFlow;
+class PlatformHost;
 class Text;
 class WelfareInfo;
 
@@ -35,7 +35,7 @@ public:
     /// The pay mode of Alipay, which fetches the goods list by default.
     static constexpr int kAliPayPmode = 265;
 
-    BasePlatform() = default;
+    explicit BasePlatform(PlatformHost& host) : m_host(host) {}
     virtual ~BasePlatform() = default;
 
     /// The "sid" that every web-API request and order carries.
@@ -89,10 +89,8 @@ public:
         (void)serviceNode;
     }
 
-    /// Where purchases go; nothing until the pay flow registers.
-    static PayFlow* payFlow;
-
 protected:
+    PlatformHost& host() { return m_host; }
     /// Sets the last account type to `type` and signs in afresh over a new connection.
     void switchLogin(UserType type);
 
@@ -101,6 +99,9 @@ protected:
     int _shoplistAppid = 1110;
     int _showlistPmode = kAliPayPmode;
     int _requestSid = kDefaultRequestSid;
+
+private:
+    PlatformHost& m_host;
 };
 
 } // namespace mj

@@ -2,6 +2,7 @@
 
 #include "app/native/native_event.h"
 #include "app/platform/pay_tables.h"
+#include "app/platform/platform_host.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/drawing/drawing_base.h"
@@ -10,8 +11,6 @@
 #include "model/settings/deployment.h"
 #include "model/settings/game_config.h"
 #include "model/welfare/welfare_info_data.h"
-#include "net/http_module.h"
-#include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
 
@@ -40,7 +39,7 @@ void dropWeChatAndQQ(std::span<DrawingBase* const> btns, float top) {
 
 } // namespace
 
-MainPlatform::MainPlatform() {
+MainPlatform::MainPlatform(PlatformHost& host) : BasePlatform(host) {
     _name = "MainPlatform";
 }
 
@@ -68,10 +67,7 @@ std::string MainPlatform::weChatTokenUrl(std::string_view base, const Json& answ
 void MainPlatform::loginCallbackAdapter(UserType type, const Json& data) {
     if (type == UserType::WeChat) {
         const std::string base = Deployment::hasInstance() ? Deployment::getInstance().weChatTokenUrl : "";
-        // The address carries the app secret, so it is never logged.
-        HttpModule& http = HttpModule::getInstance();
-        http.setUrl(HttpCommand::WeChatAccessToken, weChatTokenUrl(base, data));
-        http.execute(HttpCommand::WeChatAccessToken, {}, true, true);
+        host().requestWeChatToken(weChatTokenUrl(base, data));
     } else if (type == UserType::QQ) {
         const std::string token = data["access_token"].asString();
         requestLoginPhp(Json::object({{"openid", data["openid"].asString()}, {"atoken", token}}));
@@ -81,7 +77,7 @@ void MainPlatform::loginCallbackAdapter(UserType type, const Json& data) {
 
 void MainPlatform::loginBtnClickAdapter(int index) {
     switch (index) {
-    case 1: WindowManager::getInstance().showWindow(WindowTag::TelLoginPopu, {}, WindowStyle::POPUP); break;
+    case 1: host().openPhoneLogin(); break;
     case 2: switchLogin(UserType::WeChat); break;
     case 3: switchLogin(UserType::QQ); break;
     case 4: switchLogin(UserType::Visitor); break;
@@ -89,7 +85,7 @@ void MainPlatform::loginBtnClickAdapter(int index) {
     }
 }
 
-ApplePlatform::ApplePlatform() {
+ApplePlatform::ApplePlatform(PlatformHost& host) : MainPlatform(host) {
     _name = "ApplePlatform";
     _shoplistAppid = 1314;
     _requestSid = kRequestSid;
@@ -115,7 +111,7 @@ void ApplePlatform::payPicAdapter() {
                     {APPLE_PAY, "apple.png", "苹果支付"}};
 }
 
-MutiPlatform::MutiPlatform() {
+MutiPlatform::MutiPlatform(PlatformHost& host) : BasePlatform(host) {
     _name = "MutiPlatform";
 }
 

@@ -7,7 +7,7 @@ namespace mj {
 
 class MainPlatform : public BasePlatform {
 public:
-    MainPlatform();
+    explicit MainPlatform(PlatformHost& host);
 
     void autoLoginAdapter(bool autoFlag) override;
     void loginCallbackAdapter(UserType type, const Json& data) override;
@@ -22,7 +22,7 @@ class ApplePlatform : public MainPlatform {
 public:
     static constexpr int kRequestSid = 5;
 
-    ApplePlatform();
+    explicit ApplePlatform(PlatformHost& host);
 
     void loginPopuAdapter(std::span<LoginView, 4> views) override;
     void payPicAdapter() override;
@@ -32,7 +32,7 @@ public:
 /// and QQ is off.
 class MutiPlatform : public BasePlatform {
 public:
-    MutiPlatform();
+    explicit MutiPlatform(PlatformHost& host);
 
     void addPayTypeAdapter() override;
     void friendInviteAdapter(std::span<DrawingBase* const> btns) override;

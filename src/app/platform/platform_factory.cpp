@@ -11,12 +11,12 @@ constexpr Logger logger = overridePrint("PlatformFactory");
 
 } // namespace
 
-std::unique_ptr<BasePlatform> PlatformFactory::initPlatform(int platformId) {
+std::unique_ptr<BasePlatform> PlatformFactory::initPlatform(int platformId, PlatformHost& host) {
     switch (static_cast<PlatformConfig>(platformId)) {
-    case PlatformConfig::basePlatform: return std::make_unique<MainPlatform>();
+    case PlatformConfig::basePlatform: return std::make_unique<MainPlatform>(host);
     case PlatformConfig::applePlatform:
         logger.printInfo("当前版本{}", label(platformId));
-        return std::make_unique<ApplePlatform>();
+        return std::make_unique<ApplePlatform>(host);
     default: return nullptr;
     }
 }

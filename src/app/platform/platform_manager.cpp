@@ -17,13 +17,13 @@ void announce(AdapterCommand command, const BasePlatform& edition) {
 
 } // namespace
 
-PlatformManager::PlatformManager(int platformId)
-    : m_platformId(platformId), m_platformRef(PlatformFactory::initPlatform(platformId)) {
+PlatformManager::PlatformManager(int platformId, PlatformHost& host)
+    : m_platformId(platformId), m_platformRef(PlatformFactory::initPlatform(platformId, host)) {
     const bool known = m_platformRef != nullptr;
     if (!known) {
         // Without an edition the start would never leave for the lobby.
         logger.printInfo("edition {} is not built here: the main edition stands in", platformId);
-        m_platformRef = std::make_unique<MainPlatform>();
+        m_platformRef = std::make_unique<MainPlatform>(host);
     }
     if (!PhpManager::hasInstance()) return;
     PhpManager& php = PhpManager::getInstance();

@@ -41,7 +41,7 @@ enum class AdapterCommand {
 class PlatformManager : public Singleton<PlatformManager> {
 public:
     /// An id that names no edition gets the main one, so that the game still starts.
-    explicit PlatformManager(int platformId);
+    PlatformManager(int platformId, PlatformHost& host);
     ~PlatformManager();
 
     /// The edition in force, for the whole run.

@@ -2,6 +2,7 @@
 #include "app/native/native_event.h"
 #include "app/platform/main_platform.h"
 #include "app/platform/pay_tables.h"
+#include "app/platform/platform_host.h"
 #include "app/platform/platform_manager.h"
 #include "engine/dict.h"
 #include "model/player/shield_data.h"
@@ -16,16 +17,34 @@
 namespace mj {
 namespace {
 
+/// The connection and the screens as the login method offers them to the editions.
+struct NetPlatformHost final : PlatformHost {
+    int lobbies = 0;
+    int phoneForms = 0;
+    std::vector<std::string> tokenUrls;
+
+    void logOut() override { Models::clearForLogout(); }
+    Json loginParams() override { return PhpManager::getInstance().getLoginParam(); }
+    void sendLogin(const Json& params) override { GameSocketMgr->sendMsg(WebCommand::LOGIN_PHP_REQUEST, params); }
+    void reconnect() override { GameSocketMgr->closeSocketSync(true); }
+    void enterLobby() override { ++lobbies; }
+    void openPhoneLogin() override { ++phoneForms; }
+    void requestWeChatToken(const std::string& url) override { tokenUrls.push_back(url); }
+    void requestChargeList(bool) override {}
+    void selectPayWay(const Json&, bool, const Json&) override {}
+};
+
 class EditionsTest : public NetTest {
 protected:
     void start(int platformId) {
         createNativeBridge(services, {.dataDirectory = machine.dataDirectory});
-        services.create<PlatformManager>(platformId);
+        services.create<PlatformManager>(platformId, platformHost);
         connect();
         sent();
     }
 
     static PlatformManager& manager() { return PlatformManager::getInstance(); }
+    NetPlatformHost platformHost;
     static GameConfig& config() { return GameConfig::getInstance(); }
 
     /// The "api" blocks of the logins sent since the last call.
@@ -159,6 +178,15 @@ TEST_F(EditionsTest, TheWeChatTokenAddressIsEncoded) {
 
 TEST_F(EditionsTest, LoginChoicesSwitchTheAccountType) {
     start(1);
+    manager().loginBtnClickAdapter(1);
+    EXPECT_EQ(platformHost.phoneForms, 1);
+    manager().loginCallbackAdapter(UserType::WeChat,
+                                   Json::object({{"appId", "wx"}, {"appSecret", "s"}, {"code", "c"}}));
+    ASSERT_EQ(platformHost.tokenUrls.size(), 1u);
+    EXPECT_NE(platformHost.tokenUrls[0].find("appid=wx&secret=s&code=c&grant_type=authorization_code"),
+              std::string::npos);
+    manager().startSceneInit();
+    EXPECT_EQ(platformHost.lobbies, 1);
     manager().loginBtnClickAdapter(3);
     EXPECT_EQ(config().lastUserType, UserType::QQ);
     manager().loginBtnClickAdapter(4);
@@ -175,11 +203,11 @@ TEST_F(EditionsTest, ThePayButtonOfTheTableFollowsTheMmSwitch) {
 /// A channel edition as the channel editions are made.
 class ChannelEdition final : public MutiPlatform {
 public:
-    ChannelEdition() { _nativePayId = 1020; }
+    explicit ChannelEdition(PlatformHost& host) : MutiPlatform(host) { _nativePayId = 1020; }
 };
 
 TEST_F(EditionsTest, ChannelEditionsAddTheirPayMethodOnceAndDropSharing) {
-    ChannelEdition edition;
+    ChannelEdition edition(platformHost);
     auto& supported = unitePayTables().UnitePaySupportConfigMap;
     supported = {{.id = 24, .limit = 500, .tips = 1}};
     edition.addPayTypeAdapter();
