@@ -1,5 +1,8 @@
 #include "app/app.h"
 
+#include "app/requests/friend_requests.h"
+#include "app/requests/welfare_requests.h"
+
 #include "engine/dict.h"
 #include "engine/state_machine.h"
 #include "model/economy/item_data.h"
@@ -7,7 +10,6 @@
 #include "model/models.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
-#include "model/settings/fan_xing_config.h"
 #include "model/settings/game_config.h"
 #include "model/table/level_config_data.h"
 #include "model/table/room_config.h"
@@ -68,17 +70,15 @@ void App::onLoginLobbySuccess() {
     m_lastMid = MyUserData->id.get();
     announceVersion();
     requestBaseConfig();
-    socket.sendMsg(WebCommand::GET_BASEINFO_PHP_REQUEST,
-                   Json::object({{"cfgParam", Json::object({{"s1", 0x10f}, {"d1", 0xfffff}})}}), false);
+    requestBaseInfo();
     socket.sendMsg(WebCommand::FIRST_PAY_BAG_PHP_REQUEST, Json::object({{"act", "detail"}}), false);
     if (!isInRoom() && MyUserData->isLogin.get() && !MySignAwardData->init.get())
         socket.sendMsg(WebCommand::SIGN_AWARD_PHP_REQUEST, Json::object(), false);
     if (!MyLevelConfigData->init.get()) socket.sendMsg(WebCommand::ROOM_CONFIG_PHP_REQUEST);
     if (!MyMoneyRecommendData->init.get()) socket.sendMsg(WebCommand::PAY_RECOMMEND_PHP_REQUEST);
     if (!ItemConfig->init.get()) socket.sendMsg(WebCommand::ITEM_LIST_PHP_REQUEST);
-    const int mid = MyUserData->id->value;
-    socket.sendMsg(WebCommand::GET_FRIEND_LSIT_PHP_REQUEST, Json::object({{"param", Json::object({{"mid", mid}})}}));
-    socket.sendMsg(WebCommand::FRIEND_SHENQING_LIST_REQUEST, Json::object({{"mid", mid}}));
+    globalRequestFriendList();
+    globalRequestFriendShenqingList();
     GameConfig::getInstance().lobbyTimes = 1;
 }
 
@@ -93,14 +93,6 @@ void App::announceVersion() {
     }
     dict.setString(kVersionKey, current);
     dict.save();
-}
-
-void App::requestBaseConfig() {
-    const FanXingConfig cache = FanXingConfig::load();
-    if (const Json names = Json::decode(cache.jsonString); names.isObject()) MyFanXingConfig->fill(names);
-    GameSocketMgr->sendMsg(
-        WebCommand::GET_BASECONFIG_PHP_REQUEST,
-        Json::object({{"cfgParam", Json::object({{"s1", 0x01}, {"d1", 0xf}})}, {"time", cache.time}}));
 }
 
 } // namespace mj

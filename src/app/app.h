@@ -50,7 +50,6 @@ public:
 
 private:
     void announceVersion();
-    void requestBaseConfig();
 
     /// The user of the last lobby login.
     std::optional<UserId> m_lastMid;

@@ -1,6 +1,9 @@
 #include "main/load_state.h"
 
 #include "app/app.h"
+#include "app/login_method.h"
+#include "app/platform/platform_manager.h"
+#include "app/replies/reply_handlers.h"
 #include "engine/system.h"
 #include "model/models.h"
 #include "model/player/user_data.h"
@@ -30,8 +33,15 @@ void LoadState::createServices(Globals& services, const Launch& launch) {
         services.create<PhpManager>(launch.deployment.startValues, System::getPlatform(), System::getGuid())
             .initExtraInfo();
     }
-    if (!GameSocketMgr) services.create(GameSocketMgr).setHost(*app);
+    if (!GameSocketMgr) {
+        services.create(GameSocketMgr).setHost(*app);
+        installReplyHandlers();
+    }
     if (!HttpModule::hasInstance()) services.create<HttpModule>();
+    if (!LoginMethod::hasInstance()) services.create<LoginMethod>();
+    if (!PlatformManager::hasInstance()) {
+        services.create<PlatformManager>(PhpManager::getInstance().currPlatform, LoginMethod::getInstance());
+    }
     // Of the settings, the models load the server's and the player's only now, so that the device's start values
     // have had their say in `GameConfig` first.
     TheModels->loadSettings();

@@ -23,6 +23,9 @@ protected:
     void connect() {
         startGame();
         ASSERT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
+        // The automatic login and the requests that its answers bring.
+        ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+        advance(2s);
         sent.clear();
     }
 
@@ -35,10 +38,14 @@ protected:
     std::vector<WebCommand> sent;
 };
 
-TEST_F(AppTest, TheGameConnectsToTheListedGateAndWaitsForTheSignIn) {
-    connect();
+TEST_F(AppTest, TheGameConnectsToTheListedGateAndSignsIn) {
+    startGame();
+    ASSERT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
     EXPECT_EQ(machine.network.link().port, kGatePort);
     EXPECT_EQ(find<Text>("title/text_player").getText(), "正在登录…");
+    ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+    EXPECT_EQ(find<Text>("title/text_player").getText(),
+              MyUserData->getFormatNick() + "  " + MyUserData->getFormatMoney());
 }
 
 TEST_F(AppTest, EveryLobbyLoginSendsTheBurstAndTellsTheServerOfAnUpdateOnce) {
@@ -47,12 +54,14 @@ TEST_F(AppTest, EveryLobbyLoginSendsTheBurstAndTellsTheServerOfAnUpdateOnce) {
     update.setString(App::kVersionKey, "1.5.0");
     update.save();
     logInAgain();
+    // The room levels, the recommended amounts and the items came with the first login, and stay.
     const std::vector<WebCommand> first{ONEKEY_HIDE_PHP_REQUEST,     NOTIFY_UPDATE_AWARD_PHP_REQUEST,
                                         GET_BASECONFIG_PHP_REQUEST,  GET_BASEINFO_PHP_REQUEST,
-                                        FIRST_PAY_BAG_PHP_REQUEST,   ROOM_CONFIG_PHP_REQUEST,
-                                        PAY_RECOMMEND_PHP_REQUEST,   ITEM_LIST_PHP_REQUEST,
-                                        GET_FRIEND_LSIT_PHP_REQUEST, FRIEND_SHENQING_LIST_REQUEST};
-    EXPECT_EQ(sent, first);
+                                        FIRST_PAY_BAG_PHP_REQUEST,   GET_FRIEND_LSIT_PHP_REQUEST,
+                                        FRIEND_SHENQING_LIST_REQUEST};
+    // The answers bring requests of their own after these.
+    ASSERT_GE(sent.size(), first.size());
+    EXPECT_EQ(std::vector(sent.begin(), sent.begin() + std::ssize(first)), first);
     logInAgain();
     EXPECT_EQ(std::ranges::count(sent, NOTIFY_UPDATE_AWARD_PHP_REQUEST), 0);
 }

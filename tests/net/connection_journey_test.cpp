@@ -1,3 +1,4 @@
+#include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
 #include "net/socket_mgr.h"
 #include "support/journey/game_test.h"
@@ -21,6 +22,9 @@ protected:
 TEST_F(ConnectionJourney, TheGameConnectsToTheGateThatTheServerLists) {
     startConnected();
     EXPECT_EQ(machine.network.link().port, kGatePort);
+    // The connection signs in, and the answers to the requests after the login leave no shade standing.
+    ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+    advance(2s);
     EXPECT_FALSE(GameLoading::getInstance().isPlaying());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/constants.h"
+#include "net/php_manager.h"
 
 namespace mj {
 

@@ -52,7 +52,6 @@ void UserData::clear() {
 }
 
 void UserData::initUserInfo(const Json& data) {
-    isLogin.set(true);
     id.set(UserId{data["mid"].asInt()});
     nick.set(data["nick"].asString());
     setMoney(data["money"].asInt64());
@@ -73,6 +72,8 @@ void UserData::initUserInfo(const Json& data) {
         thirdToken.set(extend["accesstoken"].asString());
     }
     area.set(data["area"].asString());
+    // Last, so that a view that follows the sign-in finds the whole record.
+    isLogin.set(true);
 }
 
 void UserData::initPlayerInfo(const SeatedPlayer& player) {

@@ -1,0 +1,18 @@
+// The families of reply handlers, each filling its share of the table. Only the table's own file includes this.
+#pragma once
+
+#include "app/replies/reply_tools.h"
+
+namespace mj::replies {
+
+void addAccountReplies(ReplyTable& table);
+void addConfigReplies(ReplyTable& table);
+void addNewsReplies(ReplyTable& table);
+void addShopReplies(ReplyTable& table);
+void addWelfareReplies(ReplyTable& table);
+void addBoxReplies(ReplyTable& table);
+void addSocialReplies(ReplyTable& table);
+void addRedPacketAndRankReplies(ReplyTable& table);
+void addFriendRoomReplies(ReplyTable& table);
+
+} // namespace mj::replies

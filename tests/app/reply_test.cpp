@@ -1,0 +1,87 @@
+#include "app/reply_test.h"
+
+#include "app/replies/reply_handlers.h"
+#include "engine/pictures.h"
+#include "engine/res_text.h"
+#include "model/player/user_data.h"
+#include "net/php_manager.h"
+#include "ui/overlays/alarm_notice.h"
+#include "ui/ui_services.h"
+#include "ui/widgets/text.h"
+
+namespace mj {
+
+ReplyTest::ReplyTest() {
+    globals.create<Pictures>(assetDirectory());
+    globals.create<TextDefaults>();
+    createUiServices(globals);
+    m_models.emplace(Deployment(), host).loadSettings();
+    m_connection.create<PhpManager>(Json::object(), kPlatformAndroid);
+    m_connection.create(GameSocketMgr);
+    installReplyHandlers();
+    GameSocketMgr->openSocket();
+    EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
+    takeSent();
+    m_web.clear();
+    m_packets.clear();
+}
+
+ReplyTest::~ReplyTest() {
+    m_connection.clear();
+    m_models.reset();
+}
+
+void ReplyTest::restartKeepingFiles() {
+    m_connection.clear();
+    m_models.reset();
+    m_models.emplace(Deployment(), host).loadSettings();
+}
+
+void ReplyTest::reply(WebCommand command, std::string_view envelope) {
+    const Json decoded = Json::decode(envelope);
+    EXPECT_TRUE(decoded.exists()) << envelope;
+    replyHandlers().at(command)(decoded);
+}
+
+std::string ReplyTest::toast() {
+    return isShown("alarmTip/text") ? find<Text>("alarmTip/text").getText() : "";
+}
+
+std::string ReplyTest::notice() {
+    return isShown("alarmNotice/text") ? find<Text>("alarmNotice/text").getText() : "";
+}
+
+void ReplyTest::takeSent() {
+    machine.poll();
+    if (machine.network.links().empty()) return;
+    for (const Frame& frame : machine.network.link().takeFrames()) {
+        if (frame.command == Command::PHP_CMD_REQUEST) {
+            const auto request = decode<PhpRequest>(frame.body);
+            m_web.push_back({request.cmd, request.envelope["api"]});
+        } else {
+            m_packets.push_back(frame);
+        }
+    }
+}
+
+std::vector<ReplyTest::WebRequest> ReplyTest::sentWeb() {
+    takeSent();
+    return std::exchange(m_web, {});
+}
+
+std::vector<WebCommand> ReplyTest::sentCommands() {
+    std::vector<WebCommand> commands;
+    for (const WebRequest& request : sentWeb()) commands.push_back(request.command);
+    return commands;
+}
+
+std::vector<Frame> ReplyTest::sentPackets() {
+    takeSent();
+    return std::exchange(m_packets, {});
+}
+
+void ReplyTest::signIn(int userId, Coins coins) {
+    MyUserData->initUserInfo(Json::object({{"mid", userId}, {"money", coins}, {"nick", "阿明"}, {"sess_id", "s"}}));
+}
+
+} // namespace mj
