@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/login_method.h"
 #include "app/platform/platform_manager.h"
+#include "app/platform/plugin_util.h"
 #include "app/replies/reply_handlers.h"
 #include "engine/system.h"
 #include "model/models.h"
@@ -30,7 +31,9 @@ void LoadState::createServices(Globals& services, const Launch& launch) {
     if (!TheGameHost) services.create(TheGameHost, launch.testBuild(), launch.clock);
     if (!TheModels) services.create(TheModels, launch.deployment, *TheGameHost);
     if (!PhpManager::hasInstance()) {
-        services.create<PhpManager>(launch.deployment.startValues, System::getPlatform(), System::getGuid())
+        services
+            .create<PhpManager>(launch.deployment.startValues, System::getPlatform(), System::getGuid(),
+                                &PluginUtil::convertPlugin2PlatformId)
             .initExtraInfo();
     }
     if (!GameSocketMgr) {

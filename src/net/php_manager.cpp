@@ -130,24 +130,23 @@ std::string_view operatorName(int simType) {
     }
 }
 
-PhpManager::PhpManager(const Json& startRecord, Platform platform, std::string_view guid) {
+PhpManager::PhpManager(const Json& startRecord, Platform platform, std::string_view guid, EditionOf editionOf) {
     if (platform == kPlatformWin32)
         device_id = guid.empty() ? "0" : std::string(guid);
     else
-        readStartRecord(startRecord);
+        readStartRecord(startRecord, editionOf);
     ensureDeviceId();
     initExtraInfo();
 }
 
-void PhpManager::readStartRecord(const Json& record) {
+void PhpManager::readStartRecord(const Json& record, EditionOf editionOf) {
     const auto number = [&](std::string_view key, int fallback) {
         return static_cast<int>(GetNumFromJsonTable(record, key, fallback));
     };
     const auto text = [&](std::string_view key, std::string_view fallback = {}) {
         return GetStrFromJsonTable(record, key, fallback);
     };
-    // The editions turn the channel's plug-in id into theirs.
-    currPlatform = number("currPlatform", 1);
+    currPlatform = editionOf(number("currPlatform", 1));
     versionCode = number("version_code", 160);
     versionName = text("version_name", "1.6.0");
     packages = text("packages");

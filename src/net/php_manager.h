@@ -58,9 +58,14 @@ std::string_view operatorName(int simType);
 /// in the dictionary "device", so that two installations never share a guest account.
 class PhpManager : public Singleton<PhpManager> {
 public:
+    /// Turns the channel's plug-in id of the start record into the edition's id.
+    using EditionOf = int (*)(int pluginId);
+
     /// `startRecord` is what the device hands over at start. A Windows build reads none: it keeps the built-in
     /// values and is known by its machine's `guid`.
-    PhpManager(const Json& startRecord, Platform platform, std::string_view guid = {});
+    PhpManager(
+        const Json& startRecord, Platform platform, std::string_view guid = {},
+        EditionOf editionOf = [](int pluginId) { return pluginId; });
 
     int currPlatform = static_cast<int>(PlatformConfig::basePlatform);
     /// The edition's display name, once the editions have chosen it.
@@ -130,7 +135,7 @@ public:
     void initExtraInfo();
 
 private:
-    void readStartRecord(const Json& record);
+    void readStartRecord(const Json& record, EditionOf editionOf);
     void ensureDeviceId();
 };
 

@@ -23,6 +23,13 @@ TEST_F(Description, MissingStartValuesTakeTheirStartDefaults) {
     EXPECT_EQ(php().versionName, "1.6.0");
 }
 
+TEST_F(Description, TheChannelsPluginIdBecomesTheEditionsId) {
+    services.clear();
+    services.create<PhpManager>(Json::object({{"currPlatform", 20}}), kPlatformAndroid, "",
+                                [](int plugin) { return plugin == 20 ? 5 : plugin; });
+    EXPECT_EQ(php().currPlatform, 5);
+}
+
 TEST_F(Description, AWindowsBuildKeepsTheBuiltInValuesAndIsKnownByItsMachine) {
     services.clear();
     services.create<PhpManager>(Json::object({{"api", 1}}), kPlatformWin32, "guid-1");
