@@ -72,6 +72,9 @@ TEST_F(AnimationFrames, EveryMapOfTheAnimationsHasItsFramesAtTheirSizes) {
         {"roomLoading_pin", "text_", range(1, 5), {60, 54}},
         {"tail_pin", "tail", range(6, 90, 4), {120, 152}, 4},
         {"box_award_light_swf_pin", "box_award_light_", {1}, {84, 84}},
+        {"feng_pin", "fengImg", range(1, 10), {530, 360}},
+        {"long_pin", "longImg", range(1, 10), {530, 360}},
+        {"coin_pin", "", range(1, 7), {44, 44}},
     };
     for (const Family& family : families) {
         if (family.numbers.empty()) expect(fmt::format("{}/{}.png", family.atlas, family.prefix), family.size);

@@ -9,6 +9,7 @@
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/slider.h"
 #include "ui/widgets/switch.h"
+#include "ui/widgets/table_view.h"
 
 namespace mj {
 namespace {
@@ -72,6 +73,12 @@ DrawingBase* loadText(const Json& node) {
     return SceneLoader::setTextInfo(stageRoot().add<T>(layoutNode::text(node)), node);
 }
 
+template <class T>
+DrawingBase* loadTable(const Json& node) {
+    return build<T>(node, node["x"].asFloat(), node["y"].asFloat(), node["width"].asFloat(1),
+                    node["height"].asFloat(1));
+}
+
 template <bool stacks>
 DrawingBase* loadScrollView(const Json& node) {
     return build<ScrollView>(node, node["x"].asFloat(), node["y"].asFloat(), node["width"].asFloat(1),
@@ -127,6 +134,8 @@ std::map<std::string, SceneLoader::LoadFunc> widgetLoaders() {
         {"EditTextView", loadText<EditTextView>},
         {"ScrollView", loadScrollView<false>},
         {"AutoScrollView", loadScrollView<true>},
+        {"ListView", loadTable<ListView>},
+        {"ViewPager", loadTable<ViewPager>},
         {"Slider", loadSlider},
         {"Switch", loadSwitch},
         {"CheckBoxGroup", loadGroup<CheckBoxGroup>},
