@@ -129,6 +129,30 @@ TEST_F(Windows, APopupScalesInAndOutAndADirectDismissSkipsTheMotion) {
     EXPECT_THAT(closes, ElementsAre("ShopPopu", "ShopPopu other"));
 }
 
+TEST_F(Windows, EachStyleEndsItsShowAndItsHide) {
+    const struct {
+        WindowStyle style;
+        Millis motion;
+    } cases[] = {{WindowStyle::NORMAL, 0ms},           {WindowStyle::POPUP, 250ms},
+                 {WindowStyle::TRANSLATE_DOWN, 300ms}, {WindowStyle::TRANSLATE_UP, 0ms},
+                 {WindowStyle::TRANSLATE_LEFT, 0ms},   {WindowStyle::TRANSLATE_RIGHT, 0ms}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.style));
+        NotePopu& popup = open(kKept, "a", each.style);
+        EXPECT_EQ(popup.isPlayAnim(), each.motion > 0ms);
+        if (each.style == WindowStyle::TRANSLATE_DOWN) {
+            advance(16ms);
+            EXPECT_LT(popup.look().offset.y, -300); // drops in from above
+        }
+        advance(each.motion + 20ms);
+        EXPECT_FALSE(popup.isPlayAnim());
+        EXPECT_TRUE(popup.dismiss());
+        advance(each.motion + 20ms);
+        EXPECT_FALSE(popup.getVisible() || popup.isPlayAnim());
+        EXPECT_EQ(popup.look().offset.y, 0);
+    }
+}
+
 TEST_F(Windows, TheShadeLiesUnderTheHighestPopupAndFadesOnlyAtTheEnds) {
     open(kLower);
     advance(300ms);
