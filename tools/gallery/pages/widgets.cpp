@@ -6,8 +6,14 @@
 #include "ui/widgets/angle_image.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/edit_text.h"
+#include "ui/widgets/group_node.h"
 #include "ui/widgets/mask.h"
 #include "ui/widgets/scroll_view.h"
+#include "ui/widgets/slider.h"
+#include "ui/widgets/spinner.h"
+#include "ui/widgets/switch.h"
+#include "ui/widgets/tab_view.h"
+#include "ui/widgets/table_view.h"
 #include "ui/widgets/toast.h"
 
 namespace mj {
@@ -73,6 +79,88 @@ void addLists(DrawingBase& panel) {
     passwordField.setText("mahjong88");
 }
 
+Vec2 centerOfDrawing(const DrawingBase& drawing) {
+    return drawing.convertPointToSurface(Rect::at({}, drawing.getSize()).center());
+}
+
+Text& addLabel(DrawingBase& parent, const std::string& text, float x, float y) {
+    auto& label = parent.add<Text>(TextParams{.text = text, .size = 26, .color = kBrown});
+    label.align(kAlignLeft).pos(x, y);
+    return label;
+}
+
+/// One row of a grid of seats.
+struct SeatCell : Image {
+    explicit SeatCell(const std::string& name) : Image("common/window_common.png", Insets{30, 30, 30, 30}) {
+        setSize(130, 90);
+        add<Text>(TextParams{.text = name, .size = 28, .color = kBrown}).align(kAlignCenter);
+    }
+};
+
+/// Sliders, switches, check boxes, radio buttons, a chooser, tabs and a grid.
+void addControls(DrawingBase& panel) {
+    auto& rows = panel.add<Node>();
+    rows.setSize(440, 430);
+    rows.pos(60, 110);
+    addLabel(rows, "音效", 0, -180);
+    auto& sound = rows.add<Slider>(300, 0);
+    sound.align(kAlignLeft, 110, -180);
+    sound.setProgress(0.7F);
+    addLabel(rows, "音乐", 0, -110);
+    auto& music = rows.add<Slider>(300, 0);
+    music.align(kAlignLeft, 110, -110);
+    music.setProgress(0.25F);
+    addLabel(rows, "震动", 0, -40);
+    rows.add<Switch>(0, 0).align(kAlignLeft, 110, -40);
+    auto& off = rows.add<Switch>(0, 0);
+    off.align(kAlignLeft, 230, -40);
+    off.setChecked(false);
+    auto& waiting = rows.add<Switch>(0, 0);
+    waiting.align(kAlignLeft, 350, -40);
+    waiting.setNeedAnimation(true);
+    waiting.setPendingCallback([](bool) { return true; });
+    Stage::getInstance().touch(kFingerDown, waiting.convertPointToSurface({10, 10}));
+    Stage::getInstance().touch(kFingerUp, waiting.convertPointToSurface({10, 10}));
+
+    auto& boxes = rows.add<CheckBoxGroup>();
+    boxes.align(kAlignLeft, 0, 40);
+    const std::vector<std::string> rules = {"自摸加底", "点杠花", "天地胡"};
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        auto& box = boxes.add<CheckBox>();
+        box.pos(150.0F * static_cast<float>(i), -24);
+        box.add<Text>(TextParams{.text = rules[i], .size = 24, .color = kBrown}).align(kAlignLeft, 54, 0);
+        box.setChecked(i != 1);
+    }
+    auto& radios = rows.add<RadioButtonGroup>();
+    radios.align(kAlignLeft, 0, 110);
+    const std::vector<std::string> rounds = {"四局", "八局", "十六局"};
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        auto& radio = radios.add<RadioButton>();
+        radio.pos(150.0F * static_cast<float>(i), -24);
+        radio.add<Text>(TextParams{.text = rounds[i], .size = 24, .color = kBrown}).align(kAlignLeft, 54, 0);
+    }
+    radios.setSelected(2);
+
+    auto& tabs = panel.add<TabView>(560, 200, 380, 120);
+    for (const char* title : {"血战到底", "血流成河"}) {
+        auto& page = stageRoot().add<Image>("common/window_common1.png", Insets{30, 30, 30, 30});
+        page.setSize(380, 120);
+        page.add<Text>(TextParams{.text = title, .size = 34, .color = kBrown}).align(kAlignCenter);
+        tabs.addTab(page);
+    }
+    tabs.getScroller()->setOffset(-40);
+
+    auto& grid = panel.add<GridView>(540, 350, 400, 190);
+    grid.setAdapter(std::make_unique<ListAdapter<SeatCell, std::string>>(
+        std::vector<std::string>{"东", "南", "西", "北", "中", "发", "白"}));
+
+    auto& title = panel.add<Spinner>(std::vector<SpinnerItem>{{1, "雀神"}, {2, "雀圣"}, {3, "雀王"}, {4, "雀侠"}}, 2);
+    title.pos(560, 110).level(5);
+    const Vec2 arrow = centerOfDrawing(title.find("choose_text"));
+    Stage::getInstance().touch(kFingerDown, arrow);
+    Stage::getInstance().touch(kFingerUp, arrow);
+}
+
 const GalleryPage widgets("widgets", [](Studio& studio) {
     Globals services;
     createUiServices(services);
@@ -87,6 +175,13 @@ const GalleryPage widgets("widgets", [](Studio& studio) {
         studio.advance(100ms);
         studio.shoot("editor");
         TextEditor::close();
+        panel.destroy();
+    }
+    {
+        auto& panel = stageRoot().add<Image>("common/window_big.png").align(kAlignCenter);
+        addControls(panel);
+        studio.advance(400ms);
+        studio.shoot("controls");
         panel.destroy();
     }
     auto& panel = stageRoot().add<Image>("common/window_big.png").align(kAlignCenter);
