@@ -53,8 +53,12 @@ void VirtualDesktop::stop() {
 }
 
 void VirtualDesktop::click(Vec2 point) {
-    if (std::system(fmt::format("xdotool mousemove {:.0f} {:.0f} click 1", point.x, point.y).c_str()) != 0)
-        throw std::runtime_error("xdotool failed");
+    xdotool(fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, point.y));
+}
+
+void VirtualDesktop::xdotool(const std::string& arguments, bool wait) {
+    const std::string command = "xdotool " + arguments + (wait ? "" : " &");
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("xdotool failed: " + arguments);
 }
 
 Bitmap VirtualDesktop::screen() const {

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <string>
+
 namespace mj {
 
 /// Windows that are opened while it exists appear on it.
@@ -16,6 +18,9 @@ public:
     ~VirtualDesktop();
 
     static void click(Vec2 point);
+    /// Any pointer or keyboard action: "key Return", "click 5" (the wheel, downwards). Text that the keyboard has no
+    /// key for is typed on keys that are mapped for a moment, so the window must be read meanwhile: do not `wait` then.
+    static void xdotool(const std::string& arguments, bool wait = true);
     Bitmap screen() const;
 
 private:

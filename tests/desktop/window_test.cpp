@@ -4,7 +4,12 @@
 #include "engine/engine.h"
 #include "ui/layers/base_layer.h"
 #include "ui/ui_test.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/edit_text.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
+
+#include <fmt/core.h>
 
 #include <thread>
 
@@ -64,6 +69,37 @@ TEST_F(RealWindow, ALayoutShowsItsChineseTextAndTakesAClick) {
     // Six boxes for missing glyphs would be as dark after the click as before.
     VirtualDesktop::click(onButton);
     EXPECT_TRUE(runUntil([&] { return ink() > 0 && ink() < inkBefore / 2; }));
+}
+
+TEST_F(RealWindow, TheWheelScrollsAListOfButtonsWithoutClickingOne) {
+    auto& list = stageRoot().add<ScrollView>(100, 100, 300, 400, true);
+    int clicks = 0;
+    for (int row = 0; row < 10; ++row) {
+        auto& button = stageRoot().add<Button>("jade.png");
+        button.setSize(300, 100);
+        button.setOnClick([&clicks] { ++clicks; });
+        list.addChild(button);
+    }
+    ASSERT_TRUE(runUntil([] { return true; }));
+    const Vec2 over = list.convertPointToSurface({150, 150});
+    VirtualDesktop::xdotool(fmt::format("mousemove {:.0f} {:.0f} click --repeat 3 --delay 30 5", over.x, over.y));
+    EXPECT_TRUE(runUntil([&] { return list.getContent().getPos().y <= -200 && !list.getScroller()->moving(); }));
+    EXPECT_EQ(clicks, 0);
+    VirtualDesktop::click(over);
+    EXPECT_TRUE(runUntil([&] { return clicks == 1; }));
+}
+
+TEST_F(RealWindow, ChineseTypedIntoAFieldArrivesThroughTheInputBar) {
+    auto& field = stageRoot().add<EditText>(TextParams{.text = "", .width = 300, .height = 40, .color = kBrown});
+    field.pos(100, 100);
+    ASSERT_TRUE(runUntil([] { return true; }));
+    VirtualDesktop::click(field.convertPointToSurface({150, 20}));
+    ASSERT_TRUE(runUntil([] { return TextEditor::current() != nullptr; }));
+    VirtualDesktop::xdotool("type --delay 100 '中文 ok'", false);
+    ASSERT_TRUE(runUntil([] { return TextEditor::current()->getText() == "中文 ok"; }))
+        << TextEditor::current()->getText();
+    VirtualDesktop::xdotool("key Return");
+    EXPECT_TRUE(runUntil([&] { return field.getText() == "中文ok"; }));
 }
 
 } // namespace
