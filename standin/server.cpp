@@ -27,6 +27,8 @@ Server::Server(const ServerOptions& options)
     m_friends = std::make_unique<Friends>(*this);
     m_redPackets = std::make_unique<RedPackets>(*this, options.seed);
     m_rooms.house().today = [this] { return today(); };
+    m_rooms.house().unixTime = [this] { return unixTime(); };
+    m_rooms.house().bills.load(options.saved["bills"]);
     m_rooms.house().onAbsenteeSettled = [this](const Account& account) { push(account.id, standingOf(account)); };
 }
 
@@ -86,7 +88,7 @@ void Server::tidy() {
 }
 
 Json Server::save() const {
-    return Json::object({{"accounts", m_accounts.save()}});
+    return Json::object({{"accounts", m_accounts.save()}, {"bills", m_rooms.bills().save()}});
 }
 
 void Server::signIn(Connection& connection, Account& account) {

@@ -308,7 +308,7 @@ void Hand::takeWinningTile(const Win& win) {
 }
 
 Coins Hand::pay(ServerSeat from, ServerSeat to, Coins amount) {
-    const Coins paid = std::min(amount, m_seats[from].coins());
+    const Coins paid = m_seats[from].score ? amount : std::min(amount, m_seats[from].coins());
     m_seats[from].coins() -= paid;
     m_state[from].gain -= paid;
     m_seats[to].coins() += paid;

@@ -12,10 +12,11 @@ struct Seat {
     Handle<Connection> connection; ///< empty for a bot, and for a player who is away
     bool isReady = false;
     bool isTrustee = false; ///< the server plays for this person
+    Coins* score = nullptr; ///< in a friend room, what hands are played for instead of coins; it may fall below 0
 
     UserId id() const { return account->id; }
     bool isBot() const { return account->isBot; }
-    Coins& coins() const { return account->money; }
+    Coins& coins() const { return score ? *score : account->money; }
 };
 
 class Seats : public BySeat<Seat> {

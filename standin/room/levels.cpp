@@ -49,6 +49,31 @@ const std::vector<Level>& levels() {
     return all;
 }
 
+const std::vector<Level>& friendLevels() {
+    // Each hand's fee, which the master pays for the whole series.
+    constexpr Coins kFeePerHand = 200;
+    static const std::vector<Level> all = [] {
+        constexpr std::array<std::pair<GameType, int>, 8> kIds{{{GameType::GBMJ, 180},
+                                                                {GameType::GDMJ, 280},
+                                                                {GameType::SHMJ, 380},
+                                                                {GameType::HBMJ, 480},
+                                                                {GameType::WHMJ, 580},
+                                                                {GameType::CSMJ, 680},
+                                                                {GameType::SCXZMJ, 780},
+                                                                {GameType::SCXLMJ, 781}}};
+        std::vector<Level> list;
+        for (const auto& [type, id] : kIds)
+            list.push_back(Level{type, id, "好友房", 1, kFeePerHand, 0, 0, 2'100'000'000, 6});
+        return list;
+    }();
+    return all;
+}
+
+const Level* friendLevel(int id) {
+    const auto found = std::ranges::find(friendLevels(), id, &Level::id);
+    return found == friendLevels().end() ? nullptr : &*found;
+}
+
 const Level* findLevel(int id) {
     const auto found = std::ranges::find(levels(), id, &Level::id);
     return found == levels().end() ? nullptr : &*found;

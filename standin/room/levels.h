@@ -33,6 +33,10 @@ std::string_view gameName(GameType type);
 /// Of each rule set, the lowest first.
 const std::vector<Level>& levels();
 const Level* findLevel(int id);
+/// The friend rooms' levels, one a rule set. Their stake is the room master's choice.
+const std::vector<Level>& friendLevels();
+const Level* friendLevel(int id);
+
 /// The highest level that these coins may enter, or else the lowest. Null for unknown rules.
 const Level* levelFor(GameType type, Coins coins);
 

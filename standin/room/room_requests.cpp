@@ -1,5 +1,6 @@
 #include "standin/room/room_requests.h"
 
+#include "protocol/packets/friend_room.h"
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
@@ -26,7 +27,11 @@ void addEntries(Server& server, Rooms& rooms) {
         rooms.enterLevel(connection, levelFor(request.iGameType, account.money));
     });
     server.on<QuickLoginRoomByLevelReq>([&rooms](Connection& connection, Account&, const auto& request) {
+        if (request.iRoomId > 0) return rooms.enterFriendRoom(connection, request.iRoomId);
         rooms.enterLevel(connection, findLevel(request.iLevel));
+    });
+    server.on<FriendCreateRoomReq>([&rooms](Connection& connection, Account&, const FriendCreateRoomReq& request) {
+        rooms.openFriendRoom(connection, request);
     });
     server.on<QuickLoginRoomByIdReq>([&rooms](Connection& connection, Account&, const auto& request) {
         rooms.enterTable(connection, request.iRoomId);
@@ -56,6 +61,11 @@ void addRoomRequests(Server& server) {
     });
     onSeated<SendProp>(server,
                        [](Table& table, UserId user, const SendProp& request) { table.throwProp(user, request); });
+    onSeated<FriendLeaveRoomReq>(server,
+                                 [](Table& table, UserId user, const FriendLeaveRoomReq&) { table.askToLeave(user); });
+    onSeated<FriendLeaveRoomOpe>(server, [](Table& table, UserId user, const FriendLeaveRoomOpe& vote) {
+        table.vote(user, vote.iOpId, vote.iOpt);
+    });
     onSeated<NoticeMoneyChangeReq>(server,
                                    [](Table& table, UserId, const NoticeMoneyChangeReq&) { table.announceCoins(); });
 }

@@ -2,10 +2,16 @@
 
 #include "protocol/packets/room_entry.h"
 
+#include <algorithm>
+
 namespace mj::standin {
 namespace {
 
 constexpr LoginRoomErrType kTableFull{7};
+constexpr int kFirstRoomNumber = 100'000;
+constexpr int kLastRoomNumber = 999'999;
+constexpr std::array kSeriesLengths{4, 8, 16};
+constexpr Coins kMostBasePoints = 100;
 
 } // namespace
 
@@ -28,13 +34,13 @@ Table* Rooms::findTable(int id) {
 }
 
 void Rooms::enterLevel(Connection& connection, const Level* level) {
-    if (rejoinHand(connection)) return;
+    if (returnToSeat(connection)) return;
     if (!level) return connection.send(LoginRoomServerErr{});
     if (canAfford(connection, *level, level->toEnter)) seatAtNewTable(connection, *level);
 }
 
 void Rooms::enterTable(Connection& connection, int tableId) {
-    if (rejoinHand(connection)) return;
+    if (returnToSeat(connection)) return;
     Table* table = findTable(tableId);
     if (!table) return connection.send(LoginRoomServerErr{});
     if (tableId == connection.account()->tableId || !table->hasRoom()) return connection.send(LoginRoomErr{kTableFull});
@@ -46,6 +52,7 @@ void Rooms::changeTable(Connection& connection, ChangeDeskType type) {
     const Account& account = *connection.account();
     const Table* table = findTable(account.tableId);
     if (!table) return refuse("您不在房间内");
+    if (table->friendSeries()) return refuse("好友房不能换桌");
     if (table->isPlaying()) return refuse("请在游戏结束后进行");
 
     const Level& now = table->level();
@@ -66,11 +73,66 @@ void Rooms::removeClosedTables() {
     std::erase_if(m_tables, [](const auto& entry) { return !entry.second->alive(); });
 }
 
-bool Rooms::rejoinHand(Connection& connection) {
+bool Rooms::returnToSeat(Connection& connection) {
     Table* table = tableOf(connection.account()->id);
-    if (!table || !table->isPlaying()) return false;
-    table->rejoin(connection);
+    if (!table || !table->keepsSeats()) return false;
+    if (table->isPlaying()) {
+        table->rejoin(connection);
+    } else {
+        table->comeBack(connection);
+    }
     return true;
+}
+
+bool Rooms::canPlay(GameType type) const {
+    return m_makeRules(type) != nullptr;
+}
+
+void Rooms::openFriendRoom(Connection& connection, const FriendCreateRoomReq& request) {
+    if (returnToSeat(connection)) return;
+    const Level* chosen = friendLevel(request.iLevel);
+    auto rules = chosen ? m_makeRules(chosen->gameType) : nullptr;
+    if (!rules || std::ranges::find(kSeriesLengths, request.iRoundNum) == kSeriesLengths.end()) {
+        return connection.send(LoginRoomServerErr{});
+    }
+    Level level = *chosen;
+    level.stake = std::clamp<Coins>(request.iBasePoint, 1, kMostBasePoints);
+    if (!canAfford(connection, level, level.fee * request.iRoundNum)) return;
+
+    const int id = ++m_lastTableId;
+    FriendRoomSetup setup{.number = freeRoomNumber(),
+                          .master = connection.account()->id,
+                          .rounds = request.iRoundNum,
+                          .playType = request.iPlayType,
+                          .swapThree = request.iHuan3,
+                          .options = request.iExtend};
+    Table& table = *(m_tables[id] = std::make_unique<Table>(id, level, std::move(rules), m_house, std::move(setup)));
+    moveTo(connection, table);
+    if (request.iReady) table.setReady(connection.account()->id);
+}
+
+void Rooms::enterFriendRoom(Connection& connection, int number) {
+    if (returnToSeat(connection)) return;
+    const auto found = std::ranges::find_if(m_tables, [number](const auto& entry) {
+        const FriendSeries* series = entry.second->friendSeries();
+        return entry.second->alive() && series && series->number() == number;
+    });
+    if (found == m_tables.end()) return connection.send(LoginRoomServerErr{});
+    Table& table = *found->second;
+    if (table.id() == connection.account()->tableId || !table.hasRoom())
+        return connection.send(LoginRoomErr{kTableFull});
+    moveTo(connection, table);
+}
+
+int Rooms::freeRoomNumber() {
+    while (true) {
+        const int number = m_house.seating.between(kFirstRoomNumber, kLastRoomNumber);
+        const bool taken = std::ranges::any_of(m_tables, [number](const auto& entry) {
+            const FriendSeries* series = entry.second->friendSeries();
+            return series && series->number() == number;
+        });
+        if (!taken) return number;
+    }
 }
 
 bool Rooms::canAfford(Connection& connection, const Level& level, Coins needed) {

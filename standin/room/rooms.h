@@ -5,7 +5,8 @@
 
 namespace mj {
 enum class ChangeDeskType;
-}
+struct FriendCreateRoomReq;
+} // namespace mj
 
 namespace mj::standin {
 
@@ -18,9 +19,12 @@ public:
     /// From here on, seats, bots and tiles follow from this seed.
     void setSeed(std::uint64_t seed);
     House& house() { return m_house; }
+    const Bills& bills() const { return m_house.bills; }
 
     /// Null for a player without a seat. Keep a `Handle`, since a table goes with its last person.
     Table* tableOf(UserId user);
+    /// Whether tables of these rules can be opened.
+    bool canPlay(GameType type) const;
 
     // Each of these is for a signed-in connection, and answers it. Whichever way is asked for, a player with a seat in
     // a hand is taken back to it.
@@ -31,12 +35,18 @@ public:
     void changeTable(Connection& connection, ChangeDeskType type);
     /// A player who cannot afford the level any more loses the seat instead.
     void setReady(Connection& connection);
+    /// The player becomes its master, and is ready at once if asked to be.
+    void openFriendRoom(Connection& connection, const FriendCreateRoomReq& request);
+    /// By the room's number. It needs no coins.
+    void enterFriendRoom(Connection& connection, int number);
 
     void removeClosedTables();
 
 private:
     Table* findTable(int id);
-    bool rejoinHand(Connection& connection);
+    /// Back to a seat that was kept.
+    bool returnToSeat(Connection& connection);
+    int freeRoomNumber();
     /// Tells a player who has fewer coins than that.
     bool canAfford(Connection& connection, const Level& level, Coins needed);
     void seatAtNewTable(Connection& connection, const Level& level);

@@ -1,6 +1,7 @@
 #include "standin/room/table.h"
 
 #include "protocol/packets/friend_requests.h"
+#include "protocol/packets/friend_room.h"
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
@@ -13,16 +14,20 @@ constexpr int kWindRounds = 4;
 constexpr int kDieFaces = 6;
 constexpr Millis kBotsReadyTime = 500ms;
 constexpr Millis kAllReadyTime = 500ms;
+/// Before a friend room's series, bots wait this long for the friends who were asked to come.
+constexpr Millis kFriendsArrivalTime = 10s;
 
 } // namespace
 
-Table::Table(int id, const Level& level, std::unique_ptr<RuleSet> rules, House& house)
+Table::Table(int id, const Level& level, std::unique_ptr<RuleSet> rules, House& house,
+             std::optional<FriendRoomSetup> friendRoom)
     : m_id(id), m_level(level), m_rules(std::move(rules)), m_house(house), m_seats(level.gameType) {
+    if (friendRoom) m_series.emplace(std::move(*friendRoom));
     for (const ServerSeat place : kServerSeats) seatBot(place);
 }
 
 bool Table::hasRoom() const {
-    return !isPlaying() && std::ssize(people()) < PLAYER_COUNT;
+    return !keepsSeats() && std::ssize(people()) < PLAYER_COUNT;
 }
 
 InvitedTable Table::invitation() const {
@@ -30,7 +35,8 @@ InvitedTable Table::invitation() const {
             .iPlayType = m_rules->customs().playType,
             .iRoomId = m_id,
             .iLevel = m_level.id,
-            .iGameName = std::string(gameName(m_level.gameType)) + std::string(m_level.name)};
+            .iGameName = std::string(gameName(m_level.gameType)) + std::string(m_level.name),
+            .iFriendRoomId = m_series ? m_series->number() : 0};
 }
 
 void Table::enter(Connection& connection) {
@@ -40,8 +46,17 @@ void Table::enter(Connection& connection) {
     vacate(place);
     seat(place, *connection.account());
     m_seats[place].connection = connection;
+    welcome(place);
+}
 
-    LoginRoomRsp reply{config(), place, m_seats[place].coins()};
+void Table::comeBack(Connection& connection) {
+    const ServerSeat place = seatOf(connection.account()->id);
+    m_seats[place].connection = connection;
+    welcome(place);
+}
+
+void Table::welcome(ServerSeat place) const {
+    LoginRoomRsp reply{config(place), place, m_seats[place].coins()};
     for (const ServerSeat other : seatsAfter(place)) reply.iPlayersInfo.push_back(describe(other));
     m_seats.send(place, reply);
     sendRoomInfo(place);
@@ -51,7 +66,7 @@ void Table::rejoin(Connection& connection) {
     const ServerSeat place = seatOf(connection.account()->id);
     m_seats[place].connection = connection;
 
-    ReconnSuccess reply = snapshot(m_hand->state(), m_seats, place, config());
+    ReconnSuccess reply = snapshot(m_hand->state(), m_seats, place, config(place));
     m_rules->completeSnapshot(*m_hand, reply);
     m_seats.send(place, reply);
     sendRoomInfo(place);
@@ -60,7 +75,10 @@ void Table::rejoin(Connection& connection) {
 void Table::drop(UserId user) {
     const ServerSeat place = seatOf(user);
     m_seats[place].connection = nullptr;
-    if (!isPlaying()) release(place);
+    if (keepsSeats()) return;
+    // A friend room does not outlast its master.
+    if (m_series && user == m_series->master()) return dissolve(user);
+    release(place);
 }
 
 void Table::leave(UserId user) {
@@ -71,6 +89,7 @@ void Table::leave(UserId user) {
 void Table::seat(ServerSeat place, Account& account) {
     account.tableId = m_id;
     m_seats[place] = {&account};
+    if (m_series) m_seats[place].score = &m_series->score(place);
     m_seats.broadcast(UserEnterBd{describe(place)});
 }
 
@@ -108,12 +127,19 @@ void Table::setReady(UserId user) {
 
 // The bots wait for the people, since a ready player's tiles are cleared from the screen.
 void Table::readyBots() {
+    // The server plays on for whoever is away during a series.
+    if (m_series && m_series->isRunning()) {
+        for (const ServerSeat place : people()) {
+            if (!m_seats[place].connection && !m_seats[place].isReady) markReady(place);
+        }
+    }
     if (!std::ranges::all_of(people(), [this](ServerSeat place) { return m_seats[place].isReady; })) return;
 
-    m_house.timeline.after(m_countdown, kBotsReadyTime, [this] {
+    const bool waitForFriends = m_series && !m_series->isRunning();
+    m_house.timeline.after(m_countdown, waitForFriends ? kFriendsArrivalTime : kBotsReadyTime, [this] {
         for (const ServerSeat place : kServerSeats) {
             if (m_seats[place].isReady) continue;
-            if (m_seats[place].coins() < m_level.toStay) {
+            if (!m_series && m_seats[place].coins() < m_level.toStay) {
                 vacate(place);
                 seatBot(place);
             }
@@ -138,7 +164,7 @@ HandSetup Table::nextSetup() {
                     .windRound = m_handsPlayed / PLAYER_COUNT % kWindRounds,
                     .dice = {random.between(1, kDieFaces), random.between(1, kDieFaces)},
                     .stake = m_level.stake,
-                    .fee = m_level.fee,
+                    .fee = m_series ? 0 : m_level.fee,
                     .seed = random.next(),
                     .onOver = [this] { endHand(); }};
     if (m_house.chosenWalls.empty()) {
@@ -155,23 +181,114 @@ HandSetup Table::nextSetup() {
 }
 
 void Table::startHand() {
+    if (m_series && !m_series->isRunning()) {
+        // The master pays for the whole series at its first hand.
+        Account& master = *m_house.accounts.find(m_series->master());
+        const Coins fee = m_level.fee * m_series->setup().rounds;
+        if (master.money < fee) return dissolve(master.id);
+        master.money -= fee;
+        m_series->beginHand("FR" + std::to_string(m_series->number()) + "-" + std::to_string(m_house.unixTime()));
+    } else if (m_series) {
+        m_series->beginHand({});
+    }
     m_hand = std::make_unique<Hand>(m_seats, *m_rules, m_house.timeline, nextSetup());
-    m_seats.broadcast(GameReadyStartBd{m_hand->state().banker});
-    if (m_handsPlayed == 0) m_seats.broadcast(GameCostBd{"本场每局收取台费" + std::to_string(m_level.fee) + "金币"});
+    m_seats.broadcast(GameReadyStartBd{m_hand->state().banker, m_series ? m_series->handNumber() : 0});
+    if (m_handsPlayed == 0 && !m_series) {
+        m_seats.broadcast(GameCostBd{"本场每局收取台费" + std::to_string(m_level.fee) + "金币"});
+    }
     m_hand->start();
 }
 
 void Table::endHand() {
     ++m_handsPlayed;
-    for (const ServerSeat place : kServerSeats) {
-        m_seats[place].account->countWinnings(m_hand->state()[place].gain, m_house.today());
-    }
     for (Seat& each : m_seats) each.isReady = each.isTrustee = false;
+    if (m_series) {
+        BySeat<Coins> gains;
+        for (const ServerSeat place : kServerSeats) gains[place] = m_hand->state()[place].gain;
+        m_series->endHand(gains);
+        if (m_series->isRunning()) return readyBots();
+        sendBill(1);
+        if (!m_seats[seatOf(m_series->master())].connection) return dissolve(m_series->master());
+    } else {
+        for (const ServerSeat place : kServerSeats) {
+            m_seats[place].account->countWinnings(m_hand->state()[place].gain, m_house.today());
+        }
+    }
     for (const ServerSeat place : people()) {
         if (m_seats[place].connection) continue;
         m_house.onAbsenteeSettled(*m_seats[place].account);
         release(place);
     }
+}
+
+void Table::askToLeave(UserId user) {
+    const ServerSeat place = seatOf(user);
+    const auto answer = [&](int status, std::string message) {
+        m_seats.send(place, FriendLeaveRoomResp{user, status, std::move(message)});
+    };
+    if (!m_series) return answer(1, "这里不是好友房");
+    if (isPlaying()) return answer(1, "请在游戏结束后退出房间");
+    if (!m_series->isRunning()) {
+        if (user == m_series->master()) return dissolve(user);
+        answer(0, {});
+        m_seats.send(place, LogoutRoomRsp{});
+        return release(place);
+    }
+    if (m_series->leaving()) return answer(1, "已有玩家申请离开，请等待大家表决");
+
+    m_series->askToLeave(user);
+    answer(0, {});
+    std::vector<UserId> voters = connectedPeople();
+    std::erase(voters, user);
+    for (const UserId voter : voters) {
+        m_seats.send(seatOf(voter), FriendLeaveRoomNoti{user, m_seats[place].account->nick});
+    }
+    // Bots and absent players do not stand in the way.
+    if (voters.empty()) dissolve(user);
+}
+
+void Table::vote(UserId voter, UserId applicant, bool agrees) {
+    if (!m_series || m_series->leaving() != applicant || voter == applicant) return;
+    if (!agrees) {
+        m_series->dropRequest();
+        const Account& refuser = *m_seats[seatOf(voter)].account;
+        return m_seats.send(seatOf(applicant), FriendLeaveRoomResp{applicant, 1, refuser.nick + " 不同意解散房间"});
+    }
+    if (m_series->agree(voter, connectedPeople())) dissolve(applicant);
+}
+
+void Table::dissolve(UserId by) {
+    m_countdown.reset();
+    m_seats.broadcast(FriendSureLeaveRoomNot{by, m_house.accounts.find(by)->nick});
+    if (m_series->isRunning()) sendBill(0);
+    for (const Seat& each : m_seats) each.account->tableId = 0;
+    destroy();
+}
+
+void Table::sendBill(int status) {
+    const Bill bill = m_series->bill(m_seats, m_level.gameType, m_level.id, m_level.stake, m_house.unixTime());
+    if (bill.hands.empty()) return;
+    m_house.bills.add(bill);
+
+    FriendRoomBillResultResp result{.iStatus = status,
+                                    .iRoundNum = m_series->setup().rounds,
+                                    .iLevel = m_level.id,
+                                    .iTime = bill.time,
+                                    .iBattleId = bill.id};
+    const auto totals = bill.totals();
+    for (const ServerSeat place : kServerSeats) {
+        result.iPlayerScores[place.index()] = {m_seats[place].id(), m_seats[place].account->nick,
+                                               totals[place.index()]};
+    }
+    m_seats.broadcast(result);
+}
+
+std::vector<UserId> Table::connectedPeople() const {
+    std::vector<UserId> ids;
+    for (const ServerSeat place : people()) {
+        if (m_seats[place].connection) ids.push_back(m_seats[place].id());
+    }
+    return ids;
 }
 
 void Table::play(UserId user, const Move& move) {
@@ -216,16 +333,21 @@ SeatedPlayer Table::describe(ServerSeat place) const {
     return {player.id(), place, player.isReady, player.account->playerInfo(), player.coins()};
 }
 
-TableConfig Table::config() const {
-    return {.iGameType = m_level.gameType,
-            .iPlayType = m_rules->customs().playType,
-            .iDi = m_level.stake,
-            .iTai = m_level.fee,
-            .iTotalQuan = kWindRounds,
-            .iOutTime = kOutTime,
-            .iOpTime = kOpTime,
-            .iRoomId = m_id,
-            .iLevel = m_level.id};
+TableConfig Table::config(ServerSeat viewer) const {
+    TableConfig config{.iGameType = m_level.gameType,
+                       .iPlayType = m_rules->customs().playType,
+                       .iDi = m_level.stake,
+                       .iTai = m_level.fee,
+                       .iTotalQuan = kWindRounds,
+                       .iOutTime = kOutTime,
+                       .iOpTime = kOpTime,
+                       .iRoomId = m_id,
+                       .iLevel = m_level.id};
+    if (m_series) {
+        config.iFriendRoomInfo = m_series->info(m_id, m_level.stake, m_seats[viewer].account->money);
+        config.iFriendRoomBillInfo = m_series->billEntries(m_seats);
+    }
+    return config;
 }
 
 void Table::sendRoomInfo(ServerSeat place) const {

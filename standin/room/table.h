@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/play/hand.h"
+#include "standin/room/friend_series.h"
 #include "standin/room/levels.h"
 
 namespace mj {
@@ -23,12 +24,17 @@ struct House {
     std::function<void(const Account& account)> onAbsenteeSettled;
     /// The players' calendar day.
     std::function<int()> today = [] { return 0; };
+    /// Seconds since 1970.
+    std::function<std::int64_t()> unixTime = [] { return 0; };
+    Bills bills;
 };
 
 /// It is `alive` until the last person has left. Calls that name a user are for one who sits here.
 class Table final : public Owner {
 public:
-    Table(int id, const Level& level, std::unique_ptr<RuleSet> rules, House& house);
+    /// A friend room plays `level` at the stake that its master chose.
+    Table(int id, const Level& level, std::unique_ptr<RuleSet> rules, House& house,
+          std::optional<FriendRoomSetup> friendRoom = {});
 
     int id() const { return m_id; }
     const Level& level() const { return m_level; }
@@ -40,6 +46,10 @@ public:
     bool isPlaying() const { return m_hand && !m_hand->state().isOver; }
     /// The moves that were refused as illegal or out of turn.
     int refusedMoves() const { return m_refusedMoves; }
+    /// Null at a coin table.
+    const FriendSeries* friendSeries() const { return m_series ? &*m_series : nullptr; }
+    /// A seat is kept for its player until the end of a hand or of a friend room's series.
+    bool keepsSeats() const { return isPlaying() || (m_series && m_series->isRunning()); }
 
     /// Between hands, a person may take a bot's seat.
     bool hasRoom() const;
@@ -49,6 +59,8 @@ public:
     void enter(Connection& connection);
     /// Shows the hand in play to a player who comes back to it.
     void rejoin(Connection& connection);
+    /// Takes back a player whose seat was kept between hands.
+    void comeBack(Connection& connection);
     /// The player's connection is gone. A seat in a hand is kept until that ends, and its clock runs as ever.
     void drop(UserId user);
     /// Likewise, but the server plays on for the player at once.
@@ -61,6 +73,11 @@ public:
     /// Tells everyone the coins of everyone.
     void announceCoins() const;
 
+    // Leaving a friend room: during a series the others vote on it, and if all agree the room is dissolved.
+
+    void askToLeave(UserId user);
+    void vote(UserId voter, UserId applicant, bool agrees);
+
 private:
     void seat(ServerSeat place, Account& account);
     void seatBot(ServerSeat place);
@@ -71,10 +88,17 @@ private:
     void startHand();
     void endHand();
     HandSetup nextSetup();
+    void welcome(ServerSeat place) const;
+    /// Ends the room and sends everyone away.
+    void dissolve(UserId by);
+    /// The series' scores to everyone; a finished one also goes into the bills. 0 ends it early, 1 at its end.
+    void sendBill(int status);
+    /// People whose answer counts.
+    std::vector<UserId> connectedPeople() const;
 
     std::vector<ServerSeat> people() const;
     SeatedPlayer describe(ServerSeat place) const;
-    TableConfig config() const;
+    TableConfig config(ServerSeat viewer) const;
     void sendRoomInfo(ServerSeat place) const;
 
     int m_id;
@@ -83,6 +107,7 @@ private:
     House& m_house;
     Seats m_seats;
     std::unique_ptr<Hand> m_hand;
+    std::optional<FriendSeries> m_series;
     Scope m_countdown{*this}; ///< from the last person's ready to the deal
     int m_handsPlayed = 0;
     int m_refusedMoves = 0;

@@ -229,14 +229,6 @@ void Friends::addTableRequests() {
                                                                         other->friendInfo(), table->invitation()});
         }
     });
-
-    // The coins move by the web API; this only tells the table.
-    server.on<FriendRoomRewardMasterReq>([&server](Connection&, Account& me, const FriendRoomRewardMasterReq& tip) {
-        Table* table = server.rooms().tableOf(me.id);
-        if (!table) return;
-        table->seats().broadcast(
-            FriendRoomRewardMasterResp{me.id, tip.iReceiverId, tip.iTaiFee, tip.iRoomId, tip.iInfoStr});
-    });
 }
 
 void Friends::addChannelRequests() {

@@ -15,6 +15,7 @@ void addFriendMethods(WebApi& api);
 void addMailMethods(WebApi& api);
 void addRankMethods(WebApi& api);
 void addChatMethods(WebApi& api);
+void addFriendRoomMethods(WebApi& api);
 
 inline void addWebSubjects(WebApi& api) {
     addLoginMethods(api);
@@ -27,6 +28,7 @@ inline void addWebSubjects(WebApi& api) {
     addMailMethods(api);
     addRankMethods(api);
     addChatMethods(api);
+    addFriendRoomMethods(api);
 }
 
 } // namespace mj::standin

@@ -1,0 +1,70 @@
+#include "standin/room/bills.h"
+
+#include <algorithm>
+
+namespace mj::standin {
+
+std::array<Coins, 4> Bill::totals() const {
+    std::array<Coins, 4> sums{};
+    for (const auto& hand : hands) {
+        for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += hand[i];
+    }
+    return sums;
+}
+
+void Bills::load(const Json& saved) {
+    for (const Json& fields : saved.items()) {
+        Bill bill{.id = fields["id"].asString(),
+                  .roomNumber = fields["roomNumber"].asInt(),
+                  .gameType = static_cast<GameType>(fields["gameType"].asInt()),
+                  .level = fields["level"].asInt(),
+                  .playType = fields["playType"].asInt(),
+                  .basePoint = fields["basePoint"].asInt64(),
+                  .master = UserId{fields["master"].asInt()},
+                  .rounds = fields["rounds"].asInt(),
+                  .time = fields["time"].asInt64()};
+        for (std::size_t i = 0; i < bill.players.size(); ++i) bill.players[i] = UserId{fields["players"][i].asInt()};
+        for (const Json& hand : fields["hands"].items()) {
+            auto& scores = bill.hands.emplace_back();
+            for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = hand[i].asInt64();
+        }
+        m_bills.push_back(std::move(bill));
+    }
+}
+
+Json Bills::save() const {
+    Json saved = Json::array();
+    for (const Bill& bill : m_bills) {
+        Json players = Json::array();
+        for (const UserId id : bill.players) players.push(id.value);
+        Json hands = Json::array();
+        for (const auto& hand : bill.hands) hands.push(Json::array({hand[0], hand[1], hand[2], hand[3]}));
+        saved.push(Json::object({{"id", bill.id},
+                                 {"roomNumber", bill.roomNumber},
+                                 {"gameType", static_cast<int>(bill.gameType)},
+                                 {"level", bill.level},
+                                 {"playType", bill.playType},
+                                 {"basePoint", bill.basePoint},
+                                 {"master", bill.master.value},
+                                 {"rounds", bill.rounds},
+                                 {"time", bill.time},
+                                 {"players", std::move(players)},
+                                 {"hands", std::move(hands)}}));
+    }
+    return saved;
+}
+
+std::vector<const Bill*> Bills::of(UserId player) const {
+    std::vector<const Bill*> found;
+    for (auto bill = m_bills.rbegin(); bill != m_bills.rend(); ++bill) {
+        if (std::ranges::find(bill->players, player) != bill->players.end()) found.push_back(&*bill);
+    }
+    return found;
+}
+
+const Bill* Bills::find(std::string_view id) const {
+    const auto found = std::ranges::find(m_bills, id, &Bill::id);
+    return found == m_bills.end() ? nullptr : &*found;
+}
+
+} // namespace mj::standin

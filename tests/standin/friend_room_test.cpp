@@ -1,0 +1,171 @@
+#include "protocol/packets/friend_notices.h"
+#include "protocol/packets/friend_room.h"
+#include "protocol/packets/lobby.h"
+#include "standin/standin_test.h"
+
+namespace mj::standin {
+namespace {
+
+using testing::ElementsAre;
+
+class FriendRoom : public StandinTest {
+protected:
+    /// Opens a Guobiao room for `rounds` hands; gives its number.
+    int open(int rounds = 4) {
+        me.send(FriendCreateRoomReq{.iLevel = 180, .iReady = true, .iRoundNum = rounds, .iBasePoint = 2});
+        return me.last<LoginRoomRsp>().iConfig.iFriendRoomInfo.value().iRoomId;
+    }
+
+    void enter(Peer& peer, int number) { peer.send(QuickLoginRoomByLevelReq{.iLevel = 180, .iRoomId = number}); }
+
+    /// Everyone present lets the server play, until the hand is over.
+    void playHand(std::initializer_list<Peer*> peers) {
+        runUntil([this] { return table().isPlaying(); });
+        for (Peer* peer : peers) peer->send(RequestAi{true});
+        runUntil([this] { return !table().isPlaying(); });
+    }
+
+    const FriendSeries& series() { return *table().friendSeries(); }
+
+    Peer friendOfMine = signIn("friend's device");
+};
+
+TEST_F(FriendRoom, IsOpenedByItsMasterAndFoundByItsNumber) {
+    me.forget();
+    const int number = open();
+    EXPECT_THAT(me.commands(), ElementsAre(Command::LoginRoomRsp, Command::RoomInfoBd, Command::UserReadyBd));
+    const auto entered = me.last<LoginRoomRsp>();
+    const FriendRoomInfo info = entered.iConfig.iFriendRoomInfo.value();
+    EXPECT_GE(number, 100'000);
+    EXPECT_LE(number, 999'999);
+    EXPECT_EQ(info.iUserId, me.id);
+    EXPECT_EQ(info.iRoundNum, 4);
+    EXPECT_EQ(info.iRoundCount, 0);
+    EXPECT_EQ(info.iRealMoney, kStartingCoins);
+    EXPECT_EQ(entered.iConfig.iDi, 2);
+    EXPECT_EQ(entered.iMyMoney, 0) << "the score, not the coins";
+
+    enter(friendOfMine, number);
+    EXPECT_EQ(friendOfMine.last<LoginRoomRsp>().iConfig.iFriendRoomInfo.value().iRoomId, number);
+    EXPECT_EQ(me.last<UserEnterBd>().player.iUserId, friendOfMine.id);
+
+    Peer stranger = signIn("stranger's device");
+    enter(stranger, 123'456 == number ? 123'457 : 123'456);
+    EXPECT_TRUE(stranger.has<LoginRoomServerErr>());
+}
+
+TEST_F(FriendRoom, TheMasterPaysForTheSeriesWhichIsPlayedForAScore) {
+    const int number = open();
+    enter(friendOfMine, number);
+    friendOfMine.send(ReadyReq{});
+    server.advance(9s);
+    EXPECT_FALSE(table().isPlaying()) << "the bots wait for friends";
+
+    const auto start = next<GameReadyStartBd>();
+    EXPECT_EQ(start.iFriendRoundCount, 1);
+    EXPECT_EQ(account().money, kStartingCoins - 4 * 200);
+    Peer late = signIn("late device");
+    enter(late, number);
+    EXPECT_EQ(late.last<LoginRoomErr>().iErrType, LoginRoomErrType{7});
+
+    for (int hand = 1; hand <= 4; ++hand) {
+        playHand({&me, &friendOfMine});
+        EXPECT_EQ(me.last<StopRoundBd>().iResult.iPlayerResult.size(), 4);
+        me.send(ReadyReq{});
+        friendOfMine.send(ReadyReq{});
+    }
+    const auto bill = me.last<FriendRoomBillResultResp>();
+    EXPECT_EQ(bill.iStatus, 1);
+    EXPECT_EQ(bill.iRoundNum, 4);
+    Coins sum = 0;
+    for (const PlayerScore& score : bill.iPlayerScores) sum += score.battleScore;
+    EXPECT_EQ(sum, 0);
+    EXPECT_EQ(server.accounts().find(friendOfMine.id)->money, kStartingCoins) << "coins do not move in a series";
+
+    const Json listed = call("battle", "billing", Json::object({{"page", 0}}))["data"]["list"];
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0]["me"]["mid"].asInt(), me.id.value);
+    EXPECT_EQ(listed[0]["play"].size(), 3);
+    const Json detail = call("battle", "billing_detail", Json::object({{"bid", listed[0]["bid"]}}))["data"];
+    EXPECT_EQ(detail["list"].size(), 4);
+    EXPECT_TRUE(call("battle", "billing", Json::object({{"page", 1}}))["data"]["list"].empty());
+
+    // The big winner may pass the fee back to the master, and the table hears of it.
+    friendOfMine.forget();
+    Json tip = Json::object({{"battleid", bill.iBattleId}, {"money", 800}});
+    friendOfMine.request("award", "room_gift_money", tip);
+    EXPECT_EQ(friendOfMine.last<PhpResponse>().data["data"]["money"].asInt(), kStartingCoins - 800);
+    EXPECT_EQ(account().money, kStartingCoins);
+    EXPECT_EQ(me.last<FriendRoomRewardMasterResp>().iGiverId, friendOfMine.id);
+    friendOfMine.request("award", "room_gift_money", tip.set("money", 100'000));
+    EXPECT_EQ(friendOfMine.last<PhpResponse>().data["status"].asInt(), 0);
+}
+
+TEST_F(FriendRoom, LeavingARunningSeriesNeedsEveryonesConsent) {
+    enter(friendOfMine, open(8));
+    friendOfMine.send(ReadyReq{});
+    playHand({&me, &friendOfMine});
+
+    friendOfMine.send(FriendLeaveRoomReq{friendOfMine.id, series().number()});
+    EXPECT_EQ(me.last<FriendLeaveRoomNoti>().iUserId, friendOfMine.id);
+    me.send(FriendLeaveRoomOpe{me.id, friendOfMine.id, false, series().number()});
+    EXPECT_EQ(friendOfMine.last<FriendLeaveRoomResp>().iStatus, 1);
+    EXPECT_TRUE(table().alive());
+
+    friendOfMine.send(FriendLeaveRoomReq{friendOfMine.id, series().number()});
+    me.send(FriendLeaveRoomOpe{me.id, friendOfMine.id, true, series().number()});
+    EXPECT_EQ(me.last<FriendSureLeaveRoomNot>().iUserId, friendOfMine.id);
+    EXPECT_EQ(friendOfMine.last<FriendRoomBillResultResp>().iStatus, 0);
+    EXPECT_EQ(server.rooms().tableOf(me.id), nullptr);
+    EXPECT_EQ(server.rooms().tableOf(friendOfMine.id), nullptr);
+}
+
+TEST_F(FriendRoom, BeforeTheFirstHandAGuestGoesAndTheMasterEndsIt) {
+    const int number = open();
+    enter(friendOfMine, number);
+    friendOfMine.send(FriendLeaveRoomReq{friendOfMine.id, number});
+    EXPECT_EQ(friendOfMine.last<FriendLeaveRoomResp>().iStatus, 0);
+    EXPECT_THAT(friendOfMine.commands(), testing::Contains(Command::LogoutRoomRsp));
+    EXPECT_EQ(me.last<UserExitBd>().iUserId, friendOfMine.id);
+
+    me.send(FriendLeaveRoomReq{me.id, number});
+    EXPECT_EQ(me.last<FriendSureLeaveRoomNot>().iUserId, me.id);
+    EXPECT_FALSE(me.has<FriendRoomBillResultResp>());
+    EXPECT_EQ(account().money, kStartingCoins);
+    enter(friendOfMine, number);
+    EXPECT_TRUE(friendOfMine.has<LoginRoomServerErr>());
+}
+
+TEST_F(FriendRoom, APlayerWhoDropsKeepsTheSeatUntilTheSeriesEnds) {
+    enter(friendOfMine, open());
+    friendOfMine.send(ReadyReq{});
+    playHand({&me, &friendOfMine});
+    server.close(*server.connectionOf(friendOfMine.id));
+    me.send(ReadyReq{});
+    next<GameReadyStartBd>();
+
+    Peer back = signIn("friend's device");
+    EXPECT_EQ(back.last<LoginLobbyRsp>().reConnInfo.value().iRoomId, table().id());
+    back.send(JoinGameReq{GameType::GBMJ});
+    EXPECT_EQ(back.last<ReconnSuccess>().iConfig.iFriendRoomInfo.value().iRoundCount, 2);
+    EXPECT_EQ(back.last<ReconnSuccess>().iConfig.iFriendRoomBillInfo.at(0).battleScoreList.size(), 1);
+}
+
+TEST_F(FriendRoom, AMasterWhoCannotPayOpensNothing) {
+    account().money = 100;
+    me.send(FriendCreateRoomReq{.iLevel = 180, .iRoundNum = 4});
+    EXPECT_EQ(me.last<LoginRoomErr>().iNeedMoney, 800);
+    me.send(FriendCreateRoomReq{.iLevel = 180, .iRoundNum = 5});
+    EXPECT_TRUE(me.has<LoginRoomServerErr>());
+    EXPECT_EQ(server.rooms().tableOf(me.id), nullptr);
+}
+
+TEST_F(FriendRoom, TheConfigurationOffersWhatCanBePlayed) {
+    const Json list = call("battle", "room_config")["data"]["list"];
+    EXPECT_EQ(list.keys(), std::vector<std::string>{"180"});
+    EXPECT_EQ(list["180"]["money"].asInt(), 200);
+    EXPECT_EQ(list["180"]["roundnum"]["8"].asString(), "8局");
+}
+
+} // namespace
+} // namespace mj::standin
