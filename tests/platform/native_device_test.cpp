@@ -93,7 +93,7 @@ TEST_F(NativeDeviceTest, StartRecordKeepsItsDeviceIdAndTellsTheBuild) {
     EXPECT_GE(first["device_id"].asString().size(), 16u);
 
     // A dialect pack found on disk counts as there; the id outlives the run.
-    ASSERT_TRUE(writeFile(m_folder + "/ogg/shmj/man11.ogg", "sound"));
+    ASSERT_TRUE(writeFile(m_folder + "/audio/ogg/shmj/man11.ogg", "sound"));
     device();
     call(kGetInitValue);
     const Json second = Json::decode(memory.getString(kGetInitValue, "GetInitValue_result").value_or(""));
@@ -158,7 +158,7 @@ TEST_F(NativeDeviceTest, ADownloadedPictureExistsAfterwards) {
 }
 
 TEST_F(NativeDeviceTest, NamesFromOutsideStayInTheDataFolder) {
-    ASSERT_TRUE(writeFile(m_folder + "/../native-outside.txt", "x"));
+    ASSERT_TRUE(writeFile(m_folder + "/native-outside.txt", "x"));
     device();
     call(kIsFileExist, Json::object({{"path", "../native-outside.txt"}, {"folder", ""}}));
     EXPECT_EQ(result(kIsFileExist), 0);
@@ -172,7 +172,6 @@ TEST_F(NativeDeviceTest, NamesFromOutsideStayInTheDataFolder) {
     EXPECT_EQ(answers[0].second["stat"].asInt(), 0);
     EXPECT_EQ(answers[1].second["stat"].asInt(), 0);
     EXPECT_FALSE(fs::exists("/tmp/x.png") && fs::file_size("/tmp/x.png") == 7);
-    fs::remove(m_folder + "/../native-outside.txt");
 }
 
 TEST_F(NativeDeviceTest, APackIsDownloadedThenUnpackedIntoItsFolder) {
@@ -193,7 +192,7 @@ TEST_F(NativeDeviceTest, APackIsDownloadedThenUnpackedIntoItsFolder) {
     pollUntilQuiet();
     EXPECT_EQ(answers.back().first, kUnzip);
     EXPECT_EQ(answers.back().second["status"].asInt(), 1);
-    EXPECT_EQ(readFile(m_folder + "/expression/sub/wink.png"), "face2");
+    EXPECT_EQ(readFile(m_folder + "/images/expression/sub/wink.png"), "face2");
     EXPECT_FALSE(fs::exists(m_folder + "/download/expression.zip"));
 }
 

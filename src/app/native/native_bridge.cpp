@@ -5,6 +5,7 @@
 #include "engine/drawing/stage.h"
 #include "engine/services.h"
 #include "engine/system.h"
+#include "model/settings/deployment.h"
 #include "ui/layers/scene_loader.h"
 
 namespace mj {
@@ -35,11 +36,30 @@ private:
 
 Global<StartScreen> TheStartScreen;
 
+bool isLoopback(const std::string& host) {
+    return host == "localhost" || host == "::1" || host.starts_with("127.");
+}
+
 } // namespace
+
+NativeOptions nativeOptions(const Deployment& deployment, std::string dataDirectory) {
+    const Json& start = deployment.startValues;
+    bool local = !deployment.normal.gates.empty();
+    for (const Gate& gate : deployment.normal.gates) local = local && isLoopback(gate.ip);
+    return {.dataDirectory = std::move(dataDirectory),
+            .testBuild = start["isTest"].asInt() != 0,
+            .sandbox = start["sandbox"].asInt() != 0,
+            .startValues = start,
+            .inviteLink = start["invite"],
+            .serverIsLocal = local};
+}
 
 void createNativeBridge(Globals& services, NativeOptions options, bool withDevice) {
     NativeMemory& memory = services.create(TheNativeMemory);
     NativeDevice* device = nullptr;
+    // Where the game's pictures and sounds look for what was downloaded.
+    if (options.imageDirectory.empty()) options.imageDirectory = System::getStorageImagePath();
+    if (options.audioDirectory.empty()) options.audioDirectory = System::getStorageAudioPath();
     if (withDevice) device = &services.create(TheNativeDevice, memory, Services::devices().http, std::move(options));
     NativeEvent& bridge = services.create<NativeEvent>(memory, device);
     services.create<NativeFiles>(memory, device, System::getPlatform() == kPlatformAndroid);

@@ -83,7 +83,10 @@ public:
 };
 
 NativeDevice::NativeDevice(NativeMemory& memory, HttpTransport& http, NativeOptions options, NativeLimits limits)
-    : m_memory(memory), m_http(http), m_options(std::move(options)), m_limits(limits) {}
+    : m_memory(memory), m_http(http), m_options(std::move(options)), m_limits(limits) {
+    if (m_options.imageDirectory.empty()) m_options.imageDirectory = m_options.dataDirectory + "/images";
+    if (m_options.audioDirectory.empty()) m_options.audioDirectory = m_options.dataDirectory + "/audio";
+}
 
 NativeDevice::~NativeDevice() = default;
 
@@ -136,12 +139,12 @@ void NativeDevice::answer(std::string_view name, std::optional<Json> data) {
     });
 }
 
-std::string NativeDevice::dataPath(std::string_view folder, std::string_view name) const {
+std::string NativeDevice::pathBelow(const std::string& root, std::string_view folder, std::string_view name) {
     const fs::path relative = fs::path(folder) / fs::path(name);
     if (relative.empty() || relative.is_absolute()) return {};
     for (const auto& step : relative)
         if (step == "..") return {};
-    return m_options.dataDirectory + "/" + relative.lexically_normal().string();
+    return root + "/" + relative.lexically_normal().string();
 }
 
 std::string NativeDevice::deviceId() const {
@@ -161,7 +164,7 @@ Json NativeDevice::startRecord() const {
     record.net = networkUp() ? "wifi" : "none";
     const auto packThere = [&](std::string_view folder) {
         std::error_code error;
-        const std::string path = dataPath(folder, "");
+        const std::string path = audioPath(folder, "");
         return fs::is_directory(path, error) && !fs::is_empty(path, error) ? 1 : 0;
     };
     record.gdmjCanUse = packThere("ogg/gdmj/");
@@ -189,7 +192,7 @@ void NativeDevice::onLuaCall() {
     if (name == kCompressString || name == kUnCompressString)
         return result(Json::object({{"flag", 0}, {"result", parameters["content"].asString()}}).encode());
     if (name == kIsFileExist) {
-        const std::string path = dataPath(parameters["folder"].asString(), parameters["path"].asString());
+        const std::string path = imagePath(parameters["folder"].asString(), parameters["path"].asString());
         std::error_code error;
         return result(!path.empty() && fs::is_regular_file(path, error) ? 1 : 0);
     }
@@ -305,7 +308,7 @@ void NativeDevice::downloadImage(const Json& parameters) {
     const std::string folder = parameters["folder"].asString();
     const std::string name = parameters["name"].asString();
     const Json id = parameters["id"];
-    const std::string path = dataPath(folder, name);
+    const std::string path = imagePath(folder, name);
     const auto finish = [this, id, folder, name](bool stored) {
         answer(kDownloadImageAnswer,
                Json::object({{"id", id}, {"stat", stored ? 1 : 0}, {"folder", folder}, {"name", name}}));
@@ -353,7 +356,8 @@ void NativeDevice::unzip(const Json& parameters) {
     const std::string tag = parameters["tag"].asString();
     const std::string archive = dataPath("", parameters["file"].asString());
     const std::string folder = parameters["path"].asString();
-    const std::string destination = dataPath(folder, "");
+    const std::string destination =
+        parameters["type"].asString() == "audio" ? audioPath(folder, "") : imagePath(folder, "");
     // A pack goes below the data folder, never onto it.
     const bool placed = !archive.empty() && !destination.empty() && !fs::path(folder).lexically_normal().empty() &&
                         fs::path(folder).lexically_normal() != ".";
@@ -385,7 +389,7 @@ void NativeDevice::upload(std::string_view name, const Json& parameters) {
 
 void NativeDevice::renameImage(const Json& parameters) {
     const std::string from = dataPath("", parameters["oldName"].asString());
-    const std::string to = dataPath("", parameters["newName"].asString());
+    const std::string to = imagePath("", parameters["newName"].asString());
     std::error_code error;
     bool moved = !from.empty() && !to.empty() && fs::is_regular_file(from, error);
     if (moved) {
@@ -416,8 +420,8 @@ void NativeDevice::readUrl() {
 void NativeDevice::downloadPicture() {
     const std::int64_t id = m_memory.getInt(kImageRequestExecute, "id", 0);
     const std::string dictionary = fmt::format("{}{}", kImageRequestPrefix, id);
-    const std::string path = dataPath(m_memory.getString(dictionary, "folder").value_or(""),
-                                      m_memory.getString(dictionary, "name").value_or(""));
+    const std::string path = imagePath(m_memory.getString(dictionary, "folder").value_or(""),
+                                       m_memory.getString(dictionary, "name").value_or(""));
     const auto finish = [this, id, dictionary](bool stored) {
         post(NativeHook::DownloadImageFile, [this, id, dictionary, stored] {
             m_memory.setInt(dictionary, "error", stored ? 1 : 0);

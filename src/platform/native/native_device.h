@@ -22,8 +22,11 @@ namespace mj {
 enum class NativeHook { Call, DownAddReadFile, DownloadImageFile, UploadDumpFile };
 
 struct NativeOptions {
-    /// Downloads, unpacked packs and the device id lie below it.
+    /// Downloads, photos and the device id lie below it.
     std::string dataDirectory;
+    /// Where downloaded pictures and picture packs go, and sound packs; below the data folder when not given.
+    std::string imageDirectory;
+    std::string audioDirectory;
     bool testBuild = false;
     /// Logins, payments, shares, photos and contacts succeed with sample data.
     bool sandbox = false;
@@ -97,7 +100,17 @@ private:
     void pay(const Json& parameters);
     void share(const Json& parameters);
 
-    std::string dataPath(std::string_view folder, std::string_view name) const;
+    /// `folder` and `name` below `root`, or the empty text for a name that would lead out of it.
+    static std::string pathBelow(const std::string& root, std::string_view folder, std::string_view name);
+    std::string dataPath(std::string_view folder, std::string_view name) const {
+        return pathBelow(m_options.dataDirectory, folder, name);
+    }
+    std::string imagePath(std::string_view folder, std::string_view name) const {
+        return pathBelow(m_options.imageDirectory, folder, name);
+    }
+    std::string audioPath(std::string_view folder, std::string_view name) const {
+        return pathBelow(m_options.audioDirectory, folder, name);
+    }
     std::string deviceId() const;
 
     NativeMemory& m_memory;
