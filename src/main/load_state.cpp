@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "app/login_method.h"
+#include "app/native/native_bridge.h"
+#include "app/native/native_event.h"
 #include "app/platform/platform_manager.h"
 #include "app/platform/plugin_util.h"
 #include "app/replies/reply_handlers.h"
@@ -30,10 +32,15 @@ LoadState::LoadState(Globals& services, const Launch& launch) {
 void LoadState::createServices(Globals& services, const Launch& launch) {
     if (!TheGameHost) services.create(TheGameHost, launch.testBuild(), launch.clock);
     if (!TheModels) services.create(TheModels, launch.deployment, *TheGameHost);
+    if (!NativeEvent::hasInstance()) {
+        createNativeBridge(services, nativeOptions(launch.deployment, System::getStorageUserPath() + "device"));
+    }
     if (!PhpManager::hasInstance()) {
+        // The device's start record, which carries the deployment's start values.
+        Json start = Json::decode(NativeEvent::getInstance().GetInitValue().value_or(""));
+        if (!start.isObject()) start = launch.deployment.startValues;
         services
-            .create<PhpManager>(launch.deployment.startValues, System::getPlatform(), System::getGuid(),
-                                &PluginUtil::convertPlugin2PlatformId)
+            .create<PhpManager>(start, System::getPlatform(), System::getGuid(), &PluginUtil::convertPlugin2PlatformId)
             .initExtraInfo();
     }
     if (!GameSocketMgr) {
@@ -48,6 +55,7 @@ void LoadState::createServices(Globals& services, const Launch& launch) {
     // Of the settings, the models load the server's and the player's only now, so that the device's start values
     // have had their say in `GameConfig` first.
     TheModels->loadSettings();
+    PlatformManager::getInstance().isOpenMusicAdapter();
 }
 
 void LoadState::resume(const Bundle& bundle) {
@@ -59,12 +67,15 @@ void LoadState::resume(const Bundle& bundle) {
 void LoadState::goOn() {
     if (StateChange::currentState() != States::Load || StateChange::stateChanging()) return;
     if (!StateMachine::getInstance().isRegistered(States::Lobby)) return standInForLobby();
-    StateChange::changeState(States::Lobby);
+    PlatformManager::getInstance().startSceneInit();
 }
 
 /// What the lobby would do: connect, and show who is signed in.
 void LoadState::standInForLobby() {
     if (m_title) return;
+    // As the lobby does when it shows.
+    NativeEvent::getInstance().CloseStartScreen();
+    NativeEvent::getInstance().setFrame(40);
     DrawingBase& title = SceneLoader::load(stageRoot(), "title");
     title.setOwner(*this);
     m_title = title;

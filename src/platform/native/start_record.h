@@ -11,8 +11,8 @@ namespace mj {
 struct StartRecord {
     /// The edition, in the numbering of the device's plugins.
     int currPlatform = 1;
-    int version_code = 1;
-    std::string version_name = "1.0.0";
+    int version_code = 160;
+    std::string version_name = "1.6.0";
     std::string packages = "mahjong";
     std::string apk_path;
     std::string lib_path;
