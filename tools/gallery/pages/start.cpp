@@ -1,4 +1,4 @@
-// The title that the game starts on, and the error page with and without the error.
+// The screen that the device shows until the game is ready, the title that the game starts on, and the error page with and without the error.
 #include "engine/drawing/stage.h"
 #include "main/error_page.h"
 #include "tools/gallery/gallery.h"
@@ -11,6 +11,9 @@ namespace {
 const GalleryPage start("start", [](Studio& studio) {
     Globals services;
     createUiServices(services);
+    SceneLoader::load(stageRoot(), "startScreen");
+    studio.shoot("start-screen");
+    stageRoot().removeAllChildren();
     SceneLoader::load(stageRoot(), "title");
     studio.shoot("title");
     stageRoot().removeAllChildren();
