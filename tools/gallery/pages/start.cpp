@@ -1,4 +1,5 @@
-// The screen that the device shows until the game is ready, the title that the game starts on, and the error page with and without the error.
+// The screen that the device shows until the game is ready, the title that the game starts on, and the error page
+// with and without the error.
 #include "engine/drawing/stage.h"
 #include "main/error_page.h"
 #include "tools/gallery/gallery.h"
