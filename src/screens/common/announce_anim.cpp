@@ -1,5 +1,7 @@
 #include "screens/common/announce_anim.h"
 
+#include "app/requests/room_requests.h"
+
 #include "engine/drawing/stage.h"
 #include "engine/screen_metrics.h"
 #include "model/player/shield_data.h"
@@ -200,7 +202,7 @@ void AnnounceAnim::onBarTap(const Touch& touch) {
 
 void AnnounceAnim::onRedPacketTap(const Touch& touch) {
     if (!isTap(touch) || !m_info || m_info->type != WorldChatType::RedPacket) return;
-    if (m_info->packetId && m_info->fromId) grabRedPacket.emit(*m_info->packetId, *m_info->fromId);
+    if (m_info->packetId && m_info->fromId) globalAwardRedPacket(m_info->packetId, m_info->fromId);
 }
 
 } // namespace mj

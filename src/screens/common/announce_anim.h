@@ -55,9 +55,6 @@ public:
     const std::optional<WorldChatMessage>& shown() const { return m_info; }
     bool isPlaying() const { return animFlag; }
 
-    /// A tap on the icon of a red packet: (packet id, sender).
-    Signal<int, UserId> grabRedPacket;
-
 private:
     void teardown() override;
     void build();

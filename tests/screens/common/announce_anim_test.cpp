@@ -1,6 +1,7 @@
 #include "screens/common/announce_anim.h"
 
 #include "engine/pictures.h"
+#include "model/economy/red_packet_data.h"
 #include "model/player/shield_data.h"
 #include "support/scene_test.h"
 #include "ui/ui_services.h"
@@ -95,8 +96,13 @@ TEST_F(Marquee, ANameIsShownWithAColonOnlyWhenThereIsOne) {
 }
 
 TEST_F(Marquee, ARedPacketRocksItsIconAndATapOnItGrabsThePacket) {
-    std::vector<int> grabbed;
-    marquee().grabRedPacket.connect(scope, [&](int packetId, UserId) { grabbed.push_back(packetId); });
+    // A packet the player has tried before is shown rather than asked for again.
+    auto tried = std::make_shared<RedPacket>();
+    tried->packetId = 77;
+    tried->status = RedPacketStatus::GrabbedBefore;
+    globals.create<RedPacketData>().add(tried);
+    WindowConfigMap::getInstance().add<ChatPopu>(WindowTag::RedPacketGetPopu, {.layout = "messageBox", .zOrder = 22});
+    const auto opened = [](WindowTag tag) { return WindowManager::getInstance().containsWindowByTag(tag) != nullptr; };
     marquee().play(AnnounceScene::Lobby);
     push({.type = WorldChatType::RedPacket,
           .title = "红包",
@@ -108,8 +114,9 @@ TEST_F(Marquee, ARedPacketRocksItsIconAndATapOnItGrabsThePacket) {
     EXPECT_EQ(icon.getFile(), "redPacket/rp_small.png");
     EXPECT_TRUE(icon.hasProp(AnnounceAnim::kRockSlot));
     tap(icon);
-    EXPECT_THAT(grabbed, ElementsAre(77));
-    EXPECT_FALSE(WindowManager::getInstance().containsWindowByTag(WindowTag::WorldChatPopu));
+    EXPECT_TRUE(opened(WindowTag::RedPacketGetPopu));
+    EXPECT_FALSE(opened(WindowTag::WorldChatPopu));
+    WindowManager::getInstance().closeWindowByTag(WindowTag::RedPacketGetPopu);
 
     advance(runTime());
     push(message("平常"));
@@ -117,8 +124,8 @@ TEST_F(Marquee, ARedPacketRocksItsIconAndATapOnItGrabsThePacket) {
     EXPECT_EQ(icon.getFile(), "lobby/bc.png");
     EXPECT_FALSE(icon.hasProp(AnnounceAnim::kRockSlot));
     tap(icon);
-    EXPECT_THAT(grabbed, ElementsAre(77));
-    EXPECT_TRUE(WindowManager::getInstance().containsWindowByTag(WindowTag::WorldChatPopu));
+    EXPECT_FALSE(opened(WindowTag::RedPacketGetPopu));
+    EXPECT_TRUE(opened(WindowTag::WorldChatPopu));
 }
 
 TEST_F(Marquee, ATapOnTheBarOpensTheWorldChat) {
