@@ -1,5 +1,7 @@
 #include "app/reply_test.h"
 
+#include "app/login_method.h"
+#include "app/platform/platform_manager.h"
 #include "app/replies/reply_handlers.h"
 #include "engine/pictures.h"
 #include "engine/res_text.h"
@@ -18,6 +20,8 @@ ReplyTest::ReplyTest() {
     m_models.emplace(Deployment(), host).loadSettings();
     m_connection.create<PhpManager>(Json::object(), kPlatformAndroid);
     m_connection.create(GameSocketMgr);
+    m_connection.create<LoginMethod>();
+    m_connection.create<PlatformManager>(1, LoginMethod::getInstance());
     installReplyHandlers();
     GameSocketMgr->openSocket();
     EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));

@@ -79,10 +79,10 @@ void onGlobalNotice(const GlobalNotice& notice) {
                                    .priority = notice.iPriority,
                                    .area = info["area"].asString(),
                                    .time = info["timestamp"].asInt64(modelHost().now())};
-    for (int time = 0; time < notice.iPlayTimes; ++time) {
-        // MARQUEE: push message unsorted, then sort once
-        (void)message;
-    }
+    if (notice.iPlayTimes <= 0) return;
+    MsgQueue& queue = MsgQueue::getInstance();
+    for (int time = 0; time < notice.iPlayTimes; ++time) queue.push(message, true);
+    queue.sort();
 }
 
 void openPacketResult(const std::shared_ptr<RedPacket>& packet) {
@@ -101,8 +101,7 @@ void onNewRedPacket(const RedPacketBd& push) {
                                    .time = info["time"].asInt64(modelHost().now()),
                                    .packetId = push.iPacketId,
                                    .fromId = push.iFromId};
-    // MARQUEE: push message, sorted at once
-    (void)message;
+    MsgQueue::getInstance().push(message);
     RedPacketData& cache = RedPacketData::getInstance();
     std::shared_ptr<RedPacket> packet = cache.getPacketById(push.iPacketId);
     if (!packet) {
