@@ -28,4 +28,21 @@ Handle<Text> createText(DrawingBase& parent, std::optional<std::string> text, Te
     return createTexts<Text>(parent, std::move(text), std::move(style));
 }
 
+Handle<TextView> createTextView(DrawingBase& parent, std::optional<std::string> text, TextParams style) {
+    return createTexts<TextView>(parent, std::move(text), std::move(style));
+}
+
+Handle<EditText> createEditText(DrawingBase& parent, std::optional<std::string> text, TextParams style) {
+    return createTexts<EditText>(parent, std::move(text), std::move(style));
+}
+
+Handle<EditTextView> createEditTextView(DrawingBase& parent, std::optional<std::string> text, TextParams style) {
+    return createTexts<EditTextView>(parent, std::move(text), std::move(style));
+}
+
+ScrollView& createScrollView(DrawingBase& parent, float x, float y, float width, float height,
+                             bool autoPositionChildren) {
+    return parent.add<ScrollView>(x, y, width, height, autoPositionChildren);
+}
+
 } // namespace mj::UIFactory

@@ -4,7 +4,9 @@
 
 #include "ui/widgets/button.h"
 #include "ui/widgets/custom_node.h"
+#include "ui/widgets/edit_text.h"
 #include "ui/widgets/node.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/widgets/toast.h"
 
 namespace mj::UIFactory {
@@ -24,6 +26,12 @@ Handle<T> createTexts(DrawingBase& parent, std::optional<std::string> text, Text
     return parent.add<T>(style);
 }
 Handle<Text> createText(DrawingBase& parent, std::optional<std::string> text, TextParams style = {});
+Handle<TextView> createTextView(DrawingBase& parent, std::optional<std::string> text, TextParams style = {});
+Handle<EditText> createEditText(DrawingBase& parent, std::optional<std::string> text, TextParams style = {});
+Handle<EditTextView> createEditTextView(DrawingBase& parent, std::optional<std::string> text, TextParams style = {});
+/// Downwards.
+ScrollView& createScrollView(DrawingBase& parent, float x, float y, float width, float height,
+                             bool autoPositionChildren = false);
 
 inline Toast& createToast() {
     return Toast::getInstance();

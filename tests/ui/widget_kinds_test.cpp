@@ -1,5 +1,6 @@
 // The widgets of the toolkit that layouts name, each from its node.
 #include "ui/layers/scene_loader.h"
+#include "ui/ui_factory.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/edit_text.h"
 #include "ui/widgets/group_node.h"
@@ -46,6 +47,15 @@ TEST_F(WidgetKinds, AScrollViewIsAContainerWhoseChildrenGoIntoItsContent) {
     auto& stacked = load<ScrollView>(R"({"typeName": "AutoScrollView", "width": 300, "height": 100, "children": [
         {"typeName": "Image", "file": "jade.png"}, {"name": "second", "typeName": "Image", "file": "jade.png"}]})");
     EXPECT_EQ(stacked.find("second").getPos().y, 80);
+}
+
+TEST_F(WidgetKinds, TheFactoryMakesNoTextWidgetWithoutItsText) {
+    EXPECT_FALSE(UIFactory::createTextView(root(), std::nullopt));
+    EXPECT_FALSE(UIFactory::createEditText(root(), std::nullopt));
+    const Handle<EditTextView> lines = UIFactory::createEditTextView(root(), "", {.size = 20, .width = 200});
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->getSize().width, 200);
+    EXPECT_EQ(UIFactory::createScrollView(root(), 0, 0, 100, 200).getDirection(), kVertical);
 }
 
 TEST_F(WidgetKinds, ControlsTakeTheirPicturesOrTheirOwn) {
