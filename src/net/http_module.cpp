@@ -8,6 +8,7 @@
 #include "model/model_host.h"
 #include "model/player/user_data.h"
 #include "model/settings/deployment.h"
+#include "model/settings/hall_config.h"
 #include "net/php_manager.h"
 #include "ui/overlays/toast_shade.h"
 
@@ -45,6 +46,8 @@ HttpModule::HttpModule()
     // A request that is dropped unanswered still gives back its share of the shade.
     m_httpManager.forgotten.connect(*this, [](int) { ToastShade::getInstance().stopCommand(); });
     initUrlConfig();
+    // A new domain starts the rows afresh, and forgets what was asked of the former one.
+    HallConfig::getInstance().domainChanged.connect(*this, [this] { initUrlConfig(); });
 }
 
 void HttpModule::initUrlConfig() {

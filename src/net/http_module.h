@@ -33,7 +33,8 @@ class HttpModule : public Owner, public Singleton<HttpModule> {
 public:
     HttpModule();
 
-    /// The rows of every command, anew; pending requests are forgotten and their shade released.
+    /// The rows of every command, anew, also whenever the domain changes; pending requests are forgotten and their
+    /// shade released.
     void initUrlConfig();
     /// Replaces the address of a command's row; the WeChat login sets the token request's so.
     void setUrl(HttpCommand command, std::string url);

@@ -127,13 +127,13 @@ TEST_F(HttpRequests, ARequestTimesOutOnceAndItsLateAnswerIsDropped) {
     EXPECT_FALSE(isShown("toastShade"));
 }
 
-TEST_F(HttpRequests, ForgottenRequestsGiveBackTheShade) {
+TEST_F(HttpRequests, ANewDomainForgetsPendingRequestsWhichGiveBackTheShade) {
     machine.http.neverAnswer("/api/api.php");
     module().execute(GetFeedbackList);
     module().execute(GetFeedbackList);
     module().execute(SendFeedback);
     advance(50ms);
-    module().initUrlConfig();
+    HallConfig::getInstance().setDomain("http://127.0.0.1:8080/other/");
     machine.http.answer("/api/api.php", "{}");
     advance(50ms);
     EXPECT_TRUE(results.empty());
