@@ -7,6 +7,7 @@
 #include "ui/ui_services.h"
 #include "ui/widgets/text_view.h"
 #include "ui/windows/message_box.h"
+#include "ui/windows/request_boxes.h"
 #include "ui/windows/test_tool_manager.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
@@ -432,6 +433,62 @@ TEST_F(MessageBoxes, TheExitQuestionLaysItsAwardOutInOneCentredLine) {
     const float left = tip1.getAbsolutePos().x;
     const float right = tip2.getAbsolutePos().x + tip2.getSize().width;
     EXPECT_NEAR((left + right) / 2, 640, 1);
+}
+
+} // namespace
+} // namespace mj
+
+namespace mj {
+namespace {
+
+// The boxes of other players' requests
+
+TEST_F(MessageBoxes, AFriendRequestsBoxLetsTheNextOneOpenOnceItHasHidden) {
+    int opened = 0;
+    std::function<void()> openNext;
+    openNext = [&] {
+        if (++opened > 2) return;
+        AddFriendData request;
+        request.fromId = UserId{100 + opened};
+        request.afterHidden = [&] {
+            EXPECT_FALSE(windows().containsWindowByTag(WindowTag::AddFriendPopu)); // the last one is unlisted
+            openNext();
+        };
+        windows().showWindow(WindowTag::AddFriendPopu, request);
+    };
+    openNext();
+    advance(300ms);
+    EXPECT_EQ(dynamic_cast<AddFriendPopu&>(*windows().containsWindowByTag(WindowTag::AddFriendPopu)).getFromId(),
+              UserId{101});
+    tap("messageBox/right_btn");
+    advance(300ms);
+    const auto* next = dynamic_cast<AddFriendPopu*>(windows().containsWindowByTag(WindowTag::AddFriendPopu));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->getFromId(), UserId{102});
+}
+
+TEST_F(MessageBoxes, AnInvitationsBoxLetsTheNextOneOpenHoweverItGoesButNotAtTheEnd) {
+    int gone = 0;
+    const auto invite = [&](int room) -> InviteGamePopu& {
+        InviteGameData invitation;
+        invitation.fromId = UserId{7};
+        invitation.roomId = room;
+        invitation.afterGone = [&] { ++gone; };
+        return dynamic_cast<InviteGamePopu&>(*windows().showWindow(WindowTag::InviteGamePopu, invitation));
+    };
+    EXPECT_EQ(invite(31).getRoomId(), 31);
+    advance(300ms);
+    tap("messageBox/left_btn");
+    EXPECT_EQ(gone, 1);
+    invite(32);
+    windows().closeWindowByTag(WindowTag::InviteGamePopu);
+    EXPECT_EQ(gone, 2);
+    invite(33);
+    dispatch(ControllerResumed{});
+    EXPECT_EQ(gone, 3);
+    invite(34);
+    windows().destroy(); // the game ends
+    EXPECT_EQ(gone, 3);
 }
 
 } // namespace

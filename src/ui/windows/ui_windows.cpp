@@ -1,6 +1,7 @@
 #include "ui/windows/ui_windows.h"
 
 #include "ui/windows/message_box.h"
+#include "ui/windows/request_boxes.h"
 
 namespace mj {
 
@@ -15,6 +16,23 @@ void registerUiWindows(WindowConfigMap& windows) {
                                    data.awardInfo = LeaveGameAward{"明日登录可以领取", "500", "金币的奖励！"};
                                    return data;
                                });
+    // Pushes open these over whatever shows, and the next waiting request follows when one goes.
+    windows.add<AddFriendPopu>(WindowTag::AddFriendPopu,
+                               {.layout = "messageBox", .zOrder = 214, .backHide = true, .stateRemove = true}, [] {
+                                   AddFriendData data;
+                                   data.text = "东风不败 请求添加您为麻友，是否接受？";
+                                   data.leftText = "拒绝";
+                                   data.rightText = "欣然接受";
+                                   return data;
+                               });
+    windows.add<InviteGamePopu>(WindowTag::InviteGamePopu,
+                                {.layout = "messageBox", .zOrder = 216, .backHide = true, .stateRemove = true}, [] {
+                                    InviteGameData data;
+                                    data.text = "您的麻友 东风不败 在 国标麻将 邀请您，是否前往？";
+                                    data.leftText = "残忍拒绝";
+                                    data.rightText = "欣然前往";
+                                    return data;
+                                });
 }
 
 } // namespace mj
