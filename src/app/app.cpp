@@ -1,16 +1,21 @@
 #include "app/app.h"
 
+#include "app/native/native_event.h"
+#include "app/platform/platform_manager.h"
 #include "app/requests/friend_requests.h"
 #include "app/requests/welfare_requests.h"
-
 #include "engine/dict.h"
+#include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
+#include "engine/system.h"
 #include "model/economy/item_data.h"
 #include "model/economy/shop_data.h"
 #include "model/models.h"
 #include "model/player/base_info_data.h"
+#include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
+#include "model/settings/guide_config.h"
 #include "model/table/level_config_data.h"
 #include "model/table/room_config.h"
 #include "model/welfare/daily_gifts.h"
@@ -18,12 +23,16 @@
 #include "net/socket_mgr.h"
 #include "net/socket_tip.h"
 #include "ui/overlays/alarm_tip.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj {
 
 Global<App> app;
 
-App::App() = default;
+App::App() {
+    if (!EventDispatcher::hasInstance()) return;
+    listen<ClosePopu>(*this, [this](const ClosePopu& closed) { popups.onClosePopu(closed); });
+}
 
 void App::run() {
     StateMachine::getInstance().changeState(States::Load);
@@ -66,11 +75,16 @@ void App::onNetErrorBackToLobby() {
 
 void App::onLoginLobbySuccess() {
     SocketMgr& socket = *GameSocketMgr;
+    const UserId user = MyUserData->id.get();
     socket.sendMsg(WebCommand::ONEKEY_HIDE_PHP_REQUEST);
-    m_lastMid = MyUserData->id.get();
+    // The sign-in award may come again at each login; the others once a run, unless someone else signs in.
+    popups.setPopuStatus(WindowTag::SignAwardPopu, false);
+    if (m_lastMid && *m_lastMid != user) popups.clearPopu();
+    m_lastMid = user;
     announceVersion();
     requestBaseConfig();
     requestBaseInfo();
+    if (PlatformManager::hasInstance()) PlatformManager::getInstance().requestChargeList(true);
     socket.sendMsg(WebCommand::FIRST_PAY_BAG_PHP_REQUEST, Json::object({{"act", "detail"}}), false);
     if (!isInRoom() && MyUserData->isLogin.get() && !MySignAwardData->init.get())
         socket.sendMsg(WebCommand::SIGN_AWARD_PHP_REQUEST, Json::object(), false);
@@ -79,7 +93,12 @@ void App::onLoginLobbySuccess() {
     if (!ItemConfig->init.get()) socket.sendMsg(WebCommand::ITEM_LIST_PHP_REQUEST);
     globalRequestFriendList();
     globalRequestFriendShenqingList();
+    loadGuide();
     GameConfig::getInstance().lobbyTimes = 1;
+    if (PhpManager::getInstance().currPlatform == static_cast<int>(PlatformConfig::applePlatform) &&
+        NativeEvent::hasInstance())
+        NativeEvent::getInstance().appleLoginSuccessed();
+    enterRoomByInviteLink();
 }
 
 /// After an update the stored version is the previous one, so the server hears of the update once.
@@ -93,6 +112,70 @@ void App::announceVersion() {
     }
     dict.setString(kVersionKey, current);
     dict.save();
+}
+
+void App::loadGuide() {
+    GuideConfig& guide = GuideConfig::getInstance();
+    guide.load(MyUserData->id.get());
+    // A player who has just registered gets the chooser and the bind invitation, whatever this device remembers.
+    if (MyUserData->isRegister.get() && (guide.guidePopued != 0 || guide.bindPopued != 0)) {
+        guide.guidePopued = 0;
+        guide.bindPopued = 0;
+        guide.save();
+    }
+}
+
+void App::enter2Scene(WindowTag tag, bool needLogin, std::any data, std::optional<WindowStyle> style) {
+    if (needLogin && !checkCanEnter2Scene()) return;
+    if (checkEnterSceneIsShield(tag)) return;
+    if (tag == WindowTag::ActivityPopu && System::getPlatform() != kPlatformIOS) {
+        const PhpManager& php = PhpManager::getInstance();
+        const ClientIdentity client{
+            .versionName = php.versionName, .api = php.api, .appid = php.appid, .deviceId = php.device_id};
+        if (NativeEvent::hasInstance())
+            NativeEvent::getInstance().openVelunActivity(MyUserData->getActivityData(client));
+        return;
+    }
+    WindowManager::getInstance().showWindow(tag, std::move(data), style);
+}
+
+bool App::checkEnterSceneIsShield(WindowTag tag) const {
+    const ShieldData& shield = ShieldData::getInstance();
+    bool hidden = false;
+    switch (tag) {
+    case WindowTag::ActivityPopu: hidden = shield.activityFlag.get(); break;
+    case WindowTag::RankPopu: hidden = shield.rankFlag.get(); break;
+    case WindowTag::BoxPopu: hidden = shield.boxFlag.get(); break;
+    case WindowTag::FriendPopu: hidden = shield.friendFlag.get(); break;
+    default: break;
+    }
+    if (hidden) AlarmTip::play("敬请期待");
+    return hidden;
+}
+
+bool App::checkCanEnter2Scene() const {
+    const bool signedIn = MyUserData->isLogin.get();
+    if (!signedIn) WindowManager::getInstance().showWindow(WindowTag::LoginPopu, {}, WindowStyle::NORMAL);
+    return signedIn;
+}
+
+void App::enterRoomByInviteLink() {
+    if (!MyLevelConfigData->init.get() || isInRoom()) return;
+    const auto enter = [this](std::int64_t roomId, int gameType, int level) {
+        if (gameType > 0)
+            rooms.requestLoginRoomByRoomId(static_cast<GameType>(gameType), static_cast<int>(roomId), level);
+        else
+            rooms.requestLoginFriendRoomByRoomId(static_cast<int>(roomId));
+    };
+    if (NativeEvent::hasInstance()) {
+        const InviteLink link = NativeEvent::getInstance().getOpenGameLink();
+        if (link.fid > 0) enter(link.fid, link.gameType, link.level);
+    }
+    PhpManager& php = PhpManager::getInstance();
+    if (php.fid > 0) {
+        enter(php.fid, php.gameType, php.level);
+        php.fid = 0;
+    }
 }
 
 } // namespace mj

@@ -2,12 +2,17 @@
 // login go out, and the door to rooms, to the quick charge and to the lobby's popups.
 #pragma once
 
+#include "app/popup_priority.h"
+#include "app/quick_charge.h"
+#include "app/room_entry.h"
 #include "base/global.h"
 #include "base/json.h"
 #include "base/property.h"
 #include "net/connection_host.h"
 #include "protocol/user_id.h"
+#include "ui/windows/window_tag.h"
 
+#include <any>
 #include <optional>
 
 namespace mj {
@@ -18,6 +23,7 @@ public:
     static constexpr char kUpdateDict[] = "UPDATE";
     static constexpr char kVersionKey[] = "version";
 
+    /// Follows closed popups, for the lobby's order of popups, and the requests that time out.
     App();
 
     /// Enters the load state: the first change of state of the run.
@@ -48,8 +54,27 @@ public:
     /// Set once the first connection of the run has started the automatic login.
     Property<bool> autoLogin{false};
 
+    // The door to popups
+
+    /// Opens a popup of a screen: asks for the login first when `needLogin`, and says "敬请期待" for a feature that
+    /// the server has switched off.
+    void enter2Scene(WindowTag tag, bool needLogin = true, std::any data = {}, std::optional<WindowStyle> style = {});
+    /// The server hides the popup's feature; the player is told so.
+    bool checkEnterSceneIsShield(WindowTag tag) const;
+    /// Someone is signed in; if not, the login popup opens.
+    bool checkCanEnter2Scene() const;
+
+    /// Enters the room of an invitation link, once the room levels are known and away from a table.
+    void enterRoomByInviteLink();
+
+    PopupPriority popups;
+    RoomEntry rooms;
+    QuickCharge charge;
+
 private:
     void announceVersion();
+    /// The guide's flags of the user who has signed in.
+    void loadGuide();
 
     /// The user of the last lobby login.
     std::optional<UserId> m_lastMid;

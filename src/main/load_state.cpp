@@ -7,6 +7,7 @@
 #include "app/platform/platform_manager.h"
 #include "app/platform/plugin_util.h"
 #include "app/replies/reply_handlers.h"
+#include "app/room_loading.h"
 #include "engine/system.h"
 #include "model/models.h"
 #include "model/player/user_data.h"
@@ -52,6 +53,7 @@ void LoadState::createServices(Globals& services, const Launch& launch) {
     if (!PlatformManager::hasInstance()) {
         services.create<PlatformManager>(PhpManager::getInstance().currPlatform, LoginMethod::getInstance());
     }
+    if (!GlobalRoomLoading) services.create(GlobalRoomLoading);
     // Of the settings, the models load the server's and the player's only now, so that the device's start values
     // have had their say in `GameConfig` first.
     TheModels->loadSettings();

@@ -15,6 +15,7 @@
 #include "model/settings/fan_xing_config.h"
 #include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
+#include "model/settings/guide_config.h"
 #include "model/settings/hall_config.h"
 #include "model/settings/record_data.h"
 #include "model/social/contact_data.h"
@@ -45,6 +46,7 @@ Models::Models(const Deployment& deployment, ModelHost& host) {
     m_globals.create<WorldChatGongGao>();
     m_globals.create<MsgQueue>();
     m_globals.create<GameConfig>().load();
+    m_globals.create<GuideConfig>();
     createLobbyModels();
     createSocialModels();
     createRewardModels();
