@@ -31,6 +31,7 @@ bool CommonPhpProcesser::hasHandler(WebCommand command) const {
 
 void CommonPhpProcesser::onPhpResponse(const PhpResponse& response) {
     const Json& envelope = response.data;
+    logger.printInfo("web reply {:#x} status {}", static_cast<int>(response.cmd), envelope["status"].asString());
     if (envelope.exists() && envelope["status"].asInt() == kStatusUnreachable) {
         // Not acknowledged: the shade waits out its time-out and then tells the command's tip.
         AlarmTip::play(envelope["msg"].asString());

@@ -43,8 +43,10 @@ bool GameSocket::sendMsg(const Packet& packet) {
         }
         return false;
     };
-    if (write(m_socketWriters) || write(m_commonSocketWriters))
-        logger.printInfo("发送命令字 ========================= {:#06x}", static_cast<int>(packet.command()));
+    // The writer logs what it wrote.
+    if (!write(m_socketWriters) && !write(m_commonSocketWriters))
+        logger.printInfo("发送命令字 ========================= {:#06x}, without a body",
+                         static_cast<int>(packet.command()));
     m_socket.send(frame);
     return true;
 }

@@ -101,6 +101,7 @@ bool SocketMgr::sendMsg(WebCommand command, Json params, bool shade) {
     PhpManager::mergeApiParams(api, params);
     envelope->set("api", std::move(api));
     if (!sendMsg(PhpRequest{.cmd = command, .envelope = std::move(*envelope)})) return false;
+    logger.printInfo("web request {:#x} {}", static_cast<int>(command), *webEndpoint(command));
     if (shade) GameLoading::getInstance().addPhpCommand(command, std::string(SocketTip(command)));
     return true;
 }

@@ -11,7 +11,7 @@ constexpr Logger logger = overridePrint("SocketWriter");
 
 std::optional<Frame> PacketSetWriter::writePacket(const Packet& packet) {
     std::optional<Frame> frame = m_packets.encode(packet);
-    if (frame) logger.printInfo("{} > {}", m_packets.name(), m_packets.describe(packet));
+    if (frame) logger.printInfo("发送命令字 {} > {}", m_packets.name(), m_packets.describe(packet));
     return frame;
 }
 
