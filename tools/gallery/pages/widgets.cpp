@@ -64,19 +64,26 @@ void addLists(DrawingBase& panel) {
     if (Scroller* scroller = help.getScroller()) scroller->setOffset(-40);
 
     auto& nick = panel.add<Image>("common/input_bg.png", Insets{20, 20, 20, 20});
-    nick.setSize(430, 64).pos(520, 330);
+    nick.setSize(430, 64).pos(520, 316);
     auto& nickField =
         nick.add<EditText>(TextParams{.text = "", .size = 28, .width = 390, .height = 40, .color = kBrown});
     nickField.align(kAlignLeft, 20, 0);
     nickField.setHintText("请输入昵称", Color{160, 140, 120});
 
     auto& password = panel.add<Image>("common/input_bg.png", Insets{20, 20, 20, 20});
-    password.setSize(430, 64).pos(520, 410);
+    password.setSize(430, 64).pos(520, 394);
     auto& passwordField =
         password.add<EditText>(TextParams{.text = "", .size = 28, .width = 390, .height = 40, .color = kBrown});
     passwordField.align(kAlignLeft, 20, 0);
     passwordField.setInputType(kInputFlagPassword);
     passwordField.setText("mahjong88");
+
+    auto& feedback = panel.add<Image>("common/input_bg.png", Insets{20, 20, 20, 20});
+    feedback.setSize(430, 84).pos(520, 472);
+    auto& feedbackField =
+        feedback.add<EditTextView>(TextParams{.text = "", .size = 24, .width = 400, .height = 64, .color = kBrown});
+    feedbackField.align(kAlignCenter);
+    feedbackField.setHintText("请写下您的意见或建议，我们会尽快回复", Color{160, 140, 120});
 }
 
 Vec2 centerOfDrawing(const DrawingBase& drawing) {
