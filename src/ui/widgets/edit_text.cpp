@@ -118,11 +118,12 @@ EditText* EditText::active() {
 }
 
 void EditText::openEditor() {
-    s_activeText = *this;
+    // An editor that is open already reports its close first, and forgets its own field.
     TextEditor::open({.text = getText(),
                       .inputFlag = m_inputType,
                       .maxLength = m_touch.maxLength,
                       .onClose = &EditText::onEditorClosed});
+    s_activeText = *this;
 }
 
 void EditText::onEditorClosed(std::optional<std::string> text, int flag) {
@@ -145,8 +146,8 @@ EditTextView::EditTextView(const TextParams& params)
     m_touch.maxClickOffset = UIConfig::defaults().editTextView.maxClickOffset;
     setEventTouch([this](const Touch& touch) {
         if (!m_touch.isTap(touch)) return;
-        s_activeView = *this;
         TextEditor::open({.text = getText(), .maxLength = m_touch.maxLength, .onClose = &EditTextView::onEditorClosed});
+        s_activeView = *this;
     });
 }
 
