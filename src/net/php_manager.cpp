@@ -131,10 +131,14 @@ std::string_view operatorName(int simType) {
 }
 
 PhpManager::PhpManager(const Json& startRecord, Platform platform, std::string_view guid, EditionOf editionOf) {
-    if (platform == kPlatformWin32)
+    if (platform == kPlatformWin32) {
         device_id = guid.empty() ? "0" : std::string(guid);
-    else
+        // The channel's id and key are settings of the deployment, which the start record carries.
+        appid = GetStrFromJsonTable(startRecord, "appid", appid);
+        appkey = GetStrFromJsonTable(startRecord, "appkey", appkey);
+    } else {
         readStartRecord(startRecord, editionOf);
+    }
     ensureDeviceId();
     initExtraInfo();
 }

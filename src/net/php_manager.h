@@ -61,8 +61,8 @@ public:
     /// Turns the channel's plug-in id of the start record into the edition's id.
     using EditionOf = int (*)(int pluginId);
 
-    /// `startRecord` is what the device hands over at start. A Windows build reads none: it keeps the built-in
-    /// values and is known by its machine's `guid`.
+    /// `startRecord` is what the device hands over at start. A Windows build takes only the channel's id and key
+    /// from it, keeps the built-in values otherwise, and is known by its machine's `guid`.
     PhpManager(
         const Json& startRecord, Platform platform, std::string_view guid = {},
         EditionOf editionOf = [](int pluginId) { return pluginId; });

@@ -32,8 +32,10 @@ TEST_F(Description, TheChannelsPluginIdBecomesTheEditionsId) {
 
 TEST_F(Description, AWindowsBuildKeepsTheBuiltInValuesAndIsKnownByItsMachine) {
     services.clear();
-    services.create<PhpManager>(Json::object({{"api", 1}}), kPlatformWin32, "guid-1");
+    services.create<PhpManager>(Json::object({{"api", 1}, {"appkey", "configured"}}), kPlatformWin32, "guid-1");
     EXPECT_EQ(php().api, 0x10b04000);
+    EXPECT_EQ(php().appid, "1110");
+    EXPECT_EQ(php().appkey, "configured");
     EXPECT_EQ(php().device_id, "guid-1");
     EXPECT_TRUE(php().isTestBuild());
 }
