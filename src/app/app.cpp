@@ -16,6 +16,7 @@
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
 #include "model/settings/guide_config.h"
+#include "model/settings/hall_config.h"
 #include "model/table/level_config_data.h"
 #include "model/table/room_config.h"
 #include "model/welfare/daily_gifts.h"
@@ -24,6 +25,8 @@
 #include "net/socket_tip.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/windows/window_manager.h"
+
+#include <fmt/format.h>
 
 namespace mj {
 
@@ -55,6 +58,17 @@ bool App::checkResponseOk(const Json& reply, bool avoidErrorTip) {
     if (reply["status"].asInt() == 1 && data.exists() && !(data.isBool() && !data.asBool())) return true;
     if (!avoidErrorTip) AlarmTip::play(reply["msg"].asString());
     return false;
+}
+
+bool App::isNetworkAvailable() const {
+    return !NativeEvent::hasInstance() || NativeEvent::getInstance().GetNetAvaliable();
+}
+
+void App::reportNetError(NetErrorState state) {
+    const Gate& gate = HallConfig::getInstance().gate;
+    if (gate.ip.empty() || gate.port == 0 || !NativeEvent::hasInstance()) return;
+    NativeEvent::getInstance().ReportLuaEvent("NetworkError",
+                                              fmt::format("{}:{}_{}", gate.ip, gate.port, static_cast<int>(state)));
 }
 
 void App::onSocketConnected() {

@@ -41,9 +41,13 @@ public:
 
     // What the connection tells
 
+    /// As the device tells it.
+    bool isNetworkAvailable() const override;
     void onSocketConnected() override;
     void logOut() override;
     void onNetErrorBackToLobby() override;
+    /// Tells the device's side "NetworkError" with the gate and the state, when a gate is known.
+    void reportNetError(NetErrorState state) override;
     /// Sends the requests that fill the models, after every successful lobby login.
     void onLoginLobbySuccess();
 

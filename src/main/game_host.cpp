@@ -1,5 +1,6 @@
 #include "main/game_host.h"
 
+#include "app/native/native_files.h"
 #include "base/log.h"
 #include "engine/http.h"
 #include "engine/system.h"
@@ -76,6 +77,13 @@ void GameHost::downloadImage(const Owner& owner, const std::string& url, const s
 
 void GameHost::readUrl(const Owner& owner, const std::string& url, Millis timeout,
                        std::function<void(std::optional<std::string> text)> done) {
+    // As a phone does: through the device side, which completes each read by its own id.
+    if (NativeFiles::hasInstance()) {
+        NativeFiles::getInstance().readUrl(owner, url, timeout, [done](int error, const std::string& text) {
+            done(error == 1 ? std::optional(text) : std::nullopt);
+        });
+        return;
+    }
     const HttpRequest request{.url = url, .maxBytes = kMaxTextBytes, .timeout = timeout};
     Http::execute(*this, request, [caller = owner.life(), done](const HttpResponse& answer) {
         if (!caller) return;

@@ -3,6 +3,7 @@
 #include "app/platform/main_platform.h"
 #include "app/platform/platform_factory.h"
 #include "base/log.h"
+#include "model/player/shield_data.h"
 #include "net/php_manager.h"
 
 namespace mj {
@@ -25,6 +26,9 @@ PlatformManager::PlatformManager(int platformId, PlatformHost& host)
         logger.printInfo("edition {} is not built here: the main edition stands in", platformId);
         m_platformRef = std::make_unique<MainPlatform>(host);
     }
+    // The edition has the last word over the server's switches.
+    if (ShieldData::hasInstance())
+        ShieldData::getInstance().applied.connect(m_listeners, [this] { shieldDataAdapter(); });
     if (!PhpManager::hasInstance()) return;
     PhpManager& php = PhpManager::getInstance();
     php.currPlatformName = PlatformFactory::label(known ? platformId : static_cast<int>(PlatformConfig::basePlatform));

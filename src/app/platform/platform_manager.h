@@ -5,6 +5,7 @@
 
 #include "app/platform/base_platform.h"
 #include "base/global.h"
+#include "base/owner.h"
 
 #include <memory>
 
@@ -79,6 +80,7 @@ public:
 private:
     int m_platformId;
     std::unique_ptr<BasePlatform> m_platformRef;
+    Scope m_listeners;
 };
 
 } // namespace mj
