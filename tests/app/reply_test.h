@@ -36,6 +36,13 @@ protected:
     /// Creates the models afresh from the stored files, as a new run of the game does; without a connection.
     void restartKeepingFiles();
 
+    /// The server sends this packet, and the client handles it.
+    template <class P>
+    void push(P packet) {
+        machine.network.link().send(encode(std::move(packet)));
+        advance(50ms);
+    }
+
     /// Signs in as this user, as the login reply does.
     static void signIn(int userId, Coins coins = 10000);
 

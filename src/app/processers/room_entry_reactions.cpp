@@ -89,28 +89,8 @@ std::string playTimeText(std::chrono::seconds wait) {
 }
 
 void onLoginRoomErr(const LoginRoomErr& err) {
-    struct Refusal {
-        std::string text;
-        bool withCode = true;
-        bool reLogin = false;
-    };
-    const int type = static_cast<int>(err.iErrType);
-    const Refusal refusal = [&]() -> Refusal {
-        switch (type) {
-        case 2:
-        case 3: return {"您的账号在别处登录，请重新登录！", true, true};
-        case 5: return {"桌子不存在，请您重试！"};
-        case 6: return {"加入房间错误，请重新登录！", true, true};
-        case 7:
-        case 8: return {"房间已满，无法进入", false};
-        case 9: return {fmt::format("您的金币数不足{}，无法进入房间！", err.iNeedMoney), false};
-        case 16: return {playTimeText(err.iTime), false};
-        case 28: return {"房间已解散！", false};
-        default: return {"加入房间异常，请您重试！"};
-        }
-    }();
-    backToLobby(refusal.withCode ? fmt::format("{}\n\nerrorCode = {}", refusal.text, type) : refusal.text,
-                refusal.reLogin);
+    LobbyBundle bundle = roomRefusal(err);
+    backToLobby(std::move(bundle.msgTip), bundle.reLogin);
 }
 
 void onGameReadyStart() {
@@ -180,6 +160,32 @@ constexpr std::array kPassedOn{
 };
 
 } // namespace
+
+LobbyBundle roomRefusal(const LoginRoomErr& err) {
+    struct Refusal {
+        std::string text;
+        bool withCode = true;
+        bool reLogin = false;
+    };
+    const int type = static_cast<int>(err.iErrType);
+    const Refusal refusal = [&]() -> Refusal {
+        switch (type) {
+        case 2:
+        case 3: return {"您的账号在别处登录，请重新登录！", true, true};
+        case 5: return {"桌子不存在，请您重试！"};
+        case 6: return {"加入房间错误，请重新登录！", true, true};
+        case 7:
+        case 8: return {"房间已满，无法进入", false};
+        case 9: return {fmt::format("您的金币数不足{}，无法进入房间！", err.iNeedMoney), false};
+        case 16: return {playTimeText(err.iTime), false};
+        case 28: return {"房间已解散！", false};
+        default: return {"加入房间异常，请您重试！"};
+        }
+    }();
+    return {.type = StateEvent::LoginRoomError,
+            .msgTip = refusal.withCode ? fmt::format("{}\n\nerrorCode = {}", refusal.text, type) : refusal.text,
+            .reLogin = refusal.reLogin};
+}
 
 void addRoomEntryReactions(SocketProcesser& processer) {
     const Owner& owner = *GameSocketMgr;

@@ -1,0 +1,183 @@
+#include "app/replies/reply_messages.h"
+#include "app/reply_test.h"
+#include "engine/event_dispatcher.h"
+#include "model/economy/item_data.h"
+#include "model/economy/red_packet_data.h"
+#include "model/friend_room/bill_data.h"
+#include "model/player/base_info_data.h"
+#include "model/player/user_data.h"
+#include "model/social/contact_data.h"
+#include "model/social/friend_data.h"
+#include "model/social/mail_data.h"
+#include "protocol/web_reply.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+using enum WebCommand;
+
+class SocialReplies : public ReplyTest {
+protected:
+    SocialReplies() {
+        signIn(7, 10000);
+        listen<MailListResponse>(scope, [this] { ++mailLists; });
+        listen<WebReply>(scope, [this](const WebReply& reply) {
+            published.push_back(reply.command);
+            coinsWhenPublished = MyUserData->money.get();
+        });
+    }
+
+    static void loadMails() {
+        reply(MAIL_LIST_PHP_REQUEST, R"({"status": 1, "data": [{"id": 1, "title": "奖励", "gift": 1},
+                                                                 {"id": 2, "status": 1}]})");
+    }
+
+    int mailLists = 0;
+    std::vector<WebCommand> published;
+    Coins coinsWhenPublished = 0;
+};
+
+TEST_F(SocialReplies, AFailedMailListKeepsTheMailsAndStillTellsTheMailbox) {
+    loadMails();
+    reply(MAIL_LIST_PHP_REQUEST, R"({"status": 0})");
+    EXPECT_EQ(MyMailData->count(), 2u);
+    EXPECT_EQ(toast(), "您的信件列表为空");
+    EXPECT_EQ(mailLists, 2);
+}
+
+TEST_F(SocialReplies, AMailThatIsGoneMeanwhileOpensNothing) {
+    loadMails();
+    reply(MAIL_VIEW_PHP_REQUEST, R"({"status": 1, "data": {"id": 9}})");
+    EXPECT_EQ(toast(), "该信件已不存在");
+    reply(MAIL_VIEW_PHP_REQUEST, R"({"status": 1, "data": {"id": 1, "content": "内容", "giftArr": {"999": 500}}})");
+    const auto mail = MyMailData->getMailById(1);
+    EXPECT_TRUE(mail->detailInit);
+    ASSERT_EQ(mail->awardInfo.size(), 1u);
+    EXPECT_EQ(mail->awardInfo[0].awardId, 999);
+}
+
+TEST_F(SocialReplies, AMailAwardAddsCoinsWithoutRainAndTrumpets) {
+    loadMails();
+    int drops = 0;
+    MyUserData->coinsDropped.connect(scope, [&drops] { ++drops; });
+    reply(MAIL_AWARD_PHP_REQUEST, R"({"status": 1, "data": {"id": 1, "gift": {"999": 500, "22": 2, "9999": 1}}})");
+    EXPECT_EQ(MyUserData->money.get(), 10500);
+    EXPECT_EQ(MyPackageData->trumpetNum.get(), 2);
+    EXPECT_EQ(drops, 0);
+    EXPECT_TRUE(MyMailData->getMailById(1)->award.get());
+}
+
+TEST_F(SocialReplies, ADeletedMailLeavesTheListAndIsNotReportedAsFailed) {
+    loadMails();
+    reply(MAIL_DEL_PHP_REQUEST, R"({"status": 1, "data": {"id": 2}})");
+    EXPECT_FALSE(MyMailData->getMailById(2));
+    EXPECT_EQ(toast(), "删除成功");
+}
+
+TEST_F(SocialReplies, TheFriendListWaitsForTheOnlineStates) {
+    reply(GET_FRIEND_LSIT_PHP_REQUEST,
+          R"({"status": 1, "data": {"list": [{"mid": 3, "nick": "老王", "alias": "王哥"}]}})");
+    EXPECT_EQ(MyFriendData->maxCount, 50);
+    EXPECT_FALSE(MyFriendData->init.get());
+    EXPECT_EQ(MyFriendData->getFriendShowName(UserId{3}), "王哥");
+    ASSERT_EQ(sentPackets().size(), 1u) << "the online states are asked for";
+}
+
+TEST_F(SocialReplies, OneSuggestionIsNoList) {
+    reply(FRIEND_SUGGEST_LIST_REQUEST, R"({"status": 1, "data": [{"mid": 4}]})");
+    EXPECT_EQ(toast(), "暂无推荐好友");
+    EXPECT_FALSE(MyFriendSuggestData->init.get());
+    reply(FRIEND_SUGGEST_LIST_REQUEST, R"({"status": 1, "data": [{"mid": 4}, {"mid": 5}]})");
+    EXPECT_TRUE(MyFriendSuggestData->init.get());
+}
+
+TEST_F(SocialReplies, CollectingFriendGiftsCountsWhetherAnyRemain) {
+    reply(GET_FRIEND_AWARD_PHP_REQUEST,
+          R"({"status": 1, "data": {"list": [{"mid": 3, "time": 10}, {"mid": 4, "time": 20}]}})");
+    reply(AWARD_FRIEND_GIFT_MONEY_REQUEST, R"({"status": 1, "data": {"fmid": 3, "sendtime": 10, "money": 100}})");
+    EXPECT_TRUE(MyFriendAwardData->changeFlag.get());
+    reply(AWARD_FRIEND_GIFT_MONEY_REQUEST, R"({"status": 1, "data": {"fmid": 4, "sendtime": 20, "money": 100}})");
+    EXPECT_FALSE(MyFriendAwardData->changeFlag.get());
+    EXPECT_EQ(MyUserData->money.get(), 10200);
+}
+
+TEST_F(SocialReplies, KnownContactsLeaveTheBook) {
+    MyContactData->add({.name = "妈妈", .tel = "139"});
+    MyContactData->add({.name = "同事", .tel = "138"});
+    MyContactData->idRequestNum = 1;
+    reply(CONTACTS_ID_DATA_REQUEST, R"({"status": 1, "data": {"139": {"mid": 5, "isfriend": 1}, "138": {"mid": 6}}})");
+    EXPECT_EQ(MyContactData->count(), 1u);
+    EXPECT_EQ(MyContactData->getContactNameById(UserId{6}), "同事");
+    EXPECT_TRUE(MyContactData->init.get());
+}
+
+TEST_F(SocialReplies, ARedPacketRefusedAsSwitchedOffClosesRedPackets) {
+    RedPacketConfig::getInstance().open.set(true);
+    reply(SEND_RED_PACKET_PHP_REQUEST, R"({"status": -1})");
+    EXPECT_TRUE(RedPacketConfig::getInstance().open.get());
+    reply(SEND_RED_PACKET_PHP_REQUEST, R"({"status": -99})");
+    EXPECT_EQ(toast(), "发送失败");
+    EXPECT_FALSE(RedPacketConfig::getInstance().open.get());
+    reply(SEND_RED_PACKET_PHP_REQUEST, R"({"status": 1, "data": {}})");
+    EXPECT_EQ(MyUserData->money.get(), 10000);
+    EXPECT_EQ(toast(), "发送成功");
+}
+
+TEST_F(SocialReplies, ThePeakAwardReachesTheRankPopupBeforeTheCoinsChange) {
+    MyBaseInfoData->rankAward.set(1);
+    reply(RANK_DIANFENG_GET_AWARD_PHP_REQUEST, R"({"status": 1, "data": {"money": "30000"}})");
+    EXPECT_EQ(coinsWhenPublished, 10000);
+    EXPECT_EQ(MyUserData->money.get(), 30000);
+    EXPECT_EQ(MyBaseInfoData->rankAward.get(), 0);
+}
+
+class BillReplies : public SocialReplies {
+protected:
+    static void firstPage() {
+        reply(FRIEND_ROOM_BILL_LIST_REQUEST, R"({"status": 1, "data": {"list": [
+            {"bid": "b1", "type": 9, "me": {"mid": 7, "nick": "我"},
+             "play": [{"mid": 3, "nick": "老王"}, {"mid": 4, "nick": "四"}, {"mid": 5, "nick": "五"}]},
+            {"bid": "short", "me": {"mid": 7}, "play": [{"mid": 3}]}]}})");
+    }
+};
+
+TEST_F(BillReplies, ABillNamesFriendsByTheirRemarkAndSkipsIncompleteOnes) {
+    reply(GET_FRIEND_LSIT_PHP_REQUEST,
+          R"({"status": 1, "data": {"list": [{"mid": 3, "nick": "老王", "alias": "王哥"}]}})");
+    firstPage();
+    const FriendRoomBillData& bills = *MyFriendRoomBillData;
+    ASSERT_EQ(bills.count(), 1u);
+    EXPECT_EQ(bills.get(0)->nicks, (std::array<std::string, 4>{"我", "王哥", "四", "五"}));
+    EXPECT_TRUE(bills.init.get());
+}
+
+TEST_F(BillReplies, AFurtherPageCountsOnlyItsNewBills) {
+    firstPage();
+    reply(FRIEND_ROOM_BILL_LIST_REQUEST, R"({"status": 1, "data": {"list": [
+        {"bid": "b1", "me": {}, "play": [{}, {}, {}]}, {"bid": "b2", "me": {}, "play": [{}, {}, {}]},
+        {"bid": "b3", "me": {}, "play": [{}, {}, {}]}]}})");
+    EXPECT_EQ(MyFriendRoomBillData->count(), 3u);
+    EXPECT_EQ(MyFriendRoomBillData->insertNum.get(), 2);
+}
+
+TEST_F(BillReplies, HandsAreStoredInTheBillsOrderAndReplacedByALaterAnswer) {
+    firstPage();
+    const char* detail = R"({"status": 1, "data": {"bid": "b1", "list": [
+        {"me": {"mid": 7, "money": 30}, "play": [{"mid": 5, "money": -50}, {"mid": 3, "money": 30}, {"mid": 4, "money": -10}]},
+        {"me": {"mid": 7, "money": 1}, "play": [{"mid": 9, "money": -1}, {"mid": 3}, {"mid": 4}]}]}})";
+    reply(FRIEND_ROOM_BILL_INFO_REQUEST, detail);
+    reply(FRIEND_ROOM_BILL_INFO_REQUEST, detail);
+    const BillPtr bill = MyFriendRoomBillData->getBillInfoById("b1");
+    ASSERT_EQ(bill->count(), 1u) << "a stranger's hand is left out, and the second answer replaces the first";
+    EXPECT_EQ(*bill->get(0), (BillRow{30, 30, -10, -50}));
+    EXPECT_EQ(bill->totalScores(), (BillRow{30, 30, -10, -50}));
+}
+
+TEST_F(BillReplies, ADetailForAnUnknownBillSaysNothing) {
+    reply(FRIEND_ROOM_BILL_INFO_REQUEST, R"({"status": 1, "msg": "好的", "data": {"bid": "nope", "list": []}})");
+    EXPECT_EQ(toast(), "");
+}
+
+} // namespace
+} // namespace mj
