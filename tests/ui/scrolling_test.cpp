@@ -94,6 +94,26 @@ TEST_F(Scrolling, ABarFadesOutAfterTheGestureAndTheDefaultPictureIsClassWide) {
     EXPECT_EQ(root().add<ScrollBar>(kVertical, 10, 20).getFile(), "ui/scroll.png");
 }
 
+TEST_F(Scrolling, HidingAListStopsItAndABarWaitsForTheNextUpdate) {
+    auto& list = addList();
+    list.setScrollBarWidth(0);
+    EXPECT_EQ(list.getScrollBar(), nullptr);
+    list.setScrollBarWidth(8);
+    EXPECT_EQ(list.getScrollBar(), nullptr);
+    list.update();
+    ASSERT_NE(list.getScrollBar(), nullptr);
+
+    drag("list/row3", {0, -1000});
+    ASSERT_TRUE(list.getScroller()->moving());
+    list.setVisible(false);
+    EXPECT_FALSE(list.getScroller()->moving());
+    EXPECT_FALSE(list.getScrollBar()->getVisible());
+
+    list.setVisible(true);
+    list.gotoChild(find("list/row4"));
+    EXPECT_EQ(contentY(list), -400);
+}
+
 TEST_F(Scrolling, AStackingViewPlacesItsChildrenOneBelowTheOther) {
     auto& stacked = root().add<ScrollView>(0, 0, 300, 100, true);
     for (const float height : {100, 50, 80}) addRow(stacked, {10, height});
