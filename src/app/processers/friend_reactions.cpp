@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/friend_popups.h"
 #include "app/processers/lobby_reactions.h"
 #include "app/requests/friend_requests.h"
 #include "engine/state_machine.h"
@@ -16,6 +17,7 @@
 #include "protocol/packets/friend_notices.h"
 #include "protocol/packets/friend_room.h"
 #include "ui/overlays/alarm_tip.h"
+#include "ui/windows/request_boxes.h"
 #include "ui/windows/window_manager.h"
 
 #include <fmt/core.h>
@@ -52,8 +54,13 @@ void onAskedToBeFriends(const Friend_A_Add_B_Tell_B& ask) {
     asker->initFriendInfo(infoOf(ask.iFromStr));
     const bool askerAtMyTable = G_RoomCfg->getPlayerInRoomById(ask.iFromId) != nullptr;
     if (atTable() && !askerAtMyTable) return;
-    // HUB: no AddFriendPopu open -> showAddFriendPopu(asker); open for another -> asker->isAddShow = true
+    // A box that is open already takes the request for one that waits, and shows it when it goes.
+    if (WindowManager::getInstance().containsWindowByTag(WindowTag::AddFriendPopu)) {
+        asker->isAddShow = true;
+        return;
+    }
     asker->isAddShow = false;
+    showAddFriendPopu(ask.iFromId, asker->nick.get(), ask.iFromStr);
 }
 
 /// A friend whom the phone book knows gets the book's name as the remark, also at the server.
@@ -107,8 +114,15 @@ void onInvited(const Invitation& invitation) {
                             .table = invitation.table,
                             .toFriendRoom = std::is_same_v<Invitation, Friend_A_Invite_B_Friend_Room_Tell_B>};
     if (atTable()) return;
-    // HUB: no InviteGamePopu -> showGameInvitePopu(received); open for another inviter or room -> GameInviteData add
-    GameInviteData::getInstance().add(std::move(received));
+    const auto* open = dynamic_cast<const InviteGamePopu*>(
+        WindowManager::getInstance().containsWindowByTag(WindowTag::InviteGamePopu));
+    if (!open) {
+        showGameInvitePopu(received);
+        return;
+    }
+    // A repeat of the invitation on screen is dropped; any other waits its turn.
+    if (open->getFromId() != received.iFromId || open->getRoomId() != received.table.iRoomId)
+        GameInviteData::getInstance().add(std::move(received));
 }
 
 void onTracked(const Friend_Track_Friend_Rsp& rsp) {
