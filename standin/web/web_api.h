@@ -40,6 +40,7 @@ public:
 
     /// Sets or replaces a method's handler. One that does not answer plays a silent server.
     void on(std::string method, Handler handler, Access access = Access::SignedIn);
+    bool has(std::string_view method) const { return m_methods.contains(std::string(method)); }
     /// Has the next call of a method answered with this envelope instead. Several are used up in order.
     void scriptNext(std::string method, Json envelope);
 
