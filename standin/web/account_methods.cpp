@@ -86,6 +86,23 @@ void describePlayers(const WebCall& call) {
     call.reply(std::move(described));
 }
 
+/// A few players at once, as a table shows them.
+void describeSeveral(const WebCall& call) {
+    constexpr std::size_t kMostAsked = 16;
+    Json list = Json::array();
+    for (const Json& id : call.params["mids"].items()) {
+        if (list.size() == kMostAsked) break;
+        const Account* account = call.server.accounts().find(UserId{id.asInt()});
+        if (!account) continue;
+        list.push(Json::object({{"mid", account->id.value},
+                                {"nick", account->nick},
+                                {"sex", account->sex},
+                                {"money", account->money},
+                                {"simg", account->avatar}}));
+    }
+    call.reply(std::move(list));
+}
+
 } // namespace
 
 void addAccountMethods(WebApi& api) {
@@ -93,6 +110,7 @@ void addAccountMethods(WebApi& api) {
     api.on("user#updateinfo", changeProfile);
     api.on("user#getuserbestdata", giveBestRecord);
     api.on("friend#userinfo", describePlayers);
+    api.on("user#getinfos", describeSeveral);
     // Only that it was given is kept, not the name or the number.
     api.on("user#verify", [](const WebCall& call) {
         call.account().isVerified = true;
