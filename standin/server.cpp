@@ -23,7 +23,7 @@ Server::Server(const ServerOptions& options)
       m_rooms(m_timeline, m_accounts, options.seed, options.makeRules), m_site(options.addresses) {
     addLobbyRequests();
     addRoomRequests(*this);
-    addWebSubjects(m_web);
+    addWebSubjects(*this, m_web);
     m_friends = std::make_unique<Friends>(*this);
     m_redPackets = std::make_unique<RedPackets>(*this, options.seed);
     m_rooms.house().today = [this] { return today(); };

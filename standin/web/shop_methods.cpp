@@ -3,6 +3,7 @@
 #include "standin/web/subjects.h"
 
 #include <array>
+#include <memory>
 
 namespace mj::standin {
 namespace {
@@ -17,45 +18,72 @@ constexpr std::array kGoods{Goods{1, 6, 60'000, "6万金币"},        Goods{2, 1
                             Goods{3, 30, 350'000, "35万金币"},     Goods{4, 50, 600'000, "60万金币"},
                             Goods{5, 100, 1'300'000, "130万金币"}, Goods{6, 300, 4'200'000, "420万金币"}};
 
-/// The stand-in takes no money: an order counts as paid a moment after it was made, as a store would tell.
-constexpr Millis kPaymentTime = 3s;
 constexpr int kFirstPurchase = 204;
 // What the web side pushes after a purchase.
 constexpr int kDeliveredAct = 1;
 constexpr int kFirstPaidAct = 3;
+/// Where a store tells of a paid order, as "?order=" and its number.
+constexpr std::string_view kNoticePath = "/mahjong/pay/notify";
 
-void order(const WebCall& call) {
-    const Json& param = call.params["param"];
-    const auto goods = std::ranges::find(kGoods, param["id"].asInt(), &Goods::id);
-    if (goods == kGoods.end()) return call.refuse("商品不存在");
+/// Orders wait until the store says that they were paid, and are then delivered once.
+class Orders {
+public:
+    explicit Orders(Server& server) : m_server(server) {}
 
-    Account& account = call.account();
-    const std::string number = "SO" + std::to_string(call.server.unixTime()) + std::to_string(goods->id);
-    call.reply(Json::object({{"ORDER", number},
-                             {"PAMOUNT", goods->price},
-                             {"ITEMID", goods->id},
-                             {"SITEMID", std::to_string(account.id.value)},
-                             {"PCHIPS", std::to_string(goods->coins)},
-                             {"notify_url", ""}}));
+    void take(const WebCall& call) {
+        const Json& param = call.params["param"];
+        const auto goods = std::ranges::find(kGoods, param["id"].asInt(), &Goods::id);
+        if (goods == kGoods.end()) return call.refuse("商品不存在");
 
-    Server& server = call.server;
-    const UserId buyer = account.id;
-    const int pmode = param["pmode"].asInt();
-    server.timeline().after(server.lifetime(), kPaymentTime, [&server, buyer, goods, pmode] {
-        Account& paid = *server.accounts().find(buyer);
+        const UserId buyer = call.account().id;
+        const std::string number = "SO" + std::to_string(call.server.unixTime()) + "-" + std::to_string(++m_count);
+        m_pending[number] = {buyer, &*goods, param["pmode"].asInt()};
+        const std::string notice = call.server.site().addresses().webHost + std::string(kNoticePath) + "?order=" + number;
+        call.reply(Json::object({{"ORDER", number},
+                                 {"PAMOUNT", goods->price},
+                                 {"ITEMID", goods->id},
+                                 {"SITEMID", std::to_string(buyer.value)},
+                                 {"PCHIPS", std::to_string(goods->coins)},
+                                 {"notify_url", notice}}));
+    }
+
+    SiteReply paid(const SiteRequest& request) {
+        const auto number = request.params.find("order");
+        const auto order = number == request.params.end() ? m_pending.end() : m_pending.find(number->second);
+        if (order == m_pending.end()) return {};
+        deliver(order->second);
+        m_pending.erase(order);
+        return {200, "text/plain", "success"};
+    }
+
+private:
+    struct Order {
+        UserId buyer;
+        const Goods* goods = nullptr;
+        int pmode = 0;
+    };
+
+    void deliver(const Order& order) {
+        Account& paid = *m_server.accounts().find(order.buyer);
         const bool first = !paid.hasPaid;
         paid.hasPaid = true;
-        paid.money += goods->coins;
-        server.push(buyer, FreshMoneyBd{buyer, Json::object({{"type", first ? kFirstPurchase : 0},
-                                                             {"money", paid.money},
-                                                             {"turnmoney", goods->coins},
-                                                             {"coinflag", 1},
-                                                             {"titleflag", 1},
-                                                             {"msg", std::string("购买成功，获得") + goods->name}})});
-        server.push(buyer, TramissionBd{.iInfoTb = Json::object({{"act", kDeliveredAct}, {"pmode", pmode}})});
-        if (first) server.push(buyer, TramissionBd{.iInfoTb = Json::object({{"act", kFirstPaidAct}})});
-    });
-}
+        paid.money += order.goods->coins;
+        const Json change = Json::object({{"type", first ? kFirstPurchase : 0},
+                                          {"money", paid.money},
+                                          {"turnmoney", order.goods->coins},
+                                          {"coinflag", 1},
+                                          {"titleflag", 1},
+                                          {"msg", std::string("购买成功，获得") + order.goods->name}});
+        m_server.push(order.buyer, FreshMoneyBd{order.buyer, change});
+        m_server.push(order.buyer,
+                      TramissionBd{.iInfoTb = Json::object({{"act", kDeliveredAct}, {"pmode", order.pmode}})});
+        if (first) m_server.push(order.buyer, TramissionBd{.iInfoTb = Json::object({{"act", kFirstPaidAct}})});
+    }
+
+    Server& m_server;
+    int m_count = 0;
+    std::map<std::string, Order> m_pending;
+};
 
 void listGoods(const WebCall& call) {
     Json list = Json::array();
@@ -172,12 +200,15 @@ void buyItem(const WebCall& call) {
 
 } // namespace
 
-void addShopMethods(WebApi& api) {
+void addShopMethods(Server& server) {
+    WebApi& api = server.web();
+    auto orders = std::make_shared<Orders>(server);
+    api.on("newpay#createorder", [orders](const WebCall& call) { orders->take(call); });
+    server.site().on(std::string(kNoticePath), [orders](const SiteRequest& request) { return orders->paid(request); });
     api.on("newpay#getproduct", listGoods);
     api.on("pay#payconf", givePayConfig);
     api.on("pay#checkWebPay", [](const WebCall& call) { call.reply(Json::object({{"open", 1}})); });
     api.on("pay#recommend", recommendPrices);
-    api.on("newpay#createorder", order);
     api.on("pay#reportOrder", [](const WebCall& call) { call.reply(Json::object()); });
     api.on("market#getlist", listItems, WebApi::Access::Anyone);
     api.on("market#change", buyItem);

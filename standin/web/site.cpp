@@ -24,7 +24,7 @@ SiteReply pack(const std::string& directory, const std::string& name) {
 
 } // namespace
 
-Site::Site(const SiteAddresses& addresses) {
+Site::Site(const SiteAddresses& addresses) : m_addresses(addresses) {
     on("/mahjong/site/site.mobile.json", [addresses](const SiteRequest&) { return siteList(addresses); });
     on(std::string(kPackPath), [directory = addresses.packDirectory](const SiteRequest& request) {
         return pack(directory.empty() ? assetDirectory() + "/packs" : directory, request.path.substr(kPackPath.size()));

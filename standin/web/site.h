@@ -32,11 +32,14 @@ public:
 
     explicit Site(const SiteAddresses& addresses);
 
+    const SiteAddresses& addresses() const { return m_addresses; }
+
     /// Sets or replaces the handler of a path. One that ends in "/" serves the files directly under it.
     void on(std::string path, Handler handler);
     SiteReply answer(const SiteRequest& request) const;
 
 private:
+    SiteAddresses m_addresses;
     std::map<std::string, Handler> m_handlers;
 };
 

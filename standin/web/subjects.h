@@ -3,13 +3,15 @@
 
 namespace mj::standin {
 
+class Server;
 class WebApi;
 
 void addLoginMethods(WebApi& api);
 void addAccountMethods(WebApi& api);
 void addConfigMethods(WebApi& api);
 void addSystemMethods(WebApi& api);
-void addShopMethods(WebApi& api);
+/// Also takes the stores' word that an order was paid, on the site.
+void addShopMethods(Server& server);
 void addWelfareMethods(WebApi& api);
 void addFriendMethods(WebApi& api);
 void addMailMethods(WebApi& api);
@@ -17,12 +19,12 @@ void addRankMethods(WebApi& api);
 void addChatMethods(WebApi& api);
 void addFriendRoomMethods(WebApi& api);
 
-inline void addWebSubjects(WebApi& api) {
+inline void addWebSubjects(Server& server, WebApi& api) {
     addLoginMethods(api);
     addAccountMethods(api);
     addConfigMethods(api);
     addSystemMethods(api);
-    addShopMethods(api);
+    addShopMethods(server);
     addWelfareMethods(api);
     addFriendMethods(api);
     addMailMethods(api);

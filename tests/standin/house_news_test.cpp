@@ -98,19 +98,25 @@ TEST_F(HouseNews, BoardsRankEveryoneAndShowMyPlace) {
     EXPECT_EQ(last["list"][0]["rank"].asInt(), 11);
 }
 
-TEST_F(HouseNews, AnOrderIsDeliveredAsIfPaid) {
+TEST_F(HouseNews, AnOrderIsDeliveredOnceTheStoreSaysItWasPaid) {
     const Json order =
-        call("newpay", "createorder", Json::object({{"param", Json::object({{"id", 1}, {"pmode", 265}})}}));
-    EXPECT_EQ(order["data"]["PAMOUNT"].asInt(), 6);
-    EXPECT_FALSE(me.has<FreshMoneyBd>());
+        call("newpay", "createorder", Json::object({{"param", Json::object({{"id", 1}, {"pmode", 265}})}}))["data"];
+    EXPECT_EQ(order["PAMOUNT"].asInt(), 6);
+    server.advance(1min);
+    EXPECT_FALSE(me.has<FreshMoneyBd>()) << "a cancelled payment brings nothing";
 
-    server.advance(3s);
+    const std::string url = order["notify_url"].asString();
+    const auto query = url.find('?');
+    ASSERT_NE(query, std::string::npos);
+    const SiteRequest notice{url.substr(url.find("/mahjong"), query - url.find("/mahjong")),
+                             {{"order", order["ORDER"].asString()}}};
+    EXPECT_EQ(server.site().answer(notice).status, 200);
     EXPECT_EQ(me.last<FreshMoneyBd>().iInfoTb["money"].asInt(), kStartingCoins + 60'000);
     EXPECT_EQ(me.last<FreshMoneyBd>().iInfoTb["type"].asInt(), 204);
     EXPECT_EQ(me.all<TramissionBd>().front().iInfoTb["pmode"].asInt(), 265);
+    EXPECT_EQ(server.site().answer(notice).status, 404) << "and only once";
     EXPECT_EQ(call("activity", "firstpay")["data"]["award"].asInt(), 2);
-    EXPECT_EQ(call("newpay", "createorder", Json::object({{"param", Json::object({{"id", 99}})}}))["status"].asInt(),
-              0);
+    EXPECT_EQ(call("newpay", "createorder", Json::object({{"param", Json::object({{"id", 99}})}}))["status"].asInt(), 0);
 }
 
 } // namespace
