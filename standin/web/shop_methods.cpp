@@ -38,7 +38,8 @@ public:
         const UserId buyer = call.account().id;
         const std::string number = "SO" + std::to_string(call.server.unixTime()) + "-" + std::to_string(++m_count);
         m_pending[number] = {buyer, &*goods, param["pmode"].asInt()};
-        const std::string notice = call.server.site().addresses().webHost + std::string(kNoticePath) + "?order=" + number;
+        const std::string notice =
+            call.server.site().addresses().webHost + std::string(kNoticePath) + "?order=" + number;
         call.reply(Json::object({{"ORDER", number},
                                  {"PAMOUNT", goods->price},
                                  {"ITEMID", goods->id},

@@ -116,7 +116,8 @@ TEST_F(HouseNews, AnOrderIsDeliveredOnceTheStoreSaysItWasPaid) {
     EXPECT_EQ(me.all<TramissionBd>().front().iInfoTb["pmode"].asInt(), 265);
     EXPECT_EQ(server.site().answer(notice).status, 404) << "and only once";
     EXPECT_EQ(call("activity", "firstpay")["data"]["award"].asInt(), 2);
-    EXPECT_EQ(call("newpay", "createorder", Json::object({{"param", Json::object({{"id", 99}})}}))["status"].asInt(), 0);
+    EXPECT_EQ(call("newpay", "createorder", Json::object({{"param", Json::object({{"id", 99}})}}))["status"].asInt(),
+              0);
 }
 
 } // namespace
