@@ -2,7 +2,6 @@
 
 #include "anim/anim_manager.h"
 #include "app/app.h"
-#include "app/app_windows.h"
 #include "engine/drawing/stage.h"
 #include "engine/game_string.h"
 #include "engine/state_machine.h"
@@ -20,7 +19,7 @@ Game::Game(Display& display, Devices devices, Launch launch)
     createAnimServices(m_engine.globals);
     createUiServices(m_engine.globals);
     createCommonServices(m_engine.globals);
-    registerAppWindows(WindowConfigMap::getInstance());
+    registerWindows(WindowConfigMap::getInstance());
     registerStates(m_shell.create<StateMachine>(), m_services, m_launch);
     m_shell.create(app).run();
 }

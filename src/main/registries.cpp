@@ -1,5 +1,6 @@
 #include "main/registries.h"
 
+#include "app/app_windows.h"
 #include "main/load_state.h"
 
 namespace mj {
@@ -8,6 +9,10 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
     machine.registerState(States::Load, [&services, &launch](Owner& owner, const Bundle&) -> State& {
         return create<LoadState>(owner, services, launch);
     });
+}
+
+void registerWindows(WindowConfigMap& windows) {
+    registerAppWindows(windows);
 }
 
 } // namespace mj

@@ -7,8 +7,11 @@
 namespace mj {
 
 class StateMachine;
+class WindowConfigMap;
 
 /// The load state is made with the services' place and the launch, which outlive it.
 void registerStates(StateMachine& machine, Globals& services, const Launch& launch);
+/// The rows of the popups of every folder above src/ui, which registers its own.
+void registerWindows(WindowConfigMap& windows);
 
 } // namespace mj

@@ -1,4 +1,5 @@
 // Every registered popup, opened with its sample data over a plain backdrop.
+#include "main/registries.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
@@ -11,6 +12,7 @@ namespace {
 const GalleryPage popups("popups", [](Studio& studio) {
     Globals services;
     createUiServices(services);
+    registerWindows(WindowConfigMap::getInstance());
     addBackdrop();
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
         const WindowConfigMap::Entry& entry = *WindowConfigMap::getInstance().find(tag);
