@@ -2,6 +2,7 @@
 #include "app/native/native_event.h"
 
 #include "app/app.h"
+#include "app/requests/friend_requests.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/event_dispatcher.h"
@@ -273,19 +274,17 @@ void NativeEvent::onContacts(const Result& result) {
     contacts.clear();
     if (!result.data) return;
     const Json list = Json::decode(result.text);
-    std::vector<std::string> numbers;
-    numbers.reserve(list.size());
     for (const Json& entry : list.items()) {
         const auto number = mobileNumber(entry["tel"]);
         if (!number) continue;
         contacts.add({.name = entry["name"].asString(), .tel = *number});
-        numbers.push_back(*number);
     }
     const std::size_t batch = System::getPlatform() == kPlatformIOS ? 10 : 50;
-    for (std::size_t start = 0; start < numbers.size(); start += batch) {
+    const std::vector<ContactInfo>& kept = contacts.getData();
+    for (std::size_t start = 0; start < kept.size(); start += batch) {
         ++contacts.idRequestNum;
-        const auto end = numbers.begin() + static_cast<std::ptrdiff_t>(std::min(numbers.size(), start + batch));
-        if (requestContactIds) requestContactIds({numbers.begin() + static_cast<std::ptrdiff_t>(start), end});
+        const auto from = kept.begin() + static_cast<std::ptrdiff_t>(start);
+        globalRequestContactsIdList({from, from + static_cast<std::ptrdiff_t>(std::min(batch, kept.size() - start))});
     }
 }
 

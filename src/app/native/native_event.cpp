@@ -1,5 +1,6 @@
 #include "app/native/native_event.h"
 
+#include "app/app.h"
 #include "app/native/native_files.h"
 #include "app/platform/platform_manager.h"
 #include "app/platform/plugin_util.h"
@@ -131,6 +132,8 @@ void NativeEvent::onEventPause() {
 void NativeEvent::onEventResume() {
     if (GameSetting::hasInstance()) GameSetting::getInstance().isSecondScene.set(false);
     if (kMusicPlayer) kMusicPlayer->resume();
+    // Tests the connection after the pause.
+    if (GameSocketMgr && GameSocketMgr->isSocketOpen()) GameSocketMgr->onHeartBeat();
     applyInviteLink(getOpenGameLink());
 }
 
@@ -150,7 +153,7 @@ void NativeEvent::applyInviteLink(const InviteLink& link) {
         php.level = link.level;
     }
     if (MyUserData && MyUserData->isLogin.get()) {
-        dispatch(InviteLinkOpened{.fid = link.fid, .gameType = link.gameType, .level = link.level});
+        if (app) app->enterRoomByInviteLink();
         return;
     }
     // The login that follows the new connection, or the one under way, enters the room.
@@ -169,7 +172,7 @@ void NativeEvent::stopTimeOutAnim() {
 
 void NativeEvent::onTimeOut() {
     stopTimeOutAnim();
-    dispatch(NetworkTimedOut{});
+    if (app && app->isInRoom() && GameSocketMgr && !GameSocketMgr->isSocketOpen()) GameSocketMgr->closeSocketSync(true);
 }
 
 // Calls with a result at once. Without a device these are the stubs of a development desktop.
@@ -267,7 +270,8 @@ void NativeEvent::pickPhoto(std::string_view name) {
     call(kPickPhoto, Json::object({{"name", name}}));
 }
 
-void NativeEvent::uploadImage(std::string_view url, std::string_view imageName, int action, Json api) {
+void NativeEvent::uploadImage(std::string_view url, std::string_view imageName, int action) {
+    Json api = PhpManager::hasInstance() ? PhpManager::getInstance().getAPI() : Json::object();
     api.set("do", action);
     call(kUploadImage, Json::object({{"url", url}, {"uploadImageName", imageName}, {"api", api}, {"type", 0}}));
 }
@@ -297,16 +301,24 @@ void NativeEvent::unzip(std::string_view kind, std::string_view folder, std::str
     call(kUnzip, Json::object({{"file", file}, {"type", kind}, {"path", folder}, {"tag", tag}}));
 }
 
-void NativeEvent::openAppleActivity(std::string_view url, const Json& api) {
-    call(kOpenWeb, Json::object({{"url", url}, {"api", api}}));
+namespace {
+
+Json apiRecord() {
+    return PhpManager::hasInstance() ? PhpManager::getInstance().getAPI() : Json::object();
+}
+
+} // namespace
+
+void NativeEvent::openAppleActivity(std::string_view url) {
+    call(kOpenWeb, Json::object({{"url", url}, {"api", apiRecord()}}));
 }
 
 void NativeEvent::openVelunActivity(const Json& activityRecord) {
     call(kOpenWeb, activityRecord);
 }
 
-void NativeEvent::openRule(std::string_view url, const Json& api) {
-    call(kOpenRule, Json::object({{"url", url}, {"api", api}}));
+void NativeEvent::openRule(std::string_view url) {
+    call(kOpenRule, Json::object({{"url", url}, {"api", apiRecord()}}));
 }
 
 void NativeEvent::closeRule() {

@@ -42,14 +42,6 @@ struct Call {
 
 /// The share panel has closed; the hand-result popups end their share.
 struct ShareClosed {};
-/// A room link has arrived while a player is signed in: the hub enters the room.
-struct InviteLinkOpened {
-    std::int64_t fid = 0;
-    int gameType = 0;
-    int level = 0;
-};
-/// No stop came within 5 s of the start of a wait at the table: the connection manager reports a time-out.
-struct NetworkTimedOut {};
 
 /// The optional packs that are downloaded and unpacked on demand.
 enum class NativePack { Faces, Props, GuangdongVoices, ShanghaiVoices, SichuanVoices };
@@ -118,14 +110,10 @@ public:
     void onEventResume();
 
     InviteLink getOpenGameLink();
-    /// Keeps a link that leads to a room for the login, or, with a player signed in, publishes it as
-    /// `InviteLinkOpened` so that the hub enters the room.
+    /// Keeps a link that leads to a room for the login, or, with a player signed in, has the hub enter the room.
     void applyInviteLink(const InviteLink& link);
 
-    /// Asks the server which of these phone numbers belong to players. The load state connects it.
-    std::function<void(const std::vector<std::string>& numbers)> requestContactIds;
-
-    /// A network time-out at the table once 5 s pass without a stop.
+    /// At the table, a connection that is not up 5 s after the start counts as timed out.
     void startTimeOutAnim();
     void stopTimeOutAnim();
 
@@ -159,8 +147,8 @@ public:
     void startPay(const Json& record);
     void takePhoto(UserId user);
     void pickPhoto(std::string_view name);
-    /// `api` is the web API's record, to which "do" is added.
-    void uploadImage(std::string_view url, std::string_view imageName, int action, Json api);
+    /// The web API's record goes with it, "do" set to `action`.
+    void uploadImage(std::string_view url, std::string_view imageName, int action);
     void uploadFeedbackImage(std::string_view url, std::string_view imageName, const Json& api);
     void renameImage(std::string_view oldName, std::string_view newName, std::string_view url);
     /// `done` gets whether the picture was stored, and the folder and name it was stored under.
@@ -169,9 +157,10 @@ public:
                        ImageDone done);
     void downloadFile(NativePack pack);
     void unzip(std::string_view kind, std::string_view folder, std::string_view file, std::string_view tag);
-    void openAppleActivity(std::string_view url, const Json& api);
+    void openAppleActivity(std::string_view url);
+    /// The activity centre with the player's activity record.
     void openVelunActivity(const Json& activityRecord);
-    void openRule(std::string_view url, const Json& api);
+    void openRule(std::string_view url);
     void closeRule();
     void UpdateByLocal(std::string_view url, int force = 0);
     void UpdateByUmeng(int isActUpdata, int isDeltaUpdate, int isForceUpdate, int isCheckForProcess);

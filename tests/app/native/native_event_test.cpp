@@ -4,6 +4,7 @@
 #include "app/native/native_files.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
+#include "model/social/contact_data.h"
 #include "net/net_test.h"
 #include "platform/native/native_memory.h"
 
@@ -171,6 +172,24 @@ TEST_F(NativeEventTest, RequestsOfTheDeviceSideAreAnsweredWhereItReads) {
     memory.setString(kBannerMsg, kBannerMsg, "活动开始了");
     post(kShowBanner, Json::object());
     EXPECT_EQ(toast(), "活动开始了");
+}
+
+TEST_F(NativeEventTest, TheAddressBookKeepsMobileNumbersAndAsksInBatches) {
+    Json book = Json::array();
+    for (int index = 0; index < 120; ++index)
+        book.push(
+            Json::object({{"name", "友" + std::to_string(index)}, {"tel", " 1380000" + std::to_string(1000 + index)}}));
+    for (const char* bad : {"+8613800001000", "138 0000 1000", "1380000100", "1380000100x"})
+        book.push(Json::object({{"name", "坏"}, {"tel", bad}}));
+    book.push(Json::object({{"name", "无号"}}));
+    post(kGetContacts, book);
+    EXPECT_EQ(MyContactData->count(), 120u);
+    EXPECT_EQ(MyContactData->idRequestNum, 3);
+    EXPECT_EQ(MyContactData->getData().front().tel, "13800001000");
+
+    post(kGetContacts, std::nullopt);
+    EXPECT_EQ(MyContactData->count(), 0u);
+    EXPECT_EQ(MyContactData->idRequestNum, 0) << "a failed answer asks nothing";
 }
 
 class StubBridge : public NativeEventTest {
