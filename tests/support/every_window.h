@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace mj {
@@ -20,6 +21,13 @@ inline bool hasShownChild(const DrawingBase& drawing, std::string_view name) {
 /// `advance` lets time pass. Gives the number of popups opened.
 inline int openEveryWindow(const std::function<void(Millis)>& advance) {
     WindowManager& windows = WindowManager::getInstance();
+    const WindowConfigMap& table = WindowConfigMap::getInstance();
+    // The shade lies one level under the top popup, so two levels side by side would dim the wrong one.
+    for (const WindowTag first : table.tags())
+        for (const WindowTag second : table.tags()) {
+            const int apart = std::abs(table.find(first)->row.zOrder - table.find(second)->row.zOrder);
+            EXPECT_NE(apart, 1) << windowTagName(first) << " and " << windowTagName(second) << " lie side by side";
+        }
     int opened = 0;
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
         SCOPED_TRACE(windowTagName(tag));
