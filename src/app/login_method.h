@@ -21,6 +21,8 @@ public:
 
     /// The edition starts the login that the last chosen way calls for.
     void autoRequestLogin(bool firstConnect);
+    /// The connection has been opened for the run's login (`globalCheckAutoLogin`).
+    bool autoLoginOnce = false;
     void requestGuestLogin();
 
     /// Empties the models of the signed-in account; nothing is sent.

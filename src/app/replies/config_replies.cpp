@@ -143,7 +143,8 @@ void onRoomConfigResponse(const Json& reply) {
     levels.sort([](const LevelConfig& a, const LevelConfig& b) { return a.xzrequire > b.xzrequire; });
     levels.time = data["time"].asInt64();
     levels.init.set(true);
-    // HUB: enterRoomByInviteLink
+    // A link that opened the game can be followed now that the levels are known.
+    if (app) app->enterRoomByInviteLink();
 }
 
 void onPropResponse(const Json& reply) {

@@ -34,8 +34,7 @@ void claimBox(const BoxInfo& box) {
 
 /// The quick charge for what the player lacks.
 void offerCoins(Coins suggestMoney) {
-    // HUB: selectGoodsForChargeVarMoney(suggestMoney)
-    (void)suggestMoney;
+    app->charge.selectGoodsForChargeVarMoney({.suggestMoney = suggestMoney});
 }
 
 } // namespace
@@ -106,7 +105,7 @@ void global_box_award_func(const BoxInfo& box) {
     if (box.giftRight.get() == BoxRight::CanOpen) return claimBox(box);
     const Coins coins = MyUserData->money.get();
     if (box.type == 3) return offerCoins(box.goal.get());
-    if (const Coins atTable = G_RoomCfg->di.get() * 50 + box.fee; app->isInRoom() && coins < atTable) {
+    if (const Coins atTable = G_RoomCfg->di.get() * 50 + box.fee; app && app->isInRoom() && coins < atTable) {
         AlarmTip::play("您的金币不足，无法在牌局中开启宝箱");
         return offerCoins(atTable);
     }
