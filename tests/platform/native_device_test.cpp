@@ -133,6 +133,19 @@ TEST_F(NativeDeviceTest, SandboxSucceedsWithSampleData) {
     EXPECT_EQ(answers[4].second.size(), 3u);
 }
 
+TEST_F(NativeDeviceTest, TheSandboxPaysByTellingTheOrdersNoticeAddress) {
+    device({.sandbox = true});
+    http.answer("notice?order=SO1", "success");
+    call(kMutiPay,
+         Json::object({{"pluginId", 2}, {"order", Json::object({{"notify_url", "http://host/notice?order=SO1"}})}}));
+    call(kMutiPay, Json::object({{"pluginId", 2}, {"notify_url", "http://host/notice?order=SO2"}}));
+    pollUntilQuiet();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].second["status"].asString(), "1");
+    EXPECT_EQ(answers[1].second["status"].asString(), "0") << "the server did not take the notice";
+    EXPECT_EQ(http.requests.size(), 2u);
+}
+
 TEST_F(NativeDeviceTest, TheInviteLinkIsHandedOutOnce) {
     device({.inviteLink = Json::object({{"fid", 123456}, {"gametype", 9}, {"level", 1}})});
     call(kGetShareURLOpenGameValue);

@@ -287,9 +287,31 @@ void NativeDevice::login(const Json& parameters) {
     answer(kMutiLogin, reply);
 }
 
+namespace {
+
+/// Where the order asks to be told that it was paid, if anywhere.
+std::string notifyUrlOf(const Json& order) {
+    if (order["notify_url"].isString()) return order["notify_url"].asString();
+    for (const Json& member : order.items())
+        if (member["notify_url"].isString()) return member["notify_url"].asString();
+    return {};
+}
+
+} // namespace
+
 void NativeDevice::pay(const Json& parameters) {
-    // "1" sent, "0" cancelled.
-    answer(kMutiPay, Json::object({{"status", m_options.sandbox ? "1" : "0"}, {"pluginId", parameters["pluginId"]}}));
+    const Json pluginId = parameters["pluginId"];
+    const auto finish = [this, pluginId](bool paid) {
+        // "1" sent, "0" cancelled.
+        answer(kMutiPay, Json::object({{"status", paid ? "1" : "0"}, {"pluginId", pluginId}}));
+    };
+    const std::string notify = notifyUrlOf(parameters);
+    if (!m_options.sandbox || !isWebUrl(notify)) return finish(m_options.sandbox);
+    // The sandbox pays at once: it tells the server's notice address, as a pay service would.
+    auto work = std::make_unique<Work>();
+    work->transfer = m_http.start({.url = notify, .timeout = 10s});
+    work->onDone = [finish](const HttpResponse& response) { finish(response.ok()); };
+    m_work.push_back(std::move(work));
 }
 
 void NativeDevice::share(const Json& parameters) {
