@@ -1,0 +1,48 @@
+#include "base/log.h"
+#include "model/economy/item_data.h"
+#include "model/player/base_info_data.h"
+#include "model/player/shield_data.h"
+#include "model/player/user_data.h"
+#include "model/social/friend_data.h"
+#include "model/table/level_config_data.h"
+#include "model/welfare/daily_gifts.h"
+#include "model/welfare/welfare_info_data.h"
+#include "support/journey/game_test.h"
+#include "ui/overlays/game_loading.h"
+
+namespace mj {
+namespace {
+
+/// The whole game against the stand-in: what the player has once the lobby login's requests are answered.
+class SignInJourney : public GameTest {
+protected:
+    SignInJourney() {
+        listenToLog(scope, [this](std::string_view line) { log.emplace_back(line); });
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(SignInJourney, TheRequestsAfterTheLoginFillTheModelsAndLeaveNoShade) {
+    startGame();
+    ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+    ASSERT_TRUE(advanceUntil([] { return MyLevelConfigData->init.get() && !GameLoading::getInstance().isPlaying(); }));
+    advance(1s);
+
+    EXPECT_FALSE(GameLoading::getInstance().isPlaying());
+    EXPECT_TRUE(ShieldData::getInstance().init.get());
+    EXPECT_TRUE(MyBaseInfoData->init.get());
+    EXPECT_TRUE(MySignAwardData->init.get());
+    EXPECT_TRUE(ItemConfig->init.get());
+    EXPECT_TRUE(MyFriendData->init.get()) << "the online states completed the friend list";
+    EXPECT_TRUE(WelfareInfoData::getInstance().inited.get()) << "every reward has reported";
+
+    // The session key travels with every request, and no log line holds it.
+    const std::string key = MyUserData->sessionId.get();
+    ASSERT_FALSE(key.empty());
+    ASSERT_FALSE(log.empty());
+    for (const std::string& line : log) EXPECT_EQ(line.find(key), std::string::npos) << line;
+}
+
+} // namespace
+} // namespace mj
