@@ -7,7 +7,6 @@
 #include "platform/bitmap.h"
 #include "platform/native/native_names.h"
 #include "platform/native/pack_archive.h"
-#include "platform/native/start_record.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -156,23 +155,36 @@ std::string NativeDevice::deviceId() const {
 }
 
 Json NativeDevice::startRecord() const {
-    StartRecord record;
-    record.device_id = deviceId();
-    record.files_path = m_options.dataDirectory + "/";
-    record.osVersion = osVersion();
-    record.isTest = m_options.testBuild ? 1 : 0;
-    record.net = networkUp() ? "wifi" : "none";
     const auto packThere = [&](std::string_view folder) {
         std::error_code error;
         const std::string path = audioPath(folder, "");
         return fs::is_directory(path, error) && !fs::is_empty(path, error) ? 1 : 0;
     };
-    record.gdmjCanUse = packThere("ogg/gdmj/");
-    record.shmjCanUse = packThere("ogg/shmj/");
-    record.scmjCanUse = packThere("ogg/scmj_1/");
-    Json json = record.toJson();
-    if (m_options.startValues.isObject()) json.merge(m_options.startValues);
-    return json;
+    // What a phone would tell of itself; the game takes its own defaults for the rest.
+    Json record = Json::object({{"currPlatform", 1},
+                                {"version_code", 160},
+                                {"version_name", "1.6.0"},
+                                {"packageName", "mahjong"},
+                                {"appname", "麻将"},
+                                {"files_path", m_options.dataDirectory + "/"},
+                                {"lang", "zh"},
+                                {"country", "CN"},
+                                {"device_id", deviceId()},
+                                {"modelName", "desktop"},
+                                {"osVersion", osVersion()},
+                                {"net", networkUp() ? "wifi" : "none"},
+                                {"simType", 0},
+                                {"isSdCard", 0},
+                                {"propCanUse", 1},
+                                {"faceCanUse", 1},
+                                {"gdmjCanUse", packThere("ogg/gdmj/")},
+                                {"shmjCanUse", packThere("ogg/shmj/")},
+                                {"scmjCanUse", packThere("ogg/scmj_1/")},
+                                {"isTest", m_options.testBuild ? 1 : 0},
+                                {"isOpenMusic", 1},
+                                {"jailbreak", 0}});
+    if (m_options.startValues.isObject()) record.merge(m_options.startValues);
+    return record;
 }
 
 void NativeDevice::onLuaCall() {
