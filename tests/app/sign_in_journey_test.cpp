@@ -7,6 +7,7 @@
 #include "model/table/level_config_data.h"
 #include "model/welfare/daily_gifts.h"
 #include "model/welfare/welfare_info_data.h"
+#include "net/php_manager.h"
 #include "support/journey/game_test.h"
 #include "ui/overlays/game_loading.h"
 
@@ -17,6 +18,9 @@ namespace {
 class SignInJourney : public GameTest {
 protected:
     SignInJourney() {
+        // A test build logs all the way, so every line can be looked at.
+        launch.deployment.startValues.set("isTest", 1);
+        DEBUG_MODE = true;
         listenToLog(scope, [this](std::string_view line) { log.emplace_back(line); });
     }
 
@@ -37,11 +41,13 @@ TEST_F(SignInJourney, TheRequestsAfterTheLoginFillTheModelsAndLeaveNoShade) {
     EXPECT_TRUE(MyFriendData->init.get()) << "the online states completed the friend list";
     EXPECT_TRUE(WelfareInfoData::getInstance().inited.get()) << "every reward has reported";
 
-    // The session key travels with every request, and no log line holds it.
-    const std::string key = MyUserData->sessionId.get();
-    ASSERT_FALSE(key.empty());
+    // The session key and the channel's key travel with the requests, and no log line holds them.
+    const std::string session = MyUserData->sessionId.get();
+    ASSERT_FALSE(session.empty());
     ASSERT_FALSE(log.empty());
-    for (const std::string& line : log) EXPECT_EQ(line.find(key), std::string::npos) << line;
+    for (const std::string& secret : {session, PhpManager::getInstance().appkey}) {
+        for (const std::string& line : log) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
 }
 
 } // namespace

@@ -133,8 +133,7 @@ void onTracked(const Friend_Track_Friend_Rsp& rsp) {
     } else if (rsp.iPlayerNum >= PLAYER_COUNT) {
         AlarmTip::play("牌桌已满，无法进入");
     } else if (const auto type = MyLevelConfigData->getGameTypeByLevel(rsp.iLevel)) {
-        // HUB: requestLoginRoomByRoomId(*type, rsp.iTableId, rsp.iLevel)
-        (void)type;
+        if (app) app->rooms.requestLoginRoomByRoomId(*type, rsp.iTableId, rsp.iLevel);
     }
 }
 
