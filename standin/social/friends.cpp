@@ -23,7 +23,7 @@ constexpr int kPlaying = -2;
 
 // The chat receipt's status.
 constexpr int kDelivered = 1;
-constexpr int kStored = 0;
+constexpr int kFriendOffline = 0;
 constexpr int kNotSent = -1;
 
 constexpr std::size_t kMaxChatBytes = 500;
@@ -151,7 +151,7 @@ void Friends::addRequests() {
         }
         Connection* there = server.connectionOf(other->id);
         if (there) there->send(Friend_Chat_A_Send_B_Rep_B{me.id, other->id, now, chat.iMsgContent});
-        receipt(there ? kDelivered : kStored);
+        receipt(there ? kDelivered : kFriendOffline);
     });
 
     server.on<Friend_Add_Phone_Friend>([](Connection& connection, Account&, const Friend_Add_Phone_Friend& ask) {

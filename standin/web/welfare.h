@@ -8,8 +8,9 @@
 
 namespace mj::standin {
 
-/// Coins for each day of a week of signing in.
-inline constexpr std::array<Coins, 7> kSignRewards{500, 800, 1'000, 1'500, 2'000, 2'500, 5'000};
+/// Coins for each day of a cycle of signing in.
+inline constexpr std::array<Coins, 5> kSignRewards{500, 1'000, 1'500, 2'000, 3'000};
+inline constexpr int kSignCycle = static_cast<int>(kSignRewards.size());
 /// Days on which a new player's gift may be collected, and what each gives.
 inline constexpr Coins kNewGiftCoins = 3'000;
 inline constexpr int kNewGiftDays = 3;
@@ -29,10 +30,10 @@ struct BoxTask {
 inline constexpr std::array kBoxTasks{BoxTask{1, "铜宝箱", 3, 1'000, 300}, BoxTask{2, "银宝箱", 8, 3'000, 1'000},
                                       BoxTask{3, "金宝箱", 20, 10'000, 3'000}};
 
-/// The day of the week's cycle that signing in on `day` would be, from 1.
+/// The day of the cycle that signing in on `day` would be, from 1.
 inline int signCycleDay(const Account& account, int day) {
-    if (account.signDay == day) return (account.signStreak - 1) % 7 + 1;
-    if (account.signDay == day - 1) return account.signStreak % 7 + 1;
+    if (account.signDay == day) return (account.signStreak - 1) % kSignCycle + 1;
+    if (account.signDay == day - 1) return account.signStreak % kSignCycle + 1;
     return 1;
 }
 inline Coins signReward(const Account& account, int day) {

@@ -15,7 +15,8 @@ void giveSignInfo(const WebCall& call) {
     const int today = call.server.today();
     Json days = Json::array();
     for (const Coins coins : kSignRewards) days.push(Json::object({{"money", coins}}));
-    call.reply(Json::object({{"title", "连续签到奖励更丰厚"},
+    // The client shows tomorrow's coins between the two halves of the title.
+    call.reply(Json::object({{"title", "明天签到可领##金币"},
                              {"award", account.signDay == today ? kCollected : kReady},
                              {"tipsmoney", signReward(account, today + 1)},
                              {"today", signCycleDay(account, today)},
@@ -31,7 +32,8 @@ void signIn(const WebCall& call) {
     account.signStreak = account.signDay == today - 1 ? account.signStreak + 1 : 1;
     account.signDay = today;
     account.money += reward;
-    call.reply(Json::object({{"money", account.money}}), "签到成功，获得" + std::to_string(reward) + "金币");
+    call.reply(Json::object({{"money", account.money}, {"today", signCycleDay(account, today)}}),
+               "签到成功，获得" + std::to_string(reward) + "金币");
 }
 
 int aidsTaken(const Account& account, int today) {

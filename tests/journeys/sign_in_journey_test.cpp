@@ -1,4 +1,7 @@
 #include "model/player/user_data.h"
+#include "model/social/friend_data.h"
+#include "model/table/level_config_data.h"
+#include "model/welfare/daily_gifts.h"
 #include "protocol/packets/web_tunnel.h"
 #include "support/journey/game_test.h"
 
@@ -26,6 +29,13 @@ TEST_F(SignIn, TheStandinKnowsEveryRequestThatTheGameSendsAtSignIn) {
     EXPECT_THAT(asked, testing::IsSupersetOf({"login#index", "apple#check", "basecfg#index", "baseinfo#index",
                                               "friend#friend_list", "friend#require_list"}));
     for (const std::string& method : asked) EXPECT_TRUE(server.web().has(method)) << method;
+
+    // What the replies fill.
+    EXPECT_EQ(MyUserData->money.get(), standin::kStartingCoins);
+    EXPECT_TRUE(MyLevelConfigData->init.get());
+    EXPECT_TRUE(MySignAwardData->init.get());
+    EXPECT_EQ(MySignAwardData->count(), 5u);
+    EXPECT_TRUE(MyFriendAddData->init.get());
 }
 
 } // namespace
