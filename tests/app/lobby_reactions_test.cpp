@@ -17,6 +17,7 @@
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "ui/overlays/alarm_tip.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
@@ -142,6 +143,19 @@ TEST_F(LobbyReactions, AcceptedFriendsJoinTheListWithTheirContactName) {
 
     push(Friend_A_Add_B_Rsp_A{.iFromId = UserId{7}, .iUserId = UserId{4}, .iStatus = -8});
     EXPECT_EQ(toast(), "等待对方确认");
+}
+
+TEST_F(LobbyReactions, AFriendRequestWaitsWhileAnotherPlayersBoxIsOpen) {
+    const auto ask = [this](int from) {
+        push(Friend_A_Add_B_Tell_B{.iFromId = UserId{from}, .iUserId = UserId{7}, .iFromStr = friendInfo("甲")});
+    };
+    ask(3);
+    ask(3);
+    EXPECT_FALSE(MyFriendAddData->getFriendById(UserId{3})->isAddShow) << "the box shows this asker already";
+    ask(4);
+    EXPECT_TRUE(MyFriendAddData->getFriendById(UserId{4})->isAddShow);
+    EXPECT_EQ(MyFriendAddData->count(), 2u);
+    EXPECT_EQ(WindowManager::getInstance().windows().size(), 1u);
 }
 
 TEST_F(LobbyReactions, ARefusedDeletionKeepsTheFriend) {

@@ -54,9 +54,10 @@ void onAskedToBeFriends(const Friend_A_Add_B_Tell_B& ask) {
     asker->initFriendInfo(infoOf(ask.iFromStr));
     const bool askerAtMyTable = G_RoomCfg->getPlayerInRoomById(ask.iFromId) != nullptr;
     if (atTable() && !askerAtMyTable) return;
-    // A box that is open already takes the request for one that waits, and shows it when it goes.
-    if (WindowManager::getInstance().containsWindowByTag(WindowTag::AddFriendPopu)) {
-        asker->isAddShow = true;
+    // A box that is open for another player makes this request wait until it goes; one open for this asker shows it.
+    if (const auto* open = dynamic_cast<const AddFriendPopu*>(
+            WindowManager::getInstance().containsWindowByTag(WindowTag::AddFriendPopu))) {
+        asker->isAddShow = open->getFromId() != ask.iFromId;
         return;
     }
     asker->isAddShow = false;

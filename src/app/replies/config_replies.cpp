@@ -1,6 +1,7 @@
 // The settings that the server sends after the lobby login: the base information and configuration, the switches
 // that hide features, and the room levels with their props.
 #include "app/app.h"
+#include "app/platform/platform_manager.h"
 #include "app/replies/reply_families.h"
 #include "app/requests/welfare_requests.h"
 #include "model/economy/item_data.h"
@@ -117,7 +118,11 @@ void onOneKeyHideResponse(const Json& reply) {
 void onMutiPayConfigResponse(const Json& reply) {
     ShieldData& shield = ShieldData::getInstance();
     const bool before = shield.mutiPayFlag.get();
-    if (succeeded(reply)) shield.mutiPayFlag.set(reply["data"]["open"].asInt() == 0);
+    if (succeeded(reply)) {
+        shield.mutiPayFlag.set(reply["data"]["open"].asInt() == 0);
+        // The edition offers the pay ways that are left.
+        PlatformManager::getInstance().payPicAdapter();
+    }
     shield.mutiPayChanged.set(shield.mutiPayFlag.get() != before);
     GameSocketMgr->sendMsg(PAY_CONFIG_LIMIT_PHP_REQUEST, Json::object(), false);
 }
