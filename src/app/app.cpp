@@ -24,6 +24,7 @@
 #include "net/socket_mgr.h"
 #include "net/socket_tip.h"
 #include "ui/overlays/alarm_tip.h"
+#include "ui/overlays/game_loading.h"
 #include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
@@ -35,6 +36,12 @@ Global<App> app;
 App::App() {
     if (!EventDispatcher::hasInstance()) return;
     listen<ClosePopu>(*this, [this](const ClosePopu& closed) { popups.onClosePopu(closed); });
+    if (GameLoading::hasInstance()) {
+        GameLoading::getInstance().commandTimedOut.connect(*this, [this](PendingCommand command) {
+            if (command == PendingCommand(WebCommand::LOGIN_PHP_REQUEST) && isNetworkAvailable())
+                reportNetError(NetErrorState::LoginTimedOut);
+        });
+    }
 }
 
 void App::run() {
@@ -82,9 +89,15 @@ void App::logOut() {
 }
 
 void App::onNetErrorBackToLobby() {
-    // Until the lobby is there, the title that stands in for it stays, and the player may try again from there.
-    if (!StateMachine::getInstance().isRegistered(States::Lobby)) return;
-    StateChange::changeState(States::Lobby, LobbyBundle{.type = StateEvent::SocketClosed});
+    enterLobby(LobbyBundle{.type = StateEvent::SocketClosed});
+}
+
+void App::enterLobby(Bundle bundle) {
+    if (StateMachine::getInstance().isRegistered(States::Lobby)) {
+        StateChange::changeState(States::Lobby, std::move(bundle));
+    } else if (State* current = StateChange::currentStateRef(); current && !StateChange::stateChanging()) {
+        current->dealBundleData(bundle);
+    }
 }
 
 void App::onLoginLobbySuccess() {

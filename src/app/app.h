@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "base/json.h"
 #include "base/property.h"
+#include "engine/state.h"
 #include "net/connection_host.h"
 #include "protocol/user_id.h"
 #include "ui/windows/window_tag.h"
@@ -50,6 +51,9 @@ public:
     void reportNetError(NetErrorState state) override;
     /// Sends the requests that fill the models, after every successful lobby login.
     void onLoginLobbySuccess();
+    /// Changes to the lobby with `bundle`, or hands the lobby the bundle if it is current. Until the game has a lobby
+    /// the screen that stands in for it gets the bundle.
+    static void enterLobby(Bundle bundle = {});
 
     /// Signs in: the connection is made, and `firstConnection` tells whether it is the run's first. Set by whoever
     /// builds the logins.

@@ -1,6 +1,7 @@
 #include "app/app_windows.h"
 
 #include "ui/windows/message_box.h"
+#include "ui/windows/request_boxes.h"
 #include "ui/windows/window_config.h"
 
 namespace mj {
@@ -12,6 +13,16 @@ void registerAppWindows(WindowConfigMap& windows) {
                                   .leftText = "确定",
                                   .singleBtn = true};
         });
+    // A box that knows who asks and says when it has gone, as the table invitation's does.
+    windows.add<InviteGamePopu>(WindowTag::FriendRoomLeaveApplyPopu,
+                                {.layout = "messageBox", .zOrder = 212, .backHide = true, .stateRemove = true}, [] {
+                                    InviteGameData data;
+                                    data.text = "东风不败 申请离开房间，是否同意？";
+                                    data.titleText = "提示";
+                                    data.leftText = "拒绝";
+                                    data.rightText = "同意";
+                                    return data;
+                                });
 }
 
 } // namespace mj

@@ -2,10 +2,13 @@
 
 #include "app/app.h"
 #include "app/requests/friend_requests.h"
+#include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/invitations.h"
+#include "model/table/room_config.h"
 #include "net/socket_mgr.h"
+#include "protocol/packets/friend_room.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/windows/request_boxes.h"
 #include "ui/windows/window_manager.h"
@@ -51,6 +54,17 @@ void showWaitingInvitation() {
         if (const auto next = GameInviteData::getInstance().pop()) showGameInvitePopu(*next);
 }
 
+void answerLeave(const FriendLeaveRoomNoti& ask, bool agreed) {
+    const auto& room = G_RoomCfg->friendRoomInfo.get();
+    GameSocketMgr->sendMsg(FriendLeaveRoomOpe{
+        .iUserId = MyUserData->id.get(), .iOpId = ask.iUserId, .iOpt = agreed, .iRoomId = room ? room->iRoomId : 0});
+}
+
+void showWaitingLeaveApply() {
+    if (MyFriendRoomLeaveApplyData)
+        if (const auto next = MyFriendRoomLeaveApplyData->pop()) showFriendRoomLeaveApplyPopu(*next);
+}
+
 } // namespace
 
 GameWindow* showAddFriendPopu(UserId fromId, std::optional<std::string> fromNick, std::optional<std::string> fromText) {
@@ -85,6 +99,24 @@ GameWindow* showGameInvitePopu(const GameInvitation& invitation) {
     box.roomId = table.iRoomId;
     box.afterGone = showWaitingInvitation;
     return WindowManager::getInstance().showWindow(WindowTag::InviteGamePopu, std::move(box));
+}
+
+GameWindow* showFriendRoomLeaveApplyPopu(const FriendLeaveRoomNoti& ask) {
+    if (!G_RoomCfg->isFriendRoom.get()) return nullptr;
+    const bool master = G_RoomCfg->getIsFriendRoomMaster(ask.iUserId);
+    // The table invitation's box knows who asks and says when it has gone, as this one must.
+    InviteGameData box;
+    box.text = ask.iNick + (master ? " 申请解散房间，是否同意？" : " 申请离开房间，是否同意？");
+    box.titleText = "提示";
+    box.leftText = "拒绝";
+    box.rightText = "同意";
+    box.leftFunc = [ask] { answerLeave(ask, false); };
+    box.rightFunc = [ask] { answerLeave(ask, true); };
+    box.closeFunc = [ask] { answerLeave(ask, false); };
+    box.fromId = ask.iUserId;
+    box.afterGone = showWaitingLeaveApply;
+    return WindowManager::getInstance().showWindow(WindowTag::FriendRoomLeaveApplyPopu, std::move(box),
+                                                   WindowStyle::NORMAL);
 }
 
 } // namespace mj

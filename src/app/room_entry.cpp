@@ -41,7 +41,7 @@ bool RoomEntry::checkCanEnterRoom(std::optional<GameType> type, bool reconnect) 
     if (!type) return false;
     if (!GameSupportStateMap->contains(*type) ||
         (MyLevelConfigData->init.get() && !MyLevelConfigData->isSupportGameType(*type))) {
-        if (app->isInRoom()) StateChange::changeState(States::Lobby);
+        if (app->isInRoom()) App::enterLobby();
         AlarmTip::play("暂不支持该玩法，敬请期待");
         return false;
     }

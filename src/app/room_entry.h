@@ -10,6 +10,9 @@
 
 namespace mj {
 
+/// A lobby login has found the player at a table that is to be entered afresh: the room clears what it shows.
+struct RequestReconn {};
+
 /// Every entry that is sent shows the room-entry loader first. A level without a row lets the server decide.
 class RoomEntry {
 public:

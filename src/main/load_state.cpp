@@ -15,8 +15,11 @@
 #include "net/http_module.h"
 #include "net/php_manager.h"
 #include "net/socket_mgr.h"
+#include "net/socket_tip.h"
 #include "ui/layers/scene_loader.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/message_box.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
@@ -70,6 +73,27 @@ void LoadState::goOn() {
     if (StateChange::currentState() != States::Load || StateChange::stateChanging()) return;
     if (!StateMachine::getInstance().isRegistered(States::Lobby)) return standInForLobby();
     PlatformManager::getInstance().startSceneInit();
+}
+
+void LoadState::dealBundleData(const Bundle& bundle) {
+    const auto* lobby = std::any_cast<LobbyBundle>(&bundle);
+    if (!lobby || !m_title) return;
+    const bool lost = lobby->type == StateEvent::SocketClosed;
+    if (!lost && lobby->msgTip.empty()) return;
+    WindowManager::getInstance().showWindow(
+        WindowTag::MessageBox, MessageBoxData{.text = lost ? "网络断开" : lobby->msgTip,
+                                              .leftText = lost             ? "重新连接"
+                                                          : lobby->reLogin ? "重新登录"
+                                                                           : "确 定",
+                                              .leftFunc =
+                                                  [lost, reLogin = lobby->reLogin] {
+                                                      // A new connection signs in afresh.
+                                                      if (reLogin && !GameSocketMgr->isSocketClosed())
+                                                          GameSocketMgr->closeSocketSync(true);
+                                                      else if ((lost || reLogin) && GameSocketMgr->isSocketClosed())
+                                                          GameSocketMgr->openSocket();
+                                                  },
+                                              .singleBtn = true});
 }
 
 /// What the lobby would do: connect, and show who is signed in.

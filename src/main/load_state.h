@@ -16,6 +16,9 @@ public:
     LoadState(Globals& services, const Launch& launch);
 
     void resume(const Bundle& bundle) override;
+    /// What is meant for the lobby, while the title stands in for it: a lost connection or a refusal is told, and
+    /// the player may connect again.
+    void dealBundleData(const Bundle& bundle) override;
 
 private:
     void createServices(Globals& services, const Launch& launch);

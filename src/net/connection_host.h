@@ -6,6 +6,7 @@ namespace mj {
 /// What `globalReportNetError` reports.
 enum class NetErrorState {
     ConnectFailed = 1, ///< reconnecting gave up with the network up
+    LoginTimedOut = 2, ///< the web login had no answer in time
     Dropped = 3,       ///< an open connection was lost without the client closing it
 };
 

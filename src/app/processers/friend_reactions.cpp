@@ -178,8 +178,13 @@ void onChat(UserId sender, UserId receiver, Timestamp time, const std::string& c
 }
 
 void onLeaveAsked(const FriendLeaveRoomNoti& ask) {
-    // HUB: no FriendRoomLeaveApplyPopu -> showFriendRoomLeaveApplyPopu(ask); open for another -> queue
-    MyFriendRoomLeaveApplyData->add(ask);
+    const auto* open = dynamic_cast<InviteGamePopu*>(
+        WindowManager::getInstance().containsWindowByTag(WindowTag::FriendRoomLeaveApplyPopu));
+    if (!open) {
+        showFriendRoomLeaveApplyPopu(ask);
+        return;
+    }
+    if (open->getFromId() != ask.iUserId) MyFriendRoomLeaveApplyData->add(ask);
 }
 
 void onFinalBill(const FriendRoomBillResultResp& bill) {

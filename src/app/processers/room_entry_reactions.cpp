@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/processers/lobby_reactions.h"
+#include "app/room_loading.h"
 #include "engine/state_machine.h"
 #include "model/game_types.h"
 #include "model/player/user_data.h"
@@ -28,24 +29,26 @@ bool offered(GameType type) {
 
 /// Ends a room entry in the lobby, whose message box tells why.
 void backToLobby(std::string message, bool reLogin) {
-    StateChange::changeState(States::Lobby, LobbyBundle{StateEvent::LoginRoomError, std::move(message), reLogin});
-    // HUB: stop the room-entry loader
+    App::enterLobby(LobbyBundle{StateEvent::LoginRoomError, std::move(message), reLogin});
+    if (GlobalRoomLoading) GlobalRoomLoading->stop();
 }
 
 void onLoginLobbyRsp(const LoginLobbyRsp& rsp) {
     if (rsp.reConnInfo && offered(rsp.reConnInfo->iGameType)) {
         if (atTable()) {
-            // HUB: message requestReconn, then requestEnterRoom(type, false, true)
+            dispatch(RequestReconn{});
+            app->rooms.requestEnterRoom(rsp.reConnInfo->iGameType, false, true);
         } else {
-            // HUB: requestEnterRoom(type, true, true)
+            app->rooms.requestEnterRoom(rsp.reConnInfo->iGameType, true, true);
         }
     } else if (rsp.reConnInfo) {
         if (atTable()) {
-            StateChange::changeState(States::Lobby);
+            App::enterLobby();
             AlarmTip::play("暂不支持该玩法，敬请期待");
         }
     } else if (atTable()) {
-        // HUB: message requestReconn, then requestEnterRoom(G_RoomCfg->gameType, false, false)
+        dispatch(RequestReconn{});
+        app->rooms.requestEnterRoom(G_RoomCfg->gameType.get(), false, false);
     }
     if (app) app->onLoginLobbySuccess();
 }
@@ -58,11 +61,11 @@ void onEnterRoom(const TableConfig& config) {
     room.playType.set(config.iPlayType);
     room.friendRoomInfo.set(config.iFriendRoomInfo);
     if (offered(config.iGameType)) {
-        // HUB: roomLoading onEnsureGameType(record)
+        if (GlobalRoomLoading) GlobalRoomLoading->onEnsureGameType(config);
         return;
     }
-    if (atTable()) StateChange::changeState(States::Lobby);
-    // HUB: stop the room-entry loader
+    if (atTable()) App::enterLobby();
+    if (GlobalRoomLoading) GlobalRoomLoading->stop();
     AlarmTip::play("暂不支持该玩法");
     if (room.isFriendRoom.get() && config.iFriendRoomInfo) {
         GameSocketMgr->sendMsg(
@@ -96,7 +99,7 @@ void onLoginRoomErr(const LoginRoomErr& err) {
 void onGameReadyStart() {
     if (atTable()) return;
     AlarmTip::play("牌局已经开始咯， 赶紧进房间吧");
-    // HUB: requestEnterRoom() with its defaults
+    app->rooms.requestEnterRoom();
 }
 
 /// Commands that only the screens handle; mapped so that they reach the bus.

@@ -1,0 +1,76 @@
+#include "engine/state_machine.h"
+#include "model/economy/item_data.h"
+#include "model/economy/shop_data.h"
+#include "model/player/base_info_data.h"
+#include "model/player/user_data.h"
+#include "model/settings/game_setting.h"
+#include "model/social/friend_data.h"
+#include "model/table/level_config_data.h"
+#include "model/welfare/daily_gifts.h"
+#include "net/socket_mgr.h"
+#include "support/journey/game_test.h"
+#include "ui/overlays/game_loading.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_view.h"
+
+namespace mj {
+namespace {
+
+class GuestJourney : public GameTest {
+protected:
+    void signIn() {
+        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+        // The burst's replies, which the last of them ends.
+        ASSERT_TRUE(advanceUntil([] { return burstAnswered(); }, 5s));
+        advance(500ms);
+    }
+
+    static bool burstAnswered() {
+        // The goods list is the pay flow's, which is not among them.
+        return MyLevelConfigData->init.get() && MyMoneyRecommendData->init.get() && ItemConfig->init.get() &&
+               MySignAwardData->init.get() && MyFriendData->init.get() && MyFriendAddData->init.get();
+    }
+};
+
+TEST_F(GuestJourney, TheSameAccountAndSettingsComeBackAfterARestart) {
+    startGame();
+    signIn();
+    const UserId first = MyUserData->id.get();
+    const std::string nick = MyUserData->nick.get();
+    GameSetting::getInstance().musicVolume.set(0.25);
+    GameSetting::getInstance().save();
+
+    restartGame();
+    signIn();
+    EXPECT_EQ(MyUserData->id.get(), first);
+    EXPECT_EQ(MyUserData->nick.get(), nick);
+    EXPECT_FALSE(MyUserData->isRegister.get());
+    EXPECT_DOUBLE_EQ(GameSetting::getInstance().musicVolume.get(), 0.25);
+    // Until there is a lobby, the title says who is signed in.
+    EXPECT_EQ(find<Text>("title/text_player").getText(),
+              MyUserData->getFormatNick() + "  " + MyUserData->getFormatMoney());
+}
+
+TEST_F(GuestJourney, ALoginElsewherePutsThisGameOutUntilThePlayerSignsInAgain) {
+    startGame();
+    signIn();
+    const std::size_t links = machine.network.links().size();
+    // The same account signs in on another connection.
+    const auto other = server.connect();
+    server.signIn(*other, *server.accounts().find(MyUserData->id.get()));
+    advance(100ms);
+    ASSERT_TRUE(isShown("windowManager/MessageBox"));
+    EXPECT_NE(find<TextView>("windowManager/MessageBox/messageBox/img_bg/content_text").getText().find("登录异常"),
+              std::string::npos);
+    advance(5s);
+    EXPECT_EQ(machine.network.links().size(), links);
+
+    const UserId player = MyUserData->id.get();
+    tap("windowManager/MessageBox/messageBox/img_bg/left_btn");
+    signIn();
+    EXPECT_EQ(machine.network.links().size(), links + 1);
+    EXPECT_EQ(MyUserData->id.get(), player);
+}
+
+} // namespace
+} // namespace mj
