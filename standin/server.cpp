@@ -25,7 +25,7 @@ Server::Server(const ServerOptions& options)
     addRoomRequests(*this);
     addWebSubjects(*this, m_web);
     m_friends = std::make_unique<Friends>(*this);
-    m_redPackets = std::make_unique<RedPackets>(*this, options.seed);
+    m_redPackets = std::make_unique<RedPackets>(*this, options.seed, options.saved["redPackets"]);
     m_rooms.house().today = [this] { return today(); };
     m_rooms.house().unixTime = [this] { return unixTime(); };
     m_rooms.house().bills.load(options.saved["bills"]);
@@ -88,7 +88,8 @@ void Server::tidy() {
 }
 
 Json Server::save() const {
-    return Json::object({{"accounts", m_accounts.save()}, {"bills", m_rooms.bills().save()}});
+    return Json::object(
+        {{"accounts", m_accounts.save()}, {"bills", m_rooms.bills().save()}, {"redPackets", m_redPackets->save()}});
 }
 
 void Server::signIn(Connection& connection, Account& account) {

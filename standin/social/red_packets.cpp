@@ -13,6 +13,8 @@ namespace mj::standin {
 namespace {
 
 constexpr Millis kUntilGivenBack = 24h;
+/// How far back the logs reach.
+constexpr std::int64_t kLogSeconds = 7 * 24 * 3600;
 constexpr std::size_t kMaxWishBytes = 30;
 constexpr Coins kLeastShare = 1;
 /// The sender's wish when there is none.
@@ -40,7 +42,9 @@ std::pair<std::vector<Row>, bool> page(const std::vector<Row>& rows, const Json&
 
 } // namespace
 
-RedPackets::RedPackets(Server& server, std::uint64_t seed) : m_server(server), m_random(seed ^ 0x5eed) {
+RedPackets::RedPackets(Server& server, std::uint64_t seed, const Json& saved)
+    : m_server(server), m_random(seed ^ 0x5eed) {
+    load(saved);
     server.on<RedPacketGrabReq>([this](Connection&, Account& account, const RedPacketGrabReq& request) {
         grab(account.id, request.iFromId, request.iPacketId);
     });
@@ -49,6 +53,48 @@ RedPackets::RedPackets(Server& server, std::uint64_t seed) : m_server(server), m
     web.on("redenvelope#getlog", [this](const WebCall& call) { listReceived(call); });
     web.on("redenvelope#sendlog", [this](const WebCall& call) { listSent(call); });
     web.on("redenvelope#logDetail", [this](const WebCall& call) { describe(call); });
+}
+
+void RedPackets::load(const Json& saved) {
+    for (const Json& fields : saved.items()) {
+        Packet packet{.id = fields["id"].asInt(),
+                      .from = UserId{fields["from"].asInt()},
+                      .wish = fields["wish"].asString(),
+                      .total = fields["total"].asInt64(),
+                      .time = fields["time"].asInt64()};
+        if (!m_server.accounts().find(packet.from)) continue;
+        for (const Json& share : fields["shares"].items()) packet.shares.push_back(share.asInt64());
+        for (const Json& grab : fields["grabs"].items()) {
+            packet.grabs.push_back({UserId{grab["user"].asInt()}, grab["coins"].asInt64(), grab["time"].asInt64()});
+        }
+        const int id = packet.id;
+        const std::int64_t dayLeft = packet.time +
+                                     std::chrono::duration_cast<std::chrono::seconds>(kUntilGivenBack).count() -
+                                     m_server.unixTime();
+        m_packets.emplace(id, std::move(packet));
+        m_server.timeline().after(*this, std::chrono::seconds(std::max<std::int64_t>(0, dayLeft)),
+                                  [this, id] { giveBack(id); });
+    }
+}
+
+Json RedPackets::save() const {
+    Json saved = Json::array();
+    for (const auto& [id, packet] : m_packets) {
+        Json shares = Json::array();
+        for (const Coins share : packet.shares) shares.push(share);
+        Json grabs = Json::array();
+        for (const Grab& grab : packet.grabs) {
+            grabs.push(Json::object({{"user", grab.user.value}, {"coins", grab.coins}, {"time", grab.time}}));
+        }
+        saved.push(Json::object({{"id", id},
+                                 {"from", packet.from.value},
+                                 {"wish", packet.wish},
+                                 {"total", packet.total},
+                                 {"time", packet.time},
+                                 {"shares", std::move(shares)},
+                                 {"grabs", std::move(grabs)}}));
+    }
+    return saved;
 }
 
 void RedPackets::send(const WebCall& call) {
@@ -61,6 +107,9 @@ void RedPackets::send(const WebCall& call) {
     if (total < shares * kLeastShare) return call.refuse("红包金额太少了");
     if (total > account.money) return call.refuse("您的金币不足");
 
+    std::erase_if(m_packets, [this](const auto& entry) {
+        return entry.second.shares.empty() && entry.second.time < m_server.unixTime() - kLogSeconds;
+    });
     account.money -= total;
     Packet packet{.id = m_packets.empty() ? 1 : m_packets.rbegin()->first + 1,
                   .from = account.id,

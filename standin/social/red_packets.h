@@ -2,6 +2,7 @@
 // not grabbed within a day goes back to the sender.
 #pragma once
 
+#include "base/json.h"
 #include "base/owner.h"
 #include "base/random.h"
 #include "protocol/coins.h"
@@ -18,8 +19,10 @@ struct WebCall;
 
 class RedPackets final : public Owner {
 public:
-    /// Takes the grabs and the web methods of red packets. `server` must outlive it.
-    RedPackets(Server& server, std::uint64_t seed);
+    /// Takes the grabs and the web methods of red packets. `server` must outlive it. `saved` is what `save` gave, or
+    /// null; what was not grabbed goes back when its day is over, also across runs.
+    RedPackets(Server& server, std::uint64_t seed, const Json& saved);
+    Json save() const;
 
     static constexpr int kShares = 8;
 
@@ -39,6 +42,7 @@ private:
         std::vector<Grab> grabs;
     };
 
+    void load(const Json& saved);
     void send(const WebCall& call);
     void grab(UserId user, UserId from, int packetId);
     void giveBack(int packetId);

@@ -52,13 +52,24 @@ TEST_F(HouseNews, ARedPacketIsSplitAmongThoseWhoGrabIt) {
     EXPECT_EQ(ask(other, "redenvelope", "logDetail", Json::object({{"id", news.iPacketId}}))["status"].asInt(), 0);
 }
 
-TEST_F(HouseNews, WhatIsNotGrabbedGoesBackAfterADay) {
+TEST_F(HouseNews, WhatIsNotGrabbedGoesBackAfterADayAlsoAcrossARestart) {
     call("redenvelope", "send", Json::object({{"money", 1'000}, {"num", 3}}));
     EXPECT_EQ(call("redenvelope", "send", Json::object({{"money", 1'000'000}}))["status"].asInt(), 0);
     EXPECT_EQ(call("redenvelope", "send", Json::object({{"money", 2}, {"num", 3}}))["status"].asInt(), 0);
     server.advance(24h);
     EXPECT_EQ(account().money, kStartingCoins);
     EXPECT_EQ(me.last<FreshMoneyBd>().iInfoTb["money"].asInt(), kStartingCoins);
+
+    call("redenvelope", "send", Json::object({{"money", 900}, {"num", 3}}));
+    const int packet = me.last<RedPacketBd>().iPacketId;
+    me.send(RedPacketGrabReq{me.id, packet, me.id});
+    const Coins grabbed = me.last<RedPacketBd>().iMoney;
+    Server later({.startTime = server.unixTime() + 3'600, .saved = server.save()});
+    Account& mine = *later.accounts().find(me.id);
+    EXPECT_EQ(mine.money, kStartingCoins - 900 + grabbed);
+    later.advance(23h);
+    EXPECT_EQ(mine.money, kStartingCoins);
+    EXPECT_EQ(later.save()["redPackets"].size(), 2) << "both stay in the logs";
 }
 
 TEST_F(HouseNews, AWordToEveryoneCostsATrumpet) {
