@@ -63,7 +63,7 @@ TEST_F(ConfigReplies, RedPacketAmountsAreSortedAndDefaultWhenEmpty) {
     EXPECT_EQ(config.packetNum.get(), 8);
     EXPECT_TRUE(config.open.get());
     reply(GET_BASECONFIG_PHP_REQUEST, R"({"status": 1, "data": {"d1": {"1": {"money": [], "num": 3}}}})");
-    EXPECT_EQ(config.moneyTb.get(), (std::vector{1.0 / 60, 1.0 / 70, 1.0 / 80, 1.0 / 90, 1.0 / 100}));
+    EXPECT_EQ(config.moneyTb.get(), (std::vector{1.0 / 100, 1.0 / 90, 1.0 / 80, 1.0 / 70, 1.0 / 60}));
     EXPECT_EQ(config.packetNum.get(), 3);
 }
 

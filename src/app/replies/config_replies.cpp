@@ -91,7 +91,8 @@ void storeRedPacketConfig(const Json& entry) {
         if (const auto value = fraction.toDouble()) fractions.push_back(*value);
     }
     std::ranges::sort(fractions);
-    if (fractions.empty()) fractions = {1.0 / 60, 1.0 / 70, 1.0 / 80, 1.0 / 90, 1.0 / 100};
+    // Smallest first, like a list that came.
+    if (fractions.empty()) fractions = {1.0 / 100, 1.0 / 90, 1.0 / 80, 1.0 / 70, 1.0 / 60};
     RedPacketConfig& config = RedPacketConfig::getInstance();
     config.moneyTb.set(std::move(fractions));
     config.packetNum.set(entry["num"].asInt(8));
