@@ -1,5 +1,8 @@
 #include "anim/anim_manager.h"
 
+#include "anim/keyframe/atom_anim_manager.h"
+#include "anim/vector/swf_table.h"
+#include "base/files.h"
 #include "engine/event_dispatcher.h"
 #include "ui/layers/base_state.h"
 
@@ -88,6 +91,8 @@ bool AnimManager::hasRootAnim() const {
 
 void createAnimServices(Globals& globals) {
     globals.create<AnimManager>().registerAnim<AnimTemplate>(AnimationTag::AnimTemplate, {.level = 1});
+    globals.create<AtomAnimManager>(assetDirectory() + "/animations");
+    globals.create<SwfTables>(assetDirectory() + "/animations/vectors");
 }
 
 } // namespace mj

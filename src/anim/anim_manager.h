@@ -86,7 +86,8 @@ private:
     std::vector<Registered> m_rootAnims;
 };
 
-/// The manager, with the rows of the kinds in this folder. Before the first popup opens.
+/// The manager, with the rows of the kinds in this folder, and the keyframe and vector players' tables. Before the
+/// first popup opens.
 void createAnimServices(Globals& globals);
 
 } // namespace mj

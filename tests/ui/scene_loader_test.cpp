@@ -52,13 +52,16 @@ TEST_F(Layouts, WidgetsGetTheirOwnFields) {
 }
 
 TEST_F(Layouts, FramesComeFromAListOrAPatternAndFromTheirAtlas) {
-    for (const char* name : {"a/f01.png", "a/f02.png", "b/x.png", "b/y.png"})
+    for (const char* name : {"a/f01.png", "a/f02.png", "b/x.png", "a/y.png", "plain.png"})
         Pictures::getInstance().add(name, Bitmap::filled({4, 4}, kJade));
     const std::pair<const char*, const char*> lastFrames[] = {
         {R"({"typeName": "AnimFrame", "packFile": "pin/a.json", "file": "any/f%02d.png", "imageNum": 2})", "a/f02.png"},
         {R"({"typeName": "AnimFrame", "packFile": "pin/a.json",
              "file": ["f01.png", {"path": "x.png", "packFile": "pin/b.json"}, "y.png"]})",
-         "b/y.png"},
+         "a/y.png"},
+        {R"({"typeName": "AnimFrame", "packFile": "pin/a.json",
+             "file": [{"path": "x.png", "packFile": "pin/b.json"}, {"path": "plain.png"}]})",
+         "plain.png"},
     };
     for (const auto& [json, file] : lastFrames) {
         auto& images = load<Images>(json);

@@ -42,13 +42,11 @@ FileList frames(const Json& node) {
         for (std::string& name : files) name = SceneLoader::getResPath(node, name);
         return files;
     }
+    // A record names its own atlas, or none; a plain name is a frame of the node's atlas.
     FileList files;
-    Json atlas = Json::object({{"packFile", node["packFile"]}});
-    for (const Json& frame : file.items()) {
-        // A frame's own atlas also holds for the plain names after it.
-        if (frame.isObject()) atlas = frame;
-        files.push_back(SceneLoader::getResPath(atlas, frame.isObject() ? frame["path"] : frame));
-    }
+    for (const Json& frame : file.items())
+        files.push_back(frame.isObject() ? SceneLoader::getResPath(frame, frame["path"])
+                                         : SceneLoader::getResPath(node, frame));
     return files;
 }
 
