@@ -47,6 +47,8 @@ void LoadState::createServices(Globals& services, const Launch& launch) {
             .create<PhpManager>(start, System::getPlatform(), System::getGuid(), &PluginUtil::convertPlugin2PlatformId)
             .initExtraInfo();
     }
+    // The room link that the game was opened with, kept for the login.
+    NativeEvent::getInstance().applyInviteLink(NativeEvent::getInstance().getOpenGameLink());
     if (!GameSocketMgr) {
         services.create(GameSocketMgr).setHost(*app);
         installReplyHandlers();

@@ -49,15 +49,15 @@ std::string osVersion() {
     return fmt::format("{} {}", name.sysname, name.release);
 }
 
-/// Hands a web address to the desktop's browser, without a shell in between.
-bool openInBrowser(const std::string& url) {
-    if (!isWebUrl(url)) return false;
+/// Hands a web address to the desktop's browser, without a shell in between. Nothing when it could not start.
+std::optional<pid_t> openInBrowser(const std::string& url) {
+    if (!isWebUrl(url)) return std::nullopt;
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    return true;
+    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) return std::nullopt;
+    return child;
 }
 
 } // namespace
@@ -111,8 +111,8 @@ void NativeDevice::poll() {
         else
             ++index;
     }
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
+    // The browsers' openers end on their own; only ours are waited for.
+    std::erase_if(m_openers, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
     // Answers posted by a hook wait for the next poll, so that one hook never runs inside another.
     auto due = std::move(m_answers);
     m_answers.clear();
@@ -240,7 +240,7 @@ void NativeDevice::onLuaCall() {
         return logger.printInfo("event {}: {}", parameters["eventKey"].asString(), parameters["param"].asString());
     if (name == kOpenWeb) return openWeb(parameters);
     if (name == kGotoStroeForUpdate) {
-        openInBrowser(parameters["urlstr"].asString());
+        browse(parameters["urlstr"].asString());
         return;
     }
 
@@ -262,7 +262,7 @@ void NativeDevice::onLuaCall() {
     if (name == kDownloadFile) return downloadFile(parameters);
     if (name == kUnzip) return unzip(parameters);
     if (name == kOpenRule) {
-        const bool opened = openInBrowser(parameters["url"].asString());
+        const bool opened = browse(parameters["url"].asString());
         // The page is in the browser, so the popup that would hold it has nothing to wait for.
         answer(kRuleFinish, Json::object());
         if (opened) answer(kRuleClose, Json::object());
@@ -332,9 +332,15 @@ void NativeDevice::share(const Json& parameters) {
     answer(kShareClose, Json::object());
 }
 
+bool NativeDevice::browse(const std::string& url) {
+    const auto child = openInBrowser(url);
+    if (child) m_openers.push_back(*child);
+    return child.has_value();
+}
+
 void NativeDevice::openWeb(const Json& parameters) {
     const std::string url = parameters["url"].asString();
-    if (!openInBrowser(url)) logger.printInfo("not a web page: the activity page stays closed");
+    if (!browse(url)) logger.printInfo("not a web page: the activity page stays closed");
     answer(kActivityClose, Json::object());
 }
 

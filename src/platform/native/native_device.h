@@ -96,6 +96,8 @@ private:
     void upload(std::string_view name, const Json& parameters);
     void renameImage(const Json& parameters);
     void openWeb(const Json& parameters);
+    /// Opens a web page in the desktop's browser.
+    bool browse(const std::string& url);
     void login(const Json& parameters);
     void pay(const Json& parameters);
     void share(const Json& parameters);
@@ -121,6 +123,8 @@ private:
     bool m_inviteTaken = false;
     std::deque<Answer> m_answers;
     std::vector<std::unique_ptr<Work>> m_work;
+    /// The programs that hand pages to the browser, until they end.
+    std::vector<int> m_openers;
 };
 
 } // namespace mj
