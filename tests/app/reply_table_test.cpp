@@ -1,6 +1,7 @@
 #include "app/replies/reply_handlers.h"
 #include "app/reply_test.h"
 #include "engine/event_dispatcher.h"
+#include "model/player/user_data.h"
 #include "protocol/web_reply.h"
 #include "ui/overlays/alarm_tip.h"
 
@@ -111,6 +112,18 @@ TEST_F(Refusals, EveryHandlerTellsOfARefusalAsItsCommandAsks) {
         reply(refusal.command, R"({"status": 0})");
         EXPECT_EQ(toast(), refusal.withoutMessage);
     }
+}
+
+TEST_F(Refusals, ASuccessWithoutDataOrWithDataOfTheWrongShapeIsPassedOver) {
+    signIn(7, 900);
+    for (const auto& [command, handler] : replyHandlers()) {
+        SCOPED_TRACE(static_cast<int>(command));
+        for (const char* odd : {R"({"status": 1, "act": "award"})", R"({"status": 1, "act": "detail", "data": 5})",
+                                R"({"status": 1, "data": {"list": 3, "gif": [1], "money": "many", "next": {}}})"}) {
+            handler(Json::decode(odd));
+        }
+    }
+    EXPECT_GE(MyUserData->money.get(), 0);
 }
 
 TEST_F(Refusals, TheServersMessageIsNeverAFormat) {

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/processers/lobby_reactions.h"
+#include "app/replies/reply_tools.h"
 #include "app/requests/welfare_requests.h"
 #include "engine/state_machine.h"
 #include "model/economy/item_data.h"
@@ -48,11 +49,11 @@ void onFreshMoneyBd(const FreshMoneyBd& push) {
 }
 
 void setItemAmounts(const Json& amounts) {
-    for (std::size_t i = 0; i < amounts.size(); ++i) {
-        const int item = Json(amounts.keys()[i]).asInt();
-        if (item == static_cast<int>(ItemType::Money)) MyUserData->setMoney(amounts.items()[i].asInt64());
-        if (item == static_cast<int>(ItemType::Trumpet)) MyPackageData->trumpetNum.set(amounts.items()[i].asInt());
-    }
+    replies::forEachMember(amounts, [](const std::string& key, const Json& amount) {
+        const int item = Json(key).asInt();
+        if (item == static_cast<int>(ItemType::Money)) MyUserData->setMoney(amount.asInt64());
+        if (item == static_cast<int>(ItemType::Trumpet)) MyPackageData->trumpetNum.set(amount.asInt());
+    });
 }
 
 void onTramissionBd(const TramissionBd& push) {

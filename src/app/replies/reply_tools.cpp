@@ -15,6 +15,11 @@ void toastMessage(const Json& reply, std::string_view fallback) {
     AlarmTip::play(message.empty() ? std::string(fallback) : message);
 }
 
+void forEachMember(const Json& object, const std::function<void(const std::string&, const Json&)>& visit) {
+    if (!object.isObject()) return;
+    for (std::size_t i = 0; i < object.keys().size(); ++i) visit(object.keys()[i], object.items()[i]);
+}
+
 void publish(WebCommand command, const Json& reply) {
     dispatch(WebReply{command, reply});
 }

@@ -22,6 +22,9 @@ bool succeeded(const Json& reply);
 /// Shows the server's "msg" as it stands, or `fallback` when there is none. Nothing when both are empty.
 void toastMessage(const Json& reply, std::string_view fallback = {});
 
+/// Calls `visit` with each member of an object, by name; nothing for anything else, an array included.
+void forEachMember(const Json& object, const std::function<void(const std::string& key, const Json& value)>& visit);
+
 /// Publishes the answer to the open popups and whoever else follows the command.
 void publish(WebCommand command, const Json& reply);
 

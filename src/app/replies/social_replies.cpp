@@ -56,9 +56,9 @@ void onMailViewResponse(const Json& reply) {
     mail->detailInit = true;
     mail->awardInfo.clear();
     const Json& gifts = data["giftArr"];
-    for (std::size_t i = 0; i < gifts.size(); ++i) {
-        mail->awardInfo.push_back({.awardId = Json(gifts.keys()[i]).asInt(), .awardNum = gifts.items()[i].asInt64()});
-    }
+    forEachMember(gifts, [&](const std::string& item, const Json& amount) {
+        mail->awardInfo.push_back({.awardId = Json(item).asInt(), .awardNum = amount.asInt64()});
+    });
     WindowManager::getInstance().showWindow(WindowTag::MailDetailPopu, mail);
 }
 
@@ -80,13 +80,13 @@ void onMailAwardResponse(const Json& reply) {
             mail->status.set(MailStatus::Read);
         }
         const Json& gifts = data["gift"];
-        for (std::size_t i = 0; i < gifts.size(); ++i) {
-            const int item = Json(gifts.keys()[i]).asInt();
-            if (item == static_cast<int>(ItemType::Money)) MyUserData->addMoney(gifts.items()[i].asInt64());
+        forEachMember(gifts, [](const std::string& key, const Json& amount) {
+            const int item = Json(key).asInt();
+            if (item == static_cast<int>(ItemType::Money)) MyUserData->addMoney(amount.asInt64());
             if (item == static_cast<int>(ItemType::Trumpet)) {
-                MyPackageData->trumpetNum.set(MyPackageData->trumpetNum.get() + gifts.items()[i].asInt());
+                MyPackageData->trumpetNum.set(MyPackageData->trumpetNum.get() + amount.asInt());
             }
-        }
+        });
     }
     toastMessage(reply, succeeded(reply) ? "领取成功" : "领取失败");
 }
@@ -192,12 +192,10 @@ void onGetContactsIdDataResponse(const Json& reply) {
     if (succeeded(reply)) {
         const Json& matches = reply["data"];
         ContactData& contacts = *MyContactData;
-        for (std::size_t i = 0; i < matches.size(); ++i) {
-            const Json& match = matches.items()[i];
-            contacts.updateContactInfo({.tel = matches.keys()[i],
-                                        .id = UserId{match["mid"].asInt()},
-                                        .isFriend = match["isfriend"].asInt() == 1});
-        }
+        forEachMember(matches, [&](const std::string& tel, const Json& match) {
+            contacts.updateContactInfo(
+                {.tel = tel, .id = UserId{match["mid"].asInt()}, .isFriend = match["isfriend"].asInt() == 1});
+        });
         contacts.updateRequestNum();
     }
     toastMessage(reply);

@@ -99,11 +99,11 @@ void onNewGiftAwardResponse(const Json& reply) {
     if (!succeeded(reply)) return toastMessage(reply, "领取失败");
     const Json& data = reply["data"];
     const Json& totals = data["gif"];
-    for (std::size_t i = 0; i < totals.size(); ++i) {
-        const int item = Json(totals.keys()[i]).asInt();
-        if (item == static_cast<int>(ItemType::Money)) MyUserData->setMoney(totals.items()[i].asInt64());
-        if (item == static_cast<int>(ItemType::Trumpet)) MyPackageData->trumpetNum.set(totals.items()[i].asInt());
-    }
+    forEachMember(totals, [](const std::string& key, const Json& total) {
+        const int item = Json(key).asInt();
+        if (item == static_cast<int>(ItemType::Money)) MyUserData->setMoney(total.asInt64());
+        if (item == static_cast<int>(ItemType::Trumpet)) MyPackageData->trumpetNum.set(total.asInt());
+    });
     NewGiftInfo::getInstance().award.set(WAS_CANOT_GET);
     if (data["next"].asInt() == 1) {
         requestGiftInfo(data["next"].isNumber());
