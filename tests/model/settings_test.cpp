@@ -5,6 +5,7 @@
 #include "model/settings/fan_xing_config.h"
 #include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
+#include "model/settings/guide_config.h"
 #include "model/settings/hall_config.h"
 #include "model/settings/record_data.h"
 #include "model/settings/tel_config.h"
@@ -39,6 +40,40 @@ TEST_F(Settings, ChoicesComeBackAfterARestart) {
     MyFanXingConfig->fill(Json::decode(FanXingConfig::load().jsonString));
     EXPECT_EQ(MyFanXingConfig->getName(GameType::GBMJ, 3), "name");
     EXPECT_EQ(TelConfig::load(UserId{5}).time, host.now());
+}
+
+TEST_F(Settings, TheGuideKeepsEachUsersFlagsAndCountsApart) {
+    GuideConfig& guide = GuideConfig::getInstance();
+    EXPECT_EQ(guide.isFinish, 1) << "no tip before the first login";
+    guide.load(UserId{7});
+    EXPECT_EQ(guide.isFinish, 0);
+    EXPECT_EQ(guide.guidePopued, 1) << "a dictionary without the key counts as served";
+    guide.guidePopued = 0;
+    guide.raise("firstKaiJuWhmj");
+    guide.raise("firstKaiJuWhmj");
+    guide.save();
+    guide.load(UserId{8});
+    EXPECT_EQ(guide.count("firstKaiJuWhmj"), 0);
+    EXPECT_EQ(guide.guidePopued, 1);
+
+    restart();
+    GuideConfig& after = GuideConfig::getInstance();
+    after.load(UserId{7});
+    EXPECT_EQ(after.guidePopued, 0);
+    EXPECT_EQ(after.count("firstKaiJuWhmj"), 2);
+    Dict stored("GuideConfig7");
+    stored.load();
+    for (const std::string_view key : GuideConfig::kCounters) EXPECT_TRUE(stored.contains(key)) << key;
+    EXPECT_EQ(std::size(GuideConfig::kCounters) + 3, 29u);
+
+    // Nobody's id reads no one's dictionary and writes none.
+    after.load(UserId{-1});
+    EXPECT_EQ(after.isFinish, 1);
+    EXPECT_EQ(after.count("firstKaiJuWhmj"), 0);
+    after.save();
+    Dict nobody("GuideConfig-1");
+    nobody.load();
+    EXPECT_FALSE(nobody.contains("isFinish"));
 }
 
 TEST_F(Settings, ADialectIsKeptOnlyWhileItsPackIsThere) {

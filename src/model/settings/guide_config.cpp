@@ -5,6 +5,11 @@
 namespace mj {
 
 void GuideConfig::load(UserId user) {
+    if (!user.valid()) {
+        // Every account without an id would otherwise share one dictionary, and a stranger's counts.
+        *this = GuideConfig();
+        return;
+    }
     m_name = "GuideConfig" + std::to_string(user.value);
     Dict dict(m_name);
     dict.load();

@@ -20,6 +20,8 @@ public:
         "firstOutCardGdmj",  "firstOutCardShmj",  "firstOutCardHbmj",  "firstMingGangGdmj", "firstAnGangGdmj",
         "firstBuyHorseGdmj", "firstChengBaoShmj", "firstKaiBaoShmj",   "firstHuangFanShmj", "firstLeZiShmj",
         "firstNotChiHbmj",   "firstMingGangHbmj", "firstAnGangHbmj",   "firstJieSuanHbmj",  "firstChooseLaiziWhmj",
+        "firstOutLaiziWhmj", "firstTwoLaiziWhmj", "firstHaveZhongWhmj", "firstOutZhongWhmj", "firstKaiKouWhmj",
+        "firstKaiJuWhmj",
     };
 
     /// 1 turns every tip at the table off. Nothing here sets it.
@@ -29,7 +31,8 @@ public:
     /// 0 while the invitation to bind a phone is still due.
     int bindPopued = 1;
 
-    /// Reads the user's dictionary; what it lacks reads as served, and as never counted.
+    /// Reads the user's dictionary; what it lacks reads as served, and as never counted. Nobody's id (0, or the -1 of
+    /// a missing field) has no dictionary: the flags keep their values before any load, and nothing is saved.
     void load(UserId user);
     /// Writes every key to the dictionary of the user of the last `load`.
     void save() const;
