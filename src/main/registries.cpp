@@ -2,6 +2,7 @@
 
 #include "app/app_windows.h"
 #include "main/load_state.h"
+#include "screens/guide/guide_windows.h"
 
 namespace mj {
 
@@ -13,6 +14,7 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
+    registerGuideWindows(windows);
 }
 
 } // namespace mj

@@ -15,10 +15,14 @@ public:
     void initWindow(const std::any& data) override { opened[tag()] = data; }
     void updateWindow(const std::any& data) override { opened[tag()] = data; }
 
+    /// Leaves the popups that the game has already registered as they are.
     static void add(std::span<const WindowTag> tags) {
         int level = 100;
-        for (const WindowTag tag : tags)
-            WindowConfigMap::getInstance().add<ProbeWindow>(tag, {.layout = "messageBox", .zOrder = level += 2});
+        for (const WindowTag tag : tags) {
+            level += 2;
+            if (WindowConfigMap::getInstance().find(tag)) continue;
+            WindowConfigMap::getInstance().add<ProbeWindow>(tag, {.layout = "messageBox", .zOrder = level});
+        }
     }
 
     static inline std::map<WindowTag, std::any> opened;

@@ -1,0 +1,15 @@
+#include "screens/guide/guide_windows.h"
+
+#include "screens/guide/guide_popu.h"
+#include "ui/windows/window_config.h"
+
+namespace mj {
+
+void registerGuideWindows(WindowConfigMap& windows) {
+    // No close button: Back closes it, and so does the table that it leads to.
+    windows.add<GuidePopu>(WindowTag::GuidePopu,
+                           {.layout = "guidePopu", .zOrder = 100, .backHide = true, .stateRemove = true},
+                           [] { return GuidePopuData{GameType::WHMJ}; });
+}
+
+} // namespace mj

@@ -1,0 +1,139 @@
+#include "screens/guide/guide_popu.h"
+
+#include "model/player/user_data.h"
+#include "model/settings/game_config.h"
+#include "model/settings/guide_config.h"
+#include "support/journey/game_test.h"
+#include "support/recording_audio.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+class Chooser : public GameTest {
+protected:
+    Chooser() {
+        startGame();
+        advance(1s);
+    }
+
+    GuidePopu& open(std::optional<GameType> start) {
+        WindowManager& windows = WindowManager::getInstance();
+        GameWindow* popup = start ? windows.showWindow(WindowTag::GuidePopu, GuidePopuData{*start}, WindowStyle::NORMAL)
+                                  : windows.showWindow(WindowTag::GuidePopu, {}, WindowStyle::NORMAL);
+        advance(300ms);
+        return dynamic_cast<GuidePopu&>(*popup);
+    }
+
+    /// The rule sets from the far left round to the front right, as the slots 1 to 4 hold them.
+    static std::vector<GameType> frontRow(const GuidePopu& popup) {
+        std::vector<GameType> row(4);
+        for (int index = 1; index <= GuidePopu::kCount; ++index) {
+            const int slot = GuidePopu::slotOf(index, popup.selectedIndex());
+            if (slot <= 4) row.at(static_cast<std::size_t>(slot - 1)) = popup.typeAt(index);
+        }
+        return row;
+    }
+
+    static std::string question() { return find<Text>("guidePopu/qipao/tip_text").getText(); }
+
+    /// Where a view stands once it has come to rest: its place, scale, opacity and level.
+    static void expectInSlot(const DrawingBase& view, int slot) {
+        const GuidePopu::Slot& values = GuidePopu::kSlots.at(static_cast<std::size_t>(slot - 1));
+        const Look look = view.look();
+        EXPECT_NEAR(look.offset.x, 0, 0.01) << view.getName();
+        EXPECT_NEAR(view.getPos().x, values.x, 0.01) << view.getName();
+        EXPECT_NEAR(look.transform.apply({100, 0}).x - look.transform.apply({0, 0}).x, 100 * values.scale, 0.01)
+            << view.getName();
+        EXPECT_NEAR(look.ownTint.a * look.tint.a, values.opacity, 0.01) << view.getName();
+        EXPECT_EQ(view.getLevel(), values.level) << view.getName();
+    }
+};
+
+TEST_F(Chooser, OpensOnTheGivenRuleSetAndAsksAboutIt) {
+    GuidePopu& popup = open(GameType::WHMJ);
+    EXPECT_EQ(popup.selectedType(), GameType::WHMJ);
+    EXPECT_EQ(frontRow(popup), (std::vector{GameType::HBMJ, GameType::SHMJ, GameType::WHMJ, GameType::SCXZMJ}));
+    EXPECT_EQ(question(), "你喜欢武汉麻将吗?");
+    EXPECT_FALSE(isShown("guidePopu/close_btn"));
+
+    // Without data, as for a new player, it starts at Guobiao with Guangdong on its left.
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    advance(500ms);
+    GuidePopu& fresh = open(std::nullopt);
+    EXPECT_EQ(frontRow(fresh), (std::vector{GameType::SCXLMJ, GameType::GDMJ, GameType::GBMJ, GameType::CSMJ}));
+}
+
+TEST_F(Chooser, TheArrowsTurnTheRingAndRememberTheChoice) {
+    GuidePopu& popup = open(GameType::GBMJ);
+    popup.onRightArrowClick();
+    popup.onRightArrowClick(); // ignored while the carousel turns
+    advance(500ms);
+    EXPECT_EQ(popup.selectedType(), GameType::CSMJ);
+    EXPECT_EQ(question(), "你喜欢长沙麻将吗?");
+    EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::CSMJ);
+    tap("guidePopu/arrow_right");
+    advance(500ms);
+    tap("guidePopu/arrow_right");
+    advance(500ms);
+    EXPECT_EQ(popup.selectedType(), GameType::SHMJ);
+    EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::SHMJ);
+    EXPECT_EQ(GameConfig::getInstance().getLastSecondType(), GameType::HBMJ);
+    popup.onLeftArrowClick();
+    advance(500ms);
+    EXPECT_EQ(popup.selectedType(), GameType::HBMJ);
+}
+
+TEST_F(Chooser, ATapOnAFarFigureMovesEveryViewStraightToItsSlot) {
+    GuidePopu& popup = open(GameType::GBMJ);
+    // Hebei stands two places to the right, in slot 5, mostly behind Changsha.
+    ASSERT_EQ(popup.typeAt(5), GameType::HBMJ);
+    popup.onSelectGirl(5);
+    advance(200ms);
+    EXPECT_TRUE(popup.isMoving());
+    EXPECT_FALSE(isShown("guidePopu/qipao"));
+    advance(300ms);
+    EXPECT_EQ(popup.selectedType(), GameType::HBMJ);
+    EXPECT_TRUE(isShown("guidePopu/qipao"));
+    expectInSlot(find("guidePopu/hbmj_circle"), 3);
+    expectInSlot(find("guidePopu/csmj_circle"), 2);
+    expectInSlot(find("guidePopu/gbmj_circle"), 1);
+    expectInSlot(find("guidePopu/shmj_circle"), 4);
+    expectInSlot(find("guidePopu/gdmj_circle"), 8);
+}
+
+TEST_F(Chooser, ASwipeTurnsAndAStillTapOnTheFrontFigureStartsTheLastPlayedType) {
+    GameConfig::getInstance().setLastType(GameType::SHMJ);
+    GuidePopu& popup = open(GameType::GBMJ);
+    drag("guidePopu/gbmj_circle/gbmj_girl", {-120, 0});
+    advance(500ms);
+    EXPECT_EQ(popup.selectedType(), GameType::CSMJ);
+    drag("guidePopu/csmj_circle/csmj_girl", {120, 0});
+    advance(500ms);
+    EXPECT_EQ(popup.selectedType(), GameType::GBMJ);
+
+    // Not signed in, the entry asks for a login; the chooser stays as it was.
+    tap("guidePopu/gbmj_circle/gbmj_girl");
+    advance(300ms);
+    EXPECT_EQ(popup.selectedType(), GameType::GBMJ);
+    EXPECT_TRUE(WindowManager::getInstance().containsWindowByTag(WindowTag::GuidePopu));
+}
+
+TEST_F(Chooser, OnceGoneItIsNotDueAgainAfterARestart) {
+    GuideConfig& guide = GuideConfig::getInstance();
+    guide.load(UserId{42});
+    guide.guidePopued = 0;
+    open(GameType::GBMJ);
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    advance(500ms);
+    EXPECT_FALSE(WindowManager::getInstance().containsWindowByTag(WindowTag::GuidePopu));
+    EXPECT_EQ(guide.guidePopued, 1);
+
+    restartGame();
+    GuideConfig::getInstance().load(UserId{42});
+    EXPECT_EQ(GuideConfig::getInstance().guidePopued, 1);
+}
+
+} // namespace
+} // namespace mj
