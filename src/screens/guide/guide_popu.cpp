@@ -52,7 +52,10 @@ void GuidePopu::initWindow(const std::any& data) {
 }
 
 void GuidePopu::build(std::optional<GameType> start) {
-    getControl<DrawingBase>("close_btn")->hide();
+    DrawingBase& panel = *getControl<DrawingBase>("img_bg");
+    // The carousel keeps its taps; beside it they reach the shade, which closes the chooser.
+    panel.setEventTouch([] {});
+    panel.find("close_btn").hide();
     const std::optional<GameType> forced = forcedType();
     GameType first = forced.value_or(start.value_or(GameType::GBMJ));
     auto ring = std::ranges::find(kRing, first, &RingEntry::type);
@@ -62,7 +65,7 @@ void GuidePopu::build(std::optional<GameType> start) {
 
     for (int i = 0; i < kCount; ++i) {
         const RingEntry& entry = kRing.at(static_cast<std::size_t>((startPos - 2 + i + kCount) % kCount));
-        auto& circle = *getControl<DrawingBase>(entry.circle);
+        auto& circle = panel.find(entry.circle);
         auto& girl = *circle.tryFind<DrawingBase>(entry.girl);
         const auto at = static_cast<std::size_t>(i);
         m_circles.at(at) = circle;
@@ -72,13 +75,13 @@ void GuidePopu::build(std::optional<GameType> start) {
     }
 
     // Over the carousel, whose views take levels up to the front one's.
-    for (const std::string_view over : {"title", "qipao", "arrow_left", "arrow_right", "close_btn", "quick_start_btn"})
-        getControl<DrawingBase>(over)->setLevel(kOverLevel);
+    for (const std::string_view over : {"qipao", "arrow_left", "arrow_right", "close_btn", "quick_start_btn"})
+        panel.find(over).setLevel(kOverLevel);
 
     auto& bg = *getControl<DrawingBase>("bg");
     if (forced) {
-        getControl<DrawingBase>("arrow_left")->hide();
-        getControl<DrawingBase>("arrow_right")->hide();
+        panel.find("arrow_left").hide();
+        panel.find("arrow_right").hide();
         const GameType type = *forced;
         bg.setEventTouch([this, type](const Touch& touch) {
             if (touch.action == kFingerUp) requestEnterRoom(type, true);
@@ -86,10 +89,10 @@ void GuidePopu::build(std::optional<GameType> start) {
     } else {
         for (const Handle<DrawingBase>& girl : m_girls)
             girl->setEventTouch([this](const Touch& touch) { onTouch(touch); });
-        getControl<Button>("arrow_left")->setOnClick([this] { onLeftArrowClick(); });
-        getControl<Button>("arrow_right")->setOnClick([this] { onRightArrowClick(); });
+        panel.find<Button>("arrow_left").setOnClick([this] { onLeftArrowClick(); });
+        panel.find<Button>("arrow_right").setOnClick([this] { onRightArrowClick(); });
     }
-    getControl<Button>("quick_start_btn")->setOnClick([this] { enterLastType(); });
+    panel.find<Button>("quick_start_btn").setOnClick([this] { enterLastType(); });
 
     m_selected = kFrontSlot;
     m_moving = false;
@@ -99,7 +102,7 @@ void GuidePopu::build(std::optional<GameType> start) {
         placeAt(view, slot);
         if (forced && index != m_selected) view.hide();
     }
-    m_bubble = *getControl<DrawingBase>("qipao");
+    m_bubble = panel.find("qipao");
     popBubble();
 }
 

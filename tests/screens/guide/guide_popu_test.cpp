@@ -3,6 +3,9 @@
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
 #include "model/settings/guide_config.h"
+#include "model/table/room_config.h"
+#include "engine/state_machine.h"
+#include "ui/layers/base_state.h"
 #include "support/journey/game_test.h"
 #include "support/recording_audio.h"
 #include "ui/widgets/text.h"
@@ -11,10 +14,14 @@
 namespace mj {
 namespace {
 
+/// A table that is only there.
+class TableState : public BaseState {};
+
 class Chooser : public GameTest {
 protected:
     Chooser() {
         startGame();
+        EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
     }
 
@@ -36,7 +43,7 @@ protected:
         return row;
     }
 
-    static std::string question() { return find<Text>("guidePopu/qipao/tip_text").getText(); }
+    static std::string question() { return find<Text>("guidePopu/img_bg/qipao/tip_text").getText(); }
 
     /// Where a view stands once it has come to rest: its place, scale, opacity and level.
     static void expectInSlot(const DrawingBase& view, int slot) {
@@ -56,7 +63,7 @@ TEST_F(Chooser, OpensOnTheGivenRuleSetAndAsksAboutIt) {
     EXPECT_EQ(popup.selectedType(), GameType::WHMJ);
     EXPECT_EQ(frontRow(popup), (std::vector{GameType::HBMJ, GameType::SHMJ, GameType::WHMJ, GameType::SCXZMJ}));
     EXPECT_EQ(question(), "你喜欢武汉麻将吗?");
-    EXPECT_FALSE(isShown("guidePopu/close_btn"));
+    EXPECT_FALSE(isShown("guidePopu/img_bg/close_btn"));
 
     // Without data, as for a new player, it starts at Guobiao with Guangdong on its left.
     WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
@@ -73,9 +80,9 @@ TEST_F(Chooser, TheArrowsTurnTheRingAndRememberTheChoice) {
     EXPECT_EQ(popup.selectedType(), GameType::CSMJ);
     EXPECT_EQ(question(), "你喜欢长沙麻将吗?");
     EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::CSMJ);
-    tap("guidePopu/arrow_right");
+    tap("guidePopu/img_bg/arrow_right");
     advance(500ms);
-    tap("guidePopu/arrow_right");
+    tap("guidePopu/img_bg/arrow_right");
     advance(500ms);
     EXPECT_EQ(popup.selectedType(), GameType::SHMJ);
     EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::SHMJ);
@@ -92,10 +99,10 @@ TEST_F(Chooser, ATapOnAFarFigureMovesEveryViewStraightToItsSlot) {
     popup.onSelectGirl(5);
     advance(200ms);
     EXPECT_TRUE(popup.isMoving());
-    EXPECT_FALSE(isShown("guidePopu/qipao"));
+    EXPECT_FALSE(isShown("guidePopu/img_bg/qipao"));
     advance(300ms);
     EXPECT_EQ(popup.selectedType(), GameType::HBMJ);
-    EXPECT_TRUE(isShown("guidePopu/qipao"));
+    EXPECT_TRUE(isShown("guidePopu/img_bg/qipao"));
     expectInSlot(find("guidePopu/hbmj_circle"), 3);
     expectInSlot(find("guidePopu/csmj_circle"), 2);
     expectInSlot(find("guidePopu/gbmj_circle"), 1);
@@ -113,11 +120,12 @@ TEST_F(Chooser, ASwipeTurnsAndAStillTapOnTheFrontFigureStartsTheLastPlayedType) 
     advance(500ms);
     EXPECT_EQ(popup.selectedType(), GameType::GBMJ);
 
-    // Not signed in, the entry asks for a login; the chooser stays as it was.
+    // The turns chose Guobiao last, and the game sits down at a table of it.
+    EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::GBMJ);
+    StateMachine::getInstance().registerState<TableState>(States::Room);
     tap("guidePopu/gbmj_circle/gbmj_girl");
-    advance(300ms);
-    EXPECT_EQ(popup.selectedType(), GameType::GBMJ);
-    EXPECT_TRUE(WindowManager::getInstance().containsWindowByTag(WindowTag::GuidePopu));
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }));
+    EXPECT_EQ(G_RoomCfg->gameType.get(), GameType::GBMJ);
 }
 
 TEST_F(Chooser, OnceGoneItIsNotDueAgainAfterARestart) {
