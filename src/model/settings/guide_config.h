@@ -16,10 +16,10 @@ class GuideConfig : public Singleton<GuideConfig> {
 public:
     /// Tips and first entries, each a count of 0 until it is stored.
     static constexpr std::string_view kCounters[] = {
-        "firstEnterGbmj",    "firstEnterGdmjTdh", "firstEnterGdmjJph", "firstEnterShmj",    "firstOutCardGbmj",
-        "firstOutCardGdmj",  "firstOutCardShmj",  "firstOutCardHbmj",  "firstMingGangGdmj", "firstAnGangGdmj",
-        "firstBuyHorseGdmj", "firstChengBaoShmj", "firstKaiBaoShmj",   "firstHuangFanShmj", "firstLeZiShmj",
-        "firstNotChiHbmj",   "firstMingGangHbmj", "firstAnGangHbmj",   "firstJieSuanHbmj",  "firstChooseLaiziWhmj",
+        "firstEnterGbmj",    "firstEnterGdmjTdh", "firstEnterGdmjJph",  "firstEnterShmj",    "firstOutCardGbmj",
+        "firstOutCardGdmj",  "firstOutCardShmj",  "firstOutCardHbmj",   "firstMingGangGdmj", "firstAnGangGdmj",
+        "firstBuyHorseGdmj", "firstChengBaoShmj", "firstKaiBaoShmj",    "firstHuangFanShmj", "firstLeZiShmj",
+        "firstNotChiHbmj",   "firstMingGangHbmj", "firstAnGangHbmj",    "firstJieSuanHbmj",  "firstChooseLaiziWhmj",
         "firstOutLaiziWhmj", "firstTwoLaiziWhmj", "firstHaveZhongWhmj", "firstOutZhongWhmj", "firstKaiKouWhmj",
         "firstKaiJuWhmj",
     };

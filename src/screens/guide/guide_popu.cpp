@@ -164,8 +164,9 @@ void GuidePopu::onSelectGirl(int index) {
         view.setLevel(each == index ? slotValues(kFrontSlot).level : to.level);
         view.setX(to.x);
         view.removeProp(kMoveSlot);
-        view.addPropTranslate(kMoveSlot, {from.x - to.x, 0}, {0, 0}, {kMoveTime})
-            .setEvent([this, index] { onSelectEnd(index); });
+        view.addPropTranslate(kMoveSlot, {from.x - to.x, 0}, {0, 0}, {kMoveTime}).setEvent([this, index] {
+            onSelectEnd(index);
+        });
         view.removeProp(kScaleSlot);
         view.addPropScale(kScaleSlot, from.scale, to.scale, {kMoveTime}, kScalePivot);
         view.removeProp(kFadeSlot);

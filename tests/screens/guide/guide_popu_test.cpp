@@ -1,13 +1,13 @@
 #include "screens/guide/guide_popu.h"
 
+#include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
 #include "model/settings/guide_config.h"
 #include "model/table/room_config.h"
-#include "engine/state_machine.h"
-#include "ui/layers/base_state.h"
 #include "support/journey/game_test.h"
 #include "support/recording_audio.h"
+#include "ui/layers/base_state.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
