@@ -4,6 +4,7 @@
 #include "app/native/native_files.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
+#include "model/settings/game_setting.h"
 #include "model/social/contact_data.h"
 #include "net/net_test.h"
 #include "platform/native/native_memory.h"
@@ -17,8 +18,9 @@ using namespace native;
 
 class NativeEventTest : public NetTest {
 protected:
-    explicit NativeEventTest(bool withDevice = true) {
-        createNativeBridge(services, {.dataDirectory = machine.dataDirectory}, withDevice);
+    explicit NativeEventTest(bool withDevice = true, Json inviteLink = {}) {
+        createNativeBridge(services, {.dataDirectory = machine.dataDirectory, .inviteLink = std::move(inviteLink)},
+                           withDevice);
         listen<Event::Call>(scope, [this](const Event::Call& answer) {
             heard.push_back({std::string(answer.name), answer.failed() ? Json() : *answer.data});
         });
@@ -190,6 +192,24 @@ TEST_F(NativeEventTest, TheAddressBookKeepsMobileNumbersAndAsksInBatches) {
     post(kGetContacts, std::nullopt);
     EXPECT_EQ(MyContactData->count(), 0u);
     EXPECT_EQ(MyContactData->idRequestNum, 0) << "a failed answer asks nothing";
+}
+
+class InvitedBridge : public NativeEventTest {
+protected:
+    InvitedBridge() : NativeEventTest(true, Json::object({{"fid", 654321}, {"gametype", "九"}, {"level", "2"}})) {}
+};
+
+TEST_F(InvitedBridge, TheReturnToTheGameTakesTheLinkOnceAndShowsTheLobbyAgain) {
+    GameSetting::getInstance().isSecondScene.set(true);
+    dispatch(Event::Resume{});
+    EXPECT_FALSE(GameSetting::getInstance().isSecondScene.get());
+    PhpManager& php = PhpManager::getInstance();
+    EXPECT_EQ(php.fid, 654321);
+    EXPECT_EQ(php.gameType, 0) << "a rule set that is no number is a friend room";
+    EXPECT_EQ(php.level, 2);
+    php.fid = 0;
+    dispatch(Event::Resume{});
+    EXPECT_EQ(php.fid, 0);
 }
 
 class StubBridge : public NativeEventTest {

@@ -11,6 +11,8 @@
 #include "net/net_test.h"
 #include "protocol/packets/web_tunnel.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/images.h"
+#include "ui/widgets/text.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,28 @@ TEST_F(EditionsTest, TheAppleEditionHasItsOwnShopAndSid) {
     manager().payPicAdapter();
     ASSERT_EQ(unitePayTables().UnitePayConfigMap.size(), 4u);
     EXPECT_EQ(unitePayTables().UnitePayConfigMap.front().label, "银联支付");
+}
+
+TEST_F(EditionsTest, TheAppleLoginOffersOnlyTheGuestWhileTheSwitchSaysSo) {
+    start(54);
+    std::vector<LoginView> views;
+    for (int choice = 0; choice < 4; ++choice) {
+        auto& view = root().add<DrawingEmpty>();
+        view.setX(static_cast<float>(choice * 180));
+        views.push_back(
+            {view, view.add<Images>(FileList{"login/logo.png"}), view.add<Text>(TextParams{.text = "登录"})});
+    }
+    const auto offer = [&] {
+        manager().loginPopuAdapter(std::span<LoginView, 4>(views.data(), 4));
+        std::string shown;
+        for (const LoginView& view : views) shown += view.view.getVisible() ? "1" : "0";
+        return shown;
+    };
+    ShieldData::getInstance().mutiLoginFlag.set(false);
+    EXPECT_EQ(offer(), "1111");
+    ShieldData::getInstance().mutiLoginFlag.set(true);
+    EXPECT_EQ(offer(), "0001");
+    EXPECT_EQ(views[3].view.getPos(), (Vec2{270, 0}));
 }
 
 TEST_F(EditionsTest, AFirstStartSignsInAsAGuest) {
