@@ -1,8 +1,13 @@
 #include "main/error_page.h"
 
+#include "app/native/native_event.h"
 #include "base/log.h"
 #include "engine/drawing/stage.h"
+#include "main/device_services.h"
+#include "model/settings/game_config.h"
+#include "net/php_manager.h"
 #include "ui/layers/scene_loader.h"
+#include "ui/ui_services.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 
@@ -33,6 +38,27 @@ DrawingBase& buildErrorPage(const std::string& error, bool showError, std::funct
         restart();
     });
     return page;
+}
+
+ErrorScreen::ErrorScreen(Display& display, Devices devices, const Launch& launch, const std::string& error)
+    : m_engine(display, {.seed = launch.seed, .dataFolder = launch.dataDirectory, .devices = devices}) {
+    devices.audio.stopMusic(true);
+    createUiServices(m_engine.globals);
+    logFailure(error);
+    if (!GameConfig::hasInstance()) m_services.create<GameConfig>().load();
+    createDeviceServices(m_services, launch);
+    NativeEvent& device = NativeEvent::getInstance();
+    // The page is what the player is to see.
+    device.CloseStartScreen();
+    device.ReportLuaError(error + PhpManager::getInstance().getMachineInfo());
+    buildErrorPage(error, launch.testBuild(), [this] { m_restart = true; });
+}
+
+ErrorScreen::~ErrorScreen() {
+    // The page uses the services up to its teardown.
+    stageRoot().removeAllChildren();
+    freeDestroyed();
+    m_services.clear();
 }
 
 } // namespace mj

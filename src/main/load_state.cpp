@@ -2,13 +2,12 @@
 
 #include "app/app.h"
 #include "app/login_method.h"
-#include "app/native/native_bridge.h"
 #include "app/native/native_event.h"
 #include "app/platform/platform_manager.h"
-#include "app/platform/plugin_util.h"
 #include "app/replies/reply_handlers.h"
 #include "app/room_loading.h"
 #include "engine/system.h"
+#include "main/device_services.h"
 #include "model/models.h"
 #include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
@@ -36,17 +35,7 @@ LoadState::LoadState(Globals& services, const Launch& launch) {
 void LoadState::createServices(Globals& services, const Launch& launch) {
     if (!TheGameHost) services.create(TheGameHost, launch.testBuild(), launch.clock);
     if (!TheModels) services.create(TheModels, launch.deployment, *TheGameHost);
-    if (!NativeEvent::hasInstance()) {
-        createNativeBridge(services, nativeOptions(launch.deployment, System::getStorageUserPath() + "device"));
-    }
-    if (!PhpManager::hasInstance()) {
-        // The device's start record, which carries the deployment's start values.
-        Json start = Json::decode(NativeEvent::getInstance().GetInitValue().value_or(""));
-        if (!start.isObject()) start = launch.deployment.startValues;
-        services
-            .create<PhpManager>(start, System::getPlatform(), System::getGuid(), &PluginUtil::convertPlugin2PlatformId)
-            .initExtraInfo();
-    }
+    createDeviceServices(services, launch);
     // The room link that the game was opened with, kept for the login.
     NativeEvent::getInstance().applyInviteLink(NativeEvent::getInstance().getOpenGameLink());
     if (!GameSocketMgr) {

@@ -4,7 +4,6 @@
 #include "main/error_page.h"
 #include "main/game.h"
 #include "main/options.h"
-#include "ui/ui_services.h"
 
 #include <iostream>
 
@@ -24,14 +23,9 @@ std::optional<std::string> play(Window& window, const DesktopDevices& desktop, c
 
 /// Whether the player asked for a fresh start.
 bool showError(Window& window, const DesktopDevices& desktop, const Launch& launch, const std::string& error) {
-    desktop.devices().audio.stopMusic(true);
-    Engine engine(window, {.seed = launch.seed, .dataFolder = launch.dataDirectory, .devices = desktop.devices()});
-    createUiServices(engine.globals);
-    logFailure(error);
-    bool restart = false;
-    buildErrorPage(error, launch.testBuild(), [&restart] { restart = true; });
-    runFrameLoop(engine, [&restart] { return restart; });
-    return restart;
+    ErrorScreen screen(window, desktop.devices(), launch, error);
+    runFrameLoop(screen.engine(), [&screen] { return screen.restartAsked(); });
+    return screen.restartAsked();
 }
 
 void run(const Options& options) {

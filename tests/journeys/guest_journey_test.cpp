@@ -1,3 +1,5 @@
+#include "base/log.h"
+#include "engine/drawing/stage.h"
 #include "engine/state_machine.h"
 #include "model/economy/item_data.h"
 #include "model/economy/shop_data.h"
@@ -69,6 +71,32 @@ TEST_F(GuestJourney, ALoginElsewherePutsThisGameOutUntilThePlayerSignsInAgain) {
     tap("windowManager/MessageBox/messageBox/img_bg/left_btn");
     signIn();
     EXPECT_EQ(machine.network.links().size(), links + 1);
+    EXPECT_EQ(MyUserData->id.get(), player);
+}
+
+TEST_F(GuestJourney, AFailureLeadsToTheErrorPageWhoseButtonStartsTheGameAfresh) {
+    startGame();
+    signIn();
+    const UserId player = MyUserData->id.get();
+    std::vector<std::string> log;
+    listenToLog(scope, [&log](std::string_view line) { log.emplace_back(line); });
+    expectError("boom");
+    expectError("-----");
+    stageRoot().after(10ms, [] { throw std::runtime_error("boom"); });
+    advance(100ms);
+    ASSERT_TRUE(showingError());
+    // A release build says only a friendly word.
+    EXPECT_TRUE(isShown("errorPage/centerView/errorTip"));
+    EXPECT_FALSE(isShown("errorPage/centerView/errorLog"));
+    // The device hears of it, with its own description.
+    EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) {
+        return line.find("script error: boom") != std::string::npos && line.find("desktop") != std::string::npos;
+    }));
+
+    tap("errorPage/centerView/confirm");
+    advance(100ms);
+    EXPECT_FALSE(showingError());
+    signIn();
     EXPECT_EQ(MyUserData->id.get(), player);
 }
 

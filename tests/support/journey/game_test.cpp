@@ -63,6 +63,7 @@ void GameTest::startGame() {
 }
 
 void GameTest::endGame() {
+    m_error.reset();
     m_game.reset();
     freeDestroyed();
 }
@@ -76,7 +77,23 @@ void GameTest::runFrame(Millis elapsed) {
     server.advance(elapsed);
     m_plug->carry();
     machine.network.advance(elapsed);
-    if (m_game) m_game->engine().runFrame(elapsed);
+    if (m_error) {
+        m_error->engine().runFrame(elapsed);
+        if (!m_error->restartAsked()) return;
+        m_error.reset();
+        startGame();
+        return;
+    }
+    if (!m_game) return;
+    // As the client does: the failed game ends, and the page follows.
+    try {
+        m_game->engine().runFrame(elapsed);
+    } catch (const std::exception& failure) {
+        const std::string error = failure.what();
+        m_game.reset();
+        freeDestroyed();
+        m_error.emplace(m_display, machine.devices(), launch, error);
+    }
 }
 
 } // namespace mj

@@ -6,6 +6,7 @@
 //     }
 #pragma once
 
+#include "main/error_page.h"
 #include "main/game.h"
 #include "platform/display.h"
 #include "standin/server.h"
@@ -29,8 +30,10 @@ protected:
     void restartGame();
     void endGame();
     bool running() const { return m_game.has_value(); }
+    /// The error page that a failure of the game led to, as the client shows it; its button starts the game afresh.
+    bool showingError() const { return m_error.has_value(); }
 
-    /// The stand-in, its links to the game and the game, in this order.
+    /// The stand-in, its links to the game and the game, or the error page, in this order.
     void runFrame(Millis elapsed) override;
 
     standin::Server server;
@@ -43,6 +46,7 @@ private:
     HeadlessDisplay m_display;
     std::optional<StandinPlug> m_plug;
     std::optional<Game> m_game;
+    std::optional<ErrorScreen> m_error;
 };
 
 } // namespace mj
