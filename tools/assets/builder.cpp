@@ -5,6 +5,7 @@
 #include "tools/assets/error.h"
 #include "tools/assets/output.h"
 #include "tools/assets/packer.h"
+#include "tools/assets/vector_tables.h"
 
 #include <algorithm>
 #include <set>
@@ -54,7 +55,14 @@ Builder::Builder(const fs::path& sources, const fs::path& cache, std::vector<Row
 
 void Builder::build(const fs::path& output) {
     buildImages(output);
-    buildData(m_sources / "animations", output / "animations", read);
+    buildData(m_sources / "animations", output / "animations", [this](const fs::path& path) {
+        if (path.parent_path().filename() != "vectors") return read(path);
+        return expandVectorTable(read(path), [this](const std::string& name) -> std::optional<std::pair<int, int>> {
+            const auto row = std::ranges::find(m_rows, name, &Row::name);
+            if (row == m_rows.end()) return {};
+            return std::pair{row->width, row->height};
+        });
+    });
     buildData(m_sources / "layouts", output / "layouts", read);
     buildData(m_sources / "text", output / "text", read);
 }

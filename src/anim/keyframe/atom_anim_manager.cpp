@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace mj {
@@ -28,6 +30,17 @@ const Json& AtomAnimManager::table(std::string_view path) {
     Json table = Json::decode(*text);
     if (!table.isObject()) logger.printError("{} holds no table: {}", file, Json::errorString());
     return m_tables.emplace(std::string(path), std::move(table)).first->second;
+}
+
+std::vector<std::string> AtomAnimManager::tablePaths() const {
+    namespace fs = std::filesystem;
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(m_folder) / "keyframes", error))
+        if (entry.path().extension() == ".json")
+            paths.push_back(fs::relative(entry.path(), m_folder).replace_extension().generic_string());
+    std::ranges::sort(paths);
+    return paths;
 }
 
 Handle<AtomAnimNode> AtomAnimManager::playAnim(std::string_view path, DrawingBase* parent, std::optional<float> x,

@@ -1,6 +1,6 @@
-// Plays keyframe animations by the paths of their tables, such as "keyframes/lose" for
-// assets/animations/keyframes/lose.json: each play is a node of its own, placed on its parent and started 200 ms
-// later.
+// Plays keyframe animations by the paths of their tables, such as "keyframes/lose" for the table
+// animations/keyframes/lose.json of the assets: each play is a node of its own, placed on its parent and started
+// 200 ms later.
 #pragma once
 
 #include "anim/keyframe/atom_anim_node.h"
@@ -40,6 +40,8 @@ public:
 
     /// The table of the path, read when it is first asked for.
     const Json& table(std::string_view path);
+    /// The paths of every table under the folder's `keyframes`, sorted.
+    std::vector<std::string> tablePaths() const;
 
 private:
     std::string m_folder;

@@ -1,0 +1,45 @@
+// A filmstrip of every animation table: the vector frame tables and the keyframe tables, each on a fresh stage.
+#include "anim/anim_manager.h"
+#include "anim/keyframe/atom_anim_manager.h"
+#include "anim/vector/swf_player.h"
+#include "engine/screen_metrics.h"
+#include "tools/gallery/gallery.h"
+#include "tools/gallery/props.h"
+#include "ui/ui_services.h"
+
+#include <cmath>
+
+namespace mj {
+namespace {
+
+constexpr int kFrames = 12;
+
+const GalleryPage animations("animations", [](Studio& studio) {
+    Globals services;
+    createUiServices(services);
+    createAnimServices(services);
+    addBackdrop();
+
+    for (const std::string& name : SwfTables::names()) {
+        const SwfInfo& info = SwfTables::get(name);
+        auto& player = stageRoot().add<SwfPlayer>(info);
+        player.align(kAlignCenter, 0, 0);
+        // A stage larger than the screen is shown whole.
+        const float fit = std::min({1.0F, display::width() / info.size.width, display::height() / info.size.height});
+        player.addPropScaleSolid(0, fit, fit, kCenterDrawing);
+        player.play(1, true);
+        const double passMillis = 1000.0 * info.fnum / info.fps;
+        studio.filmstrip(kFrames, Millis{static_cast<Millis::rep>(std::ceil(passMillis / kFrames))}, name);
+        player.destroy();
+    }
+
+    for (const std::string& path : AtomAnimManager::getInstance().tablePaths()) {
+        const Handle<AtomAnimNode> node = AtomAnimManager::getInstance().playAnim(path, {.autoRelease = false});
+        studio.advance(AtomAnimManager::kStartDelay);
+        studio.filmstrip(kFrames, 150ms, path.substr(path.rfind('/') + 1));
+        if (node) node->release();
+    }
+});
+
+} // namespace
+} // namespace mj
