@@ -3,12 +3,12 @@
 #include "app/native/native_event.h"
 #include "app/platform/platform_manager.h"
 #include "app/requests/friend_requests.h"
+#include "app/requests/lobby_requests.h"
 #include "app/requests/welfare_requests.h"
 #include "engine/dict.h"
 #include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
 #include "engine/system.h"
-#include "model/economy/item_data.h"
 #include "model/economy/shop_data.h"
 #include "model/models.h"
 #include "model/player/base_info_data.h"
@@ -117,7 +117,7 @@ void App::onLoginLobbySuccess() {
         socket.sendMsg(WebCommand::SIGN_AWARD_PHP_REQUEST, Json::object(), false);
     if (!MyLevelConfigData->init.get()) socket.sendMsg(WebCommand::ROOM_CONFIG_PHP_REQUEST);
     if (!MyMoneyRecommendData->init.get()) socket.sendMsg(WebCommand::PAY_RECOMMEND_PHP_REQUEST);
-    if (!ItemConfig->init.get()) socket.sendMsg(WebCommand::ITEM_LIST_PHP_REQUEST);
+    globalRequestItemList();
     globalRequestFriendList();
     globalRequestFriendShenqingList();
     loadGuide();
