@@ -56,7 +56,8 @@ void RoomLoadingPage::cancelEnterRoom() {
 
 void RoomLoadingPage::onEnsureGameType(const Bundle& room) {
     const bool inRoom = app && app->isInRoom();
-    if (!isPlaying() && !inRoom) {
+    // Without a table to show it on, the seat is given back as well.
+    if ((!isPlaying() && !inRoom) || !StateMachine::getInstance().isRegistered(States::Room)) {
         cancelEnterRoom();
         return;
     }

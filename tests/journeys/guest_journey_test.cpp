@@ -1,3 +1,5 @@
+#include "app/app.h"
+#include "app/room_loading.h"
 #include "base/log.h"
 #include "engine/drawing/stage.h"
 #include "engine/state_machine.h"
@@ -10,7 +12,9 @@
 #include "model/table/level_config_data.h"
 #include "model/welfare/daily_gifts.h"
 #include "net/socket_mgr.h"
+#include "protocol/packets/room_entry.h"
 #include "support/journey/game_test.h"
+#include "ui/layers/base_state.h"
 #include "ui/overlays/game_loading.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_view.h"
@@ -98,6 +102,35 @@ TEST_F(GuestJourney, AFailureLeadsToTheErrorPageWhoseButtonStartsTheGameAfresh) 
     EXPECT_FALSE(showingError());
     signIn();
     EXPECT_EQ(MyUserData->id.get(), player);
+}
+
+/// The table, as far as its entry is concerned: it keeps what the server confirmed.
+class PlainRoom : public BaseState {
+public:
+    explicit PlainRoom(const Bundle& bundle) {
+        if (const auto* table = std::any_cast<TableConfig>(&bundle)) confirmed = *table;
+    }
+    static inline std::optional<TableConfig> confirmed;
+};
+
+TEST_F(GuestJourney, AConfirmedSeatHandsTheTableToTheRoomOrIsGivenBackWithoutOne) {
+    startGame();
+    signIn();
+    int leaves = 0;
+    server.requested.connect(scope, [&leaves](const Packet& packet) { leaves += packet.as<LogoutRoomReq>() ? 1 : 0; });
+    app->rooms.requestEnterRoom(GameType::GBMJ, true);
+    EXPECT_TRUE(GlobalRoomLoading->isPlaying());
+    ASSERT_TRUE(advanceUntil([&leaves] { return leaves == 1; }, 3s)) << "no room state to show the table";
+    EXPECT_FALSE(GlobalRoomLoading->isPlaying());
+
+    PlainRoom::confirmed.reset();
+    StateMachine::getInstance().registerState<PlainRoom>(States::Room);
+    app->rooms.requestEnterRoom(GameType::GBMJ, true);
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+    EXPECT_FALSE(GlobalRoomLoading->isPlaying());
+    ASSERT_TRUE(PlainRoom::confirmed);
+    EXPECT_EQ(PlainRoom::confirmed->iGameType, GameType::GBMJ);
+    EXPECT_EQ(leaves, 1);
 }
 
 } // namespace
