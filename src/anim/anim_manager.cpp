@@ -61,6 +61,12 @@ std::vector<AnimationBase*> AnimManager::animsOf(AnimationTag tag) const {
     return matching(tag, tag);
 }
 
+std::vector<std::pair<AnimationTag, AnimationConfig>> AnimManager::rows() const {
+    std::vector<std::pair<AnimationTag, AnimationConfig>> found;
+    for (const auto& [tag, row] : m_config) found.emplace_back(tag, row.config);
+    return found;
+}
+
 std::vector<AnimationBase*> AnimManager::matching(AnimationTag from, AnimationTag to) const {
     std::vector<AnimationBase*> found;
     for (const Registered& played : m_played)

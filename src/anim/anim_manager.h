@@ -35,6 +35,8 @@ struct AnimationConfig {
     int level = 0;
     /// One animation of the tag at a time: a second `play` plays it again.
     bool isSingle = false;
+    /// Parameters that show the kind well, with which the gallery films it and a test plays it.
+    std::any sample{};
 };
 
 /// Lies on the screen root at level 50 from its creation, with no size, so an animation's position is a screen
@@ -62,6 +64,8 @@ public:
     void releaseAnimByTag(AnimationTag startTag, std::optional<AnimationTag> endTag = {});
     /// The animations of the tag that run now.
     std::vector<AnimationBase*> animsOf(AnimationTag tag) const;
+    /// The tags that have a row, with their rows.
+    std::vector<std::pair<AnimationTag, AnimationConfig>> rows() const;
 
     /// `anim` stays where its owner put it, and holds the Back key until it is unregistered or gone.
     void addRootAnim(AnimationBase& anim, AnimationTag tag);

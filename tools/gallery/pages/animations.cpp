@@ -1,4 +1,5 @@
-// A filmstrip of every animation table: the vector frame tables and the keyframe tables, each on a fresh stage.
+// A filmstrip of every animation: the manager's kinds with their sample parameters, the vector frame tables and the
+// keyframe tables, each on a fresh stage.
 #include "anim/anim_manager.h"
 #include "anim/keyframe/atom_anim_manager.h"
 #include "anim/vector/swf_player.h"
@@ -6,6 +7,8 @@
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
+
+#include <fmt/core.h>
 
 #include <cmath>
 
@@ -19,6 +22,12 @@ const GalleryPage animations("animations", [](Studio& studio) {
     createUiServices(services);
     createAnimServices(services);
     addBackdrop();
+
+    for (const auto& [tag, row] : AnimManager::getInstance().rows()) {
+        AnimManager::getInstance().play(tag, row.sample);
+        studio.filmstrip(kFrames, 150ms, fmt::format("tag{}", static_cast<int>(tag)));
+        AnimManager::getInstance().removeAnimByTag(tag);
+    }
 
     for (const std::string& name : SwfTables::names()) {
         const SwfInfo& info = SwfTables::get(name);
