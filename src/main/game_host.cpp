@@ -1,12 +1,12 @@
 #include "main/game_host.h"
 
+#include "app/native/native_event.h"
 #include "app/native/native_files.h"
 #include "base/log.h"
-#include "engine/http.h"
 #include "engine/system.h"
 #include "model/sound/voices.h"
-#include "platform/bitmap.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace mj {
@@ -20,12 +20,6 @@ bool isPlainRelative(const std::string& path) {
     const std::filesystem::path parts(path);
     if (parts.is_absolute()) return false;
     return std::ranges::none_of(parts, [](const std::filesystem::path& part) { return part == ".."; });
-}
-
-bool fitsAsPicture(const std::string& path) {
-    const auto picture = Bitmap::load(path);
-    return picture && picture->size.width <= GameHost::kMaxPictureSide &&
-           picture->size.height <= GameHost::kMaxPictureSide;
 }
 
 } // namespace
@@ -51,46 +45,35 @@ std::optional<std::string> GameHost::picturePath(const std::string& folder, cons
 }
 
 bool GameHost::isFileExist(const std::string& folder, const std::string& name) const {
-    const auto path = picturePath(folder, name);
-    std::error_code error;
-    return path && std::filesystem::is_regular_file(*path, error);
+    return picturePath(folder, name) && NativeEvent::hasInstance() &&
+           NativeEvent::getInstance().isFileExist(name, folder);
 }
 
 void GameHost::downloadImage(const Owner& owner, const std::string& url, const std::string& folder,
                              const std::string& name, std::function<void(bool stored)> done) {
-    const auto path = picturePath(folder, name);
-    if (!path) {
+    if (!picturePath(folder, name) || !NativeEvent::hasInstance()) {
         logger.printError("refused to store a picture as {}{}", folder, name);
         after(0ms, [caller = owner.life(), done] {
             if (caller) done(false);
         });
         return;
     }
-    const std::string temporary = *path + ".download";
-    const HttpRequest request{.url = url, .saveTo = temporary, .maxBytes = kMaxPictureBytes};
-    Http::execute(*this, request, [caller = owner.life(), done, temporary, target = *path](const HttpResponse& answer) {
-        const bool stored = answer.ok() && fitsAsPicture(temporary) && System::moveFile(temporary, target);
-        if (!stored) System::removeFile(temporary);
-        if (caller) done(stored);
-    });
+    // The device side keeps only a picture that decodes and fits.
+    NativeEvent::getInstance().downloadImage(
+        owner, url, folder, name, [done](int status, const std::string&, const std::string&) { done(status == 1); });
 }
 
 void GameHost::readUrl(const Owner& owner, const std::string& url, Millis timeout,
                        std::function<void(std::optional<std::string> text)> done) {
     // As a phone does: through the device side, which completes each read by its own id.
-    if (NativeFiles::hasInstance()) {
-        NativeFiles::getInstance().readUrl(owner, url, timeout, [done](int error, const std::string& text) {
-            done(error == 1 ? std::optional(text) : std::nullopt);
+    if (!NativeFiles::hasInstance()) {
+        after(0ms, [caller = owner.life(), done] {
+            if (caller) done(std::nullopt);
         });
         return;
     }
-    const HttpRequest request{.url = url, .maxBytes = kMaxTextBytes, .timeout = timeout};
-    Http::execute(*this, request, [caller = owner.life(), done](const HttpResponse& answer) {
-        if (!caller) return;
-        if (answer.ok())
-            done(answer.body);
-        else
-            done(std::nullopt);
+    NativeFiles::getInstance().readUrl(owner, url, timeout, [done](int error, const std::string& text) {
+        done(error == 1 ? std::optional(text) : std::nullopt);
     });
 }
 

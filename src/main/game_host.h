@@ -6,13 +6,10 @@
 
 namespace mj {
 
-/// Downloads are limited in size, and a picture that does not decode, or is larger than any avatar, is not kept.
+/// Pictures and web texts come through the native bridge, whose device side caps their size and keeps only a picture
+/// that decodes and is no larger than any avatar.
 class GameHost final : public ModelHost, public TimerOwner {
 public:
-    static constexpr std::int64_t kMaxPictureBytes = std::int64_t{2} << 20;
-    static constexpr int kMaxPictureSide = 1024;
-    static constexpr std::int64_t kMaxTextBytes = std::int64_t{1} << 20;
-
     /// The wall clock, unless a test gives its own.
     using Clock = std::function<Timestamp()>;
 

@@ -1,6 +1,7 @@
 #include "platform/native/native_device.h"
 
 #include "base/files.h"
+#include "platform/bitmap.h"
 #include "platform/native/native_names.h"
 #include "platform/native/pack_archive.h"
 #include "support/scripted_http.h"
@@ -36,6 +37,15 @@ void makeZip(const std::string& path, const std::vector<Entry>& entries) {
                                              (0120777u) << 16);
     }
     ASSERT_EQ(zip_close(archive), 0);
+}
+
+/// The bytes of a PNG of one colour.
+std::string pngOf(PixelSize size) {
+    const std::string path = fs::temp_directory_path() / "native-picture.png";
+    EXPECT_TRUE(Bitmap::filled(size, Color{200, 40, 40, 255}).savePng(path));
+    std::string bytes = readFile(path).value_or("");
+    fs::remove(path);
+    return bytes;
 }
 
 class NativeDeviceTest : public testing::Test {
@@ -157,7 +167,7 @@ TEST_F(NativeDeviceTest, TheInviteLinkIsHandedOutOnce) {
 
 TEST_F(NativeDeviceTest, ADownloadedPictureExistsAfterwards) {
     device();
-    http.answer("head.png", "picture");
+    http.answer("head.png", pngOf({64, 64}));
     call(kIsFileExist, Json::object({{"path", "a.png"}, {"folder", "head_images/"}}));
     EXPECT_EQ(result(kIsFileExist), 0);
     call(kDownloadImage,
@@ -170,12 +180,30 @@ TEST_F(NativeDeviceTest, ADownloadedPictureExistsAfterwards) {
     EXPECT_EQ(result(kIsFileExist), 1);
 }
 
+TEST_F(NativeDeviceTest, OnlyPicturesThatDecodeAndFitAreKept) {
+    device();
+    http.answer("huge.png", pngOf({2000, 8}));
+    http.answer("text.png", "<html>not a picture</html>");
+    http.answer("large.png", std::string(3 << 20, 'x'));
+    int id = 0;
+    for (const char* name : {"huge.png", "text.png", "large.png"}) {
+        call(kDownloadImage, Json::object({{"id", ++id},
+                                           {"url", std::string("http://host/") + name},
+                                           {"folder", "head_images/"},
+                                           {"name", name}}));
+    }
+    pollUntilQuiet();
+    ASSERT_EQ(answers.size(), 3u);
+    for (const auto& [name, data] : answers) EXPECT_EQ(data["stat"].asInt(), 0) << data["name"].asString();
+    EXPECT_TRUE(fs::is_empty(m_folder + "/images/head_images"));
+}
+
 TEST_F(NativeDeviceTest, NamesFromOutsideStayInTheDataFolder) {
     ASSERT_TRUE(writeFile(m_folder + "/native-outside.txt", "x"));
     device();
     call(kIsFileExist, Json::object({{"path", "../native-outside.txt"}, {"folder", ""}}));
     EXPECT_EQ(result(kIsFileExist), 0);
-    http.answer("x.png", "picture");
+    http.answer("x.png", pngOf({8, 8}));
     call(kDownloadImage,
          Json::object({{"id", 1}, {"url", "http://host/x.png"}, {"folder", "/tmp/"}, {"name", "x.png"}}));
     call(kDownloadImage,

@@ -348,16 +348,30 @@ void NativeDevice::downloadImage(const Json& parameters) {
     const std::string folder = parameters["folder"].asString();
     const std::string name = parameters["name"].asString();
     const Json id = parameters["id"];
-    const std::string path = imagePath(folder, name);
-    const auto finish = [this, id, folder, name](bool stored) {
-        answer(kDownloadImageAnswer,
-               Json::object({{"id", id}, {"stat", stored ? 1 : 0}, {"folder", folder}, {"name", name}}));
-    };
-    if (path.empty() || name.empty()) return finish(false);
+    fetchPicture(parameters["url"].asString(), name.find('/') == std::string::npos ? imagePath(folder, name) : "",
+                 Millis{0}, [this, id, folder, name](bool stored) {
+                     answer(kDownloadImageAnswer,
+                            Json::object({{"id", id}, {"stat", stored ? 1 : 0}, {"folder", folder}, {"name", name}}));
+                 });
+}
+
+void NativeDevice::fetchPicture(const std::string& url, const std::string& path, Millis timeout,
+                                std::function<void(bool)> done) {
+    // The answer is posted, so it still comes at a later poll.
+    if (path.empty() || fs::path(path).filename().empty()) return done(false);
+    const std::string temporary = path + ".download";
     auto work = std::make_unique<Work>();
     work->transfer =
-        m_http.start({.url = parameters["url"].asString(), .saveTo = path, .maxBytes = m_limits.maxPicture});
-    work->onDone = [finish](const HttpResponse& response) { finish(response.ok()); };
+        m_http.start({.url = url, .saveTo = temporary, .maxBytes = m_limits.maxPicture, .timeout = timeout});
+    work->onDone = [this, temporary, path, done](const HttpResponse& response) {
+        const auto picture = response.ok() ? Bitmap::load(temporary) : std::nullopt;
+        const bool fits = picture && picture->size.width <= m_limits.maxPictureSide &&
+                          picture->size.height <= m_limits.maxPictureSide;
+        std::error_code error;
+        if (fits) fs::rename(temporary, path, error);
+        if (!fits || error) fs::remove(temporary, error);
+        done(fits && !error);
+    };
     m_work.push_back(std::move(work));
 }
 
@@ -460,23 +474,18 @@ void NativeDevice::readUrl() {
 void NativeDevice::downloadPicture() {
     const std::int64_t id = m_memory.getInt(kImageRequestExecute, "id", 0);
     const std::string dictionary = fmt::format("{}{}", kImageRequestPrefix, id);
-    const std::string path = imagePath(m_memory.getString(dictionary, "folder").value_or(""),
-                                       m_memory.getString(dictionary, "name").value_or(""));
-    const auto finish = [this, id, dictionary](bool stored) {
-        post(NativeHook::DownloadImageFile, [this, id, dictionary, stored] {
-            m_memory.setInt(dictionary, "error", stored ? 1 : 0);
-            m_memory.setInt(kImageResponse, "id", id);
-        });
-    };
-    if (path.empty() || m_memory.getString(dictionary, "name").value_or("").empty()) return finish(false);
-    auto work = std::make_unique<Work>();
+    const std::string name = m_memory.getString(dictionary, "name").value_or("");
+    const std::string path = name.find('/') == std::string::npos
+                                 ? imagePath(m_memory.getString(dictionary, "folder").value_or(""), name)
+                                 : std::string();
     const auto timeout = Millis{std::max<std::int64_t>(0, m_memory.getInt(dictionary, "timeout", 0))};
-    work->transfer = m_http.start({.url = m_memory.getString(dictionary, "url").value_or(""),
-                                   .saveTo = path,
-                                   .maxBytes = m_limits.maxPicture,
-                                   .timeout = timeout});
-    work->onDone = [finish](const HttpResponse& response) { finish(response.ok()); };
-    m_work.push_back(std::move(work));
+    fetchPicture(m_memory.getString(dictionary, "url").value_or(""), path, timeout,
+                 [this, id, dictionary](bool stored) {
+                     post(NativeHook::DownloadImageFile, [this, id, dictionary, stored] {
+                         m_memory.setInt(dictionary, "error", stored ? 1 : 0);
+                         m_memory.setInt(kImageResponse, "id", id);
+                     });
+                 });
 }
 
 void NativeDevice::commonEvent() {

@@ -40,7 +40,9 @@ struct NativeOptions {
 
 /// Caps on what comes from outside.
 struct NativeLimits {
-    std::int64_t maxPicture = std::int64_t{4} << 20;
+    /// A picture must also decode, and be no larger than any avatar.
+    std::int64_t maxPicture = std::int64_t{2} << 20;
+    int maxPictureSide = 1024;
     std::int64_t maxPack = std::int64_t{64} << 20;
     /// Of all the entries of a pack, unpacked.
     std::int64_t maxUnpacked = std::int64_t{256} << 20;
@@ -93,6 +95,8 @@ private:
     void downloadFile(const Json& parameters);
     void unzip(const Json& parameters);
     void downloadImage(const Json& parameters);
+    /// Downloads a picture to `path`, which is touched only by one that decodes and fits; `done` gets whether it did.
+    void fetchPicture(const std::string& url, const std::string& path, Millis timeout, std::function<void(bool)> done);
     void upload(std::string_view name, const Json& parameters);
     void renameImage(const Json& parameters);
     void openWeb(const Json& parameters);

@@ -7,6 +7,7 @@
 #include "model/settings/game_setting.h"
 #include "model/social/contact_data.h"
 #include "net/net_test.h"
+#include "platform/bitmap.h"
 #include "platform/native/native_memory.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +67,10 @@ TEST_F(NativeEventTest, LoginSendsThePluginOfTheLastAccountType) {
 }
 
 TEST_F(NativeEventTest, EachImageDownloadReachesItsOwnCallback) {
-    machine.http.answer("one.png", "1");
-    machine.http.answer("two.png", "2");
+    const std::string png = machine.dataDirectory + "/sample.png";
+    ASSERT_TRUE(Bitmap::filled({16, 16}, Color{0, 128, 0, 255}).savePng(png));
+    machine.http.answer("one.png", *readFile(png));
+    machine.http.answer("two.png", *readFile(png));
     std::vector<std::string> stored;
     Scope gone;
     bridge().downloadImage(scope, "http://host/one.png", "head_images/", "one.png",
