@@ -1,5 +1,6 @@
 #include "app/processers/lobby_reactions.h"
 #include "app/reply_test.h"
+#include "app/room_loading.h"
 #include "model/economy/item_data.h"
 #include "model/economy/red_packet_data.h"
 #include "model/friend_room/series_end.h"
@@ -208,6 +209,22 @@ TEST_F(LobbyReactions, TheFinalBillSortsTheScoresAndCompletesTheSeries) {
     for (const auto& row : MyFriendRoomOverResultData->getData()) order.push_back(row->id.value);
     EXPECT_EQ(order, (std::vector{5, 7, 3, 9}));
     EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRoundCount, 8);
+}
+
+TEST_F(LobbyReactions, ASeatThatNoEntryWaitsForOrThatTheClientCannotPlayIsLeft) {
+    globals.create(GlobalRoomLoading);
+    push(LoginRoomRsp{.iConfig = {.iGameType = GameType::SHMJ, .iPlayType = 3}});
+    EXPECT_EQ(G_RoomCfg->gameType.get(), GameType::SHMJ);
+    EXPECT_EQ(G_RoomCfg->playType.get(), 3);
+    auto left = sentPackets();
+    ASSERT_EQ(left.size(), 1u) << "the entry had been given up";
+    EXPECT_EQ(left[0].command, Command::LogoutRoomReq);
+
+    push(LoginRoomRsp{.iConfig = {.iGameType = GameType{77}}});
+    EXPECT_EQ(toast(), "暂不支持该玩法");
+    left = sentPackets();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].command, Command::LogoutRoomReq);
 }
 
 TEST_F(LobbyReactions, ARefusedTableChangeEndsTheQuickStart) {

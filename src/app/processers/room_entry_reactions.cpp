@@ -53,15 +53,17 @@ void onLoginLobbyRsp(const LoginLobbyRsp& rsp) {
     if (app) app->onLoginLobbySuccess();
 }
 
-/// Hands a table that was entered or come back to over to the room-entry loader, or leaves one that this client
-/// cannot play.
-void onEnterRoom(const TableConfig& config) {
+/// Hands a table that was entered or come back to over to the room-entry loader, with the whole record for the room
+/// state to build itself from, or leaves one that this client cannot play.
+template <class Entered>
+void onEnterRoom(const Entered& record) {
+    const TableConfig& config = record.iConfig;
     RoomConfig& room = *G_RoomCfg;
     room.gameType.set(config.iGameType);
     room.playType.set(config.iPlayType);
     room.friendRoomInfo.set(config.iFriendRoomInfo);
     if (offered(config.iGameType)) {
-        if (GlobalRoomLoading) GlobalRoomLoading->onEnsureGameType(config);
+        if (GlobalRoomLoading) GlobalRoomLoading->onEnsureGameType(record);
         return;
     }
     if (atTable()) App::enterLobby();
@@ -193,8 +195,8 @@ LobbyBundle roomRefusal(const LoginRoomErr& err) {
 void addRoomEntryReactions(SocketProcesser& processer) {
     const Owner& owner = *GameSocketMgr;
     processer.on<LoginLobbyRsp>(owner, onLoginLobbyRsp);
-    processer.on<LoginRoomRsp>(owner, [](const LoginRoomRsp& rsp) { onEnterRoom(rsp.iConfig); });
-    processer.on<ReconnSuccess>(owner, [](const ReconnSuccess& rsp) { onEnterRoom(rsp.iConfig); });
+    processer.on<LoginRoomRsp>(owner, onEnterRoom<LoginRoomRsp>);
+    processer.on<ReconnSuccess>(owner, onEnterRoom<ReconnSuccess>);
     processer.on<LoginRoomErr>(owner, onLoginRoomErr);
     processer.on<LoginRoomOtherErr>(owner, [] { backToLobby("连接异常，请重新登录！", true); });
     processer.on<LoginRoomServerErr>(owner, [] { backToLobby("该房间不存在！", false); });
