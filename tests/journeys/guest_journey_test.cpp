@@ -108,7 +108,8 @@ TEST_F(GuestJourney, AFailureLeadsToTheErrorPageWhoseButtonStartsTheGameAfresh) 
 class PlainRoom : public BaseState {
 public:
     explicit PlainRoom(const Bundle& bundle) {
-        if (const auto* table = std::any_cast<TableConfig>(&bundle)) confirmed = *table;
+        // The room builds itself from the whole entry: the table, the seats and the players.
+        if (const auto* entry = std::any_cast<LoginRoomRsp>(&bundle)) confirmed = entry->iConfig;
     }
     static inline std::optional<TableConfig> confirmed;
 };
