@@ -1,11 +1,16 @@
 #include "app/friend_popups.h"
 
+#include "app/app_windows.h"
 #include "app/reply_test.h"
+#include "model/friend_room/series_end.h"
 #include "model/social/friend_data.h"
 #include "model/social/invitations.h"
+#include "model/table/room_config.h"
 #include "protocol/packets/friend_requests.h"
+#include "protocol/packets/friend_room.h"
 #include "ui/widgets/text_view.h"
 #include "ui/windows/request_boxes.h"
+#include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +134,43 @@ TEST_F(Invitations, TheTextNamesAFriendAndAFriendRoomAndWaitingOnesFollowOldestF
     advance(300ms);
     EXPECT_EQ(boxText(), "玩家 白板 在房间808 广东麻将 邀请您，是否前往？");
     EXPECT_THAT(refusals(), testing::IsEmpty());
+}
+
+class LeaveVotes : public FriendRequests {
+protected:
+    LeaveVotes() {
+        registerAppWindows(WindowConfigMap::getInstance());
+        G_RoomCfg->isFriendRoom.set(true);
+        G_RoomCfg->friendRoomInfo.set(FriendRoomInfo{.iRoomId = 654321, .iUserId = UserId{51}});
+    }
+    /// The votes sent, as (asker, agreed).
+    std::vector<std::pair<int, bool>> votes() {
+        std::vector<std::pair<int, bool>> sent;
+        for (const Frame& frame : sentPackets()) {
+            const auto vote = decode<FriendLeaveRoomOpe>(frame.body);
+            EXPECT_EQ(vote.iRoomId, 654321);
+            sent.emplace_back(vote.iOpId.value, vote.iOpt);
+        }
+        return sent;
+    }
+};
+
+TEST_F(LeaveVotes, TheMasterAsksToDissolveAndEveryWayOutOfTheBoxVotes) {
+    MyFriendRoomLeaveApplyData->add({.iUserId = UserId{52}, .iNick = "发财"});
+    showFriendRoomLeaveApplyPopu({.iUserId = UserId{51}, .iNick = "红中"});
+    advance(300ms);
+    EXPECT_EQ(boxText(), "红中 申请解散房间，是否同意？");
+    tap("messageBox/right_btn");
+    EXPECT_THAT(votes(), testing::ElementsAre(std::pair{51, true}));
+
+    // The one who waited comes next; closing the box says no.
+    advance(300ms);
+    EXPECT_EQ(boxText(), "发财 申请离开房间，是否同意？");
+    tap("messageBox/close_btn");
+    EXPECT_THAT(votes(), testing::ElementsAre(std::pair{52, false}));
+
+    G_RoomCfg->isFriendRoom.set(false);
+    EXPECT_EQ(showFriendRoomLeaveApplyPopu({.iUserId = UserId{52}}), nullptr);
 }
 
 } // namespace
