@@ -1,11 +1,13 @@
 #include "screens/common/common_services.h"
 
 #include "screens/common/announce_anim.h"
+#include "screens/common/hostess/lobby_hostess.h"
 
 namespace mj {
 
 void createCommonServices(Globals& globals) {
     globals.create<AnnounceAnim>();
+    globals.create<Hostesses>();
 }
 
 } // namespace mj

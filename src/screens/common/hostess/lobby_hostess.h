@@ -1,0 +1,90 @@
+// A hostess of the lobby: a jointed girl on a lit stage who sways in, then blinks and moves in a loop while she shows,
+// and whose tap asks for a quick game. One class plays every hostess built from a skeleton layout, from her table.
+#pragma once
+
+#include "anim/keyframe/atom_anim_node.h"
+#include "base/global.h"
+#include "screens/common/hostess/hostess_table.h"
+#include "ui/widgets/node.h"
+
+#include <map>
+#include <memory>
+
+namespace mj {
+
+class LobbyHostess {
+public:
+    static constexpr int kLevel = 51;
+    static constexpr int kSlideSlot = 200;
+    static constexpr int kFadeSlot = 201;
+    static constexpr Millis kFadeTime = 100ms;
+    static constexpr float kSlide = -20;
+    static constexpr Millis kHeadTick = 50ms;
+
+    explicit LobbyHostess(const HostessTable& table) : m_table(table) {}
+    LobbyHostess(const LobbyHostess&) = delete;
+    LobbyHostess& operator=(const LobbyHostess&) = delete;
+
+    /// Builds her in `view` and starts her entrance and her idle cycle. Nothing while she shows; during her fade the
+    /// fade ends at once and she enters anew, so that a quick return to her rule set still shows her.
+    void play(DrawingBase& view);
+    /// Stops her timers and lets her slide 20 units left while she fades out, then releases her. A second call
+    /// during the fade releases her at once.
+    void dismiss();
+    /// Releases her at once: her drawing goes, and the next `play` builds her afresh.
+    void setDismiss();
+    /// True while she does not show. The lobby deleting her view counts too: her timers went with it.
+    bool onDismiss() const { return m_isDismiss || !m_root; }
+    /// Shown, but on her way out.
+    bool isFading() const { return !onDismiss() && m_fading; }
+    /// The drawing level of her next build.
+    void setLevel(int level) { m_level = level; }
+
+    /// A part of the rig while she shows; null otherwise, or when her layout lacks it.
+    DrawingBase* part(std::string_view field) const;
+    DrawingBase* root() const { return m_root.get(); }
+    /// The flight of the current idle cycle, if it is still there.
+    AtomAnimNode* flight() const { return animbufferly.get(); }
+
+private:
+    void build(DrawingBase& view);
+    void add(const HostessMotion& motion);
+    void idleCycle();
+    void headTick();
+    void onTap(const Touch& touch) const;
+
+    const HostessTable& m_table;
+    int m_level = kLevel;
+    bool m_loaded = false;
+    bool m_isDismiss = true;
+    bool m_fading = false;
+    Handle<Node> m_root;
+    std::map<std::string_view, Handle<DrawingBase>> m_parts;
+    Handle<Timer> m_timerGrilStop;
+    Handle<Timer> onTimeCallAnim;
+    int m_indexTimeCall = 0;
+    Handle<AtomAnimNode> animbufferly;
+};
+
+/// Every hostess, and which rule sets each serves. The lobby shows one at a time in its holder view.
+class Hostesses : public Singleton<Hostesses> {
+public:
+    Hostesses();
+
+    /// Null for a rule set that has no hostess.
+    LobbyHostess* forType(GameType type) const;
+    /// Lets go of every shown hostess that does not serve `type`, and shows its own in `holder`. One that shows
+    /// already stays as she is.
+    void switchTo(GameType type, DrawingBase& holder);
+    /// Releases every hostess at once, as the lobby does when it goes.
+    void releaseAll();
+
+private:
+    struct Entry {
+        std::unique_ptr<LobbyHostess> hostess;
+        std::vector<GameType> types;
+    };
+    std::vector<Entry> m_entries;
+};
+
+} // namespace mj

@@ -1,0 +1,29 @@
+// The lobby's hostesses at the lobby's place: the Guobiao hostess at rest, and a filmstrip of her idle cycle.
+#include "anim/anim_manager.h"
+#include "screens/common/hostess/lobby_hostess.h"
+#include "tools/gallery/gallery.h"
+#include "tools/gallery/props.h"
+#include "ui/ui_services.h"
+
+namespace mj {
+namespace {
+
+const GalleryPage hostess("hostess", [](Studio& studio) {
+    Globals services;
+    createAnimServices(services);
+    createUiServices(services);
+    Hostesses& hostesses = services.create<Hostesses>();
+    addBackdrop();
+    // Where the lobby's home page holds her.
+    auto& holder = stageRoot().add<Node>();
+    holder.setAlign(kAlignLeft);
+    holder.setPos(120, -20);
+    hostesses.switchTo(GameType::GBMJ, holder);
+    studio.advance(700ms);
+    studio.shoot("guobiao");
+    studio.filmstrip(8, 250ms, "guobiao-cycle");
+    hostesses.releaseAll();
+});
+
+} // namespace
+} // namespace mj
