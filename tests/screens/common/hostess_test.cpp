@@ -87,10 +87,10 @@ TEST_F(Hostess, BlinksFlicksHerFanAndSendsButterfliesEveryCycle) {
     const Handle<AtomAnimNode> first = *hostess.flight();
 
     // Tick n falls n × 50 ms into the cycle.
-    const std::vector<std::pair<Millis, std::string>> heads{
-        {975ms, "toubi"},  {1025ms, "touban"}, {1075ms, "toukai"}, {1675ms, "toukai"}, {1725ms, "touban"},
-        {1775ms, "toubi"}, {1825ms, "toukai"}, {1925ms, "touban"}, {1975ms, "toubi"},  {2025ms, "toukai"},
-        {2975ms, "toukai"}};
+    const std::vector<std::pair<Millis, std::string>> heads{{975ms, "toubi"},   {1025ms, "touban"}, {1075ms, "toukai"},
+                                                            {1675ms, "toukai"}, {1725ms, "touban"}, {1775ms, "toubi"},
+                                                            {1825ms, "toukai"}, {1925ms, "touban"}, {1975ms, "toubi"},
+                                                            {2025ms, "toukai"}, {2975ms, "toukai"}};
     Millis now = 250ms;
     for (const auto& [at, head] : heads) {
         advance(at - now);

@@ -60,8 +60,15 @@ HostessTable makeGuobiao() {
                 {"shanzi", 303, Rotate, 0, 10, 100ms, 1200ms, {70, 110}},
             },
         // Eyes closed for the first second, open, then two blinks; open until the next cycle.
-        .headTicks = {{1, 19, 0}, {20, 20, 1}, {21, 21, 2}, {34, 34, 1}, {35, 35, 0}, {36, 36, 2}, {38, 38, 1},
-                      {39, 39, 0}, {40, 40, 2}},
+        .headTicks = {{1, 19, 0},
+                      {20, 20, 1},
+                      {21, 21, 2},
+                      {34, 34, 1},
+                      {35, 35, 0},
+                      {36, 36, 2},
+                      {38, 38, 1},
+                      {39, 39, 0},
+                      {40, 40, 2}},
         .cycle = 3000ms,
         .flight = HostessFlight{.table = "keyframes/guobiao_bufferly", .at = {-80, 0}},
     };

@@ -24,10 +24,10 @@ struct HostessPart {
 /// One property animation of one part, in a numbered slot; one-shot, and holding its end.
 struct HostessMotion {
     enum class Kind : std::uint8_t {
-        Rotate,    ///< degrees about `pivot`
-        Scale,     ///< both axes about the part's middle
-        Rise,      ///< upwards, in layout units
-        Fade,      ///< opacity
+        Rotate, ///< degrees about `pivot`
+        Scale,  ///< both axes about the part's middle
+        Rise,   ///< upwards, in layout units
+        Fade,   ///< opacity
     };
 
     std::string_view part;

@@ -64,9 +64,7 @@ void LobbyHostess::add(const HostessMotion& motion) {
     case HostessMotion::Kind::Rise:
         drawing->addPropTranslate(motion.slot, {0, -motion.from}, {0, -motion.to}, timing);
         break;
-    case HostessMotion::Kind::Fade:
-        drawing->addPropTransparency(motion.slot, motion.from, motion.to, timing);
-        break;
+    case HostessMotion::Kind::Fade: drawing->addPropTransparency(motion.slot, motion.from, motion.to, timing); break;
     }
 }
 
@@ -112,8 +110,8 @@ void LobbyHostess::idleCycle() {
     if (!body || !AtomAnimManager::hasInstance()) return;
     const HostessFlight& flight = *m_table.flight;
     animbufferly = AtomAnimManager::getInstance().playAnim(
-        flight.table, {.x = flight.at.x, .y = flight.at.y, .parent = body, .level = flight.level,
-                       .autoRelease = flight.autoRelease});
+        flight.table,
+        {.x = flight.at.x, .y = flight.at.y, .parent = body, .level = flight.level, .autoRelease = flight.autoRelease});
 }
 
 void LobbyHostess::headTick() {
@@ -125,8 +123,7 @@ void LobbyHostess::headTick() {
     }
     for (const HeadChange& change : m_table.headTicks) {
         if (m_indexTimeCall < change.firstTick || m_indexTimeCall > change.lastTick) continue;
-        for (std::size_t i = 0; i < heads.size(); ++i)
-            heads.at(i)->setVisible(static_cast<int>(i) == change.head);
+        for (std::size_t i = 0; i < heads.size(); ++i) heads.at(i)->setVisible(static_cast<int>(i) == change.head);
         return;
     }
 }
