@@ -4,7 +4,6 @@
 #include "app/native/native_event.h"
 #include "app/platform/platform_manager.h"
 #include "app/platform/plugin_util.h"
-#include "app/requests/lobby_requests.h"
 #include "base/log.h"
 #include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
@@ -74,8 +73,6 @@ void LoginMethod::requestChargeList(bool) {}
 void LoginMethod::selectPayWay(const Json&, bool, const Json&) {}
 
 void LoginMethod::onNativeCallDone(const Event::Call& answer) {
-    // The device asks for the login that the game starts with.
-    if (answer.is(native::kControlLogin)) return globalCheckAutoLogin();
     if (!answer.is(native::kMutiLogin)) return;
     // The device could not even run its login: that is a failed login too.
     if (answer.failed()) {

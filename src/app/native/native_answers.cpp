@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/requests/friend_requests.h"
+#include "app/requests/lobby_requests.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/event_dispatcher.h"
@@ -232,9 +233,7 @@ void NativeEvent::onShowBanner(const Result&) {
 }
 
 void NativeEvent::onControlLogin(const Result&) {
-    // The connection opens once a run; its connect starts the automatic login.
-    if (!app || app->autoLogin.get() || !GameSocketMgr) return;
-    if (GameSocketMgr->isSocketClosed()) GameSocketMgr->openSocket();
+    globalCheckAutoLogin();
 }
 
 void NativeEvent::onPlayClickSound(const Result&) {

@@ -1,5 +1,6 @@
 #include "app/native/native_event.h"
 
+#include "app/login_method.h"
 #include "app/native/native_bridge.h"
 #include "app/native/native_files.h"
 #include "model/player/user_data.h"
@@ -195,6 +196,16 @@ TEST_F(NativeEventTest, TheAddressBookKeepsMobileNumbersAndAsksInBatches) {
     post(kGetContacts, std::nullopt);
     EXPECT_EQ(MyContactData->count(), 0u);
     EXPECT_EQ(MyContactData->idRequestNum, 0) << "a failed answer asks nothing";
+}
+
+TEST_F(NativeEventTest, TheDeviceStartsTheLoginOnceARun) {
+    services.create<LoginMethod>();
+    post(kControlLogin, Json::object());
+    advance(50ms);
+    post(kControlLogin, Json::object());
+    advance(50ms);
+    EXPECT_EQ(links(), 1u);
+    EXPECT_TRUE(socket().isSocketOpen());
 }
 
 class InvitedBridge : public NativeEventTest {
