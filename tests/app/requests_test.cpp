@@ -10,6 +10,7 @@
 #include "model/economy/red_packet_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
+#include "model/settings/record_data.h"
 #include "model/social/contact_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/invitations.h"
@@ -172,8 +173,10 @@ TEST_F(Login, WeChatsTokenNeedsBothItsParts) {
 
 TEST_F(Login, SigningOutTwiceLeavesTheSameEmptyModels) {
     signIn(9, 500);
+    MyRecordData->addRecord({.iTurnMoney = 20}, true);
     LoginMethod::getInstance().logOut();
     LoginMethod::getInstance().logOut();
+    EXPECT_TRUE(MyRecordData->getAllRecord().empty()) << "the last player's records stay with him";
     EXPECT_FALSE(MyUserData->isLogin.get());
     EXPECT_FALSE(MyUserData->id->valid());
     EXPECT_EQ(MyUserData->sessionId.get(), "");
