@@ -88,6 +88,18 @@ void App::logOut() {
     Models::clearForLogout();
 }
 
+void App::onSocketTimeOut() {
+    GameLoading::getInstance().timeoutStop();
+}
+
+void App::judgeRequestSignInfo() {
+    const WindowManager& windows = WindowManager::getInstance();
+    if (isInRoom() || windows.containsWindowByTag(WindowTag::ReconnMessageBox) ||
+        windows.containsWindowByTag(WindowTag::GuidePopu) || !MyUserData->isLogin.get() || MySignAwardData->init.get())
+        return;
+    GameSocketMgr->sendMsg(WebCommand::SIGN_AWARD_PHP_REQUEST, Json::object(), false);
+}
+
 void App::onNetErrorBackToLobby() {
     enterLobby(LobbyBundle{.type = StateEvent::SocketClosed});
 }
@@ -113,8 +125,7 @@ void App::onLoginLobbySuccess() {
     requestBaseInfo();
     if (PlatformManager::hasInstance()) PlatformManager::getInstance().requestChargeList(true);
     socket.sendMsg(WebCommand::FIRST_PAY_BAG_PHP_REQUEST, Json::object({{"act", "detail"}}), false);
-    if (!isInRoom() && MyUserData->isLogin.get() && !MySignAwardData->init.get())
-        socket.sendMsg(WebCommand::SIGN_AWARD_PHP_REQUEST, Json::object(), false);
+    judgeRequestSignInfo();
     if (!MyLevelConfigData->init.get()) socket.sendMsg(WebCommand::ROOM_CONFIG_PHP_REQUEST);
     if (!MyMoneyRecommendData->init.get()) socket.sendMsg(WebCommand::PAY_RECOMMEND_PHP_REQUEST);
     globalRequestItemList();

@@ -46,11 +46,15 @@ public:
     bool isNetworkAvailable() const override;
     void onSocketConnected() override;
     void logOut() override;
+    void onSocketTimeOut() override;
     void onNetErrorBackToLobby() override;
     /// Tells the device's side "NetworkError" with the gate and the state, when a gate is known.
     void reportNetError(NetErrorState state) override;
     /// Sends the requests that fill the models, after every successful lobby login.
     void onLoginLobbySuccess();
+    /// Asks for the sign-in award's state, away from a table, once per login, unless a box that leads elsewhere is
+    /// open. The lobby asks again whenever it refreshes the player.
+    void judgeRequestSignInfo();
     /// Changes to the lobby with `bundle`, or hands the lobby the bundle if it is current. Until the game has a lobby
     /// the screen that stands in for it gets the bundle.
     static void enterLobby(Bundle bundle = {});

@@ -22,6 +22,8 @@ public:
     virtual void onSocketConnected() {}
     /// The client closes the connection: sign out locally, so that the next connection signs in afresh.
     virtual void logOut() {}
+    /// The heartbeat went unanswered and the connection is closed: what waited for an answer is given up.
+    virtual void onSocketTimeOut() {}
     /// Reconnecting gave up: enter the lobby with `StateEvent::SocketClosed`. The shade is stopped and the gate
     /// rotated already.
     virtual void onNetErrorBackToLobby() {}

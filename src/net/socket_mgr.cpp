@@ -160,6 +160,7 @@ void SocketMgr::onTimeout() {
     GameSocket::onTimeout();
     logger.printInfo("the heartbeat went unanswered");
     closeSocketSync(false);
+    m_host->onSocketTimeOut();
 }
 
 void SocketMgr::tryReconnect() {

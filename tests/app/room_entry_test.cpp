@@ -8,6 +8,7 @@
 #include "model/player/user_data.h"
 #include "model/table/level_config_data.h"
 #include "model/table/room_config.h"
+#include "net/php_manager.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/seating.h"
 #include "protocol/packets/web_tunnel.h"
@@ -269,6 +270,24 @@ TEST_F(RoomEntryTest, TheChargeForALevelAlwaysShowsTheGoodsForItsPrice) {
     MyPayData->clear();
     app->charge.selectGoodsForChargeByLevel({.level = 2});
     EXPECT_FALSE(recharge());
+}
+
+TEST_F(RoomEntryTest, AStoredInvitationLinkWaitsForTheRoomLevels) {
+    PhpManager& php = PhpManager::getInstance();
+    php.fid = 654321;
+    php.gameType = 0;
+    MyLevelConfigData->init.set(false);
+    app->enterRoomByInviteLink();
+    EXPECT_EQ(lastSent<QuickLoginRoomByLevelReq>(), nullptr);
+    EXPECT_EQ(php.fid, 654321);
+
+    MyLevelConfigData->init.set(true);
+    app->enterRoomByInviteLink();
+    const auto* entry = lastSent<QuickLoginRoomByLevelReq>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->iRoomId, 654321);
+    EXPECT_EQ(entry->iLevel, RoomEntry::kFriendRoomByIdLevel);
+    EXPECT_EQ(php.fid, 0);
 }
 
 } // namespace
