@@ -95,6 +95,16 @@ TEST_F(VectorFrames, EveryPassRebuildsItsPiecesAndRunsItsFrameCallbacks) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(VectorFrames, APlayFromALaterFrameCatchesUpAtOnceAndAppliesThatFrameAgain) {
+    auto& swf = player(kThreeFrames);
+    std::vector<int> frames;
+    for (const int frame : {1, 2, 3}) swf.setFrameEvent(frame, [&](int each) { frames.push_back(each); });
+    swf.play(2, true);
+    EXPECT_EQ(frames, (std::vector{1, 2}));
+    ticks(2);
+    EXPECT_EQ(frames, (std::vector{1, 2, 2, 3}));
+}
+
 TEST_F(VectorFrames, ARemovedPieceComesBackWithItsLastMatrix) {
     auto& swf = player(R"({"fnum": 3, "imageName": "v", "imagePinMapName": "v_swf_pin_map", "frames": [
         [[1, 2, 1, 8, 8], [2, 1, 2, [2, 0, 0, 2, 5, 5], 0, 0, 0]],
