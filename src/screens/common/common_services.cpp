@@ -1,7 +1,7 @@
 #include "screens/common/common_services.h"
 
 #include "screens/common/announce_anim.h"
-#include "screens/common/hostess/lobby_hostess.h"
+#include "screens/common/hostess/hostess.h"
 
 namespace mj {
 

@@ -1,4 +1,4 @@
-#include "screens/common/hostess/lobby_hostess.h"
+#include "screens/common/hostess/hostess.h"
 
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
@@ -25,7 +25,7 @@ protected:
         m_holder->setPos(70, 0);
     }
 
-    static LobbyHostess& guobiao() { return *Hostesses::getInstance().forType(GameType::GBMJ); }
+    static GrilEnterAnim& guobiao() { return *Hostesses::getInstance().forType(GameType::GBMJ); }
     DrawingBase& holder() { return *m_holder; }
 
     /// The turn of a part as drawn, in degrees, clockwise.
@@ -49,11 +49,11 @@ protected:
 };
 
 TEST_F(Hostess, SwaysInAndComesToRestWithHerLockTilted) {
-    LobbyHostess& hostess = guobiao();
+    GrilEnterAnim& hostess = guobiao();
     ASSERT_TRUE(hostess.onDismiss());
     hostess.play(holder());
     EXPECT_FALSE(hostess.onDismiss());
-    EXPECT_EQ(hostess.root()->getLevel(), LobbyHostess::kLevel);
+    EXPECT_EQ(hostess.root()->getLevel(), GrilEnterAnim::kLevel);
     for (const char* part : {"relat", "wutai", "body", "tou", "zuobinfa", "youbinfa", "toubi", "touban", "toukai",
                              "shenti", "huogebo", "nashanshou", "shanzi"})
         EXPECT_NE(hostess.part(part), nullptr) << part;
@@ -75,7 +75,7 @@ TEST_F(Hostess, SwaysInAndComesToRestWithHerLockTilted) {
 }
 
 TEST_F(Hostess, BlinksFlicksHerFanAndSendsButterfliesEveryCycle) {
-    LobbyHostess& hostess = guobiao();
+    GrilEnterAnim& hostess = guobiao();
     hostess.play(holder());
     advance(100ms);
     EXPECT_EQ(headShown(), "toubi");
@@ -110,7 +110,7 @@ TEST_F(Hostess, BlinksFlicksHerFanAndSendsButterfliesEveryCycle) {
 }
 
 TEST_F(Hostess, SlidesAwayAndCanComeBackAtOnce) {
-    LobbyHostess& hostess = guobiao();
+    GrilEnterAnim& hostess = guobiao();
     hostess.play(holder());
     advance(1s);
     hostess.dismiss();
@@ -142,7 +142,7 @@ TEST_F(Hostess, SlidesAwayAndCanComeBackAtOnce) {
 }
 
 TEST_F(Hostess, HerTimersEndWithTheViewThatHeldHer) {
-    LobbyHostess& hostess = guobiao();
+    GrilEnterAnim& hostess = guobiao();
     hostess.play(holder());
     advance(500ms);
     m_holder->destroy();
@@ -158,7 +158,7 @@ TEST_F(Hostess, ATapAsksForAGameOfTheLastPlayedRuleSet) {
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
     StateMachine::getInstance().registerState<TableState>(States::Room);
     GameConfig::getInstance().setLastType(GameType::GBMJ);
-    LobbyHostess& hostess = guobiao();
+    GrilEnterAnim& hostess = guobiao();
     hostess.play(holder());
     advance(700ms);
 

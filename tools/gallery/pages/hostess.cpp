@@ -1,6 +1,6 @@
 // The lobby's hostesses at the lobby's place: the Guobiao hostess at rest, and a filmstrip of her idle cycle.
+#include "screens/common/hostess/hostess.h"
 #include "anim/anim_manager.h"
-#include "screens/common/hostess/lobby_hostess.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"

@@ -1,5 +1,5 @@
 // What one lobby hostess is made of: her skeleton layout, the parts that move, their motions and her rhythm. Every
-// hostess built from a layout is one of these tables, played by `LobbyHostess`.
+// hostess built from a layout is one of these tables, played by `GrilEnterAnim`.
 #pragma once
 
 #include "base/time.h"

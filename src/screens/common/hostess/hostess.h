@@ -12,7 +12,7 @@
 
 namespace mj {
 
-class LobbyHostess {
+class GrilEnterAnim {
 public:
     static constexpr int kLevel = 51;
     static constexpr int kSlideSlot = 200;
@@ -21,9 +21,9 @@ public:
     static constexpr float kSlide = -20;
     static constexpr Millis kHeadTick = 50ms;
 
-    explicit LobbyHostess(const HostessTable& table) : m_table(table) {}
-    LobbyHostess(const LobbyHostess&) = delete;
-    LobbyHostess& operator=(const LobbyHostess&) = delete;
+    explicit GrilEnterAnim(const HostessTable& table) : m_table(table) {}
+    GrilEnterAnim(const GrilEnterAnim&) = delete;
+    GrilEnterAnim& operator=(const GrilEnterAnim&) = delete;
 
     /// Builds her in `view` and starts her entrance and her idle cycle. Nothing while she shows; during her fade the
     /// fade ends at once and she enters anew, so that a quick return to her rule set still shows her.
@@ -72,7 +72,7 @@ public:
     Hostesses();
 
     /// Null for a rule set that has no hostess.
-    LobbyHostess* forType(GameType type) const;
+    GrilEnterAnim* forType(GameType type) const;
     /// Lets go of every shown hostess that does not serve `type`, and shows its own in `holder`. One that shows
     /// already stays as she is.
     void switchTo(GameType type, DrawingBase& holder);
@@ -81,7 +81,7 @@ public:
 
 private:
     struct Entry {
-        std::unique_ptr<LobbyHostess> hostess;
+        std::unique_ptr<GrilEnterAnim> hostess;
         std::vector<GameType> types;
     };
     std::vector<Entry> m_entries;

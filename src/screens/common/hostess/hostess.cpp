@@ -1,4 +1,4 @@
-#include "screens/common/hostess/lobby_hostess.h"
+#include "screens/common/hostess/hostess.h"
 
 #include "anim/keyframe/atom_anim_manager.h"
 #include "app/app.h"
@@ -7,7 +7,7 @@
 
 namespace mj {
 
-void LobbyHostess::play(DrawingBase& view) {
+void GrilEnterAnim::play(DrawingBase& view) {
     if (!onDismiss()) {
         if (!m_fading) return;
         setDismiss();
@@ -22,7 +22,7 @@ void LobbyHostess::play(DrawingBase& view) {
     idleCycle();
 }
 
-void LobbyHostess::build(DrawingBase& view) {
+void GrilEnterAnim::build(DrawingBase& view) {
     if (m_root) m_root->destroy();
     m_parts.clear();
     Node& root = view.add<Node>();
@@ -44,13 +44,13 @@ void LobbyHostess::build(DrawingBase& view) {
     m_loaded = true;
 }
 
-DrawingBase* LobbyHostess::part(std::string_view field) const {
+DrawingBase* GrilEnterAnim::part(std::string_view field) const {
     if (onDismiss()) return nullptr;
     const auto found = m_parts.find(field);
     return found == m_parts.end() ? nullptr : found->second.get();
 }
 
-void LobbyHostess::add(const HostessMotion& motion) {
+void GrilEnterAnim::add(const HostessMotion& motion) {
     DrawingBase* drawing = part(motion.part);
     if (!drawing) return;
     const Timing timing{.duration = motion.duration, .delay = motion.delay};
@@ -68,7 +68,7 @@ void LobbyHostess::add(const HostessMotion& motion) {
     }
 }
 
-void LobbyHostess::dismiss() {
+void GrilEnterAnim::dismiss() {
     if (!m_root) return;
     if (m_timerGrilStop) m_timerGrilStop->destroy();
     if (onTimeCallAnim) onTimeCallAnim->destroy();
@@ -83,7 +83,7 @@ void LobbyHostess::dismiss() {
     m_root->addPropTransparency(kFadeSlot, 1, 0, {kFadeTime});
 }
 
-void LobbyHostess::setDismiss() {
+void GrilEnterAnim::setDismiss() {
     if (animbufferly) animbufferly->release();
     if (!m_isDismiss) {
         m_isDismiss = true;
@@ -94,7 +94,7 @@ void LobbyHostess::setDismiss() {
     m_parts.clear();
 }
 
-void LobbyHostess::idleCycle() {
+void GrilEnterAnim::idleCycle() {
     for (const auto& [field, slots] : m_table.idleSlots)
         if (DrawingBase* drawing = part(field))
             for (const int slot : slots) drawing->removeProp(slot);
@@ -114,7 +114,7 @@ void LobbyHostess::idleCycle() {
         {.x = flight.at.x, .y = flight.at.y, .parent = body, .level = flight.level, .autoRelease = flight.autoRelease});
 }
 
-void LobbyHostess::headTick() {
+void GrilEnterAnim::headTick() {
     ++m_indexTimeCall;
     std::array<DrawingBase*, 3> heads{};
     for (std::size_t i = 0; i < heads.size(); ++i) {
@@ -128,23 +128,23 @@ void LobbyHostess::headTick() {
     }
 }
 
-void LobbyHostess::onTap(const Touch& touch) const {
+void GrilEnterAnim::onTap(const Touch& touch) const {
     if (touch.action != kFingerUp || !touch.inside() || !app) return;
     app->rooms.requestEnterRoom(m_table.tapType.value_or(GameConfig::getInstance().getLastType()), true);
 }
 
 Hostesses::Hostesses() {
-    m_entries.push_back({std::make_unique<LobbyHostess>(guobiaoHostess()), {GameType::GBMJ}});
+    m_entries.push_back({std::make_unique<GrilEnterAnim>(guobiaoHostess()), {GameType::GBMJ}});
 }
 
-LobbyHostess* Hostesses::forType(GameType type) const {
+GrilEnterAnim* Hostesses::forType(GameType type) const {
     for (const Entry& entry : m_entries)
         if (std::ranges::find(entry.types, type) != entry.types.end()) return entry.hostess.get();
     return nullptr;
 }
 
 void Hostesses::switchTo(GameType type, DrawingBase& holder) {
-    LobbyHostess* next = forType(type);
+    GrilEnterAnim* next = forType(type);
     // Every other one that shows goes, also one that is still fading: a quick change leaves no two of them.
     for (const Entry& entry : m_entries)
         if (entry.hostess.get() != next && !entry.hostess->onDismiss()) entry.hostess->dismiss();
