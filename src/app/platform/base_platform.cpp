@@ -41,6 +41,8 @@ void BasePlatform::requestLoginPhp(const Json& fields) {
     GameConfig& config = GameConfig::getInstance();
     if (static_cast<int>(config.lastUserType) <= 0) config.lastUserType = _loginType;
     if (fields.isObject()) params.merge(fields);
+    // Who signs in is the session's to say: a channel's answer cannot name another account or way of signing in.
+    for (const char* session : {"mid", "sess_id", "usertype"}) params.erase(session);
     m_host.sendLogin(params);
 }
 

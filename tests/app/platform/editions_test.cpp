@@ -192,6 +192,20 @@ TEST_F(EditionsTest, ChannelLoginsGoThroughTheDeviceSide) {
     EXPECT_EQ(log.find("qq-token-secret"), std::string::npos);
 }
 
+TEST_F(EditionsTest, AChannelAnswerCannotNameTheSession) {
+    start(1);
+    config().lastUserType = UserType::Visitor;
+    manager().edition().BasePlatform::loginCallbackAdapter(
+        UserType::Visitor,
+        Json::object({{"mid", 999}, {"sess_id", "forged"}, {"usertype", 5}, {"openid", "channel-id"}}));
+    const auto sent = logins();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["openid"].asString(), "channel-id");
+    EXPECT_EQ(sent[0]["usertype"].asInt(), 1);
+    EXPECT_NE(sent[0]["mid"].asInt(), 999);
+    EXPECT_NE(sent[0]["sess_id"].asString(), "forged");
+}
+
 TEST_F(EditionsTest, TheWeChatTokenAddressIsEncoded) {
     const std::string url =
         MainPlatform::weChatTokenUrl("https://api.example/sns/oauth2/access_token",
