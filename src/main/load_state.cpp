@@ -96,10 +96,7 @@ void LoadState::standInForLobby() {
     DrawingBase& title = SceneLoader::load(stageRoot(), "title");
     title.setOwner(*this);
     m_title = title;
-    auto& player = title.add<Text>(TextParams{.size = 32, .color = kCream});
-    player.setName("text_player");
-    player.setAlign(kAlignBottom);
-    player.setPos({0, 80});
+    auto& player = title.find<Text>("text_player");
     MyUserData->isLogin.bindNow(player, [&player](bool signedIn) {
         player.setText(signedIn ? MyUserData->getFormatNick() + "  " + MyUserData->getFormatMoney() : "正在登录…");
     });

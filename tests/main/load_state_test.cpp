@@ -8,7 +8,7 @@ namespace {
 
 class LoadStateTest : public GameTest {
 protected:
-    static bool titleShown() { return isShown("title/text_title"); }
+    static bool titleShown() { return isShown("title/logo"); }
 };
 
 TEST_F(LoadStateTest, GoesOnAsSoonAsTheServerConfigurationArrives) {
