@@ -53,7 +53,7 @@ TEST(AtomAnimUtils, PathsAndSplitting) {
 /// Tables from text, played through the manager from a folder of their own.
 class Keyframes : public SceneTest {
 protected:
-    Keyframes() {
+    explicit Keyframes(Size screen = kScreenSize) : SceneTest(screen) {
         globals.create<Pictures>(assetDirectory());
         createUiServices(globals);
         globals.create<AtomAnimManager>(machine.dataDirectory);
@@ -164,6 +164,64 @@ TEST_F(Keyframes, SlotsFollowTableOrderOverTheEntriesThatTakeOne) {
     EXPECT_EQ(node->getAnimByName("1").size(), 4);
     EXPECT_THROW(atom_anim_loader::load(Json::decode(R"({"children": [{"type": "AtomAnimWobble"}]})")),
                  std::logic_error);
+}
+
+TEST_F(Keyframes, EachKindEndsOnWhatItsFieldsSay) {
+    const struct {
+        const char* entry;
+        Tint tint;
+        Vec2 offset;
+        /// Where the drawing's origin ends up, which shows scales and turns.
+        Vec2 origin;
+    } cases[] = {
+        {R"("type": "AtomAnimRed", "startValue": 255, "endValue": 0)", {0, 1, 1, 1}, {}, {}},
+        {R"("type": "AtomAnimColor", "endValueRed": 0, "endValueGreen": 51)", {0, 0.2F, 1, 1}, {}, {}},
+        {R"("type": "AtomAnimAlpha", "startValue": 1, "endValue": 0.25, "easeType": "SinOut")",
+         {1, 1, 1, 0.25F},
+         {},
+         {}},
+        {R"("type": "AtomAnimTranslate", "endValueX": 100, "endValueY": 50, "easeType": "BackOut")", {}, {100, 50}, {}},
+        {R"("type": "AtomAnimTranslateY", "startValue": 0, "endValue": 30)", {}, {0, 30}, {}},
+        {R"("type": "AtomAnimBezier", "endValueX": 100, "controlValueX": 300, "controlValueY": -80)", {}, {100, 0}, {}},
+        {R"("type": "AtomAnimEllipse", "axisX": 100, "axisY": 50, "startAngle": 0, "endAngle": 90)", {}, {0, 50}, {}},
+        {R"("type": "AtomAnimJump", "endValueX": 100, "timesY": 2, "jumpY": -50)", {}, {100, 0}, {}},
+        {R"("type": "AtomAnimScaleY", "startValue": 1, "endValue": 2, "centerType": 2, "centerX": 7, "centerY": 10)",
+         {},
+         {},
+         {0, -10}},
+        {R"("type": "AtomAnimRotate", "startValue": 0, "endValue": 180, "centerType": 1)", {}, {}, {8, 8}},
+    };
+    for (const auto& each : cases) {
+        completions = 0;
+        const auto node = play(std::string(kImage) + R"(, {"id": "1", "duration": 300, )" + each.entry + "}",
+                               {.x = 0, .y = 0, .autoRelease = false});
+        auto& image = *node->findNodeByName("img");
+        advance(600ms);
+        EXPECT_EQ(completions, 1) << each.entry;
+        const Look look = image.look();
+        EXPECT_NEAR(look.tint.r, each.tint.r, 0.01) << each.entry;
+        EXPECT_NEAR(look.tint.g, each.tint.g, 0.01) << each.entry;
+        EXPECT_NEAR(look.tint.a, each.tint.a, 0.01) << each.entry;
+        EXPECT_NEAR(look.offset.x, each.offset.x, 0.01) << each.entry;
+        EXPECT_NEAR(look.offset.y, each.offset.y, 0.01) << each.entry;
+        const Vec2 origin = look.transform.apply({0, 0});
+        EXPECT_NEAR(origin.x, each.origin.x, 0.01) << each.entry;
+        EXPECT_NEAR(origin.y, each.origin.y, 0.01) << each.entry;
+        node->release();
+    }
+}
+
+class WideKeyframes : public Keyframes {
+protected:
+    WideKeyframes() : Keyframes({1560, 720}) {}
+};
+
+TEST_F(WideKeyframes, AnOffsetOfTheDesignWidthSpansTheWholeScreen) {
+    const auto node = play(std::string(kImage) + R"(, {"type": "AtomAnimTranslate", "id": "1", "duration": 100,
+        "endValueX": 1280, "endValueY": 720})",
+                           {.autoRelease = false});
+    advance(400ms);
+    EXPECT_EQ(node->findNodeByName("img")->look().offset, (Vec2{1560, 720}));
 }
 
 TEST_F(Keyframes, AFrameRunOverFewerPicturesHoldsTheLast) {
