@@ -82,6 +82,13 @@ TEST_F(LobbyReactions, CoinPushesForThePlayerSetTheCoinsAndSayWhatTheyAsk) {
     EXPECT_EQ(MyUserData->money.get(), 1200);
     EXPECT_EQ(notice(), "首充");
     EXPECT_TRUE(MyBaseInfoData->firstPay.get());
+
+    int rains = 0;
+    MyUserData->coinsDropped.connect(scope, [&rains] { ++rains; });
+    push(FreshMoneyBd{.iUserId = UserId{7}, .iInfoTb = Json::object({{"coinflag", 1}, {"turnmoney", 0}})});
+    EXPECT_EQ(rains, 0);
+    push(FreshMoneyBd{.iUserId = UserId{7}, .iInfoTb = Json::object({{"coinflag", 1}, {"turnmoney", 300}})});
+    EXPECT_EQ(rains, 1);
 }
 
 TEST_F(LobbyReactions, TheWebSidesPushesSetBadgesAndItems) {
