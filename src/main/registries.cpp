@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "main/load_state.h"
 #include "screens/guide/guide_windows.h"
+#include "screens/lobby/lobby_state.h"
 
 namespace mj {
 
@@ -10,6 +11,7 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
     machine.registerState(States::Load, [&services, &launch](Owner& owner, const Bundle&) -> State& {
         return create<LoadState>(owner, services, launch);
     });
+    machine.registerState<LobbyState>(States::Lobby);
 }
 
 void registerWindows(WindowConfigMap& windows) {

@@ -42,10 +42,8 @@ TEST_F(AppTest, TheGameConnectsToTheListedGateAndSignsIn) {
     startGame();
     ASSERT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
     EXPECT_EQ(machine.network.link().port, kGatePort);
-    EXPECT_EQ(find<Text>("title/text_player").getText(), "正在登录…");
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
-    EXPECT_EQ(find<Text>("title/text_player").getText(),
-              MyUserData->getFormatNick() + "  " + MyUserData->getFormatMoney());
+    EXPECT_EQ(find<Text>("LobbyLayout/text_nick").getText(), MyUserData->nick.get());
 }
 
 TEST_F(AppTest, EveryLobbyLoginSendsTheBurstAndTellsTheServerOfAnUpdateOnce) {

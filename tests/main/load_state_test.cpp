@@ -8,14 +8,14 @@ namespace {
 
 class LoadStateTest : public GameTest {
 protected:
-    static bool titleShown() { return isShown("title/logo"); }
+    static bool lobbyShown() { return isShown("LobbyLayout"); }
 };
 
 TEST_F(LoadStateTest, GoesOnAsSoonAsTheServerConfigurationArrives) {
     startGame();
     advance(100ms);
-    EXPECT_EQ(StateChange::currentState(), States::Load);
-    EXPECT_TRUE(titleShown());
+    EXPECT_EQ(StateChange::currentState(), States::Lobby);
+    EXPECT_TRUE(lobbyShown());
     EXPECT_EQ(HallConfig::getInstance().gate, (Gate{"127.0.0.1", kGatePort}));
 }
 
@@ -23,9 +23,9 @@ TEST_F(LoadStateTest, GoesOnAfterThreeSecondsWithoutAnAnswer) {
     machine.http.neverAnswer("site.mobile.json");
     startGame();
     advance(2900ms);
-    EXPECT_FALSE(titleShown());
+    EXPECT_FALSE(lobbyShown());
     advance(200ms);
-    EXPECT_TRUE(titleShown());
+    EXPECT_TRUE(lobbyShown());
 }
 
 TEST_F(LoadStateTest, SettingsComeBackAfterARestart) {
@@ -36,7 +36,7 @@ TEST_F(LoadStateTest, SettingsComeBackAfterARestart) {
     restartGame();
     advance(100ms);
     EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::SCXZMJ);
-    EXPECT_TRUE(titleShown());
+    EXPECT_TRUE(lobbyShown());
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+// What surrounds the lobby's pages: the player's portrait, nick and coins, the round buttons and the bottom bar with
+// their badges, and the recharge button with its light.
+#pragma once
+
+#include "ui/widgets/button.h"
+#include "ui/widgets/mask.h"
+
+#include <functional>
+#include <optional>
+
+namespace mj {
+
+enum class WindowTag : std::int32_t;
+enum class WindowStyle : std::uint8_t;
+
+/// Part of the lobby's controller, on whose layout it works.
+class LobbyBar {
+public:
+    /// Opens a popup from the lobby: tag, whether it needs a login, its style and its tab.
+    using Opener = std::function<void(WindowTag, bool, std::optional<WindowStyle>, std::optional<int>)>;
+
+    static constexpr Millis kLightTurn = 1800ms;
+    static constexpr int kTurnSlot = 1;
+    static constexpr int kPulseSlot = 2;
+
+    LobbyBar(DrawingBase& lobby, Opener open);
+
+    /// Binds the controls to the models and starts the recharge light. Once.
+    void loadUi();
+    /// Portrait, coins and nick again, when somebody is signed in.
+    void updateUserInfo();
+    /// The badges that a resume reads afresh.
+    void refreshBadges();
+
+    /// The bar's five buttons, in bar order: rank, activity, box, shop, friend.
+    std::vector<Handle<Button>> bottomButtons() const;
+    /// Spreads the visible areas of the bar evenly, the first at -20.
+    void adapterBottomBtns();
+
+    // The badges' rules, by the models' state.
+    static bool rankBadge();
+    static bool activityBadge(bool onWrite);
+    static bool friendBadge();
+    static bool boxBadge();
+    static bool welfareBadge();
+    /// `mailTip` and `giftTip`, when given, are a count tip just written for that side.
+    static bool mailBadge(std::optional<int> mailTip = {}, std::optional<int> giftTip = {}, bool mailByList = false,
+                          bool giftByList = false);
+    /// The nick as the lobby shows it: 12 bytes of an ASCII nick or 18 of another, with "..." when cut.
+    static std::string shortNick(std::string_view nick);
+
+private:
+    void bindButtons();
+    void bindPlayer();
+    void bindBadges();
+    void bindShield();
+    void showCoins();
+    void showHead(const std::string& file);
+    void playRechargeAnim();
+
+    DrawingBase& m_lobby;
+    Opener m_open;
+    Handle<Mask> m_head;
+    Handle<DrawingBase> m_recharge;
+    /// The edition hid the recharge area, which a later switch of the server must not show again.
+    bool m_rechargeHiddenByEdition = false;
+};
+
+} // namespace mj

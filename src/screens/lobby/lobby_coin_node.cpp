@@ -1,0 +1,48 @@
+#include "screens/lobby/lobby_coin_node.h"
+
+#include "ui/widgets/image.h"
+
+namespace mj {
+
+const LobbyCoinNode::CharMap& LobbyCoinNode::defaultMap() {
+    static const CharMap map = [] {
+        CharMap digits;
+        for (char digit = '0'; digit <= '9'; ++digit) digits[digit] = std::string("lobby/number/") + digit + ".png";
+        digits[','] = "lobby/number/d.png";
+        digits['.'] = "lobby/number/p.png";
+        digits['w'] = "lobby/number/w.png";
+        digits['y'] = "lobby/number/y.png";
+        digits['-'] = "lobby/number/-.png";
+        digits['x'] = "lobby/number/x.png";
+        return digits;
+    }();
+    return map;
+}
+
+LobbyCoinNode::LobbyCoinNode(std::optional<CharMap> map) : m_map(map ? std::move(*map) : defaultMap()) {}
+
+void LobbyCoinNode::setNumber(std::string_view text, float scale) {
+    removeAllChildren();
+    setSize(0, 0);
+    float x = 0;
+    for (const char character : text) {
+        const auto file = m_map.find(character);
+        if (file == m_map.end()) continue;
+        auto& image = add<Image>(file->second);
+        const Size size = image.getSize();
+        float advance = size.width - 2;
+        if (character == ',') {
+            advance = size.width - 3;
+            x -= 1;
+        } else if (character == 'c') {
+            advance = size.width;
+            x += 2;
+        }
+        if (scale != 1) image.setSize(advance * scale, size.height * scale);
+        image.setPos(x, 0);
+        x += advance * scale;
+        setSize(x, size.height);
+    }
+}
+
+} // namespace mj

@@ -1,0 +1,32 @@
+// A number drawn as a row of pictures, one for each character of a text that the caller has already formatted: the
+// coins of the lobby, and the amounts of awards, results, the shop and the seats.
+#pragma once
+
+#include "ui/widgets/node.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace mj {
+
+/// Its size is that of the row drawn last, so that aligning it in its parent aligns the row.
+class LobbyCoinNode : public Node {
+public:
+    using CharMap = std::map<char, std::string>;
+
+    /// "lobby/number/…": the digits, "," "." "w" "y" "-" and "x".
+    static const CharMap& defaultMap();
+
+    /// Without a map the default one.
+    explicit LobbyCoinNode(std::optional<CharMap> map = {});
+
+    /// Replaces the row. A character without a picture is left out. The pictures overlap by 2 units (a comma by 3,
+    /// moved 1 to the left; a "c" not at all, moved 2 to the right); `scale` shrinks the advances, not the height.
+    void setNumber(std::string_view text, float scale = 1);
+
+private:
+    CharMap m_map;
+};
+
+} // namespace mj

@@ -1,0 +1,209 @@
+#include "screens/lobby/lobby_controller.h"
+
+#include "app/app.h"
+#include "app/native/native_event.h"
+#include "app/platform/platform_manager.h"
+#include "app/replies/reply_messages.h"
+#include "app/requests/friend_requests.h"
+#include "engine/event_dispatcher.h"
+#include "model/friend_room/series_end.h"
+#include "model/player/base_info_data.h"
+#include "model/player/user_data.h"
+#include "model/settings/deployment.h"
+#include "model/settings/game_setting.h"
+#include "model/social/contact_data.h"
+#include "model/table/level_config_data.h"
+#include "model/welfare/daily_gifts.h"
+#include "net/socket_mgr.h"
+#include "net/socket_tip.h"
+#include "ui/windows/message_box.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+void openConnection() {
+    GameSocketMgr->openSocket();
+}
+
+/// The first lobby of a run opens the connection, whose connect signs in; later lobbies find it open.
+void checkAutoLogin() {
+    if (!app->autoLogin.get() && GameSocketMgr->isSocketClosed()) openConnection();
+}
+
+std::optional<GameType> gameTypeOfJump(std::string_view name) {
+    namespace activity = mj::activity;
+    if (name == activity::kGbmj) return GameType::GBMJ;
+    if (name == activity::kGdmj) return GameType::GDMJ;
+    if (name == activity::kShmj) return GameType::SHMJ;
+    if (name == activity::kHbmj) return GameType::HBMJ;
+    if (name == activity::kWhmj) return GameType::WHMJ;
+    if (name == activity::kCsmj) return GameType::CSMJ;
+    return std::nullopt;
+}
+
+} // namespace
+
+LobbyController::LobbyController(BaseState& state)
+    : BaseController("LobbyLayout", state),
+      m_bar(*this, [this](WindowTag tag, bool login, std::optional<WindowStyle> style,
+                          std::optional<int> tab) { enter2Scene(tag, login, style, tab); }),
+      m_pages(*this, m_bar.bottomButtons()) {}
+
+void LobbyController::initView() {
+    m_bar.loadUi();
+    listen<Event::Call>(*this, [this](const Event::Call& answer) {
+        if (!answer.is(native::kActivityGoFunction) || answer.failed()) return;
+        const std::string target = (*answer.data)["target"].asString();
+        const std::string desc = (*answer.data)["desc"].asString();
+        if (target == activity::kQQGroup)
+            onEnterQGroup(desc);
+        else
+            onActivityToFunction(target, desc);
+    });
+    on<EnterGameType>([this](const EnterGameType& message) { m_pages.onShowThirdPage(message.gameType); });
+    on<SelectGameType>([this](const SelectGameType& message) { m_pages.onSelectGameType(message.gameType); });
+    on<NoticeLinkType>([this](const NoticeLinkType& message) { onNoticeToFunction(message.linkType); });
+
+    checkAutoLogin();
+    MyLevelConfigData->init.bind(*this, [this](bool loaded) {
+        if (loaded) m_pages.initMahjongView(true);
+    });
+    MyContactData->init.bind(*this, [](bool loaded) {
+        if (loaded) globalAddPhoneFriend();
+    });
+    m_pages.initMahjongView();
+}
+
+void LobbyController::teardown() {
+    // Before the drawings go: a hostess lives inside the lobby's layout, but outlives it.
+    m_pages.releaseHostesses();
+    BaseController::teardown();
+}
+
+void LobbyController::resume(const Bundle& bundle) {
+    BaseController::resume(bundle);
+    dealBundleData(bundle);
+    updateUserInfo();
+    m_bar.refreshBadges();
+    NativeEvent::getInstance().CloseStartScreen();
+    NativeEvent::getInstance().setFrame(kFrameRate);
+    GameConfig::getInstance().addLobbyTimes(1);
+    dispatch(ClosePopu{});
+    if (MyFriendRoomOverResultData->init.get() && WindowManager::hasInstance())
+        WindowManager::getInstance().showWindow(WindowTag::FriendRoomBillPopu, {}, WindowStyle::NORMAL);
+}
+
+void LobbyController::dealBundleData(const Bundle& bundle) {
+    const auto* record = std::any_cast<LobbyBundle>(&bundle);
+    if (!record) return;
+    MessageBoxData box{.text = record->msgTip, .singleBtn = true};
+    std::optional<WindowStyle> style = WindowStyle::NORMAL;
+    switch (record->type) {
+    case StateEvent::LoginRoomError:
+        GameSetting::getInstance().disableReconn.set(record->reLogin);
+        if (record->reLogin) GameSocketMgr->closeSocketSync(false);
+        box.leftText = record->reLogin ? "重新登录" : "确认";
+        if (record->reLogin) box.leftFunc = openConnection;
+        break;
+    case StateEvent::SocketClosed:
+        box.text = "网络断开";
+        box.leftText = "重新连接";
+        box.leftFunc = openConnection;
+        break;
+    case StateEvent::ReadyTimeout:
+        box.leftText = "确认";
+        box.leftFunc = [] { app->rooms.requestEnterRoom({}, true); };
+        style.reset();
+        break;
+    default: return;
+    }
+    WindowManager::getInstance().showWindow(WindowTag::MessageBox, std::move(box), style);
+}
+
+void LobbyController::onBack() {
+    if (m_pages.judgeAndBack()) return;
+    if (PlatformManager::getInstance().needLianYunExitAdapter()) return exitGame();
+    LeaveGameData data;
+    data.titleText = "温馨提示";
+    data.text = "短暂的离别是为了更好的重逢！\n亲，您确定要退出游戏吗？";
+    data.leftText = "退出游戏";
+    data.leftFunc = [this] { exitGame(); };
+    data.rightText = "继续游戏";
+    // Staying is meant as playing on: a quick game of the last rule set.
+    data.rightFunc = [] { app->rooms.requestEnterRoom({}, true); };
+    if (const Coins award = MyBaseInfoData->tomorrowAward.get(); award > 0)
+        data.awardInfo = LeaveGameAward{"明日登录可以领取", std::to_string(award), "金币的奖励！"};
+    WindowManager::getInstance().showWindow(WindowTag::LeaveGamePopu, std::move(data));
+}
+
+void LobbyController::exitGame() {
+    NativeEvent::getInstance().Exit();
+}
+
+void LobbyController::updateUserInfo() {
+    m_bar.updateUserInfo();
+    judgeRequestSignInfo();
+}
+
+void LobbyController::judgeRequestSignInfo() {
+    if (app->isInRoom() || !MyUserData->isLogin.get() || MySignAwardData->init.get()) return;
+    if (WindowManager::hasInstance()) {
+        const WindowManager& windows = WindowManager::getInstance();
+        if (windows.containsWindowByTag(WindowTag::ReconnMessageBox) ||
+            windows.containsWindowByTag(WindowTag::GuidePopu))
+            return;
+    }
+    GameSocketMgr->sendMsg(WebCommand::SIGN_AWARD_PHP_REQUEST, Json::object(), false);
+}
+
+void LobbyController::enter2Scene(WindowTag tag, bool needLogin, std::optional<WindowStyle> style,
+                                  std::optional<int> tab) {
+    app->enter2Scene(tag, needLogin, LobbyPopupData{m_pages.girlAnimType(), tab}, style);
+}
+
+void LobbyController::onStartBtnClick() {
+    app->rooms.requestEnterRoom(GameConfig::getInstance().getLastType(), true);
+}
+
+// Jumps
+
+void LobbyController::onEnterQGroup(std::string_view desc) {
+    const Deployment& deployment = Deployment::getInstance();
+    NativeEvent::getInstance().EnterQGroup(deployment.qqGroupNumber, desc.empty() ? deployment.qqGroupKey : desc, 0);
+}
+
+void LobbyController::onActivityToFunction(std::string_view target, std::string_view param) {
+    namespace activity = mj::activity;
+    if (target == activity::kStore) return enter2Scene(WindowTag::ShopPopu, true, WindowStyle::NORMAL);
+    if (target == activity::kFeedback) return enter2Scene(WindowTag::FeedbackPopu, true, WindowStyle::NORMAL);
+    if (target == activity::kRank) return enter2Scene(WindowTag::RankPopu, true, WindowStyle::NORMAL);
+    if (target == activity::kInfo) return enter2Scene(WindowTag::UserPopu, true, WindowStyle::NORMAL);
+    if (target == activity::kDailyTask) return enter2Scene(WindowTag::BoxPopu, true);
+    if (target == activity::kQuickCharge) return app->charge.selectGoodsForChargeByLevel();
+    if (target == activity::kQuickBuy) return app->charge.selectGoodsForChargeVarMoney();
+    if (target == activity::kRoom) {
+        if (param == activity::kGame) return onStartBtnClick();
+        const auto type = gameTypeOfJump(param);
+        if (!type) return;
+        GameConfig& config = GameConfig::getInstance();
+        config.setLastType(*type);
+        config.save();
+        return onStartBtnClick();
+    }
+    if (const auto type = gameTypeOfJump(target)) m_pages.onShowThirdPage(*type);
+}
+
+void LobbyController::onNoticeToFunction(const Json& linkType) {
+    switch (linkType.toInt().value_or(0)) {
+    case 1: return enter2Scene(WindowTag::ActivityPopu, true, WindowStyle::NORMAL);
+    case 2: return enter2Scene(WindowTag::ShopPopu, true, WindowStyle::NORMAL);
+    case 3: return enter2Scene(WindowTag::BoxPopu, true);
+    case 4: return onStartBtnClick();
+    case 5: return app->charge.selectGoodsForChargeVarMoney();
+    case 6: return enter2Scene(WindowTag::UpdatePopu, true, WindowStyle::NORMAL);
+    default: return;
+    }
+}
+
+} // namespace mj

@@ -1,0 +1,37 @@
+#include "screens/lobby/lobby_majhong_button.h"
+
+#include "engine/event_dispatcher.h"
+#include "model/game_types.h"
+#include "model/settings/game_config.h"
+#include "screens/lobby/lobby_messages.h"
+
+namespace mj {
+
+std::string gameButtonFile(GameType type) {
+    switch (type) {
+    case GameType::GDMJ: return "lobby/btnGuangdong1.png";
+    case GameType::SHMJ: return "lobby/btnShanghai1.png";
+    case GameType::HBMJ: return "lobby/btnHebei1.png";
+    case GameType::WHMJ: return "lobby/btnWuhan1.png";
+    case GameType::CSMJ: return "lobby/btnChangsha1.png";
+    case GameType::SCXZMJ: return "lobby/btnSCXuezhan1.png";
+    case GameType::SCXLMJ: return "lobby/btnSCXueliu1.png";
+    default: return "lobby/btnGuobiao1.png";
+    }
+}
+
+LobbyMajhongButton::LobbyMajhongButton(GameType type) : Button(gameButtonFile(type)), m_type(type) {}
+
+void LobbyMajhongButton::initView() {
+    Button::initView();
+    setOnClick([this] { dispatch(EnterGameType{m_type}); });
+}
+
+void LobbyMajhongButton::setSelected(bool selected) {
+    GameConfig& config = GameConfig::getInstance();
+    if (!selected || m_type == config.getLastType() || !GameSupportStateMap->contains(m_type)) return;
+    config.setLastType(m_type);
+    config.save();
+}
+
+} // namespace mj

@@ -1,0 +1,28 @@
+// The picture of a rule set on the lobby's pages, and a button of its own that asks the lobby for its level page.
+#pragma once
+
+#include "protocol/game_type.h"
+#include "ui/widgets/button.h"
+
+namespace mj {
+
+/// "lobby/btnGuobiao1.png" and the like; Guobiao's for a type without a picture.
+std::string gameButtonFile(GameType type);
+
+/// Dispatches `EnterGameType` when clicked.
+class LobbyMajhongButton : public Button {
+public:
+    explicit LobbyMajhongButton(GameType type);
+
+    /// Makes its rule set the last one chosen, if it is on offer, and saves.
+    void setSelected(bool selected);
+    GameType gameType() const { return m_type; }
+
+protected:
+    void initView() override;
+
+private:
+    GameType m_type;
+};
+
+} // namespace mj
