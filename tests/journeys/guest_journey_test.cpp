@@ -52,14 +52,13 @@ TEST_F(GuestJourney, TheSameAccountAndSettingsComeBackAfterARestart) {
     EXPECT_EQ(MyUserData->nick.get(), nick);
     EXPECT_FALSE(MyUserData->isRegister.get());
     EXPECT_DOUBLE_EQ(GameSetting::getInstance().musicVolume.get(), 0.25);
-    // Until there is a lobby, the title says who is signed in.
-    EXPECT_EQ(find<Text>("title/text_player").getText(),
-              MyUserData->getFormatNick() + "  " + MyUserData->getFormatMoney());
+    EXPECT_EQ(find<Text>("LobbyLayout/text_nick").getText(), nick);
 }
 
 TEST_F(GuestJourney, ALoginElsewherePutsThisGameOutUntilThePlayerSignsInAgain) {
     startGame();
     signIn();
+    const UserId player = MyUserData->id.get();
     const std::size_t links = machine.network.links().size();
     // The same account signs in on another connection.
     const auto other = server.connect();
@@ -71,7 +70,8 @@ TEST_F(GuestJourney, ALoginElsewherePutsThisGameOutUntilThePlayerSignsInAgain) {
     advance(5s);
     EXPECT_EQ(machine.network.links().size(), links);
 
-    const UserId player = MyUserData->id.get();
+    // The game has signed out.
+    EXPECT_FALSE(MyUserData->isLogin.get());
     tap("windowManager/MessageBox/messageBox/img_bg/left_btn");
     signIn();
     EXPECT_EQ(machine.network.links().size(), links + 1);

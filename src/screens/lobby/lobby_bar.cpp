@@ -1,5 +1,6 @@
 #include "screens/lobby/lobby_bar.h"
 
+#include "anim/keyframe/atom_anim_manager.h"
 #include "app/app.h"
 #include "app/platform/platform_manager.h"
 #include "model/player/base_info_data.h"
@@ -46,6 +47,17 @@ void LobbyBar::loadUi() {
     bindShield();
     adapterBottomBtns();
     playRechargeAnim();
+    playClouds();
+}
+
+void LobbyBar::playClouds() {
+    if (m_clouds || !AtomAnimManager::hasInstance()) return;
+    m_clouds = AtomAnimManager::getInstance().playAnim(
+        kClouds, {.x = -22, .y = -22, .parent = &m_lobby.find("sky_bg"), .level = kCloudLevel, .autoRelease = false});
+}
+
+void LobbyBar::releaseClouds() {
+    if (m_clouds) m_clouds->release();
 }
 
 std::vector<Handle<Button>> LobbyBar::bottomButtons() const {

@@ -1,5 +1,5 @@
 // What surrounds the lobby's pages: the player's portrait, nick and coins, the round buttons and the bottom bar with
-// their badges, and the recharge button with its light.
+// their badges, the recharge button with its light, and the clouds that drift across the sky.
 #pragma once
 
 #include "ui/widgets/button.h"
@@ -10,6 +10,7 @@
 
 namespace mj {
 
+class AtomAnimNode;
 enum class WindowTag : std::int32_t;
 enum class WindowStyle : std::uint8_t;
 
@@ -19,18 +20,22 @@ public:
     /// Opens a popup from the lobby: tag, whether it needs a login, its style and its tab.
     using Opener = std::function<void(WindowTag, bool, std::optional<WindowStyle>, std::optional<int>)>;
 
+    static constexpr char kClouds[] = "atomAnimTable/bgcloud_circu";
+    static constexpr int kCloudLevel = 55;
     static constexpr Millis kLightTurn = 1800ms;
     static constexpr int kTurnSlot = 1;
     static constexpr int kPulseSlot = 2;
 
     LobbyBar(DrawingBase& lobby, Opener open);
 
-    /// Binds the controls to the models and starts the recharge light. Once.
+    /// Binds the controls to the models and starts the recharge light and the clouds. Once.
     void loadUi();
     /// Portrait, coins and nick again, when somebody is signed in.
     void updateUserInfo();
     /// The badges that a resume reads afresh.
     void refreshBadges();
+    /// Ends the clouds, which do not end by themselves.
+    void releaseClouds();
 
     /// The bar's five buttons, in bar order: rank, activity, box, shop, friend.
     std::vector<Handle<Button>> bottomButtons() const;
@@ -57,6 +62,7 @@ private:
     void showCoins();
     void showHead(const std::string& file);
     void playRechargeAnim();
+    void playClouds();
 
     DrawingBase& m_lobby;
     Opener m_open;
@@ -64,6 +70,7 @@ private:
     Handle<DrawingBase> m_recharge;
     /// The edition hid the recharge area, which a later switch of the server must not show again.
     bool m_rechargeHiddenByEdition = false;
+    Handle<AtomAnimNode> m_clouds;
 };
 
 } // namespace mj

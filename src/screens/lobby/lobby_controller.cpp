@@ -78,6 +78,7 @@ void LobbyController::initView() {
 void LobbyController::teardown() {
     // Before the drawings go: a hostess lives inside the lobby's layout, but outlives it.
     m_pages.releaseHostesses();
+    m_bar.releaseClouds();
     BaseController::teardown();
 }
 

@@ -27,6 +27,8 @@ protected:
 
     GuidePopu& open(std::optional<GameType> start) {
         WindowManager& windows = WindowManager::getInstance();
+        // The lobby has opened it for the new player already, on the last rule set.
+        windows.closeWindowByTag(WindowTag::GuidePopu);
         GameWindow* popup = start ? windows.showWindow(WindowTag::GuidePopu, GuidePopuData{*start}, WindowStyle::NORMAL)
                                   : windows.showWindow(WindowTag::GuidePopu, {}, WindowStyle::NORMAL);
         advance(300ms);
