@@ -7,6 +7,7 @@
 #include "model/table/level_config_data.h"
 #include "net/socket_mgr.h"
 #include "screens/common/announce_anim.h"
+#include "screens/common/hostess/lobby_hostess.h"
 #include "screens/lobby/lobby_majhong_button.h"
 #include "screens/lobby/lobby_mid_view.h"
 #include "ui/widgets/image.h"
@@ -367,28 +368,13 @@ void LobbyPages::payEntranceAnim(GameType type) {
     m_hostessChange = m_lobby.after(kHostessDelay, [this, type] { releaseEntranceAnim(type); });
 }
 
-void LobbyPages::releaseEntranceAnim(std::optional<GameType> type) {
-    const std::optional<Hostess> wanted = type ? hostessOf(*type) : std::nullopt;
-    // Every other hostess leaves, not only the first: after quick changes two may be on the stage.
-    for (const Hostess kind : kHostesses) {
-        LobbyHostess* hostess = LobbyHostesses::get(kind);
-        if (!hostess || hostess->onDismiss() || kind == wanted) continue;
-        hostess->dismiss();
-        m_leaving.insert(kind);
-    }
-    if (!wanted || !m_holder) return;
-    LobbyHostess* hostess = LobbyHostesses::get(*wanted);
-    if (!hostess) return;
-    // One who is still fading would ignore the call to come back.
-    if (m_leaving.erase(*wanted) && !hostess->onDismiss()) hostess->setDismiss();
-    hostess->play(*m_holder);
+void LobbyPages::releaseEntranceAnim(GameType type) {
+    if (m_holder && Hostesses::hasInstance()) Hostesses::getInstance().switchTo(type, *m_holder);
 }
 
 void LobbyPages::releaseHostesses() {
     m_hostessChange.destroy();
-    for (const Hostess kind : kHostesses)
-        if (LobbyHostess* hostess = LobbyHostesses::get(kind); hostess && !hostess->onDismiss()) hostess->setDismiss();
-    m_leaving.clear();
+    if (Hostesses::hasInstance()) Hostesses::getInstance().releaseAll();
 }
 
 } // namespace mj

@@ -4,12 +4,10 @@
 #pragma once
 
 #include "model/settings/game_config.h"
-#include "screens/lobby/lobby_hostess.h"
 #include "ui/widgets/button.h"
 
 #include <map>
 #include <optional>
-#include <set>
 
 namespace mj {
 
@@ -48,7 +46,7 @@ public:
     /// The two rule sets of the home page, in order; fewer when the offer cannot supply them.
     static std::vector<GameType> homeGameTypes();
     /// Sends away the hostesses of other rule sets, and shows this one's.
-    void releaseEntranceAnim(std::optional<GameType> type);
+    void releaseEntranceAnim(GameType type);
     /// Ends every hostess at once, before the lobby's drawings go.
     void releaseHostesses();
 
@@ -91,8 +89,6 @@ private:
     LobbyPage m_prePage = LobbyPage::Home;
     std::optional<GameType> m_girlAnimType;
     Handle<Timer> m_hostessChange;
-    /// Those sent away by this lobby, who may still be fading.
-    std::set<Hostess> m_leaving;
 };
 
 } // namespace mj

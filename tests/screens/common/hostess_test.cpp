@@ -6,6 +6,7 @@
 #include "model/table/room_config.h"
 #include "support/journey/game_test.h"
 #include "ui/layers/base_state.h"
+#include "ui/windows/window_manager.h"
 
 #include <cmath>
 
@@ -20,6 +21,8 @@ protected:
     Hostess() {
         startGame();
         advance(100ms);
+        // The lobby shows her in its own holder; these tests show her in theirs.
+        Hostesses::getInstance().releaseAll();
         m_holder = root().add<Node>();
         m_holder->setAlign(kAlignLeft);
         m_holder->setPos(70, 0);
@@ -156,6 +159,9 @@ TEST_F(Hostess, HerTimersEndWithTheViewThatHeldHer) {
 
 TEST_F(Hostess, ATapAsksForAGameOfTheLastPlayedRuleSet) {
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+    // The chooser that the lobby offers a new player would take the tap.
+    advance(100ms);
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
     StateMachine::getInstance().registerState<TableState>(States::Room);
     GameConfig::getInstance().setLastType(GameType::GBMJ);
     GrilEnterAnim& hostess = guobiao();
