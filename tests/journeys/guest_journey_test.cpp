@@ -18,6 +18,7 @@
 #include "ui/overlays/game_loading.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_view.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
@@ -58,6 +59,8 @@ TEST_F(GuestJourney, TheSameAccountAndSettingsComeBackAfterARestart) {
 TEST_F(GuestJourney, ALoginElsewherePutsThisGameOutUntilThePlayerSignsInAgain) {
     startGame();
     signIn();
+    // Left open, the chooser that the lobby offers a new player would hold back the next login's sign-in request.
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
     const UserId player = MyUserData->id.get();
     const std::size_t links = machine.network.links().size();
     // The same account signs in on another connection.

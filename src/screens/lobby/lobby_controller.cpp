@@ -5,15 +5,14 @@
 #include "app/platform/platform_manager.h"
 #include "app/replies/reply_messages.h"
 #include "app/requests/friend_requests.h"
+#include "app/requests/lobby_requests.h"
 #include "engine/event_dispatcher.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/base_info_data.h"
-#include "model/player/user_data.h"
 #include "model/settings/deployment.h"
 #include "model/settings/game_setting.h"
 #include "model/social/contact_data.h"
 #include "model/table/level_config_data.h"
-#include "model/welfare/daily_gifts.h"
 #include "net/socket_mgr.h"
 #include "net/socket_tip.h"
 #include "ui/windows/message_box.h"
@@ -24,11 +23,6 @@ namespace {
 
 void openConnection() {
     GameSocketMgr->openSocket();
-}
-
-/// The first lobby of a run opens the connection, whose connect signs in; later lobbies find it open.
-void checkAutoLogin() {
-    if (!app->autoLogin.get() && GameSocketMgr->isSocketClosed()) openConnection();
 }
 
 std::optional<GameType> gameTypeOfJump(std::string_view name) {
@@ -65,7 +59,7 @@ void LobbyController::initView() {
     on<SelectGameType>([this](const SelectGameType& message) { m_pages.onSelectGameType(message.gameType); });
     on<NoticeLinkType>([this](const NoticeLinkType& message) { onNoticeToFunction(message.linkType); });
 
-    checkAutoLogin();
+    globalCheckAutoLogin();
     MyLevelConfigData->init.bind(*this, [this](bool loaded) {
         if (loaded) m_pages.initMahjongView(true);
     });
@@ -144,18 +138,7 @@ void LobbyController::exitGame() {
 
 void LobbyController::updateUserInfo() {
     m_bar.updateUserInfo();
-    judgeRequestSignInfo();
-}
-
-void LobbyController::judgeRequestSignInfo() {
-    if (app->isInRoom() || !MyUserData->isLogin.get() || MySignAwardData->init.get()) return;
-    if (WindowManager::hasInstance()) {
-        const WindowManager& windows = WindowManager::getInstance();
-        if (windows.containsWindowByTag(WindowTag::ReconnMessageBox) ||
-            windows.containsWindowByTag(WindowTag::GuidePopu))
-            return;
-    }
-    GameSocketMgr->sendMsg(WebCommand::SIGN_AWARD_PHP_REQUEST, Json::object(), false);
+    app->judgeRequestSignInfo();
 }
 
 void LobbyController::enter2Scene(WindowTag tag, bool needLogin, std::optional<WindowStyle> style,

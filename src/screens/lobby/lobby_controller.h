@@ -52,8 +52,6 @@ protected:
     void teardown() override;
 
 private:
-    /// Asks for the sign-in award's state while it is missing, away from tables and from the boxes that lead there.
-    void judgeRequestSignInfo();
     void onEnterQGroup(std::string_view desc);
 
     LobbyBar m_bar;
