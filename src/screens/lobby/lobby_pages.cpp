@@ -7,7 +7,7 @@
 #include "model/table/level_config_data.h"
 #include "net/socket_mgr.h"
 #include "screens/common/announce_anim.h"
-#include "screens/common/hostess/lobby_hostess.h"
+#include "screens/common/hostess/hostess.h"
 #include "screens/lobby/lobby_majhong_button.h"
 #include "screens/lobby/lobby_mid_view.h"
 #include "ui/widgets/image.h"
