@@ -1,0 +1,334 @@
+#include "screens/table/hand/card_panel.h"
+
+#include "engine/pictures.h"
+#include "engine/res_text.h"
+#include "model/settings/game_setting.h"
+#include "model/sound/game_sound.h"
+#include "model/table/room_config.h"
+#include "screens/table/hand/gb_card_panel.h"
+#include "support/scene_test.h"
+#include "ui/ui_services.h"
+
+#include <gmock/gmock.h>
+
+namespace mj {
+namespace {
+
+using testing::ElementsAre;
+
+struct RecordingHost : CardPanelHost {
+    std::vector<std::pair<Tile, bool>> requests;
+    std::vector<std::optional<Tile>> upTips;
+    std::vector<Vec2> fingers;
+    std::vector<OpValue> operations;
+    int reconnects = 0;
+    int flowerAnims = 0;
+
+    void requestOutCard(Tile tile, bool ting) override { requests.emplace_back(tile, ting); }
+    void showCardUpTip(std::optional<Tile> value) override { upTips.push_back(value); }
+    void showOutCardFinger(Vec2 pos) override { fingers.push_back(pos); }
+    void showTingTipView(const std::vector<TingHint>&) override {}
+    void hideTingTipView() override {}
+    void forceReconnect() override { ++reconnects; }
+    void playOutCardSound(Tile) override {}
+    void playOperateSound(OpValue operation) override { operations.push_back(operation); }
+    void playFlowerAnim(Vec2) override { ++flowerAnims; }
+};
+
+class HandPanel : public SceneTest {
+protected:
+    HandPanel() {
+        globals.create<Pictures>(assetDirectory());
+        globals.create<TextDefaults>();
+        createUiServices(globals);
+        globals.create<GameSetting>();
+        globals.create(kEffectPlayer);
+        globals.create(G_RoomCfg);
+        G_RoomCfg->gameType.set(GameType::GBMJ);
+        for (const LocalSeat seat : kLocalSeats) {
+            data[seat.index()].isPlaying.set(true);
+            panels[seat.index()] = root().add<GbCardPanel>(seat, data[seat.index()], host);
+        }
+    }
+
+    CardPanel& panel(LocalSeat seat = SEAT_1) { return *panels[seat.index()]; }
+    GameData& me() { return data[0]; }
+
+    /// Deals seat 1 its tiles and lets the cover end.
+    void deal(const std::string& tiles, const std::string& flowers = "") {
+        panel().onDealCardBd(parseTiles(tiles), flowers.empty() ? Tiles{} : parseTiles(flowers));
+        panel().onDealCardStep(1, 14);
+        panel().onDealCardOver(true);
+        advance(CardPanel::kCoverTime + kFrame);
+    }
+
+    void draw(const std::string& tile) {
+        panel().onAddCard(parseTile(tile), {});
+        me().setIsMyTurn(true);
+    }
+
+    Tiles shown() {
+        Tiles tiles;
+        for (const Card* tile : panel().handTiles())
+            if (tile->getVisible()) tiles.push_back(tile->getValue());
+        return tiles;
+    }
+
+    /// The seat feeds the panel what reaches the table's background.
+    void touch(FingerAction action, Vec2 point) { panel().onTouch({.action = action, .pos = point}); }
+
+    Card& tile(std::size_t index) { return *panel().handTiles().at(index); }
+    /// A point well inside the tile's body.
+    static Vec2 middleOf(const Card& card) {
+        const Vec2 corner = card.bodyOrigin();
+        return {corner.x + card.getSize().width / 2, corner.y + card.getSize().height / 2};
+    }
+
+    RecordingHost host;
+    std::array<GameData, 4> data;
+    std::array<Handle<CardPanel>, 4> panels;
+};
+
+TEST_F(HandPanel, ATileRisesEnlargedAndAnswersTheFingerBelowItsOwnBody) {
+    Card& card = root().add<Card>(parseTile("1p"), "my_hand_bg.png", "my_hand_%d_0x%02x.png");
+    card.setBgAlign(kAlignBottomLeft).setOriginPos(100, 600);
+    EXPECT_EQ(card.getFaceFrame(), "my_hand_1_0x11.png");
+    EXPECT_TRUE(card.containsPoint({110, 580}));
+    EXPECT_FALSE(card.containsPoint({110, 590}));
+    EXPECT_FLOAT_EQ(card.setUp(), 82 * 0.2F);
+    EXPECT_EQ(card.getPos(), (Vec2{100, 560}));
+    EXPECT_TRUE(card.containsPoint({110, 565}));
+    card.setDown();
+    EXPECT_EQ(card.getPos(), (Vec2{100, 600}));
+    EXPECT_FLOAT_EQ(card.getSize().width, 82);
+
+    card.resetImageByValueAndType(parseTile("3f"), "my_hand_%d_0x%02x.png");
+    EXPECT_EQ(card.getValue(), parseTile("1p"));
+    EXPECT_EQ(card.getFaceFrame(), "my_hand_1_0x53.png");
+    card.setHuColor();
+    card.setDarkColor();
+    EXPECT_EQ(card.getTint(), (Color{200, 128, 128}));
+
+    const Card& back = root().add<Card>(kHiddenTile, "my_extra_an.png", "my_hand_%d_0x%02x.png");
+    EXPECT_EQ(back.getCardImage(), nullptr);
+    EXPECT_EQ(back.getImgPos(), (Vec2{}));
+}
+
+TEST_F(HandPanel, TheDealIsCoveredThenShownSortedAndTheDrawnTileStandsApart) {
+    panel().onDealCardBd(parseTiles("9m 1m 5p 3s 7z 2m 2m 4p 6p 8s 1z 3m 4m"), {});
+    panel().onDealCardStep(1, 4);
+    EXPECT_EQ(panel().handTiles().size(), 4u);
+    panel().onDealCardStep(5, 13);
+    panel().onDealCardOver(true);
+    EXPECT_TRUE(tile(0).isCovered());
+    EXPECT_FALSE(panel().isSelectEnabled());
+    advance(CardPanel::kCoverTime + kFrame);
+    EXPECT_EQ(toString(shown()), "122349m 456p 38s 17z");
+    EXPECT_TRUE(panel().isSelectEnabled());
+    EXPECT_NEAR(tile(0).getPos().x, 114.458F, 0.01);
+
+    draw("5m");
+    const Card& drawn = tile(13);
+    EXPECT_EQ(drawn.getValue(), parseTile("5m"));
+    const float step = tile(12).getPos().x - tile(11).getPos().x;
+    EXPECT_NEAR(drawn.getPos().x - tile(12).getPos().x, step + 20, 0.01);
+}
+
+TEST_F(HandPanel, TapRaisesASecondTapDiscardsAndTheRestCloseUp) {
+    deal("123m 456p 789s 11z 22z");
+    draw("5m");
+    Card& three = tile(2);
+    const Vec2 at = middleOf(three);
+    touch(kFingerDown, at);
+    touch(kFingerUp, at);
+    EXPECT_TRUE(three.isUp());
+    EXPECT_EQ(host.upTips.back(), parseTile("3m"));
+    EXPECT_NEAR(tile(3).getPos().x - tile(3).getOriginPos().x, 82 * 0.2F, 0.01);
+
+    touch(kFingerDown, middleOf(three));
+    EXPECT_THAT(host.requests, ElementsAre(std::pair{parseTile("3m"), false}));
+    EXPECT_FALSE(me().getIsMyTurn());
+    EXPECT_EQ(toString(shown()), "125m 456p 789s 1122z");
+    ASSERT_EQ(panel().riverTiles().size(), 1u);
+    EXPECT_EQ(panel().riverTiles()[0]->getBgFrame(), "my_out_bg_1-1.png");
+    touch(kFingerUp, middleOf(three));
+
+    advance(500ms);
+    ASSERT_EQ(host.fingers.size(), 1u);
+    panel().onOutCard(parseTile("3m"));
+    EXPECT_EQ(panel().getHandCards().size(), 13u);
+    EXPECT_EQ(panel().handTiles().size(), 13u);
+    EXPECT_EQ(panel().getOutCards(), parseTiles("3m"));
+}
+
+TEST_F(HandPanel, ADragAboveTheRaisedPlaceDiscardsAndAShortOneGoesBack) {
+    deal("123m 456p 789s 11z 22z");
+    draw("5m");
+    const Vec2 at = middleOf(tile(4));
+    touch(kFingerDown, at);
+    touch(kFingerMove, at + Vec2{0, -5});
+    touch(kFingerUp, at + Vec2{0, -5});
+    EXPECT_TRUE(tile(4).isUp());
+    EXPECT_TRUE(host.requests.empty());
+    EXPECT_FLOAT_EQ(tile(4).getPos().y, tile(4).getOriginPos().y - Card::kUpDistance);
+
+    // Pressing the raised tile again discards it at once, so this drag starts on another.
+    const Vec2 from = middleOf(tile(6));
+    touch(kFingerDown, from);
+    touch(kFingerMove, from + Vec2{0, -20});
+    touch(kFingerMove, from + Vec2{3, -60});
+    EXPECT_FLOAT_EQ(tile(6).getPos().y, tile(6).getOriginPos().y - Card::kUpDistance - 60);
+    touch(kFingerUp, from + Vec2{3, -60});
+    EXPECT_THAT(host.requests, ElementsAre(std::pair{parseTile("7s"), false}));
+}
+
+TEST_F(HandPanel, TheServersDiscardWinsOverTheOneShown) {
+    deal("123m 456p 789s 11z 22z");
+    draw("7p");
+    Card& five = tile(4);
+    touch(kFingerDown, middleOf(five));
+    touch(kFingerUp, middleOf(five));
+    touch(kFingerDown, middleOf(five));
+    touch(kFingerUp, middleOf(five));
+    panel().onOutCard(parseTile("7p"));
+    EXPECT_EQ(toString(shown()), "123m 456p 789s 1122z");
+    EXPECT_EQ(panel().riverTiles().back()->getFaceFrame(), "little_1_0x17.png");
+    EXPECT_EQ(panel().riverTiles().back()->getValue(), parseTile("7p"));
+}
+
+TEST_F(HandPanel, ADiscardWithoutTheDrawnTileAsksForTheServersTable) {
+    deal("123m 456p 789s 11z 22z");
+    me().setIsMyTurn(true);
+    touch(kFingerDown, middleOf(tile(0)));
+    touch(kFingerUp, middleOf(tile(0)));
+    touch(kFingerDown, middleOf(tile(0)));
+    EXPECT_TRUE(host.requests.empty());
+    EXPECT_EQ(host.reconnects, 1);
+    // A server discard of a tile the hand lacks is laid, and the table asked for again.
+    panel().onOutCard(parseTile("9p"));
+    EXPECT_EQ(host.reconnects, 2);
+    EXPECT_EQ(panel().riverTiles().size(), 1u);
+}
+
+TEST_F(HandPanel, DrawnFlowersShowOneByOneUntilTheTileItself) {
+    deal("123m 456p 789s 11z 22z");
+    panel().onAddCard(parseTile("5m"), parseTiles("1f 2f"));
+    EXPECT_EQ(me().backHuaNum.get(), 2);
+    Card& drawn = tile(13);
+    EXPECT_EQ(drawn.getValue(), parseTile("5m"));
+    EXPECT_EQ(drawn.getFaceFrame(), "my_hand_1_0x51.png");
+    advance(CardPanel::kFlowerTick);
+    EXPECT_EQ(drawn.getFaceFrame(), "my_hand_1_0x52.png");
+    EXPECT_EQ(me().huaNum.get(), 1);
+    EXPECT_EQ(host.flowerAnims, 1);
+    advance(CardPanel::kFlowerTick);
+    EXPECT_EQ(drawn.getFaceFrame(), "my_hand_1_0x05.png");
+    EXPECT_EQ(me().huaNum.get(), 2);
+    advance(CardPanel::kFlowerTick * 2);
+    EXPECT_EQ(me().huaNum.get(), 2);
+    EXPECT_EQ(host.flowerAnims, 1);
+
+    // A draw whose packet lacks its tile adds none.
+    panel().onAddCard(kMissingTile, {});
+    EXPECT_EQ(panel().handTiles().size(), 14u);
+}
+
+TEST_F(HandPanel, TheDealsFlowersAreReplacedInTurn) {
+    G_RoomCfg->dealHuaNum.set(2);
+    deal("1f 123m 456p 789s 5f 2z", "6f 3m 2s");
+    EXPECT_EQ(panel().getHandCards(), parseTiles("3m 123m 456p 789s 2s 2z"));
+    EXPECT_EQ(toString(shown()), "1233m 456p 2789s 2z");
+    EXPECT_EQ(host.flowerAnims, 1);
+}
+
+TEST_F(HandPanel, MeldsTakeTheirTilesAndAPungBecomesAnAddedKong) {
+    deal("55m 345p 456s 11z 123m");
+    EXPECT_THAT(panel().onOperateCard(parseTile("5m"), kOpePeng),
+                ElementsAre(parseTile("5m"), parseTile("5m"), parseTile("5m")));
+    EXPECT_EQ(toString(panel().getHandCards()), "345p 456s 11z 123m");
+    ASSERT_EQ(panel().meldGroups().size(), 1u);
+    EXPECT_EQ(panel().handTiles().size(), 11u);
+    // The hand follows the meld row.
+    const Card& lastMeld = *panel().meldGroups()[0].cards[2];
+    EXPECT_GT(tile(0).getPos().x, lastMeld.getPos().x + lastMeld.getSize().width);
+
+    panel().onAddCard(parseTile("5m"), {});
+    panel().onOperateCard(parseTile("5m"), kOpeBuGang);
+    ASSERT_EQ(panel().meldGroups()[0].cards.size(), 4u);
+    EXPECT_EQ(panel().getExtraCards()[0].operateValue, kOpeBuGang);
+    const auto& kong = panel().meldGroups()[0].cards;
+    EXPECT_NEAR(kong[3]->getPos().x, kong[1]->getPos().x, 0.01);
+    EXPECT_LT(kong[3]->getPos().y, kong[1]->getPos().y);
+
+    panel().switchBuGangToPeng(parseTile("5m"));
+    EXPECT_EQ(panel().meldGroups()[0].cards.size(), 3u);
+    EXPECT_EQ(panel().getExtraCards()[0].operateValue, kOpePeng);
+    EXPECT_THAT(host.operations, ElementsAre(kOpePeng, kOpeBuGang));
+}
+
+TEST_F(HandPanel, AnotherSeatsConcealedKongLiesFaceDownUntilTheHandEnds) {
+    CardPanel& right = panel(SEAT_2);
+    right.reDrawHandCards(Tiles(13, kHiddenTile));
+    right.onOperateCard(parseTile("7s"), kOpeAnGang);
+    EXPECT_EQ(right.handTiles().size(), 9u);
+    const auto& kong = right.meldGroups()[0].cards;
+    ASSERT_EQ(kong.size(), 4u);
+    for (const auto& each : kong) EXPECT_EQ(each->getCardImage(), nullptr);
+    // Each later tile of the right seat lies a level below the one before.
+    EXPECT_EQ(kong[0]->getLevel() - 1, kong[1]->getLevel());
+
+    right.onGameOver(parseTiles("123m 456p 789s"), std::nullopt);
+    EXPECT_EQ(right.meldGroups()[0].cards[3]->getFaceFrame(), "little_extra_right_1_0x27.png");
+    EXPECT_EQ(right.meldGroups()[0].cards[0]->getCardImage(), nullptr);
+}
+
+TEST_F(HandPanel, TheWinningTileStandsApartInTheLaidDownHand) {
+    panel().onGameOver(parseTiles("55m 789m"), parseTile("5m"));
+    EXPECT_EQ(panel().getHandCards(), parseTiles("5789m 5m"));
+    const auto tiles = panel().handTiles();
+    const float step = tiles[2]->getPos().x - tiles[1]->getPos().x;
+    EXPECT_NEAR(tiles[4]->getPos().x - tiles[3]->getPos().x, step + 20, 0.01);
+    EXPECT_FLOAT_EQ(tiles[0]->getTileScale(), 1.2F);
+}
+
+TEST_F(HandPanel, AClaimedDiscardLeavesTheRiverAndItsPlaceIsTakenAgain) {
+    CardPanel& river = panel(SEAT_3);
+    river.reDrawHandCards(Tiles(13, kHiddenTile));
+    for (int i = 0; i < 10; ++i) river.onOutCard(parseTile("1z"));
+    EXPECT_FALSE(river.judgeRemoveOperateCard(kOpePeng, parseTile("2z")));
+    EXPECT_FALSE(river.judgeRemoveOperateCard(kOpeTing, parseTile("1z")));
+    EXPECT_TRUE(river.judgeRemoveOperateCard(kOpePeng, parseTile("1z")));
+    EXPECT_EQ(river.riverTiles().size(), 9u);
+    EXPECT_EQ(river.getOutCards().size(), 10u);
+    river.onOutCard(parseTile("3z"));
+    EXPECT_EQ(river.riverTiles().back()->getBgFrame(), "oppo_out_bg_1-10.png");
+    EXPECT_EQ(river.riverTiles().back()->getFaceFrame(), "little_0_0x33.png");
+
+    river.reDrawOutCards(parseTiles("1z 2z 3z"), {OutCardState::Plain, OutCardState::Won});
+    EXPECT_EQ(river.riverTiles()[1]->getTint(), (Color{200, 128, 128}));
+    river.showCardUpTip(parseTile("1z"));
+    EXPECT_EQ(river.riverTiles()[0]->getTint(), (Color{200, 200, 200}));
+    EXPECT_EQ(river.riverTiles()[1]->getTint(), (Color{200, 128, 128}));
+    EXPECT_EQ(river.riverTiles()[2]->getTint(), (Color{255, 255, 255}));
+}
+
+// Every picture that a full table asks for exists: a missing one is logged, which fails the test.
+TEST_F(HandPanel, FullRiversAndFourMeldsASeatFindEveryPicture) {
+    const Tiles all = parseTiles("123456789m 123456789p 123456789s 1234567z");
+    for (const LocalSeat seat : kLocalSeats) {
+        CardPanel& each = panel(seat);
+        each.reDrawHandCards(Tiles(14, kHiddenTile));
+        for (int i = 0; i < 40; ++i) each.onOutCard(all[static_cast<std::size_t>(i) % all.size()]);
+        each.onOperateCard(parseTile("2m"), kOpeMiddleChi);
+        each.onOperateCard(parseTile("9p"), kOpePengGang);
+        each.onOperateCard(parseTile("5z"), kOpeAnGang);
+        each.onOperateCard(parseTile("4s"), kOpePeng);
+        each.onGameOver(parseTiles("77m"), parseTile("7m"));
+    }
+    advance(1s);
+    EXPECT_EQ(panel(SEAT_3).handTiles().size(), 2u);
+    EXPECT_EQ(panel(SEAT_3).handTiles().back()->getFaceIndex(), 0);
+}
+
+} // namespace
+} // namespace mj
