@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/platform/platform_manager.h"
 #include "app/room_loading.h"
 #include "base/log.h"
 #include "engine/drawing/stage.h"
@@ -135,6 +136,13 @@ TEST_F(GuestJourney, AConfirmedSeatHandsTheTableToTheRoomOrIsGivenBackWithoutOne
     ASSERT_TRUE(PlainRoom::confirmed);
     EXPECT_EQ(PlainRoom::confirmed->iGameType, GameType::GBMJ);
     EXPECT_EQ(leaves, 1);
+}
+
+TEST_F(GuestJourney, ADeviceOfAnEditionThatIsNotBuiltHereStillStartsAndSignsIn) {
+    launch.deployment.startValues.set("currPlatform", 987654);
+    startGame();
+    signIn();
+    EXPECT_EQ(PlatformManager::getInstance().edition().getName(), "MainPlatform");
 }
 
 } // namespace
