@@ -145,5 +145,16 @@ TEST_F(GuestJourney, ADeviceOfAnEditionThatIsNotBuiltHereStillStartsAndSignsIn) 
     EXPECT_EQ(PlatformManager::getInstance().edition().getName(), "MainPlatform");
 }
 
+TEST_F(GuestJourney, WhenTheServerCannotBeReachedThePlayerMayConnectAgain) {
+    machine.network.answer = MemoryNetwork::Answer::Refuse;
+    startGame();
+    ASSERT_TRUE(advanceUntil([] { return isShown("windowManager/MessageBox"); }, 10s));
+    EXPECT_EQ(find<TextView>("windowManager/MessageBox/messageBox/img_bg/content_text").getText(), "网络断开");
+
+    machine.network.answer = MemoryNetwork::Answer::Accept;
+    tap("windowManager/MessageBox/messageBox/img_bg/left_btn");
+    signIn();
+}
+
 } // namespace
 } // namespace mj
