@@ -46,6 +46,7 @@ LobbyController::LobbyController(BaseState& state)
 
 void LobbyController::initView() {
     m_bar.loadUi();
+    find<Button>("back_btn").setOnClick([this] { m_pages.judgeAndBack(); });
     listen<Event::Call>(*this, [this](const Event::Call& answer) {
         if (!answer.is(native::kActivityGoFunction) || answer.failed()) return;
         const std::string target = (*answer.data)["target"].asString();

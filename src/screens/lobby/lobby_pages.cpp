@@ -20,6 +20,8 @@ constexpr Millis kFadeTime = 200ms;
 constexpr float kSlideFrom = 150;
 constexpr float kBarDrop = 100;
 constexpr float kButtonRise = 150;
+/// The marquee's bar, as its layout has it.
+constexpr float kMarqueeWidth = 922;
 
 bool playable(std::optional<GameType> type) {
     return type && GameSupportStateMap->contains(*type);
@@ -337,9 +339,13 @@ void LobbyPages::hideHomeBars() {
 
 void LobbyPages::placeMarquee(LobbyPage page) {
     if (!AnnounceAnim::hasInstance()) return;
-    if (page == LobbyPage::RoomLevels && m_levelView)
-        AnnounceAnim::getInstance().play(AnnounceScene::LevelChoice, m_levelView->getAbsolutePos() + Vec2{0, 80});
-    else
+    if (page == LobbyPage::RoomLevels && m_levelView) {
+        // Over the level page, below its title, and centred on it.
+        // Where it comes to rest: it still slides in now.
+        const Vec2 corner = m_levelView->getParent()->getAbsolutePos() + m_levelView->getUnalignPos();
+        const float x = corner.x + (m_levelView->getSize().width - kMarqueeWidth) / 2;
+        AnnounceAnim::getInstance().play(AnnounceScene::LevelChoice, Vec2{x, corner.y + 80});
+    } else
         AnnounceAnim::getInstance().play(AnnounceScene::Lobby);
 }
 
