@@ -1,4 +1,5 @@
 #include "anim/anim_manager.h"
+#include "anim/keyframe/atom_anim_loader.h"
 #include "anim/keyframe/atom_anim_manager.h"
 #include "anim/vector/swf_player.h"
 #include "base/files.h"
@@ -69,7 +70,8 @@ TEST_F(EveryAnimation, EachTableEndsAndDiesWithItsParent) {
                 advance(20s);
                 EXPECT_FALSE(ended) << path;
             } else {
-                EXPECT_TRUE(advanceUntil([&] { return ended; }, 30s)) << path;
+                const Millis length = atom_anim_loader::firstRunLength(AtomAnimManager::getInstance().table(path));
+                EXPECT_TRUE(advanceUntil([&] { return ended; }, length + 1s)) << path;
                 parent.destroy();
             }
             EXPECT_FALSE(node) << path;

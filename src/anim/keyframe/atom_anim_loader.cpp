@@ -6,7 +6,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 namespace mj::atom_anim_loader {
@@ -302,6 +304,13 @@ AtomAnimNode* load(const Json& table) {
         throw;
     }
     return &root;
+}
+
+Millis firstRunLength(const Json& table) {
+    double length = 0;
+    for (const Json& entry : table["children"].items())
+        length = std::max(length, entry["delay"].asDouble() + entry["duration"].asDouble());
+    return Millis{static_cast<Millis::rep>(std::ceil(length))};
 }
 
 } // namespace mj::atom_anim_loader

@@ -16,6 +16,9 @@ namespace atom_anim_loader {
 /// `std::logic_error`.
 AtomAnimNode* load(const Json& table);
 
+/// From the play until the last animation of the table has run once.
+Millis firstRunLength(const Json& table);
+
 } // namespace atom_anim_loader
 
 } // namespace mj

@@ -36,9 +36,11 @@ std::vector<std::string> AtomAnimManager::tablePaths() const {
     namespace fs = std::filesystem;
     std::vector<std::string> paths;
     std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(m_folder) / "keyframes", error))
-        if (entry.path().extension() == ".json")
-            paths.push_back(fs::relative(entry.path(), m_folder).replace_extension().generic_string());
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder, error)) {
+        const fs::path path = fs::relative(entry.path(), m_folder);
+        if (path.extension() == ".json" && *path.begin() != "vectors")
+            paths.push_back(fs::path(path).replace_extension().generic_string());
+    }
     std::ranges::sort(paths);
     return paths;
 }

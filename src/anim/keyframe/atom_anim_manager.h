@@ -40,7 +40,7 @@ public:
 
     /// The table of the path, read when it is first asked for.
     const Json& table(std::string_view path);
-    /// The paths of every table under the folder's `keyframes`, sorted.
+    /// The paths of every keyframe table in the folder, which are those outside its `vectors`, sorted.
     std::vector<std::string> tablePaths() const;
 
 private:

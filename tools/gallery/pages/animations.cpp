@@ -1,9 +1,9 @@
 // A filmstrip of every animation: the manager's kinds with their sample parameters, the vector frame tables and the
 // keyframe tables, each on a fresh stage.
 #include "anim/anim_manager.h"
+#include "anim/keyframe/atom_anim_loader.h"
 #include "anim/keyframe/atom_anim_manager.h"
 #include "anim/vector/swf_player.h"
-#include "base/json.h"
 #include "engine/screen_metrics.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
@@ -18,14 +18,6 @@ namespace mj {
 namespace {
 
 constexpr int kFrames = 12;
-
-/// Until the last of the table's animations has run once.
-Millis tableLength(const Json& table) {
-    double length = 0;
-    for (const Json& entry : table["children"].items())
-        length = std::max(length, entry["delay"].asDouble() + entry["duration"].asDouble());
-    return Millis{static_cast<Millis::rep>(std::ceil(length))};
-}
 
 const GalleryPage animations("animations", [](Studio& studio) {
     Globals services;
@@ -55,7 +47,7 @@ const GalleryPage animations("animations", [](Studio& studio) {
     for (const std::string& path : AtomAnimManager::getInstance().tablePaths()) {
         const Handle<AtomAnimNode> node = AtomAnimManager::getInstance().playAnim(path, {.autoRelease = false});
         studio.advance(AtomAnimManager::kStartDelay);
-        const Millis length = tableLength(AtomAnimManager::getInstance().table(path));
+        const Millis length = atom_anim_loader::firstRunLength(AtomAnimManager::getInstance().table(path));
         studio.filmstrip(kFrames, std::max(length / kFrames, 50ms), path.substr(path.rfind('/') + 1));
         if (node) node->release();
     }
