@@ -312,6 +312,76 @@ TEST_F(HandPanel, AClaimedDiscardLeavesTheRiverAndItsPlaceIsTakenAgain) {
     EXPECT_EQ(river.riverTiles()[2]->getTint(), (Color{255, 255, 255}));
 }
 
+TEST_F(HandPanel, InTingSelectionOnlyTheLitTilesLeadToTingAndTheDiscardDeclaresIt) {
+    deal("123m 456p 789s 11z 22z");
+    draw("5m");
+    panel().freshTingInfo({{parseTile("5m"), {TingHint{.iOutCard = parseTile("5m"), .iHuCard = parseTile("1z")}}}});
+    panel().onSelectTing();
+    EXPECT_EQ(tile(13).getTint(), (Color{255, 255, 255}));
+    EXPECT_EQ(tile(0).getTint(), (Color{200, 200, 200}));
+    // Guobiao shows no markers over the tiles.
+    EXPECT_FALSE(tile(13).hasTingTipIcon());
+    touch(kFingerDown, middleOf(tile(13)));
+    touch(kFingerUp, middleOf(tile(13)));
+    touch(kFingerDown, middleOf(tile(13)));
+    EXPECT_THAT(host.requests, ElementsAre(std::pair{parseTile("5m"), true}));
+    EXPECT_FALSE(me().isSelectTing.get());
+    EXPECT_EQ(tile(0).getTint(), (Color{255, 255, 255}));
+}
+
+TEST_F(HandPanel, AMidHandDiscardClosesUpAndTheDrawnTileHopsIn) {
+    deal("123m 456p 789s 11z 22z");
+    draw("3m");
+    Card& drawn = tile(13);
+    touch(kFingerDown, middleOf(tile(0)));
+    touch(kFingerUp, middleOf(tile(0)));
+    touch(kFingerDown, middleOf(tile(0)));
+    EXPECT_EQ(toString(shown()), "233m 456p 789s 1122z");
+    // The drawn three goes far to the left, over the others.
+    advance(kFrame * 3);
+    EXPECT_LT(drawn.look().offset.y, -20);
+    advance(2s);
+    EXPECT_EQ(drawn.look().offset, (Vec2{}));
+    EXPECT_NEAR(drawn.getPos().x, tile(2).getPos().x, 0.01);
+}
+
+TEST_F(HandPanel, SwappingThreeRaisesTheSuggestionKeepsTheLimitAndTradesTheTiles) {
+    deal("111p 5p 234m 567s 89s 1z");
+    me().isHuaning.set(HuanState::Choosing);
+    panel().onSwapCardStartBd(parseTiles("1p 1p 5p"));
+    const auto up = [this] {
+        Tiles tiles;
+        for (const Card* card : panel().getUpCards()) tiles.push_back(card->getValue());
+        return toString(tiles);
+    };
+    EXPECT_EQ(up(), "115p");
+    EXPECT_FALSE(tile(3).isUp());
+    EXPECT_TRUE(tile(4).isUp());
+
+    touch(kFingerDown, middleOf(tile(0)));
+    EXPECT_EQ(up(), "115p");
+    touch(kFingerUp, middleOf(tile(0)));
+    // A tap on a raised tile lowers it, and the same slide does not raise it again.
+    touch(kFingerDown, middleOf(tile(6)));
+    touch(kFingerMove, middleOf(tile(6)) + Vec2{2, 0});
+    EXPECT_EQ(up(), "11p");
+    touch(kFingerMove, middleOf(tile(0)));
+    EXPECT_EQ(up(), "2m 11p");
+    touch(kFingerUp, middleOf(tile(0)));
+    panel().resetHandCards();
+    EXPECT_EQ(up(), "2m 11p");
+    panel().resetHandCards(true);
+    EXPECT_EQ(up(), "");
+
+    panel().onSwapCardStartBd(parseTiles("1p 1p 5p"));
+    me().isHuaning.set(HuanState::None);
+    panel().onSwapCardRsp(parseTiles("1p 234m 567s 89s 1z 345s"), parseTiles("3s 4s 5s"));
+    advance(2s);
+    EXPECT_EQ(toString(shown()), "234m 1p 34556789s 1z");
+    EXPECT_EQ(panel().getHandCards(), parseTiles("234m 1p 34556789s 1z"));
+    for (const Card* card : panel().handTiles()) EXPECT_TRUE(card->getVisible());
+}
+
 // Every picture that a full table asks for exists: a missing one is logged, which fails the test.
 TEST_F(HandPanel, FullRiversAndFourMeldsASeatFindEveryPicture) {
     const Tiles all = parseTiles("123456789m 123456789p 123456789s 1234567z");
