@@ -4,6 +4,8 @@
 #include "main/load_state.h"
 #include "screens/guide/guide_windows.h"
 #include "screens/lobby/lobby_state.h"
+#include "screens/rules/guobiao/guobiao_variant.h"
+#include "screens/table/room_state.h"
 
 namespace mj {
 
@@ -12,6 +14,8 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
         return create<LoadState>(owner, services, launch);
     });
     machine.registerState<LobbyState>(States::Lobby);
+    machine.registerState<RoomState>(States::Room);
+    registerRoomVariants();
 }
 
 void registerWindows(WindowConfigMap& windows) {

@@ -1,0 +1,43 @@
+#include "screens/rules/guobiao/guobiao_variant.h"
+
+#include "engine/event_dispatcher.h"
+#include "model/settings/game_setting.h"
+#include "model/table/room_config.h"
+#include "protocol/packets/stop_round.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+
+namespace mj {
+
+GuobiaoVariant::GuobiaoVariant() : RoomVariant(GameType::GBMJ) {}
+
+void GuobiaoVariant::beforeAdapterGameView() {
+    if (!GameSetting::hasInstance()) return;
+    GameSetting& setting = GameSetting::getInstance();
+    setting.soundType.set(setting.gbSoundType.get());
+}
+
+void GuobiaoVariant::afterDealCardBd(RoomController& room, const DealCardBd& deal) {
+    G_RoomCfg->bankSeat.set(deal.iBankSeatId);
+    if (deal.iCurQuan) G_RoomCfg->curQuan.set(*deal.iCurQuan);
+    room.freshJuType();
+}
+
+void GuobiaoVariant::afterReconnSuccess(RoomController& room, const ReconnSuccess& snapshot) {
+    G_RoomCfg->curQuan.set(snapshot.iConfig.iCurQuan);
+    room.freshJuType();
+}
+
+void GuobiaoVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
+    listen<ObserverCardBd>(commands, [&room] { room.playWait(G_RoomCfg->obTime.get()); });
+    listen<Packet>(commands, [&room](const Packet& packet) {
+        if (packet.command() != Command::GB_StopRoundBd) return;
+        if (const auto* end = packet.as<StopRoundBd>()) room.handEnding().onStopRoundBd(*end);
+    });
+}
+
+void registerRoomVariants() {
+    registerRoomVariant(GameType::GBMJ, [] { return std::make_unique<GuobiaoVariant>(); });
+}
+
+} // namespace mj

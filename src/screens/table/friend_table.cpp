@@ -1,0 +1,201 @@
+#include "screens/table/friend_table.h"
+
+#include "app/app.h"
+#include "app/requests/friend_requests.h"
+#include "model/friend_room/series_end.h"
+#include "model/player/user_data.h"
+#include "model/social/friend_data.h"
+#include "model/table/room_config.h"
+#include "net/socket_mgr.h"
+#include "protocol/packets/friend_notices.h"
+#include "protocol/packets/friend_room.h"
+#include "screens/table/room_controller.h"
+#include "ui/overlays/alarm_tip.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/message_box.h"
+#include "ui/windows/window_manager.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace mj {
+
+FriendTable::FriendTable(RoomController& room) : m_room(room) {
+    m_infoBind.setOwner(room);
+    m_levelBind.setOwner(room);
+    G_RoomCfg->friendRoomInfo.bindNow(m_infoBind, [this](const auto&) { showRoomInfo(); });
+    G_RoomCfg->level.bindNow(m_levelBind, [this](int) { updateFriendRoomAbout(); });
+}
+
+void FriendTable::initCommandFuncMap(Owner& commands) {
+    listen<FriendSureLeaveRoomNot>(commands,
+                                   [this](const FriendSureLeaveRoomNot& notice) { onFriendSureLeaveRoomNoti(notice); });
+    listen<FriendRoomRewardMasterResp>(
+        commands, [this](const FriendRoomRewardMasterResp& tip) { onFriendRoomRewardMasterResp(tip); });
+}
+
+void FriendTable::showRoomInfo() {
+    const auto& info = G_RoomCfg->friendRoomInfo.get();
+    if (!info) return;
+    if (auto* text = m_room.tryFind<Text>("text_friend_room_info"))
+        text->setText(fmt::format("房间号：{}（{}/{}）", info->iRoomId, info->iRoundCount, info->iRoundNum));
+}
+
+void FriendTable::updateFriendRoomAbout() {
+    const bool friendRoom = G_RoomCfg->isFriendRoom.get();
+    if (auto* view = m_room.findChildByName("view_friend_room_info")) view->setVisible(friendRoom);
+    if (auto* box = m_room.findChildByName("box_btn")) box->setVisible(!friendRoom);
+    if (friendRoom && WindowManager::hasInstance())
+        WindowManager::getInstance().closeWindowByTag(WindowTag::FriendRoomRewardMasterPopu);
+}
+
+void FriendTable::onBack() {
+    const RoomConfig& room = *G_RoomCfg;
+    if (room.isPlaying.get()) {
+        AlarmTip::play("请在游戏结束后退出房间");
+        return;
+    }
+    if (room.getIsFriendRoomMaster(MyUserData->id.get())) {
+        if (!WindowManager::hasInstance()) return;
+        WindowManager::getInstance().showWindow(WindowTag::MessageBox,
+                                                MessageBoxData{.text = "是否确定解散房间？",
+                                                               .titleText = "提示",
+                                                               .leftText = "取消",
+                                                               .rightText = "确定",
+                                                               .rightFunc = [this] { requestLeaveFriendRoom(); }});
+        return;
+    }
+    requestLeaveFriendRoom();
+    const auto& info = room.friendRoomInfo.get();
+    bool everyone = true;
+    for (LocalSeat seat : kLocalSeats) everyone = everyone && m_room.seatModel(seat).game->isExist.get();
+    if (info && info->iRoundCount > 0 && info->iRoundCount < info->iRoundNum && everyone)
+        AlarmTip::play("成功发送退出申请，等待其他玩家确认");
+}
+
+void FriendTable::requestReady() {
+    RoomConfig& room = *G_RoomCfg;
+    const auto& info = room.friendRoomInfo.get();
+    const bool finished = info && info->iRoundCount == info->iRoundNum;
+    if (finished && room.getIsFriendRoomMaster(MyUserData->id.get()) && WindowManager::hasInstance()) {
+        const Coins fee = room.tai.get() * info->iRoundNum;
+        WindowManager::getInstance().showWindow(WindowTag::MessageBox,
+                                                MessageBoxData{.text = fmt::format("是否花费 {} 金币继续开房？", fee),
+                                                               .titleText = "提示",
+                                                               .leftText = "拒绝",
+                                                               .leftFunc = [this] { requestLeaveFriendRoom(); },
+                                                               .rightText = "同意",
+                                                               .rightFunc =
+                                                                   [this, fee] {
+                                                                       if (MyUserData->money.get() > fee) {
+                                                                           m_room.resetGameTable();
+                                                                           if (app) app->rooms.requestRoomReady();
+                                                                           clearBillData();
+                                                                       } else if (app) {
+                                                                           app->charge.selectGoodsForChargeVarMoney();
+                                                                       }
+                                                                   }});
+        return;
+    }
+    m_room.resetGameTable();
+    if (app) app->rooms.requestRoomReady();
+    if (finished) clearBillData();
+}
+
+void FriendTable::requestLeaveFriendRoom() {
+    const auto& info = G_RoomCfg->friendRoomInfo.get();
+    if (!G_RoomCfg->isFriendRoom.get() || !info || !GameSocketMgr) return;
+    GameSocketMgr->sendMsg(FriendLeaveRoomReq{.iUserId = MyUserData->id.get(), .iRoomId = info->iRoomId});
+}
+
+void FriendTable::onFriendSureLeaveRoomNoti(const FriendSureLeaveRoomNot& notice) {
+    if (notice.iUserId != MyUserData->id.get()) AlarmTip::play(notice.iNick + "解散了房间！");
+    m_room.leaveToLobby();
+}
+
+void FriendTable::onFriendRoomRewardMasterResp(const FriendRoomRewardMasterResp& tip) {
+    const RoomConfig& room = *G_RoomCfg;
+    const auto& info = room.friendRoomInfo.get();
+    if (!room.isFriendRoom.get() || !info || info->iRoomId != tip.iRoomId) return;
+    const UserId me = MyUserData->id.get();
+    // The fee is the master's whether or not its text can be read.
+    if (tip.iMasterId == me) MyUserData->addMoney(tip.iTaiFee);
+    const Json text = Json::decode(tip.iInfoStr);
+    if (!text.isObject()) return;
+    const std::string giver = text["giverName"].toString().value_or("");
+    const std::string receiver = text["receiverName"].toString().value_or("");
+    if (tip.iMasterId == me)
+        AlarmTip::play(fmt::format("大赢家{}打赏{}金币房费给您", giver, tip.iTaiFee));
+    else if (tip.iGiverId != me)
+        AlarmTip::play(fmt::format("大赢家{}打赏{}金币给{}", giver, tip.iTaiFee, receiver));
+}
+
+BillPtr FriendTable::getBillData() {
+    const RoomConfig& room = *G_RoomCfg;
+    const auto& info = room.friendRoomInfo.get();
+    if (!room.isFriendRoom.get() || !info) return nullptr;
+    for (LocalSeat seat : kLocalSeats)
+        if (!m_room.seatModel(seat).game->isExist.get()) return nullptr;
+    if (m_bill) return m_bill;
+    m_bill = std::make_shared<FriendRoomBillInfo>();
+    for (LocalSeat seat : kLocalSeats) {
+        const UserData& user = *m_room.seatModel(seat).user;
+        m_bill->mids[seat.index()] = user.id.get();
+        const FriendPtr friendOf = MyFriendData ? MyFriendData->getFriendById(user.id.get()) : nullptr;
+        m_bill->nicks[seat.index()] = friendOf ? friendOf->getShowName() : user.nick.get();
+    }
+    m_bill->roundNum = info->iRoundNum;
+    return m_bill;
+}
+
+void FriendTable::addResultBillData(const BillRow& scores) {
+    if (BillPtr bill = getBillData()) bill->addScores(scores);
+}
+
+void FriendTable::reconnSuccessBillData(const std::vector<FriendRoomBillEntry>& entries) {
+    if (entries.empty()) return;
+    clearBillData();
+    BillPtr bill = getBillData();
+    if (!bill) return;
+    std::vector<std::pair<LocalSeat, const FriendRoomBillEntry*>> sorted;
+    for (const FriendRoomBillEntry& entry : entries)
+        if (const auto seat = m_room._converUserToSeat(entry.id)) sorted.emplace_back(*seat, &entry);
+    std::ranges::sort(sorted, {}, &std::pair<LocalSeat, const FriendRoomBillEntry*>::first);
+    std::size_t hands = 0;
+    for (const auto& [seat, entry] : sorted) hands = std::max(hands, entry->battleScoreList.size());
+    for (std::size_t hand = 0; hand < hands; ++hand) {
+        BillRow row{};
+        for (const auto& [seat, entry] : sorted)
+            if (hand < entry->battleScoreList.size()) row[seat.index()] = entry->battleScoreList[hand];
+        bill->addScores(row);
+    }
+}
+
+void FriendTable::clearBillData() {
+    if (m_bill) m_bill->clear();
+    m_bill.reset();
+}
+
+void FriendTable::updateAwardMasterData() {
+    const RoomConfig& room = *G_RoomCfg;
+    const auto& info = room.friendRoomInfo.get();
+    if (!room.isFriendRoom.get() || !info || !MyFriendRoomRewardMasterData) return;
+    FriendRoomRewardMasterData& data = *MyFriendRoomRewardMasterData;
+    data.gameType = room.gameType.get();
+    data.roundNum = info->iRoundNum;
+    data.level = room.level.get();
+    data.masterId = info->iUserId;
+    data.masterName = room.iMasterName;
+    data.roomId = info->iRoomId;
+    data.taiFee = info->iRoundNum * room.tai.get();
+}
+
+void FriendTable::sendInvitations() {
+    RoomConfig& room = *G_RoomCfg;
+    if (!room.friendInviteData) return;
+    for (const FriendRoomInvitee& player : room.friendInviteData->iPlayers)
+        globalRequestInviteFriend(player.iUserId, player.iUserStr);
+    room.friendInviteData.reset();
+}
+
+} // namespace mj

@@ -1,0 +1,49 @@
+// A friend room at the table: the room number and hand counter, the series' score sheet, leaving and dissolving, the
+// tip to the room master and the invitations chosen when the room was opened.
+#pragma once
+
+#include "base/owner.h"
+#include "model/friend_room/bill_data.h"
+#include "protocol/packets/table_config.h"
+
+namespace mj {
+
+class RoomController;
+struct FriendRoomRewardMasterResp;
+struct FriendSureLeaveRoomNot;
+
+class FriendTable {
+public:
+    explicit FriendTable(RoomController& room);
+
+    void initCommandFuncMap(Owner& commands);
+
+    /// Back at a friend room: between hands the master is asked, anyone else asks to leave.
+    void onBack();
+    /// Ready for the next hand; a master at the end of a series is asked to pay for another.
+    void requestReady();
+    void requestLeaveFriendRoom();
+    void onFriendSureLeaveRoomNoti(const FriendSureLeaveRoomNot& notice);
+    void onFriendRoomRewardMasterResp(const FriendRoomRewardMasterResp& tip);
+
+    /// None while a seat is empty or away from a friend room.
+    BillPtr getBillData();
+    /// One hand's four scores, the player's first.
+    void addResultBillData(const BillRow& scores);
+    void reconnSuccessBillData(const std::vector<FriendRoomBillEntry>& entries);
+    void clearBillData();
+    const BillPtr& bill() const { return m_bill; }
+    void updateAwardMasterData();
+    void sendInvitations();
+
+private:
+    void updateFriendRoomAbout();
+    void showRoomInfo();
+
+    RoomController& m_room;
+    Scope m_infoBind;
+    Scope m_levelBind;
+    BillPtr m_bill;
+};
+
+} // namespace mj

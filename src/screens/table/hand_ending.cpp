@@ -1,0 +1,118 @@
+#include "screens/table/hand_ending.h"
+
+#include "app/requests/welfare_requests.h"
+#include "model/friend_room/series_end.h"
+#include "model/player/base_info_data.h"
+#include "model/sound/game_sound.h"
+#include "model/sound/sound_names.h"
+#include "model/table/room_config.h"
+#include "screens/table/friend_table.h"
+#include "screens/table/operate_functions.h"
+#include "screens/table/room_controller.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+
+HandEnding::HandEnding(RoomController& room) : m_room(room) {}
+
+HandEnding::~HandEnding() {
+    cancel();
+}
+
+void HandEnding::initCommandFuncMap(Owner& commands) {
+    listen<StopGameBd>(commands, [this] { onStopGameBd(); });
+}
+
+void HandEnding::cancel() {
+    m_delay.destroy();
+}
+
+void HandEnding::onStopGameBd() {
+    m_room.stopClock();
+    m_room.hideBigOutCard(false);
+}
+
+void HandEnding::onStopRoundBd(const StopRoundBd& end) {
+    cancel();
+    m_room.stopClock();
+    m_room.hideBigOutCard(false);
+    m_room.hideOutCardFinger();
+
+    auto record = std::make_shared<HandRecord>();
+    record->gameType = m_room.gameType();
+    record->iType = end.iType;
+    record->iResult = end.iResult;
+    record->maxWin = MyBaseInfoData->maxWin.get();
+    G_RoomCfg->onGameOver();
+
+    const HandResult& result = end.iResult;
+    const bool chickenHu = record->gameType == GameType::GDMJ && result.iPlayType == 0;
+    BillRow scores{};
+    bool levelUp = false;
+    m_won = false;
+    for (const auto& [user, player] : result.iPlayerResult) {
+        const auto seat = m_room._converUserToSeat(user);
+        // A user without a seat has no part in the table's end.
+        if (!seat) continue;
+        std::optional<Tile> huCard = result.iHuCard;
+        if (chickenHu) {
+            const auto winner = result.iGD_JPH_HuInfos.find(user);
+            huCard = winner == result.iGD_JPH_HuInfos.end() ? std::nullopt : std::optional(winner->second.iCard);
+        }
+        RoomSeat* object = m_room.getPlayer(*seat);
+        const bool rose = object && object->onGameOver(player, huCard);
+        SeatResult& entry = record->players[user];
+        entry.result = player;
+        if (object) entry.iExtraCards = object->getExtraCards();
+        entry.iLocalSeatId = *seat;
+        entry.iWin = player.iTurnMoney > 0;
+        entry.iUserData = m_room.seatModel(*seat).user;
+        if (*seat == SEAT_1) {
+            m_won = player.iTurnMoney >= 0;
+            levelUp = rose;
+            record->dropCoinFlag = player.iTurnMoney > 0;
+            if (m_won && player.iTurnMoney > MyBaseInfoData->maxWin.get() && !G_RoomCfg->isFriendRoom.get())
+                MyBaseInfoData->maxWin.set(player.iTurnMoney);
+        }
+        scores[seat->index()] = player.iTurnMoney;
+    }
+    if (G_RoomCfg->isFriendRoom.get()) m_room.friendTable().addResultBillData(scores);
+    if (kEffectPlayer)
+        kEffectPlayer->play(end.isDrawn() ? Effects::AudioLiuju : m_won ? Effects::AudioWin : Effects::AudioLose);
+    RoomSeat* me = m_room.mySelf();
+    if (me) me->showReadyView(false);
+    m_record = record;
+
+    Millis delay = m_won ? kWinDelay : 0ms;
+    if (me) {
+        if (const auto banner = me->getOperateAnim(); banner && isHuOperate(*banner)) delay += kHuBannerDelay;
+    }
+    m_delay = runAfter(m_room, delay, [this, levelUp] { afterDelay(levelUp); });
+}
+
+void HandEnding::afterDelay(bool levelUp) {
+    m_delay.destroy();
+    if (levelUp && kEffectPlayer) kEffectPlayer->play(Effects::AudioUpGrade);
+    endStep();
+}
+
+void HandEnding::endStep() {
+    if (!m_record) return;
+    if (m_record->isDrawn()) {
+        if (RoomSeat* me = m_room.mySelf()) me->showReadyView(!G_RoomCfg->isPlaying.get());
+        requestBoxAward();
+        if (MyFriendRoomOverResultData && MyFriendRoomOverResultData->init.get() && WindowManager::hasInstance())
+            WindowManager::getInstance().showWindow(WindowTag::FriendRoomBillPopu);
+        return;
+    }
+    openResult();
+}
+
+void HandEnding::openResult() {
+    if (WindowManager::hasInstance())
+        WindowManager::getInstance().showWindow(m_won ? WindowTag::GameOverWinPopu : WindowTag::GameOverLosePopu,
+                                                m_record);
+    if (m_won) requestBoxAward();
+}
+
+} // namespace mj

@@ -1,0 +1,43 @@
+// The end of a hand: every seat lays its hand open, the record is completed with what only the table knows, and after
+// the end's sound and animations the result popup gets it.
+#pragma once
+
+#include "base/owner.h"
+#include "engine/motion/timer.h"
+#include "screens/table/hand_record.h"
+
+namespace mj {
+
+class RoomController;
+
+class HandEnding {
+public:
+    /// Before the rest of the end, after a hand that the player won; and more while a win's banner plays.
+    static constexpr Millis kWinDelay = 1500ms;
+    static constexpr Millis kHuBannerDelay = 500ms;
+
+    explicit HandEnding(RoomController& room);
+    ~HandEnding();
+
+    void initCommandFuncMap(Owner& commands);
+
+    void onStopRoundBd(const StopRoundBd& end);
+    void onStopGameBd();
+    /// Ends what is still to come of the last hand's end.
+    void cancel();
+
+    /// The record of the last hand, until the next one starts.
+    const std::shared_ptr<HandRecord>& lastRecord() const { return m_record; }
+
+private:
+    void afterDelay(bool levelUp);
+    void endStep();
+    void openResult();
+
+    RoomController& m_room;
+    Handle<Timer> m_delay;
+    std::shared_ptr<HandRecord> m_record;
+    bool m_won = false;
+};
+
+} // namespace mj

@@ -1,0 +1,499 @@
+#include "screens/table/room_controller.h"
+
+#include "anim/anim_manager.h"
+#include "app/app.h"
+#include "app/requests/welfare_requests.h"
+#include "app/room_entry.h"
+#include "app/room_loading.h"
+#include "model/player/user_data.h"
+#include "model/settings/game_setting.h"
+#include "model/sound/game_sound.h"
+#include "model/sound/sound_names.h"
+#include "model/table/room_config.h"
+#include "net/socket_mgr.h"
+#include "protocol/packets/room_entry.h"
+#include "protocol/packets/table_talk.h"
+#include "screens/common/announce_anim.h"
+#include "screens/table/dealer.h"
+#include "screens/table/friend_table.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_messages.h"
+#include "screens/table/seating.h"
+#include "screens/table/table_chrome.h"
+#include "ui/layers/base_state.h"
+#include "ui/overlays/alarm_tip.h"
+#include "ui/widgets/image.h"
+#include "ui/windows/window_manager.h"
+
+#include <fmt/core.h>
+
+namespace mj {
+namespace {
+
+/// The draw levels of the seat objects, the player's own on top.
+constexpr std::array kPlayerLevels{4, 3, 2, 1};
+constexpr int kBigOutCardLayer = 21;
+constexpr int kOutCardFingerLayer = 4;
+/// Where the last discard is shown large, by seat, clear of the hands and of the clock.
+constexpr std::array kBigOutCardPos{Vec2{640, 480}, Vec2{1010, 330}, Vec2{640, 190}, Vec2{270, 330}};
+
+std::string_view iconOf(GameType type) {
+    switch (type) {
+    case GameType::GDMJ: return "room_pin/gdmj.png";
+    case GameType::SHMJ: return "room_pin/shmj.png";
+    case GameType::HBMJ: return "room_pin/hbmj.png";
+    case GameType::WHMJ: return G_RoomCfg->isFacaiGang() ? "room_pin/whmj2.png" : "room_pin/whmj1.png";
+    case GameType::CSMJ: return "room_pin/csmj.png";
+    case GameType::SCXZMJ: return "room_pin/scxzmj.png";
+    case GameType::SCXLMJ: return "room_pin/scxlmj.png";
+    case GameType::GBMJ: break;
+    }
+    return "room_pin/gbmj.png";
+}
+
+const TableConfig* configOf(const Bundle& entry) {
+    if (const auto* reply = std::any_cast<LoginRoomRsp>(&entry)) return &reply->iConfig;
+    if (const auto* snapshot = std::any_cast<ReconnSuccess>(&entry)) return &snapshot->iConfig;
+    return nullptr;
+}
+
+} // namespace
+
+RoomController::RoomController(BaseState& state, const Bundle& entry) : BaseController("room", state) {
+    m_models[SEAT_1.index()].user = std::shared_ptr<UserData>(&*MyUserData, [](UserData*) {});
+    for (LocalSeat seat : {SEAT_2, SEAT_3, SEAT_4}) m_models[seat.index()].user = std::make_shared<UserData>();
+    G_RoomCfg->setPlayerFinder(*this, [this](UserId user) -> UserData* {
+        const auto seat = _converUserToSeat(user);
+        return seat ? m_models[seat->index()].user.get() : nullptr;
+    });
+    m_pendingEntry = entry;
+}
+
+RoomController::~RoomController() = default;
+
+void RoomController::initView() {
+    BaseController::initView();
+    m_chrome = std::make_unique<TableChrome>(*this);
+    m_seating = std::make_unique<Seating>(*this);
+    m_dealer = std::make_unique<Dealer>(*this);
+    m_handEnding = std::make_unique<HandEnding>(*this);
+    m_friendTable = std::make_unique<FriendTable>(*this);
+    if (auto* root = layoutRoot()) root->setVisible(false);
+    if (auto* bg = tryFind("bg_img")) bg->setEventTouch([this](const Touch& touch) { onBgTouch(touch); });
+    if (kMusicPlayer) kMusicPlayer->play(Music::AudioGameBack, true);
+    initMessageFuncMap();
+    onEnsureGameType(std::exchange(m_pendingEntry, {}));
+}
+
+void RoomController::teardown() {
+    if (GameSocketMgr) GameSocketMgr->sendMsg(LogoutRoomReq{});
+    G_RoomCfg->clearForExitRoom();
+    if (kMusicPlayer) kMusicPlayer->stop();
+    if (AnimManager::hasInstance())
+        AnimManager::getInstance().releaseAnimByTag(AnimationTag::RoomStart, AnimationTag::RoomEnd);
+    unCoverSocketTool();
+    m_friendTable.reset();
+    m_handEnding.reset();
+    m_dealer.reset();
+    m_seating.reset();
+    m_chrome.reset();
+    BaseController::teardown();
+}
+
+void RoomController::resume(const Bundle& bundle) {
+    BaseController::resume(bundle);
+    if (AnnounceAnim::hasInstance()) AnnounceAnim::getInstance().play(AnnounceScene::Table);
+}
+
+// The rule set
+
+void RoomController::onEnsureGameType(const Bundle& entry) {
+    const TableConfig* config = configOf(entry);
+    if (!config) return;
+    RoomConfig& room = *G_RoomCfg;
+    room.gameType.set(config->iGameType);
+    room.playType.set(config->iPlayType);
+    room.remainNum.set(-1);
+    bindMethodByGameType(config->iGameType);
+    coverSocketTool(config->iGameType);
+    _initAllPlayers();
+    adapterGameView();
+    initCommandFuncMap();
+    if (const auto* snapshot = std::any_cast<ReconnSuccess>(&entry))
+        onReconnSuccess(*snapshot);
+    else
+        m_seating->onEnterRoomSuccess(std::any_cast<const LoginRoomRsp&>(entry));
+    if (WindowManager::hasInstance()) WindowManager::getInstance().closeWindowByTag(WindowTag::EnterFriendRoomPopu);
+}
+
+void RoomController::bindMethodByGameType(GameType type) {
+    if (m_variant && m_variant->type() == type) return;
+    // Seats of another rule set's classes do not serve this one.
+    _removeAllPlayers();
+    m_variant = makeRoomVariant(type);
+}
+
+GameType RoomController::gameType() const {
+    return G_RoomCfg->gameType.get();
+}
+
+void RoomController::coverSocketTool(GameType type) {
+    unCoverSocketTool();
+    if (!GameSocketMgr) return;
+    GameSocketMgr->setTableRules(type);
+    m_socketType = type;
+}
+
+void RoomController::unCoverSocketTool() {
+    if (!m_socketType) return;
+    if (GameSocketMgr) GameSocketMgr->setTableRules(std::nullopt);
+    m_socketType.reset();
+}
+
+void RoomController::resetRemainCards() {
+    if (m_variant) G_RoomCfg->remainNum.set(m_variant->wallSize());
+}
+
+void RoomController::freshJuType() {
+    RoomConfig& room = *G_RoomCfg;
+    room.ju.set((room.bankSeat->value - room.eastSeat->value + PLAYER_COUNT) % PLAYER_COUNT);
+}
+
+void RoomController::adapterGameView() {
+    if (m_variant) m_variant->beforeAdapterGameView();
+    if (!m_clock && m_variant && m_variant->makeClock) {
+        if (auto* place = tryFind("timerView")) m_clock = m_variant->makeClock(*place, *this);
+    }
+    const std::string icon{iconOf(gameType())};
+    if (auto* image = m_gameIcon.get() ? dynamic_cast<Image*>(m_gameIcon.get()) : nullptr) {
+        image->setFile(icon);
+    } else {
+        auto& made = add<Image>(icon);
+        made.setAlign(Align::kAlignCenter);
+        made.setPos(0, -90);
+        m_gameIcon = made;
+    }
+}
+
+// Seats
+
+RoomSeat* RoomController::_initPlayer(LocalSeat seat) {
+    if (!seat.valid()) throw std::logic_error("座位ID必须为1~4");
+    Handle<RoomSeat>& held = m_players[seat.index()];
+    if (!held && m_variant && m_variant->makeSeat) {
+        SeatModel& model = m_models[seat.index()];
+        RoomSeat& made = m_variant->makeSeat(*this, seat, *model.user, *model.game);
+        made.setLevel(kPlayerLevels[seat.index()]);
+        held = made;
+    }
+    return held.get();
+}
+
+void RoomController::_initAllPlayers() {
+    for (LocalSeat seat : kLocalSeats) _initPlayer(seat);
+}
+
+void RoomController::_removeAllPlayers() {
+    for (Handle<RoomSeat>& seat : m_players) {
+        if (seat) seat->destroy();
+        seat = nullptr;
+    }
+    G_RoomCfg->lastOutPlayer.set(std::nullopt);
+    hideOutCardFinger();
+}
+
+RoomSeat* RoomController::getPlayer(LocalSeat seat) const {
+    return seat.valid() ? m_players[seat.index()].get() : nullptr;
+}
+
+std::optional<LocalSeat> RoomController::_converUserToSeat(UserId user) const {
+    std::optional<LocalSeat> last;
+    for (LocalSeat seat : kLocalSeats) {
+        const SeatModel& model = m_models[seat.index()];
+        if (model.user->id.get() != user) continue;
+        if (model.game->isExist.get()) return seat;
+        last = seat;
+    }
+    return last;
+}
+
+RoomSeat* RoomController::getPlayerById(UserId user) const {
+    const auto seat = _converUserToSeat(user);
+    return seat ? getPlayer(*seat) : nullptr;
+}
+
+bool RoomController::isPlaying() const {
+    return m_models[SEAT_1.index()].game->isPlaying.get();
+}
+
+// The clock
+
+void RoomController::playClock(ClockKind kind, std::optional<LocalSeat> seat, std::chrono::seconds time) {
+    if (!m_clock) return;
+    if (seat)
+        m_clock->play(*seat, time, kind);
+    else
+        m_clock->playWait(time, kind);
+}
+
+void RoomController::stopClock() {
+    if (m_clock) m_clock->stop();
+}
+
+void RoomController::playWait(std::chrono::seconds time) {
+    playClock(ClockKind::Operate, std::nullopt, time);
+}
+
+void RoomController::onSelectTing() {
+    playClock(ClockKind::Operate, SEAT_1, G_RoomCfg->opTime.get());
+}
+
+void RoomController::overOperate() {
+    if (m_clock) m_clock->clearAlarm();
+}
+
+void RoomController::onTimerClockEnd(ClockKind kind) {
+    if (kind == ClockKind::DealCard) playClock(ClockKind::Operate, std::nullopt, G_RoomCfg->opTime.get());
+    if (RoomSeat* me = mySelf()) me->hideOperatePanel();
+}
+
+void RoomController::onTimerClockOver(ClockKind kind, std::optional<LocalSeat> seat) {
+    if (RoomSeat* me = mySelf()) me->hideOperatePanel();
+    std::optional<LocalSeat> mustDiscard;
+    for (LocalSeat each : kLocalSeats) {
+        if (const RoomSeat* player = getPlayer(each); player && player->getHandCards().size() % 3 == 2) {
+            mustDiscard = each;
+            break;
+        }
+    }
+    const RoomConfig& room = *G_RoomCfg;
+    switch (kind) {
+    case ClockKind::Operate:
+        if (mustDiscard)
+            playClock(ClockKind::OutCard, mustDiscard, room.outTime.get());
+        else if (seat)
+            playClock(ClockKind::TimeOut, std::nullopt, room.outTime.get());
+        break;
+    case ClockKind::OutCard: playClock(ClockKind::TimeOut, seat, room.outTime.get()); break;
+    case ClockKind::TimeOut:
+        AlarmTip::play("您的网络状况不好");
+        playClock(ClockKind::TimeOutEnd, seat, room.outTime.get());
+        break;
+    case ClockKind::TimeOutEnd:
+        AlarmTip::play("网络中断");
+        m_models[SEAT_1.index()].game->isPlaying.set(false);
+        onBack();
+        break;
+    case ClockKind::Observer: playClock(ClockKind::TimeOut, std::nullopt, room.obTime.get()); break;
+    case ClockKind::SwapCard:
+    case ClockKind::DealCard: playClock(ClockKind::TimeOut, std::nullopt, room.outTime.get()); break;
+    }
+}
+
+// Table-wide marks
+
+void RoomController::showCardUpTip(std::optional<Tile> tile) {
+    for (const Handle<RoomSeat>& seat : m_players)
+        if (seat) seat->showCardUpTip(tile);
+}
+
+void RoomController::showOutCardFinger(Vec2 pos) {
+    if (!m_outCardFinger) {
+        DrawingBase& parent = mySelf() ? static_cast<DrawingBase&>(*mySelf()) : *this;
+        auto& finger = parent.add<Image>("room/finger.png");
+        finger.setLevel(kOutCardFingerLayer);
+        m_outCardFinger = finger;
+        m_outCardFingerBob = runEvery(finger, 500ms, [&finger, up = false]() mutable {
+            up = !up;
+            finger.setPos(finger.getPos().x, finger.getPos().y + (up ? -10.f : 10.f));
+        });
+    }
+    m_outCardFinger->setVisible(G_RoomCfg->isPlaying.get());
+    m_outCardFinger->setPos(pos);
+}
+
+void RoomController::hideOutCardFinger() {
+    if (m_outCardFinger) m_outCardFinger->setVisible(false);
+}
+
+void RoomController::showBigOutCard(Tile tile, LocalSeat seat) {
+    m_bigOutCardFade.destroy();
+    if (!m_bigOutCard) {
+        auto& view = add<Image>("room/out_bg.png");
+        view.setLevel(kBigOutCardLayer);
+        const Size bg = view.getSize();
+        view.setSize(bg.width * 0.7f, bg.height * 0.75f);
+        auto& body = view.add<Image>("card_pin/my_extra_bg.png");
+        body.setAlign(Align::kAlignCenter);
+        body.setPos(0, 5);
+        body.setScale(0.8f);
+        auto& face = body.add<Image>("card_pin/my_hand_1_0x01.png");
+        face.setAlign(Align::kAlignCenter);
+        face.setPos(0, -15);
+        m_bigOutCard = view;
+        m_bigOutCardFace = face;
+    }
+    m_bigOutCard->setTransparency(1);
+    m_bigOutCard->setVisible(true);
+    m_bigOutCardFace->setFile(fmt::format("card_pin/my_hand_1_0x{:02x}.png", tile.value()));
+    const Vec2 centre = kBigOutCardPos[seat.index()];
+    const Size size = m_bigOutCard->getSize();
+    m_bigOutCard->setPos(centre.x - size.width / 2, centre.y - size.height / 2);
+}
+
+void RoomController::hideBigOutCard(bool fade) {
+    if (!m_bigOutCard) return;
+    m_bigOutCardFade.destroy();
+    if (!fade) {
+        m_bigOutCard->setVisible(false);
+        return;
+    }
+    m_bigOutCardFade = after(1000ms, [this] {
+        if (m_bigOutCard) m_bigOutCard->setVisible(false);
+    });
+}
+
+void RoomController::clearTableForGame() {
+    m_chrome->hideBanker();
+    hideBigOutCard(false);
+    hideOutCardFinger();
+    stopClock();
+}
+
+void RoomController::resetGameTable() {
+    G_RoomCfg->resetGameTable();
+    for (const Handle<RoomSeat>& seat : m_players)
+        if (seat) seat->clearTableForGame();
+    clearTableForGame();
+}
+
+void RoomController::leaveToLobby(Bundle bundle) {
+    App::enterLobby(std::move(bundle));
+    requestBaseInfo();
+}
+
+// Back
+
+void RoomController::onBack() {
+    if (isChaAnimPlaying) return;
+    const RoomConfig& room = *G_RoomCfg;
+    if (room.isFriendRoom.get()) {
+        m_friendTable->onBack();
+        return;
+    }
+    const bool wonAtBloodBattle = room.getIsXuezhan() && m_models[SEAT_1.index()].game->isHu.get();
+    if (!wonAtBloodBattle && isPlaying()) {
+        AlarmTip::play("请在游戏结束后退出房间");
+        return;
+    }
+    leaveToLobby();
+}
+
+// Coming back to a hand
+
+void RoomController::onReconnSuccess(const ReconnSuccess& snapshot) {
+    m_enterType = EnterType::ET_RECONN;
+    m_dealer->cancel();
+    m_handEnding->cancel();
+    if (AnimManager::hasInstance())
+        AnimManager::getInstance().removeAnimByTagTb({AnimationTag::AnimFade, AnimationTag::ShaiZi});
+    _removeAllPlayers();
+    _initAllPlayers();
+
+    RoomConfig& room = *G_RoomCfg;
+    room.initInfo(snapshot.iConfig, snapshot.iMySeatId);
+    room.eastSeat.set(snapshot.iEastSeatId);
+    room.bankSeat.set(snapshot.iBankSeatId);
+    room.isPlaying.set(true);
+    room.readyCount.set(PLAYER_COUNT);
+    if (m_clock) m_clock->setSeatInfo(room.getLocalEastSeat());
+    hideBigOutCard(false);
+    hideOutCardFinger();
+    if (GameSocketMgr) GameSocketMgr->sendMsg(RequestAi{.iAiType = !snapshot.iIsTing});
+
+    SeatModel& mine = m_models[SEAT_1.index()];
+    if (room.isFriendRoom.get()) mine.game->battleScore.set(snapshot.iMyMoney);
+    mine.game->isReady.set(true);
+    RoomSeat* me = mySelf();
+    if (me) me->onEnterRoom(true);
+    MyUserData->seatId.set(snapshot.iMySeatId);
+    const auto& friendRoom = snapshot.iConfig.iFriendRoomInfo;
+    MyUserData->setMoney(friendRoom ? friendRoom->iRealMoney : snapshot.iMyMoney);
+    MyUserData->refreshInfo();
+    std::array<std::optional<std::size_t>, PLAYER_COUNT> handCounts{};
+    if (me) {
+        me->reconnTable(snapshot.iMyHandCardTb, snapshot.iMyExtraCards, false);
+        me->freshUserTingInfo(kHiddenTile, snapshot.iIsTing, true);
+        handCounts[SEAT_1.index()] = snapshot.iMyHandCardTb.size();
+    }
+    room.remainNum.set(snapshot.iRemainCount);
+
+    for (const OtherPlayer& other : snapshot.iOtherPlayers) {
+        const SeatedPlayer entry{.iUserId = other.iUserId,
+                                 .iSeatId = other.iSeatId,
+                                 .iIsReady = false,
+                                 .iUserInfo = other.iUserInfo,
+                                 .iMoney = other.iMoney};
+        m_seating->onUserEnter(entry);
+        const auto seat = _converUserToSeat(other.iUserId);
+        RoomSeat* player = seat ? getPlayer(*seat) : nullptr;
+        if (!player) continue;
+        player->reconnTable(other.handCards(), other.iExtraCards, other.iIsAi);
+        player->freshUserTingInfo(kHiddenTile, other.iIsTing, true);
+        handCounts[seat->index()] = static_cast<std::size_t>(other.iHandCount);
+    }
+    m_chrome->playZhuangAnimFor(room.getLocalBankSeat(), true);
+
+    playClock(ClockKind::Operate, std::nullopt, room.opTime.get());
+    for (LocalSeat seat : kLocalSeats) {
+        const auto& count = handCounts[seat.index()];
+        if (!count) break;
+        if (*count % 3 == 2) {
+            playClock(ClockKind::OutCard, seat, room.outTime.get());
+            break;
+        }
+    }
+    m_friendTable->reconnSuccessBillData(snapshot.iConfig.iFriendRoomBillInfo);
+    m_friendTable->updateAwardMasterData();
+    AlarmTip::play("重连成功");
+    if (m_variant) m_variant->afterReconnSuccess(*this, snapshot);
+}
+
+void RoomController::onBgTouch(const Touch& touch) {
+    if (RoomSeat* me = mySelf()) me->onTouch(touch);
+}
+
+// The maps
+
+void RoomController::initCommandFuncMap() {
+    m_commands.reset();
+    m_seating->initCommandFuncMap(m_commands);
+    m_dealer->initCommandFuncMap(m_commands);
+    m_handEnding->initCommandFuncMap(m_commands);
+    m_friendTable->initCommandFuncMap(m_commands);
+    initTalkCommands();
+    if (m_variant) m_variant->initCommandFuncMap(*this, m_commands);
+}
+
+void RoomController::initMessageFuncMap() {
+    listen<EnsureGameType>(*this, [this](const EnsureGameType& ensure) { onEnsureGameType(ensure.room); });
+    listen<RequestReconn>(*this, [this] {
+        m_models[SEAT_1.index()].game->isReady.set(false);
+        G_RoomCfg->isQuickStart.set(false);
+    });
+    listen<RequestReady>(*this, [this] { m_seating->requestReady(); });
+    listen<ShowReadyView>(*this, [this] { m_seating->showReadyView(); });
+    listen<RequestChangeDesk>(*this, [this](const RequestChangeDesk& ask) { m_seating->requestChangeDesk(ask.type); });
+    listen<StartAutoReady>(*this, [this] { m_seating->onStartAutoReadyAnim(); });
+    listen<SendChatFace>(*this, [](const SendChatFace& face) {
+        if (GameSocketMgr) GameSocketMgr->sendMsg(SendFace{.iFaceType = face.face});
+    });
+    listen<SendChatWord>(*this, [](const SendChatWord& word) {
+        if (GameSocketMgr) GameSocketMgr->sendMsg(SendChat{.iChatInfo = word.text});
+    });
+    listen<AskAi>(*this, [this](const AskAi& ask) {
+        if (RoomSeat* me = mySelf()) me->requestAi(ask.on);
+    });
+}
+
+} // namespace mj

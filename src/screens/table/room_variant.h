@@ -1,0 +1,60 @@
+// A rule set's part in the room: what it adds to the room controller's steps, and which seats and clock it plays with.
+// The controller holds the variant of its table's game type, and replaces it whole when the game type changes.
+#pragma once
+
+#include "model/table/game_data.h"
+#include "protocol/game_type.h"
+#include "protocol/packets/deal.h"
+#include "protocol/packets/snapshot.h"
+
+#include <functional>
+#include <memory>
+
+namespace mj {
+
+class DrawingBase;
+class Owner;
+class RoomClock;
+class RoomController;
+class RoomSeat;
+class UserData;
+
+class RoomVariant {
+public:
+    using SeatFactory = std::function<RoomSeat&(RoomController& room, LocalSeat seat, UserData& user, GameData& game)>;
+    using ClockFactory = std::function<RoomClock&(DrawingBase& parent, RoomController& room)>;
+
+    explicit RoomVariant(GameType type) : m_type(type) {}
+    virtual ~RoomVariant() = default;
+    RoomVariant(const RoomVariant&) = delete;
+    RoomVariant& operator=(const RoomVariant&) = delete;
+
+    GameType type() const { return m_type; }
+
+    /// The tiles of a full wall.
+    virtual int wallSize() const = 0;
+    /// Before the view takes the table's look: chooses the rule set's voices.
+    virtual void beforeAdapterGameView() {}
+    /// After the common handling of these packets.
+    virtual void afterDealCardBd(RoomController& /*room*/, const DealCardBd& /*deal*/) {}
+    virtual void afterGameStartBd(RoomController& /*room*/, const GameStartBd& /*start*/) {}
+    virtual void afterReconnSuccess(RoomController& /*room*/, const ReconnSuccess& /*snapshot*/) {}
+    /// Listens, for as long as `commands` lives, to the packets that only this rule set has, the end of its hands
+    /// among them.
+    virtual void initCommandFuncMap(RoomController& room, Owner& commands) = 0;
+
+    /// How the seats and the clock of this rule set are made; whoever writes them fills these in.
+    SeatFactory makeSeat;
+    ClockFactory makeClock;
+
+private:
+    GameType m_type;
+};
+
+/// The variants by game type, which the start of the game fills.
+using RoomVariantFactory = std::function<std::unique_ptr<RoomVariant>()>;
+void registerRoomVariant(GameType type, RoomVariantFactory factory);
+/// None for a type without a variant.
+std::unique_ptr<RoomVariant> makeRoomVariant(GameType type);
+
+} // namespace mj

@@ -1,0 +1,214 @@
+#include "screens/table/table_chrome.h"
+
+#include "app/app.h"
+#include "model/settings/game_setting.h"
+#include "model/table/room_config.h"
+#include "screens/table/room_controller.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/text.h"
+
+#include <ctime>
+#include <fmt/core.h>
+
+namespace mj {
+namespace {
+
+constexpr int kToolLevel = 50;
+constexpr float kToolSlide = 350;
+constexpr int kSlideSlot = 1;
+constexpr int kTurnSlot = 2;
+constexpr int kPopSlot = 3;
+constexpr int kBounceSlot = 4;
+constexpr int kFlySlot = 5;
+constexpr int kShrinkSlot = 6;
+/// Over the seats' tiles: the player's own seat, then the others.
+constexpr int kZhuangLevelMine = 5;
+constexpr int kZhuangLevelOthers = 3;
+
+template <class T = DrawingBase>
+T* control(const RoomController& room, std::string_view name) {
+    return dynamic_cast<T*>(room.findChildByName(name));
+}
+
+void setText(const RoomController& room, std::string_view name, std::string text) {
+    if (auto* label = control<Text>(room, name)) label->setText(std::move(text));
+}
+
+void setShown(const RoomController& room, std::string_view name, bool shown) {
+    if (auto* node = control(room, name)) node->setVisible(shown);
+}
+
+bool isShanghai() {
+    return G_RoomCfg->gameType.get() == GameType::SHMJ;
+}
+
+} // namespace
+
+TableChrome::TableChrome(RoomController& room) : m_room(room) {
+    m_binds.setOwner(room);
+    for (Scope* scope : {&m_stakeBind, &m_nameBind, &m_bounceBind, &m_playingBind, &m_juBind, &m_remainBind,
+                         &m_huaFenBind, &m_huangBind, &m_kaiBaoBind})
+        scope->setOwner(room);
+    buildDesk();
+    buildToolbar();
+    buildClock();
+    bindCentre();
+}
+
+TableChrome::~TableChrome() {
+    if (m_toolNode) m_toolNode->destroy();
+}
+
+void TableChrome::buildDesk() {
+    const std::string file =
+        GameSetting::hasInstance() ? GameSetting::getInstance().roomBgFile.get() : "room/table.png";
+    if (auto* left = control<Image>(m_room, "desk_left")) left->setFile(file);
+    if (auto* right = control<Image>(m_room, "desk_right")) right->setFile(file);
+}
+
+void TableChrome::buildToolbar() {
+    auto* tool = control(m_room, "tool_node");
+    if (!tool) return;
+    // Above the announcement bar, which lies over the table.
+    tool->addToRoot();
+    tool->setLevel(kToolLevel);
+    m_toolNode = *tool;
+    if (auto* shade = tool->findChildByName("Image1")) shade->setEventTouch([] {});
+    if (auto* view = tool->findChildByName("tool_view")) view->setVisible(false);
+    if (auto* half = tool->findChildByName("tool_right_half")) half->setVisible(false);
+    if (auto* expand = tool->tryFind<Button>("expand_btn")) expand->setOnClick([this] { toggleToolbar(); });
+    if (auto* quit = tool->tryFind<Button>("quit_btn")) quit->setOnClick([this] { m_room.onBack(); });
+    if (auto* set = tool->tryFind<Button>("set_btn"))
+        set->setOnClick([] { app->enter2Scene(WindowTag::RoomSetting, false); });
+    if (auto* help = tool->tryFind<Button>("help_btn"))
+        help->setOnClick([] { app->enter2Scene(WindowTag::FanHelpPopu, false, G_RoomCfg->gameType.get()); });
+    if (auto* chat = control<Button>(m_room, "chat_btn1"))
+        chat->setOnClick([] { app->enter2Scene(WindowTag::RoomChat, false); });
+}
+
+void TableChrome::toggleToolbar() {
+    if (!m_toolNode) return;
+    auto* view = m_toolNode->findChildByName("tool_view");
+    auto* half = m_toolNode->findChildByName("tool_right_half");
+    auto* expand = m_toolNode->findChildByName("expand_btn");
+    if (!view || !expand) return;
+    m_toolOpen = !m_toolOpen;
+    view->removeProp(kSlideSlot);
+    expand->removeProp(kTurnSlot);
+    const Timing slide{.duration = 150ms};
+    if (m_toolOpen) {
+        view->setVisible(true);
+        if (half) half->setVisible(true);
+        expand->addPropRotate(kTurnSlot, 0, -45, slide, kCenterDrawing);
+        view->addPropTranslate(kSlideSlot, {kToolSlide, 0}, {0, 0}, slide).setEvent([view] {
+            for (std::string_view name : {"quit_btn", "set_btn", "help_btn"}) {
+                auto* button = view->findChildByName(name);
+                if (!button) continue;
+                button->removeProp(kPopSlot);
+                button->addPropScale(kPopSlot, 1.0f, 1.15f, {.duration = 80ms, .type = kAnimLoop}, kCenterDrawing)
+                    .setEvent([button](int turns) {
+                        if (turns >= 1) button->removeProp(kPopSlot);
+                    });
+            }
+        });
+    } else {
+        expand->addPropRotate(kTurnSlot, -45, 0, slide, kCenterDrawing);
+        view->addPropTranslate(kSlideSlot, {0, 0}, {kToolSlide, 0}, slide).setEvent([view, half] {
+            view->removeProp(kSlideSlot);
+            view->setVisible(false);
+            if (half) half->setVisible(false);
+        });
+    }
+}
+
+void TableChrome::buildClock() {
+    auto tick = [this] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        setText(m_room, "time_text", fmt::format("{:02d} {:02d}", local.tm_hour, local.tm_min));
+        setShown(m_room, "mid_text", local.tm_sec % 2 == 0);
+    };
+    tick();
+    runEvery(m_binds, 1000ms, tick);
+}
+
+void TableChrome::bindCentre() {
+    RoomConfig& room = *G_RoomCfg;
+    room.di.bindNow(m_stakeBind, [this](Coins di) {
+        setText(m_room, "di_text", (isShanghai() ? "底分:" : "底注:") + std::to_string(di));
+    });
+    room.roomName.bindNow(m_nameBind, [this](const std::string& name) { setText(m_room, "info_text", name); });
+    room.playChanged.bind(m_bounceBind, [this](bool) {
+        for (std::string_view name : {"info_text", "di_text"}) {
+            if (auto* text = control(m_room, name)) {
+                text->removeProp(kBounceSlot);
+                text->addPropScale(kBounceSlot, 1.5f, 1.0f, {.duration = 500ms, .ease = Ease::BounceOut},
+                                   kCenterDrawing);
+            }
+        }
+    });
+    room.isPlaying.bindNow(m_playingBind, [this](bool playing) {
+        const RoomConfig& config = *G_RoomCfg;
+        const bool sichuan = isSichuan(config.gameType.get());
+        if (auto* view = control(m_room, "tableInfoView"))
+            view->setPos(0, playing ? (isShanghai() ? 110.f : 90.f) : 20.f);
+        if (auto* bg = control(m_room, "info_bg"))
+            bg->setSize(276, !playing || sichuan ? 34.f : isShanghai() ? 102.f : 68.f);
+        setShown(m_room, "fengju_text", playing && !sichuan && config.ju.get() >= 0);
+        for (std::string_view name : {"hua_fen", "huang_zhuang", "kai_bao"})
+            setShown(m_room, name, playing && isShanghai());
+        if (!playing) hideBanker();
+    });
+    room.ju.bindNow(m_juBind, [this](int ju) {
+        const RoomConfig& config = *G_RoomCfg;
+        const bool shown = ju >= 0 && !isSichuan(config.gameType.get()) && config.isPlaying.get();
+        setShown(m_room, "fengju_text", shown);
+        if (shown) setText(m_room, "fengju_text", config.getFengju());
+    });
+    room.remainNum.bindNow(m_remainBind, [this](int remain) {
+        setShown(m_room, "remainView", remain >= 0);
+        if (remain >= 0) setText(m_room, "remain_text", fmt::format("剩{}张", remain));
+    });
+    room.huaFen.bindNow(m_huaFenBind, [this](int value) {
+        if (value >= 0) setText(m_room, "hua_fen", fmt::format("花分:{}", value));
+        setShown(m_room, "hua_fen", value >= 0 && isShanghai() && G_RoomCfg->isPlaying.get());
+    });
+    room.huangZhuang.bindNow(m_huangBind, [this](int value) {
+        if (value >= 0) setText(m_room, "huang_zhuang", value == 0 ? "荒番:无" : fmt::format("荒番:有({})", value));
+        setShown(m_room, "huang_zhuang", value >= 0 && isShanghai() && G_RoomCfg->isPlaying.get());
+    });
+    room.kaiBao.bindNow(m_kaiBaoBind, [this](int value) {
+        if (value >= 0) setText(m_room, "kai_bao", value == 1 ? "开宝:是" : "开宝:否");
+        setShown(m_room, "kai_bao", value >= 0 && isShanghai() && G_RoomCfg->isPlaying.get());
+    });
+}
+
+void TableChrome::playZhuangAnimFor(LocalSeat seat, bool reconnect) {
+    RoomSeat* player = m_room.getPlayer(seat);
+    if (!player) return;
+    const int level = seat == SEAT_1 ? kZhuangLevelMine : kZhuangLevelOthers;
+    if (!m_zhuang) {
+        m_zhuang = m_room.add<Image>("room_pin/zhuang.png");
+    }
+    Image& icon = *m_zhuang;
+    icon.removeProp(kFlySlot);
+    icon.removeProp(kShrinkSlot);
+    icon.setVisible(G_RoomCfg->isPlaying.get());
+    icon.setLevel(level);
+    const Vec2 place = player->getZhuangPos().value_or(Vec2{});
+    icon.setPos(place);
+    if (reconnect) return;
+    const Size size = icon.getSize();
+    const Vec2 centre{m_room.getSize().width / 2 - size.width / 2, m_room.getSize().height / 2 - size.height / 2};
+    const Timing fly{.duration = 500ms, .ease = Ease::SinOut, .delay = 100ms};
+    icon.addPropTranslate(kFlySlot, centre - place, {0, 0}, fly);
+    icon.addPropScale(kShrinkSlot, 2.5f, 1.0f, fly, kCenterDrawing);
+}
+
+void TableChrome::hideBanker() {
+    if (m_zhuang) m_zhuang->setVisible(false);
+}
+
+} // namespace mj

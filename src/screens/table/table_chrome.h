@@ -1,0 +1,50 @@
+// What the table shows around the hands: the desk, the toolbar, the time, the room's information at the centre, the
+// remaining wall and the banker mark.
+#pragma once
+
+#include "base/owner.h"
+#include "engine/motion/timer.h"
+#include "protocol/seat.h"
+
+namespace mj {
+
+class DrawingBase;
+class Image;
+class RoomController;
+
+class TableChrome {
+public:
+    explicit TableChrome(RoomController& room);
+    ~TableChrome();
+
+    /// The banker mark at `seat`, flying in from the centre unless the table is being rebuilt.
+    void playZhuangAnimFor(LocalSeat seat, bool reconnect);
+    void hideBanker();
+    /// The toolbar is open.
+    bool toolbarOpen() const { return m_toolOpen; }
+    void toggleToolbar();
+
+private:
+    void buildDesk();
+    void buildToolbar();
+    void buildClock();
+    void bindCentre();
+
+    RoomController& m_room;
+    Scope m_binds;
+    Scope m_stakeBind;
+    Scope m_nameBind;
+    Scope m_bounceBind;
+    Scope m_playingBind;
+    Scope m_juBind;
+    Scope m_remainBind;
+    Scope m_huaFenBind;
+    Scope m_huangBind;
+    Scope m_kaiBaoBind;
+    Handle<DrawingBase> m_toolNode;
+    Handle<Image> m_zhuang;
+    Handle<Timer> m_zhuangFly;
+    bool m_toolOpen = false;
+};
+
+} // namespace mj
