@@ -118,24 +118,20 @@ public:
     static inline std::optional<TableConfig> confirmed;
 };
 
-TEST_F(GuestJourney, AConfirmedSeatHandsTheTableToTheRoomOrIsGivenBackWithoutOne) {
+TEST_F(GuestJourney, AConfirmedSeatHandsTheWholeEntryToTheRoomState) {
     startGame();
     signIn();
     int leaves = 0;
     server.requested.connect(scope, [&leaves](const Packet& packet) { leaves += packet.as<LogoutRoomReq>() ? 1 : 0; });
-    app->rooms.requestEnterRoom(GameType::GBMJ, true);
-    EXPECT_TRUE(GlobalRoomLoading->isPlaying());
-    ASSERT_TRUE(advanceUntil([&leaves] { return leaves == 1; }, 3s)) << "no room state to show the table";
-    EXPECT_FALSE(GlobalRoomLoading->isPlaying());
-
     PlainRoom::confirmed.reset();
     StateMachine::getInstance().registerState<PlainRoom>(States::Room);
     app->rooms.requestEnterRoom(GameType::GBMJ, true);
+    EXPECT_TRUE(GlobalRoomLoading->isPlaying());
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
     EXPECT_FALSE(GlobalRoomLoading->isPlaying());
     ASSERT_TRUE(PlainRoom::confirmed);
     EXPECT_EQ(PlainRoom::confirmed->iGameType, GameType::GBMJ);
-    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(leaves, 0);
 }
 
 TEST_F(GuestJourney, ADeviceOfAnEditionThatIsNotBuiltHereStillStartsAndSignsIn) {

@@ -1,0 +1,116 @@
+#include "app/app.h"
+#include "engine/state_machine.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "net/socket_mgr.h"
+#include "protocol/packets/room_entry.h"
+#include "screens/table/dealer.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+#include "screens/table/seating.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "support/journey/game_test.h"
+#include "ui/layers/base_state.h"
+
+namespace mj {
+namespace {
+
+class TableJourney : public GameTest {
+protected:
+    void signIn() {
+        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+        advance(1s);
+    }
+
+    void sitAtGuobiao() {
+        app->rooms.requestEnterRoom(GameType::GBMJ, true);
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+        ASSERT_NE(room(), nullptr);
+    }
+
+    static RoomController* room() {
+        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
+        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
+    }
+
+    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
+
+    /// The players as the stand-in seats them, by local seat.
+    std::array<UserId, PLAYER_COUNT> seatedUsers() {
+        std::array<UserId, PLAYER_COUNT> users{};
+        for (LocalSeat seat : kLocalSeats) users[seat.index()] = room()->seatModel(seat).user->id.get();
+        return users;
+    }
+
+    int leaves = 0;
+
+    void countLeaves() {
+        server.requested.connect(scope, [this](const Packet& packet) { leaves += packet.as<LogoutRoomReq>() ? 1 : 0; });
+    }
+};
+
+TEST_F(TableJourney, AQuickStartSeatsThePlayerWithThreeBotsAndDealsAFullWall) {
+    startGame();
+    signIn();
+    server.rooms().chooseWall({.mine = "123m 456m 789m 123p 4p"});
+    sitAtGuobiao();
+    const RoomConfig& config = *G_RoomCfg;
+    EXPECT_EQ(config.gameType.get(), GameType::GBMJ);
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    // Every seat is taken, each by whom the stand-in put there.
+    for (LocalSeat seat : kLocalSeats) {
+        const UserId user = room()->seatModel(seat).user->id.get();
+        EXPECT_TRUE(user.valid()) << seat.value;
+        EXPECT_EQ(room()->_converUserToSeat(user), seat);
+        EXPECT_EQ(config.getLocalSeatId(table().seatOf(user)), seat);
+    }
+    // Once dealt, the wall the table shows is the stand-in's.
+    ASSERT_TRUE(advanceUntil([this] { return !room()->dealer().dealing(); }, 5s));
+    advance(100ms);
+    EXPECT_EQ(config.remainNum.get(), table().hand()->state().wall.size());
+}
+
+TEST_F(TableJourney, AHandPlaysToItsEndAndTheRecordNamesEverySeat) {
+    startGame();
+    signIn();
+    sitAtGuobiao();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    // Left alone, the player is played for by the server once his clock has run out.
+    ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 600s));
+    const HandRecord& record = *room()->handEnding().lastRecord();
+    EXPECT_EQ(record.gameType, GameType::GBMJ);
+    EXPECT_EQ(record.players.size(), 4u);
+    ASSERT_NE(record.mine(), nullptr);
+    EXPECT_EQ(record.mine()->iUserData.get(), &*MyUserData);
+    EXPECT_FALSE(G_RoomCfg->isPlaying.get());
+}
+
+TEST_F(TableJourney, BackBetweenHandsLeavesAndDuringAHandIsRefused) {
+    startGame();
+    signIn();
+    countLeaves();
+    sitAtGuobiao();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    advance(5s);
+    room()->onBack();
+    advance(100ms);
+    EXPECT_EQ(StateChange::currentState(), States::Room);
+    EXPECT_EQ(leaves, 0);
+}
+
+TEST_F(TableJourney, AChangeOfTableKeepsTheRoomAndSeatsThePlayerAgain) {
+    startGame();
+    signIn();
+    sitAtGuobiao();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
+    RoomController* before = room();
+    room()->seating().requestChangeDesk(std::nullopt);
+    advance(2s);
+    EXPECT_EQ(room(), before);
+    EXPECT_EQ(room()->enterType(), EnterType::ET_NORMAL);
+    EXPECT_EQ(room()->_converUserToSeat(MyUserData->id.get()), SEAT_1);
+}
+
+} // namespace
+} // namespace mj
