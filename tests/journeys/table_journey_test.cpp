@@ -97,6 +97,13 @@ TEST_F(TableJourney, BackBetweenHandsLeavesAndDuringAHandIsRefused) {
     advance(100ms);
     EXPECT_EQ(StateChange::currentState(), States::Room);
     EXPECT_EQ(leaves, 0);
+
+    ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 600s));
+    room()->onBack();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 2s));
+    advance(100ms);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(G_RoomCfg->gameType.get(), GameType{});
 }
 
 TEST_F(TableJourney, AChangeOfTableKeepsTheRoomAndSeatsThePlayerAgain) {

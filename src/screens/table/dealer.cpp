@@ -75,7 +75,10 @@ void Dealer::onDealCardBd(const DealCardBd& deal) {
     const LocalSeat bank = room.getLocalBankSeat();
     for (LocalSeat seat : kLocalSeats) {
         RoomSeat* player = m_room.getPlayer(seat);
-        if (!player) continue;
+        if (!player) {
+            m_room.seatModel(seat).game->isPlaying.set(true);
+            continue;
+        }
         player->onGameReadyStart(seat == bank);
         if (seat == SEAT_1)
             player->setHandAndHuaCards(deal.iHandCards, deal.iBuhuaCards);

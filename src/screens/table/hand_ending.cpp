@@ -61,6 +61,7 @@ void HandEnding::onStopRoundBd(const StopRoundBd& end) {
         }
         RoomSeat* object = m_room.getPlayer(*seat);
         const bool rose = object && object->onGameOver(player, huCard);
+        if (!object) m_room.seatModel(*seat).game->onGameOver();
         SeatResult& entry = record->players[user];
         entry.result = player;
         if (object) entry.iExtraCards = object->getExtraCards();
