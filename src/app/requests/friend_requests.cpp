@@ -1,5 +1,6 @@
 #include "app/requests/friend_requests.h"
 
+#include "app/app.h"
 #include "model/model_host.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
@@ -7,7 +8,6 @@
 #include "model/social/contact_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/invitations.h"
-#include "model/table/level_config_data.h"
 #include "model/table/room_config.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/friend_requests.h"
@@ -119,11 +119,9 @@ void globalRequestOnlineFriendList() {
 }
 
 void globalRequestFriendSuggestList(std::optional<int> level) {
-    if (!level) {
-        const auto suggested = MyLevelConfigData->getSuggestLevelConfigVarMoney();
-        level = suggested ? suggested->level : 100;
-    }
-    GameSocketMgr->sendMsg(FRIEND_SUGGEST_LIST_REQUEST, Json::object({{"mid", ownId().value}, {"level", *level}}));
+    if (!level && app) level = app->rooms.getSuggestLevel();
+    GameSocketMgr->sendMsg(FRIEND_SUGGEST_LIST_REQUEST,
+                           Json::object({{"mid", ownId().value}, {"level", level.value_or(100)}}));
 }
 
 void globalRequestContactsIdList(const std::vector<ContactInfo>& contacts) {
