@@ -114,6 +114,32 @@ TEST_F(HandPanel, ATileRisesEnlargedAndAnswersTheFingerBelowItsOwnBody) {
     EXPECT_EQ(back.getImgPos(), (Vec2{}));
 }
 
+TEST_F(HandPanel, AWildcardGlowsWithTheFramesOfItsSet) {
+    const auto glowOf = [](Card& card) {
+        card.addLaiZiAnim();
+        Image* still = nullptr;
+        DrawingImage* frames = nullptr;
+        for (DrawingBase* child : card.getBackground().getChildren()) {
+            if (auto* image = dynamic_cast<Image*>(child); image && image->getFile().starts_with("room/laiziAnim/"))
+                still = image;
+            else if (auto* cycle = dynamic_cast<DrawingImage*>(child); cycle && !dynamic_cast<Image*>(child))
+                frames = cycle;
+        }
+        return std::pair{still, frames};
+    };
+    Card& green = root().add<Card>(kGreenDragon, "my_hand_bg.png", "my_hand_%d_0x%02x.png");
+    auto [still, frames] = glowOf(green);
+    ASSERT_TRUE(still && frames);
+    EXPECT_EQ(still->getFile(), "room/laiziAnim/1a_bg.png");
+    advance(150ms * 3 + kFrame);
+    EXPECT_EQ(frames->getImageIndex(), 3);
+    advance(150ms * 14);
+    EXPECT_EQ(frames->getImageIndex(), 0);
+
+    Card& bamboo = root().add<Card>(parseTile("3s"), "my_hand_bg.png", "my_hand_%d_0x%02x.png");
+    EXPECT_EQ(glowOf(bamboo).first->getFile(), "room/laiziAnim/1b_bg.png");
+}
+
 TEST_F(HandPanel, TheDealIsCoveredThenShownSortedAndTheDrawnTileStandsApart) {
     panel().onDealCardBd(parseTiles("9m 1m 5p 3s 7z 2m 2m 4p 6p 8s 1z 3m 4m"), {});
     panel().onDealCardStep(1, 4);
