@@ -14,6 +14,7 @@
 #include "net/http_module.h"
 #include "net/php_manager.h"
 #include "net/socket_mgr.h"
+#include "screens/guide/guide_manager.h"
 #include "net/socket_tip.h"
 #include "ui/layers/scene_loader.h"
 #include "ui/widgets/text.h"
@@ -48,6 +49,7 @@ void LoadState::createServices(Globals& services, const Launch& launch) {
         services.create<PlatformManager>(PhpManager::getInstance().currPlatform, LoginMethod::getInstance());
     }
     if (!GlobalRoomLoading) services.create(GlobalRoomLoading);
+    if (!GuideManager::hasInstance()) services.create<GuideManager>();
     // Of the settings, the models load the server's and the player's only now, so that the device's start values
     // have had their say in `GameConfig` first.
     TheModels->loadSettings();

@@ -1,0 +1,250 @@
+#include "screens/guide/guide_manager.h"
+
+#include "engine/res_image.h"
+#include "model/settings/guide_config.h"
+#include "model/table/room_config.h"
+#include "ui/layers/scene_loader.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+constexpr float kTextMargin = 20;
+/// The margin of the text on the left-side background, whose rim is on the right.
+constexpr float kLeftTextMargin = 48;
+constexpr Vec2 kLeftTextPos{48, 15};
+constexpr float kButtonRise = 4;
+constexpr float kButtonScale = 0.5F;
+constexpr int kLimit3 = 3;
+constexpr int kLimit5 = 5;
+
+bool isAnGangOperate(OpValue offer) {
+    return (offer & kOpeAnGang) != 0;
+}
+
+/// A kong on a discard, or one added to a pung.
+bool isPengGangOperate(OpValue offer) {
+    return (offer & (kOpePengGang | kOpeBuGang)) != 0;
+}
+
+} // namespace
+
+GuideManager::GuideManager() {
+    setName("guideManager");
+    setLevel(kLevel);
+    setFillParent(true, true);
+    addToRoot();
+    // The room's count of tiles left says when the wall is down to the drawn-hand tip.
+    if (G_RoomCfg) G_RoomCfg->onHuangFanGuide.connect(m_roomSignals, [this] { onHuangFanGuide(); });
+}
+
+std::optional<GuideManager::Checked> GuideManager::checkBaseParam(const GuideParams& params) const {
+    if (!GuideConfig::hasInstance() || GuideConfig::getInstance().isFinish == 1) return std::nullopt;
+    const GameType gameType = params.gameType.value_or(G_RoomCfg ? G_RoomCfg->gameType.get() : GameType{});
+    const int playType = params.playType.value_or(G_RoomCfg ? G_RoomCfg->playType.get() : 0);
+    const GuideTipSet* tips = guideTipsFor(gameType);
+    if (!tips) return std::nullopt;
+    return Checked{gameType, playType, *tips};
+}
+
+bool GuideManager::event(const GuideParams& params, GameType rules, std::string_view counter, int limit,
+                         GuideEvent entry) {
+    const std::optional<Checked> checked = checkBaseParam(params);
+    if (!checked || checked->gameType != rules) return false;
+    GuideConfig& guide = GuideConfig::getInstance();
+    if (guide.count(counter) >= limit) return false;
+    guide.raise(counter);
+    const auto found = checked->tips.tips.find(entry);
+    if (found == checked->tips.tips.end()) return false;
+    guide.save();
+    showGuideInfo(params, found->second, checked->tips.GirlFile);
+    return true;
+}
+
+bool GuideManager::onFirstOutCardGuide(const GuideParams& params) {
+    const std::optional<Checked> checked = checkBaseParam(params);
+    if (!checked) return false;
+    switch (checked->gameType) {
+    case GameType::GBMJ: return event(params, GameType::GBMJ, "firstOutCardGbmj", kLimit5, GuideEvent::FirstOutCard);
+    case GameType::GDMJ: return event(params, GameType::GDMJ, "firstOutCardGdmj", kLimit3, GuideEvent::FirstOutCard);
+    case GameType::SHMJ: return event(params, GameType::SHMJ, "firstOutCardShmj", kLimit5, GuideEvent::FirstOutCard);
+    case GameType::HBMJ: return event(params, GameType::HBMJ, "firstOutCardHbmj", kLimit5, GuideEvent::FirstOutCard);
+    default: return false;
+    }
+}
+
+bool GuideManager::onLeZiGuide(const GuideParams& params) {
+    return event(params, GameType::SHMJ, "firstLeZiShmj", kLimit3, GuideEvent::FirstLeZi);
+}
+
+bool GuideManager::onNotChiGuide(const GuideParams& params) {
+    return event(params, GameType::HBMJ, "firstNotChiHbmj", kLimit3, GuideEvent::FirstNotChi);
+}
+
+bool GuideManager::onBuyHorseGuide(const GuideParams& params) {
+    return event(params, GameType::GDMJ, "firstBuyHorseGdmj", kLimit5, GuideEvent::FirstBuyHorse);
+}
+
+bool GuideManager::onChengBaoGuide(const GuideParams& params) {
+    return event(params, GameType::SHMJ, "firstChengBaoShmj", kLimit5, GuideEvent::FirstChengBao);
+}
+
+bool GuideManager::onKaiBaoGuide(const GuideParams& params) {
+    return event(params, GameType::SHMJ, "firstKaiBaoShmj", kLimit5, GuideEvent::FirstKaiBao);
+}
+
+bool GuideManager::onHuangFanGuide(const GuideParams& params) {
+    return event(params, GameType::SHMJ, "firstHuangFanShmj", kLimit5, GuideEvent::FirstHuangFan);
+}
+
+bool GuideManager::onJieSuanGuide(const GuideParams& params) {
+    return event(params, GameType::HBMJ, "firstJieSuanHbmj", kLimit3, GuideEvent::FirstJieSuan);
+}
+
+bool GuideManager::onChooseLaiziGuide(const GuideParams& params) {
+    return event(params, GameType::WHMJ, "firstChooseLaiziWhmj", kLimit3, GuideEvent::FirstChooseLaizi);
+}
+
+bool GuideManager::onOutLaiziGuide(const GuideParams& params) {
+    return event(params, GameType::WHMJ, "firstOutLaiziWhmj", kLimit5, GuideEvent::FirstOutLaizi);
+}
+
+bool GuideManager::onOutZhongGuide(const GuideParams& params) {
+    return event(params, GameType::WHMJ, "firstOutZhongWhmj", kLimit5, GuideEvent::FirstOutZhong);
+}
+
+bool GuideManager::onTwoLaiziGuide(const GuideParams& params) {
+    return event(params, GameType::WHMJ, "firstTwoLaiziWhmj", kLimit3, GuideEvent::FirstTwoLaizi);
+}
+
+bool GuideManager::onHaveZhongGuide(const GuideParams& params) {
+    return event(params, GameType::WHMJ, "firstHaveZhongWhmj", kLimit3, GuideEvent::FirstHaveZhong);
+}
+
+bool GuideManager::onKaiKouGuide(const GuideParams& params) {
+    return event(params, GameType::WHMJ, "firstKaiKouWhmj", kLimit3, GuideEvent::FirstKaiKou);
+}
+
+bool GuideManager::onKaiJuGuide(const GuideParams& params) {
+    return event(params, GameType::WHMJ, "firstKaiJuWhmj", kLimit5, GuideEvent::FirstKaiJu);
+}
+
+OpPriority GuideManager::onOperateGuide(const GuideParams& params) {
+    const std::optional<Checked> checked = checkBaseParam(params);
+    if (!checked) return kPriorityNone;
+    GuideConfig& guide = GuideConfig::getInstance();
+    const bool pushDown = checked->gameType == GameType::GDMJ && checked->playType == GdmjPlayType::TDH;
+    const bool hebei = checked->gameType == GameType::HBMJ;
+    const auto below = [&guide](std::string_view counter) { return guide.count(counter) < kLimit3; };
+
+    std::optional<std::pair<std::string_view, GuideEvent>> chosen;
+    if (isAnGangOperate(params.opValue)) {
+        if (pushDown && below("firstAnGangGdmj")) chosen = {"firstAnGangGdmj", GuideEvent::FirstAnGang_TDH};
+        else if (hebei && below("firstAnGangHbmj")) chosen = {"firstAnGangHbmj", GuideEvent::FirstAnGang};
+    }
+    if (!chosen && isPengGangOperate(params.opValue)) {
+        if (pushDown && below("firstMingGangGdmj")) chosen = {"firstMingGangGdmj", GuideEvent::FirstPengGang_TDH};
+        else if (hebei && below("firstMingGangHbmj")) chosen = {"firstMingGangHbmj", GuideEvent::FirstMingGang};
+    }
+    if (!chosen) return kPriorityNone;
+    guide.raise(chosen->first);
+    const auto found = checked->tips.tips.find(chosen->second);
+    if (found == checked->tips.tips.end()) return kPriorityNone;
+    guide.save();
+    showGuideInfo(params, found->second, checked->tips.GirlFile);
+    return kPriorityGang;
+}
+
+void GuideManager::showGuideInfo(const GuideParams& params, const GuideTip& tip, std::string_view /*girlFile*/) {
+    stop();
+    DrawingBase& layout = SceneLoader::load(*this, "newGuide");
+    m_layout = layout;
+    DrawingBase& view = layout.find("view");
+    m_tipView = view.find("tip_view");
+    for (const char* hidden : {"guide_bg", "arrow", "girl"}) view.find(hidden).hide();
+    (void)view.find("girl_view");
+    auto& background = view.find<Image>("tip_bg");
+    auto& text = view.find<Text>("tip_text");
+    const TouchCallback end = [this](const Touch& touch) {
+        if (touch.action == kFingerDown) stop();
+    };
+    background.setEventTouch(end);
+    text.setEventTouch(end);
+    m_tipBgSize = background.getSize();
+    if (!m_textPos) m_textPos = text.getPos();
+    const bool fromLeft = tip.direction == 1;
+    if (fromLeft) {
+        background.setFile("new_guide/guide_tip_bg_left.png");
+        text.setPos(kLeftTextPos);
+    }
+
+    initObjAndEventCallback(params);
+
+    if (!m_textWidth) m_textWidth = text.getSize().width;
+    text.setText(std::string(tip.tip), *m_textWidth, 0);
+    m_textWidth = text.getSize().width;
+    m_textHeight = text.getSize().height;
+
+    const std::optional<std::string_view> button = tip.guideBtnFan ? tip.guideBtnFan : tip.guideBtnHelp;
+    if (tip.tipleft && button) {
+        auto& left = view.find<Text>("tip_left");
+        const Vec2 leftPos{tip.direction ? kLeftTextMargin : kTextMargin, text.getPos().y + m_textHeight};
+        left.setText(std::string(*tip.tipleft));
+        left.setPos(leftPos);
+        auto& help = background.add<Button>(std::string(*button));
+        help.setName("guide_btn");
+        help.setSize(help.getSize().width * kButtonScale, help.getSize().height * kButtonScale);
+        const Vec2 buttonPos{leftPos.x + left.getSize().width, leftPos.y - kButtonRise};
+        help.setPos(buttonPos);
+        const WindowTag target = tip.guideBtnFan ? WindowTag::FanHelpPopu : WindowTag::HelpPopu;
+        const GameType gameType = checkBaseParam(params) ? checkBaseParam(params)->gameType : GameType{};
+        help.setOnClick([target, gameType] {
+            WindowManager::getInstance().showWindow(target, GuideHelpData{gameType});
+        });
+        if (tip.tipright) {
+            auto& right = view.find<Text>("tip_right");
+            right.setText(std::string(*tip.tipright));
+            right.setPos(buttonPos.x + help.getSize().width, leftPos.y);
+        }
+    }
+
+    // In from the screen's edge, a little too far, and back, so that the card ends on the edge.
+    DrawingBase& sliding = *m_tipView;
+    const float width = m_tipBgSize.width;
+    const float screen = getSize().width;
+    const float start = fromLeft ? -width : screen;
+    const float sign = fromLeft ? 1.0F : -1.0F;
+    sliding.setPos(start, tip.pos.y);
+    sliding.addPropTranslate(kSlideSlot, {0, 0}, {sign * (width + kOvershoot), 0}, {kSlideTime, Ease::SinOut});
+    sliding.addPropTranslate(kBackSlot, {0, 0}, {-sign * kOvershoot, 0}, {.duration = kBackTime, .delay = kSlideTime});
+
+    if (tip.timeout) m_timer = runAfter(layout, *tip.timeout, [this] { stop(); });
+}
+
+void GuideManager::initObjAndEventCallback(const GuideParams& params) {
+    if (m_copyBtn) m_copyBtn->destroy();
+    if (!params.obj || !m_layout) return;
+    Button& obj = *params.obj;
+    const auto* picture = dynamic_cast<const ResImage*>(obj.shownRes());
+    auto& copy = m_layout->add<Button>(picture ? picture->getFile() : std::string());
+    copy.setName("guide_copy_btn");
+    copy.setSize(obj.getSize());
+    copy.setScreenRelative(true);
+    copy.setPos(obj.getAbsolutePos());
+    m_copyBtn = copy;
+    const Handle<Button> original = obj;
+    copy.setOnClick([this, original](const Touch& touch) {
+        stop();
+        if (original && original->getEventCallback()) original->getEventCallback()(touch);
+    });
+}
+
+void GuideManager::stop() {
+    if (m_timer) m_timer->destroy();
+    if (m_copyBtn) m_copyBtn->destroy();
+    if (m_layout) m_layout->destroy();
+}
+
+} // namespace mj

@@ -1,0 +1,91 @@
+// The tips that the table shows a new player: a card that slides in from a screen edge the first few times an event
+// of the rule set happens, and goes after a while, at a touch, or when the table moves on.
+#pragma once
+
+#include "base/global.h"
+#include "protocol/game_type.h"
+#include "protocol/operation.h"
+#include "screens/guide/guide_tips.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/node.h"
+
+namespace mj {
+
+/// What the help popups that a tip opens are told: the table's rule set.
+struct GuideHelpData {
+    GameType gameType{};
+};
+
+/// What an event may say of itself; what it leaves out comes from the room's configuration.
+struct GuideParams {
+    std::optional<GameType> gameType{};
+    std::optional<int> playType{};
+    OpValue opValue = kOpeCancel;
+    /// A button to lay a copy of over, so that its click both ends the tip and acts.
+    Button* obj = nullptr;
+    Button* arrowObj = nullptr;
+};
+
+/// One for the run, over the screens and with the popups, at level 50. It fills the screen but takes no touch of its
+/// own, so the table plays on beneath it. Each event returns whether it showed its tip.
+class GuideManager : public Node, public Singleton<GuideManager> {
+public:
+    static constexpr int kLevel = 50;
+    static constexpr int kSlideSlot = 1;
+    static constexpr int kBackSlot = 2;
+    static constexpr Millis kSlideTime = 300ms;
+    static constexpr Millis kBackTime = 100ms;
+    static constexpr float kOvershoot = 30;
+
+    GuideManager();
+
+    bool onFirstOutCardGuide(const GuideParams& params = {});
+    bool onLeZiGuide(const GuideParams& params = {});
+    bool onNotChiGuide(const GuideParams& params = {});
+    bool onBuyHorseGuide(const GuideParams& params = {});
+    bool onChengBaoGuide(const GuideParams& params = {});
+    bool onKaiBaoGuide(const GuideParams& params = {});
+    bool onHuangFanGuide(const GuideParams& params = {});
+    bool onJieSuanGuide(const GuideParams& params = {});
+    bool onChooseLaiziGuide(const GuideParams& params = {});
+    bool onOutLaiziGuide(const GuideParams& params = {});
+    bool onOutZhongGuide(const GuideParams& params = {});
+    bool onTwoLaiziGuide(const GuideParams& params = {});
+    bool onHaveZhongGuide(const GuideParams& params = {});
+    bool onKaiKouGuide(const GuideParams& params = {});
+    bool onKaiJuGuide(const GuideParams& params = {});
+    /// The kong tips of Guangdong's push-down play and of Hebei. The priority of the button the tip is about, or
+    /// `kPriorityNone` when it showed none.
+    OpPriority onOperateGuide(const GuideParams& params);
+
+    /// The checks before every tip: the switch, the rule set's tips. The rule set and the play of the table.
+    struct Checked {
+        GameType gameType;
+        int playType;
+        const GuideTipSet& tips;
+    };
+    std::optional<Checked> checkBaseParam(const GuideParams& params) const;
+    void showGuideInfo(const GuideParams& params, const GuideTip& tip, std::string_view girlFile);
+    void initObjAndEventCallback(const GuideParams& params);
+    /// Ends the tip that shows, if any.
+    void stop();
+
+    /// The tip's layout while one shows.
+    DrawingBase* tipLayout() const { return m_layout.get(); }
+
+private:
+    /// An event of one rule set, counted by `counter` and shown while the count is below `limit`.
+    bool event(const GuideParams& params, GameType rules, std::string_view counter, int limit, GuideEvent entry);
+
+    Handle<DrawingBase> m_layout;
+    Handle<DrawingBase> m_tipView;
+    Size m_tipBgSize{};
+    Handle<Timer> m_timer;
+    Handle<Button> m_copyBtn;
+    std::optional<Vec2> m_textPos;
+    std::optional<float> m_textWidth;
+    float m_textHeight = 0;
+    Scope m_roomSignals;
+};
+
+} // namespace mj
