@@ -141,12 +141,16 @@ OpPriority GuideManager::onOperateGuide(const GuideParams& params) {
 
     std::optional<std::pair<std::string_view, GuideEvent>> chosen;
     if (isAnGangOperate(params.opValue)) {
-        if (pushDown && below("firstAnGangGdmj")) chosen = {"firstAnGangGdmj", GuideEvent::FirstAnGang_TDH};
-        else if (hebei && below("firstAnGangHbmj")) chosen = {"firstAnGangHbmj", GuideEvent::FirstAnGang};
+        if (pushDown && below("firstAnGangGdmj"))
+            chosen = {"firstAnGangGdmj", GuideEvent::FirstAnGang_TDH};
+        else if (hebei && below("firstAnGangHbmj"))
+            chosen = {"firstAnGangHbmj", GuideEvent::FirstAnGang};
     }
     if (!chosen && isPengGangOperate(params.opValue)) {
-        if (pushDown && below("firstMingGangGdmj")) chosen = {"firstMingGangGdmj", GuideEvent::FirstPengGang_TDH};
-        else if (hebei && below("firstMingGangHbmj")) chosen = {"firstMingGangHbmj", GuideEvent::FirstMingGang};
+        if (pushDown && below("firstMingGangGdmj"))
+            chosen = {"firstMingGangGdmj", GuideEvent::FirstPengGang_TDH};
+        else if (hebei && below("firstMingGangHbmj"))
+            chosen = {"firstMingGangHbmj", GuideEvent::FirstMingGang};
     }
     if (!chosen) return kPriorityNone;
     guide.raise(chosen->first);
@@ -200,9 +204,8 @@ void GuideManager::showGuideInfo(const GuideParams& params, const GuideTip& tip,
         help.setPos(buttonPos);
         const WindowTag target = tip.guideBtnFan ? WindowTag::FanHelpPopu : WindowTag::HelpPopu;
         const GameType gameType = checkBaseParam(params) ? checkBaseParam(params)->gameType : GameType{};
-        help.setOnClick([target, gameType] {
-            WindowManager::getInstance().showWindow(target, GuideHelpData{gameType});
-        });
+        help.setOnClick(
+            [target, gameType] { WindowManager::getInstance().showWindow(target, GuideHelpData{gameType}); });
         if (tip.tipright) {
             auto& right = view.find<Text>("tip_right");
             right.setText(std::string(*tip.tipright));
