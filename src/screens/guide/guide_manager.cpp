@@ -3,6 +3,7 @@
 #include "engine/res_image.h"
 #include "model/settings/guide_config.h"
 #include "model/table/room_config.h"
+#include "screens/lobby/lobby_controller.h"
 #include "ui/layers/scene_loader.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/text.h"
@@ -203,9 +204,11 @@ void GuideManager::showGuideInfo(const GuideParams& params, const GuideTip& tip,
         const Vec2 buttonPos{leftPos.x + left.getSize().width, leftPos.y - kButtonRise};
         help.setPos(buttonPos);
         const WindowTag target = tip.guideBtnFan ? WindowTag::FanHelpPopu : WindowTag::HelpPopu;
-        const GameType gameType = checkBaseParam(params) ? checkBaseParam(params)->gameType : GameType{};
-        help.setOnClick(
-            [target, gameType] { WindowManager::getInstance().showWindow(target, GuideHelpData{gameType}); });
+        const GameType gameType = params.gameType.value_or(G_RoomCfg ? G_RoomCfg->gameType.get() : GameType{});
+        // The help popups take the lobby's data, here with the table's rule set.
+        help.setOnClick([target, gameType] {
+            WindowManager::getInstance().showWindow(target, LobbyPopupData{gameType, std::nullopt});
+        });
         if (tip.tipright) {
             auto& right = view.find<Text>("tip_right");
             right.setText(std::string(*tip.tipright));

@@ -11,11 +11,6 @@
 
 namespace mj {
 
-/// What the help popups that a tip opens are told: the table's rule set.
-struct GuideHelpData {
-    GameType gameType{};
-};
-
 /// What an event may say of itself; what it leaves out comes from the room's configuration.
 struct GuideParams {
     std::optional<GameType> gameType{};

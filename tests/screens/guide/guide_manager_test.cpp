@@ -5,6 +5,7 @@
 #include "model/table/room_config.h"
 #include "support/journey/game_test.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
@@ -16,6 +17,9 @@ protected:
         // Signed in, so that no loading shade lies over the screen.
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(2s);
+        // The lobby greets a new player with its popups; the tips are for the table.
+        for (GameWindow* open : WindowManager::getInstance().windows()) open->releaseWindow();
+        advance(500ms);
         seat(GameType::GBMJ);
     }
 
