@@ -62,6 +62,7 @@ void LobbyMidView::initView() {
 
 void LobbyMidView::addCard(DrawingBase& list, const LevelConfig& level, std::size_t index, float x) {
     DrawingBase& card = SceneLoader::load(list, "lobbyEntranceItem");
+    card.setName(fmt::format("card_{}", index + 1));
     card.setPos(x, 0);
     auto& button = card.find<Button>("entrance_btn");
     button.setFile(cardBackground(index));

@@ -1,0 +1,74 @@
+#include "engine/event_dispatcher.h"
+#include "model/player/user_data.h"
+#include "model/settings/game_config.h"
+#include "model/table/level_config_data.h"
+#include "protocol/packets/room_entry.h"
+#include "support/journey/game_test.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+class LobbyJourney : public GameTest {
+protected:
+    LobbyJourney() {
+        server.requested.connect(scope, [this](const Packet& packet) { sent.push_back(packet); });
+    }
+
+    void signIn() {
+        startGame();
+        ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get() && MyLevelConfigData->init.get(); }));
+        advance(1s);
+        // A new player is offered the chooser first.
+        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        advance(1s);
+    }
+
+    static LobbyPage page() { return GameConfig::getInstance().lastPage; }
+
+    std::vector<Packet> sent;
+};
+
+TEST_F(LobbyJourney, GoesThroughThePagesAndBackAndSitsDownAtALevel) {
+    signIn();
+    ASSERT_EQ(page(), LobbyPage::Home);
+    EXPECT_TRUE(isShown("first_mahjong_view/gbmj"));
+    EXPECT_TRUE(isShown("first_mahjong_view/gdmj"));
+
+    tap("first_mahjong_view/btn_more_game");
+    advance(1s);
+    EXPECT_EQ(page(), LobbyPage::MoreGames);
+    EXPECT_FALSE(isShown("LobbyLayout/btn_head"));
+    tap("second_mahjong_view/shmj");
+    advance(1s);
+    EXPECT_EQ(page(), LobbyPage::RoomLevels);
+    EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::SHMJ);
+    EXPECT_EQ(GameConfig::getInstance().getLastSecondType(), GameType::GBMJ);
+
+    // Back goes to the page of every rule set it came from, then home.
+    dispatch(Event::Back{});
+    advance(1s);
+    EXPECT_EQ(page(), LobbyPage::MoreGames);
+    tap("LobbyLayout/back_btn");
+    advance(1s);
+    EXPECT_EQ(page(), LobbyPage::Home);
+    EXPECT_TRUE(isShown("LobbyLayout/btn_head"));
+    EXPECT_TRUE(isShown("view_bottom/btn_shop"));
+    // The home page now offers the rule set just chosen.
+    EXPECT_TRUE(isShown("first_mahjong_view/shmj"));
+
+    tap("first_mahjong_view/shmj");
+    advance(1s);
+    sent.clear();
+    tap("third_mahjong_view/card_1/entrance_btn");
+    ASSERT_TRUE(advanceUntil([this] {
+        return std::ranges::any_of(sent, [](const Packet& packet) { return packet.as<QuickLoginRoomByLevelReq>(); });
+    }));
+    const auto request = std::ranges::find_if(sent, [](const Packet& p) { return p.as<QuickLoginRoomByLevelReq>(); });
+    // The first card is the lowest level.
+    const auto levels = MyLevelConfigData->getRoomConfigByGameType(GameType::SHMJ);
+    EXPECT_EQ(request->as<QuickLoginRoomByLevelReq>()->iLevel, std::ranges::min(levels, {}, &LevelConfig::level).level);
+}
+
+} // namespace
+} // namespace mj

@@ -1,0 +1,162 @@
+#include "model/game_types.h"
+#include "model/player/shield_data.h"
+#include "model/settings/deployment.h"
+#include "screens/common/hostess/hostess.h"
+#include "screens/lobby/lobby_mid_view.h"
+#include "screens/lobby/lobby_test.h"
+
+namespace mj {
+namespace {
+
+using enum GameType;
+
+class LobbyPages_ : public LobbyTest {
+protected:
+    static LobbyPages& pages() { return lobby().pages(); }
+    static void setLastTypes(GameType second, GameType last) {
+        GameConfig::getInstance().setLastType(second);
+        GameConfig::getInstance().setLastType(last);
+    }
+};
+
+TEST_F(LobbyPages_, TheHomePageOffersTheLikeliestTwoRuleSets) {
+    struct Case {
+        GameType last;
+        GameType second;
+        std::optional<GameType> suggested;
+        std::set<GameType> offered;
+        std::optional<GameType> forced;
+        std::vector<GameType> shown;
+    };
+    const std::set<GameType> all(kGameTypes.begin(), kGameTypes.end());
+    const Case cases[] = {
+        {GBMJ, GDMJ, {}, all, {}, {GBMJ, GDMJ}},
+        // A suggestion equal to the last rule set brings the one before it.
+        {GBMJ, GDMJ, GBMJ, all, {}, {GBMJ, GDMJ}},
+        {GBMJ, GDMJ, HBMJ, all, {}, {HBMJ, GBMJ}},
+        // Rule sets no longer offered give way to the offer, without one shown twice.
+        {GBMJ, GDMJ, {}, {GDMJ, SHMJ}, {}, {GDMJ, SHMJ}},
+        {GBMJ, CSMJ, {}, {SHMJ}, {}, {SHMJ}},
+        {GBMJ, GDMJ, {}, all, CSMJ, {CSMJ, GBMJ}},
+    };
+    // Without the room levels, the offer is what the client may play.
+    MyLevelConfigData->clear();
+    for (const Case& test : cases) {
+        setLastTypes(test.second, test.last);
+        GameConfig::getInstance().suggestGameType = test.suggested;
+        *GameSupportStateMap = test.offered;
+        Deployment::getInstance().ForceSuggestGameType = test.forced;
+        EXPECT_EQ(LobbyPages::homeGameTypes(), test.shown) << static_cast<int>(test.last);
+    }
+}
+
+TEST_F(LobbyPages_, TheLevelPageOfARuleSetMakesItTheLastOne) {
+    setLastTypes(GDMJ, GBMJ);
+    pages().onShowThirdPage(GDMJ);
+    EXPECT_EQ(page(), LobbyPage::RoomLevels);
+    EXPECT_EQ(GameConfig::getInstance().getLastType(), GDMJ);
+    EXPECT_EQ(GameConfig::getInstance().getLastSecondType(), GBMJ);
+    ASSERT_NE(pages().levelView(), nullptr);
+    EXPECT_EQ(pages().levelView()->gameType(), GDMJ);
+
+    // The same page again is not built again; another rule set's is.
+    LobbyMidView* shown = pages().levelView();
+    pages().onShowThirdPage(GDMJ);
+    EXPECT_EQ(pages().levelView(), shown);
+    pages().onShowThirdPage(SHMJ);
+    advance(100ms);
+    EXPECT_EQ(pages().levelView()->gameType(), SHMJ);
+
+    // One that is not offered changes nothing.
+    GameSupportStateMap->erase(HBMJ);
+    pages().onShowThirdPage(HBMJ);
+    EXPECT_EQ(GameConfig::getInstance().getLastType(), SHMJ);
+    EXPECT_EQ(pages().levelView()->gameType(), SHMJ);
+}
+
+TEST_F(LobbyPages_, AStoredLevelPageOfARuleSetNoLongerOfferedOpensHome) {
+    pages().onShowThirdPage(WHMJ);
+    GameSupportStateMap->erase(WHMJ);
+    pages().initMahjongView(true);
+    EXPECT_EQ(page(), LobbyPage::Home);
+    EXPECT_TRUE(isShown("first_mahjong_view/btn_more_game"));
+}
+
+TEST_F(LobbyPages_, BackRetracesThePagesAndOnlyTheWayHomeBringsTheBarBack) {
+    auto& bar = find("LobbyLayout/view_bottom");
+    pages().onShowSecondPage();
+    pages().onShowThirdPage(SHMJ);
+    advance(1s);
+    // Moved away, the bar takes no taps.
+    EXPECT_FALSE(bar.getPickable());
+    EXPECT_TRUE(pages().judgeAndBack());
+    EXPECT_EQ(page(), LobbyPage::MoreGames);
+    EXPECT_FALSE(bar.getVisible());
+    EXPECT_TRUE(pages().judgeAndBack());
+    EXPECT_EQ(page(), LobbyPage::Home);
+    EXPECT_TRUE(bar.getVisible() && bar.getPickable());
+    EXPECT_TRUE(bar.hasProp(LobbyPages::kSlideSlot));
+    advance(1s);
+    EXPECT_TRUE(isShown("view_bottom/btn_friend"));
+    EXPECT_FALSE(pages().judgeAndBack());
+
+    // A level page reached from home leads straight back home.
+    pages().onShowThirdPage(SHMJ);
+    EXPECT_TRUE(pages().judgeAndBack());
+    EXPECT_EQ(page(), LobbyPage::Home);
+}
+
+TEST_F(LobbyPages_, ShowingHomeAgainReplaysItsEntrance) {
+    advance(2s);
+    EXPECT_NEAR(find("first_mahjong_view/btn_enter_room").look().offset.x, 0, 0.01);
+    pages().onShowFirstPage();
+    auto& enter = find("first_mahjong_view/btn_enter_room");
+    EXPECT_NEAR(enter.look().offset.x, 150, 0.01);
+    EXPECT_NEAR(enter.look().tint.a, 0, 0.01);
+    advance(2s);
+    EXPECT_NEAR(enter.look().offset.x, 0, 0.01);
+}
+
+TEST_F(LobbyPages_, FriendRoomsFollowTheirSwitch) {
+    ShieldData::getInstance().friendFlag.set(true);
+    EXPECT_FALSE(isShown("first_mahjong_view/btn_create_room"));
+    EXPECT_FALSE(isShown("first_mahjong_view/btn_enter_room"));
+    EXPECT_TRUE(isShown("first_mahjong_view/btn_more_game"));
+    ShieldData::getInstance().friendFlag.set(false);
+    EXPECT_TRUE(isShown("first_mahjong_view/btn_create_room"));
+    EXPECT_TRUE(isShown("first_mahjong_view/btn_enter_room"));
+}
+
+TEST_F(LobbyPages_, TheHostessFollowsTheRuleSetAndStandsWhereThePageWantsHer) {
+    Hostesses& hostesses = Hostesses::getInstance();
+    auto& holder = find("LobbyLayout/view_enteranim");
+    setLastTypes(GDMJ, GBMJ);
+    pages().onShowFirstPage();
+    advance(500ms);
+    EXPECT_FALSE(hostesses.forType(GBMJ)->onDismiss());
+    EXPECT_FLOAT_EQ(holder.getPos().x, LobbyPages::kHolderHomeX);
+    pages().onShowThirdPage(GDMJ);
+    advance(500ms);
+    EXPECT_EQ(pages().girlAnimType(), GDMJ);
+    EXPECT_TRUE(hostesses.forType(GBMJ)->onDismiss());
+    EXPECT_FLOAT_EQ(holder.getPos().x, LobbyPages::kHolderOtherX);
+    // Quick changes leave exactly one on the stage.
+    pages().onShowThirdPage(GBMJ);
+    advance(70ms);
+    pages().onShowThirdPage(GDMJ);
+    advance(70ms);
+    pages().onShowThirdPage(GBMJ);
+    advance(500ms);
+    EXPECT_FALSE(hostesses.forType(GBMJ)->onDismiss());
+    if (GrilEnterAnim* other = hostesses.forType(GDMJ)) {
+        EXPECT_TRUE(other->onDismiss());
+    }
+
+    // Back from a table, the lobby is built anew on the page it left, and she shows again.
+    visitTable();
+    EXPECT_EQ(page(), LobbyPage::RoomLevels);
+    EXPECT_FALSE(hostesses.forType(GBMJ)->onDismiss());
+}
+
+} // namespace
+} // namespace mj
