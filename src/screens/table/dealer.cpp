@@ -150,7 +150,10 @@ void Dealer::onGameStartBd(const GameStartBd& start) {
     for (const HuaInfo& info : start.iHuaInfos) {
         const auto seat = m_room._converUserToSeat(info.iUserId);
         if (!seat) continue;
-        if (RoomSeat* player = m_room.getPlayer(*seat)) player->onGameStartBd(info);
+        if (RoomSeat* player = m_room.getPlayer(*seat))
+            player->onGameStartBd(info);
+        else
+            room.reduceRemainNum(static_cast<int>(info.iHuaCards.size()));
         flowers += static_cast<int>(info.iHuaCards.size());
     }
     room.dealHuaNum.set(flowers);

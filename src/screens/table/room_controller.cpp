@@ -20,6 +20,7 @@
 #include "screens/table/room_messages.h"
 #include "screens/table/seating.h"
 #include "screens/table/table_chrome.h"
+#include "screens/table/table_coord.h"
 #include "ui/layers/base_state.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/widgets/image.h"
@@ -29,13 +30,6 @@
 
 namespace mj {
 namespace {
-
-/// The draw levels of the seat objects, the player's own on top.
-constexpr std::array kPlayerLevels{4, 3, 2, 1};
-constexpr int kBigOutCardLayer = 21;
-constexpr int kOutCardFingerLayer = 4;
-/// Where the last discard is shown large, by seat, clear of the hands and of the clock.
-constexpr std::array kBigOutCardPos{Vec2{640, 480}, Vec2{1010, 330}, Vec2{640, 190}, Vec2{270, 330}};
 
 std::string_view iconOf(GameType type) {
     switch (type) {
@@ -183,7 +177,7 @@ RoomSeat* RoomController::_initPlayer(LocalSeat seat) {
     if (!held && m_variant && m_variant->makeSeat) {
         SeatModel& model = m_models[seat.index()];
         RoomSeat& made = m_variant->makeSeat(*this, seat, *model.user, *model.game);
-        made.setLevel(kPlayerLevels[seat.index()]);
+        made.setLevel(RoomCoord::of(seat).playerLevel);
         held = made;
     }
     return held.get();
@@ -301,7 +295,7 @@ void RoomController::showOutCardFinger(Vec2 pos) {
     if (!m_outCardFinger) {
         DrawingBase& parent = mySelf() ? static_cast<DrawingBase&>(*mySelf()) : *this;
         auto& finger = parent.add<Image>("room/finger.png");
-        finger.setLevel(kOutCardFingerLayer);
+        finger.setLevel(RoomCoord::OutCardFingerLayer);
         m_outCardFinger = finger;
         m_outCardFingerBob = runEvery(finger, 500ms, [&finger, up = false]() mutable {
             up = !up;
@@ -320,7 +314,7 @@ void RoomController::showBigOutCard(Tile tile, LocalSeat seat) {
     m_bigOutCardFade.destroy();
     if (!m_bigOutCard) {
         auto& view = add<Image>("room/out_bg.png");
-        view.setLevel(kBigOutCardLayer);
+        view.setLevel(RoomCoord::BigOutCardLayer);
         const Size bg = view.getSize();
         view.setSize(bg.width * 0.7f, bg.height * 0.75f);
         auto& body = view.add<Image>("card_pin/my_extra_bg.png");
@@ -336,7 +330,7 @@ void RoomController::showBigOutCard(Tile tile, LocalSeat seat) {
     m_bigOutCard->setTransparency(1);
     m_bigOutCard->setVisible(true);
     m_bigOutCardFace->setFile(fmt::format("card_pin/my_hand_1_0x{:02x}.png", tile.value()));
-    const Vec2 centre = kBigOutCardPos[seat.index()];
+    const Vec2 centre = CardPanelCoord::of(seat).bigOutCardPos;
     const Size size = m_bigOutCard->getSize();
     m_bigOutCard->setPos(centre.x - size.width / 2, centre.y - size.height / 2);
 }

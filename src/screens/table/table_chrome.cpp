@@ -4,6 +4,7 @@
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
 #include "screens/table/room_controller.h"
+#include "screens/table/table_coord.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/text.h"
@@ -22,9 +23,6 @@ constexpr int kPopSlot = 3;
 constexpr int kBounceSlot = 4;
 constexpr int kFlySlot = 5;
 constexpr int kShrinkSlot = 6;
-/// Over the seats' tiles: the player's own seat, then the others.
-constexpr int kZhuangLevelMine = 5;
-constexpr int kZhuangLevelOthers = 3;
 
 template <class T = DrawingBase>
 T* control(const RoomController& room, std::string_view name) {
@@ -188,7 +186,7 @@ void TableChrome::bindCentre() {
 void TableChrome::playZhuangAnimFor(LocalSeat seat, bool reconnect) {
     RoomSeat* player = m_room.getPlayer(seat);
     if (!player) return;
-    const int level = seat == SEAT_1 ? kZhuangLevelMine : kZhuangLevelOthers;
+    const int level = RoomCoord::of(seat).zhuangLayer;
     if (!m_zhuang) {
         m_zhuang = m_room.add<Image>("room_pin/zhuang.png");
     }

@@ -1,0 +1,276 @@
+// The room controller against the stand-in, with seats and a clock that write down what the room asks of them.
+#include "app/app.h"
+#include "engine/state_machine.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "protocol/packets/room_entry.h"
+#include "protocol/packets/table_talk.h"
+#include "screens/rules/guobiao/guobiao_variant.h"
+#include "screens/table/dealer.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "support/journey/game_test.h"
+#include "ui/layers/base_state.h"
+
+#include <fmt/core.h>
+
+namespace mj {
+namespace {
+
+/// What the seats and the clock were told, in order.
+std::vector<std::string> g_calls;
+
+void note(LocalSeat seat, std::string what) {
+    g_calls.push_back(fmt::format("{} {}", seat.value, what));
+}
+
+class NotingSeat : public RoomSeat {
+public:
+    using RoomSeat::RoomSeat;
+
+    Tiles hand;
+
+    void initPlayerInfo(const SeatedPlayer& player) override {
+        getUserData().initPlayerInfo(player);
+        note(seat(), "info");
+    }
+    void clearTableForGame() override {}
+    void onEnterRoom(bool ready) override {
+        getGameData().isExist.set(true);
+        if (seat() != SEAT_1) getGameData().isReady.set(ready);
+    }
+    void onUserExit() override { getGameData().isExist.set(false); }
+    void onUserReady() override { getGameData().isReady.set(true); }
+    void onCancelUserReady() override { getGameData().isReady.set(false); }
+    void showReadyView(bool) override {}
+    void onGameReadyStart(bool bank) override {
+        getGameData().isPlaying.set(true);
+        getGameData().isBank.set(bank);
+    }
+    void setHandAndHuaCards(const Tiles& tiles, const Tiles&) override { hand = tiles; }
+    void onDealCardBd(const Tiles&, const Tiles&) override {}
+    void onDealCardStep(int first, int last) override { note(seat(), fmt::format("step {}-{}", first, last)); }
+    /// Like the hand panel, takes the replaced flowers off the wall.
+    void onDealCardOver(bool normal) override {
+        G_RoomCfg->reduceRemainNum(flowers);
+        note(seat(), normal ? "dealt" : "deal cut");
+    }
+    void onGameStartBd(const HuaInfo& info) override {
+        flowers = static_cast<int>(info.iHuaCards.size());
+        note(seat(), fmt::format("flowers {}", flowers));
+    }
+    int flowers = 0;
+    void onSwapCardStartBd(const SwapCardStartBd&) override {}
+    void onSwapCardRsp(const Tiles&, const Tiles&) override {}
+    void onAddCard(Tile tile, const Tiles& flowers) override {
+        G_RoomCfg->reduceRemainNum(static_cast<int>(flowers.size()) + 1);
+        hand.push_back(tile);
+    }
+    void onOutCard(Tile, bool, bool) override {
+        if (!hand.empty()) hand.pop_back();
+    }
+    void onOperateCard(Tile, const OpInfo&) override {}
+    void switchBuGangToPeng(Tile) override {}
+    bool judgeRemoveOperateCard(OpValue, Tile) override { return false; }
+    void jugdePlayEmotionShengQi(LocalSeat, std::optional<LocalSeat>) override {}
+    void showCardUpTip(std::optional<Tile>) override {}
+    void hideOperatePanel() override {}
+    bool isOperatePanelShown() const override { return false; }
+    void dealOpAfterAddCard(Tile, const OpInfo&) override {}
+    void dealOpAfterOtherOutCard(Tile, const OpInfo&) override {}
+    void dealOpAfterOwnOperate(Tile, const OpInfo&) override {}
+    void onQiangGangHuBd(Tile, const OpInfo&) override {}
+    void reduceCardForTingInfo(Tile) override {}
+    void reduceOperateCardForTingInfo(LocalSeat, Tile, OpValue) override {}
+    void freshUserTingInfo(Tile, bool, bool) override {}
+    void requestAi(bool) override {}
+    bool onTouch(const Touch&) override { return false; }
+    void reconnTable(const Tiles& tiles, const CardsInfo&, bool) override {
+        hand = tiles;
+        note(seat(), fmt::format("rebuilt {}", tiles.size()));
+    }
+    void onUserAi(bool ai) override { getGameData().isAi.set(ai); }
+    bool onGameOver(const PlayerResult&, std::optional<Tile>) override {
+        getGameData().onGameOver();
+        note(seat(), "over");
+        return false;
+    }
+    void onFreshMoneyRsp(const FreshMoneyRsp&) override {}
+    void showChatWord(const std::string& text) override { note(seat(), "says " + text); }
+    void showChatFace(int) override {}
+    void sendPropToPlayer(int, LocalSeat) override {}
+    Tiles getHandCards() const override { return hand; }
+    std::vector<MeldEntry> getExtraCards() const override { return {}; }
+    std::optional<OpValue> getOperateAnim() const override { return std::nullopt; }
+    std::optional<Vec2> getReadyTipPos() const override { return Vec2{}; }
+    std::optional<Vec2> getZhuangPos() const override { return Vec2{}; }
+    std::optional<Vec2> getUserHeadAbsolutePos() const override { return Vec2{}; }
+};
+
+class NotingClock : public RoomClock {
+public:
+    void play(LocalSeat seat, std::chrono::seconds time, ClockKind kind) override {
+        g_calls.push_back(fmt::format("clock {} on {} for {}", static_cast<int>(kind), seat.value, time.count()));
+    }
+    void playWait(std::chrono::seconds time, ClockKind kind) override {
+        g_calls.push_back(fmt::format("clock {} waits {}", static_cast<int>(kind), time.count()));
+    }
+    void stop() override {}
+    void clearAlarm() override {}
+    void setSeatInfo(LocalSeat) override {}
+};
+
+class RoomControllerJourney : public GameTest {
+protected:
+    ~RoomControllerJourney() override { registerRoomVariants(); }
+
+    /// The game registers its own variants as it starts.
+    static void useNotingSeats() {
+        registerRoomVariant(GameType::GBMJ, [] {
+            auto variant = std::make_unique<GuobiaoVariant>();
+            variant->makeSeat = [](RoomController& room, LocalSeat seat, UserData& user, GameData& game) -> RoomSeat& {
+                return room.add<NotingSeat>(room, seat, user, game);
+            };
+            variant->makeClock = [](DrawingBase& parent, RoomController&) -> RoomClock& {
+                return parent.add<NotingClock>();
+            };
+            return variant;
+        });
+    }
+
+    void sit() {
+        g_calls.clear();
+        startGame();
+        useNotingSeats();
+        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+        advance(1s);
+        app->rooms.requestEnterRoom(GameType::GBMJ, true);
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+    }
+
+    static RoomController& room() {
+        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
+        return dynamic_cast<RoomController&>(*state->getController());
+    }
+    static NotingSeat& seatAt(LocalSeat seat) { return dynamic_cast<NotingSeat&>(*room().getPlayer(seat)); }
+
+    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
+
+    static long count(std::string_view call) { return std::ranges::count(g_calls, std::string(call)); }
+};
+
+TEST_F(RoomControllerJourney, FlowersThatOvertakeTheDealReachTheSeatsFirstAndTheWallLosesTheUndealtTiles) {
+    server.rooms().chooseWall({.mine = "1m 2m 3m 4m 5m 6m 7m 8m 9m 1p 2p 3p 1f"});
+    sit();
+    ASSERT_TRUE(advanceUntil([] { return count("1 deal cut") == 1; }, 10s));
+    EXPECT_EQ(count("1 flowers 1"), 1);
+    for (LocalSeat seat : kLocalSeats) {
+        const auto flowers = std::ranges::find_if(g_calls, [seat](const std::string& call) {
+            return call.starts_with(fmt::format("{} flowers", seat.value));
+        });
+        const auto cut = std::ranges::find(g_calls, fmt::format("{} deal cut", seat.value));
+        EXPECT_LT(flowers, cut) << seat.value;
+    }
+    advance(100ms);
+    EXPECT_EQ(G_RoomCfg->remainNum.get(), table().hand()->state().wall.size());
+}
+
+TEST_F(RoomControllerJourney, APlayerOnAnImpossibleSeatOrOnMineIsNotSeated) {
+    sit();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
+    const UserId me = MyUserData->id.get();
+    const std::string nick = MyUserData->nick.get();
+    const auto infos = count("1 info");
+    server.push(me, UserEnterBd{.player = {.iUserId = UserId{99001}, .iSeatId = ServerSeat{7}}});
+    server.push(me, UserEnterBd{.player = {.iUserId = UserId{99002}, .iSeatId = G_RoomCfg->mySeat.get()}});
+    advance(200ms);
+    EXPECT_EQ(room()._converUserToSeat(UserId{99001}), std::nullopt);
+    EXPECT_EQ(room()._converUserToSeat(UserId{99002}), std::nullopt);
+    EXPECT_EQ(room()._converUserToSeat(me), SEAT_1);
+    EXPECT_EQ(MyUserData->nick.get(), nick);
+    EXPECT_EQ(count("1 info"), infos);
+}
+
+TEST_F(RoomControllerJourney, ChatFromAStrangerIsDroppedAndFromASeatIsKept) {
+    sit();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
+    const UserId me = MyUserData->id.get();
+    const UserId right = room().seatModel(SEAT_2).user->id.get();
+    server.push(me, UserChat{.iUserId = UserId{99003}, .iChatInfo = "谁"});
+    server.push(me, UserChat{.iUserId = right, .iChatInfo = "你好"});
+    advance(200ms);
+    ASSERT_EQ(G_RoomCfg->chatHistory->size(), 1u);
+    EXPECT_EQ(G_RoomCfg->chatHistory->front().chatInfo, "你好");
+    EXPECT_EQ(count("2 says 你好"), 1);
+}
+
+TEST_F(RoomControllerJourney, AChangeOfTableKeepsTheSeatsAndAnotherGameTypeRemakesThem) {
+    sit();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
+    RoomSeat* first = room().getPlayer(SEAT_2);
+    LoginRoomRsp again{.iConfig = {.iGameType = GameType::GBMJ}, .iMySeatId = G_RoomCfg->mySeat.get()};
+    room().onEnsureGameType(again);
+    EXPECT_EQ(room().getPlayer(SEAT_2), first);
+    EXPECT_EQ(room().variant()->type(), GameType::GBMJ);
+
+    // No rule set but Guobiao is played here: the Guobiao seats go, and none of their class is reused.
+    LoginRoomRsp other{.iConfig = {.iGameType = GameType::GDMJ}, .iMySeatId = G_RoomCfg->mySeat.get()};
+    room().onEnsureGameType(other);
+    EXPECT_EQ(room().getPlayer(SEAT_2), nullptr);
+    EXPECT_EQ(room().variant(), nullptr);
+}
+
+TEST_F(RoomControllerJourney, AReconnectRebuildsTheSeatsAndLightsTheSeatThatMustDiscard) {
+    sit();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    const UserId me = MyUserData->id.get();
+    struct Case {
+        int mine;
+        std::array<int, 3> others;
+        std::string clock;
+    };
+    const Case cases[] = {
+        {14, {13, 13, 13}, "clock 2 on 1 for 10"},
+        {13, {13, 8, 13}, "clock 2 on 3 for 10"},
+        {13, {13, 10, 13}, ""},
+    };
+    for (const Case& each : cases) {
+        ReconnSuccess snapshot{.iConfig = {.iGameType = GameType::GBMJ, .iOutTime = 10s, .iOpTime = 10s},
+                               .iMySeatId = G_RoomCfg->mySeat.get(),
+                               .iRemainCount = 60,
+                               .iMyHandCardTb = Tiles(static_cast<std::size_t>(each.mine), Tile{0x11})};
+        for (int other = 0; other < 3; ++other) {
+            const LocalSeat seat{other + 2};
+            snapshot.iOtherPlayers.push_back({.iUserId = room().seatModel(seat).user->id.get(),
+                                              .iSeatId = G_RoomCfg->getServerSeatId(seat),
+                                              .iHandCount = each.others[static_cast<std::size_t>(other)]});
+        }
+        RoomSeat* before = room().getPlayer(SEAT_3);
+        g_calls.clear();
+        room().onEnsureGameType(snapshot);
+        EXPECT_NE(room().getPlayer(SEAT_3), before);
+        EXPECT_EQ(room().enterType(), EnterType::ET_RECONN);
+        EXPECT_EQ(G_RoomCfg->remainNum.get(), 60);
+        EXPECT_EQ(G_RoomCfg->lastOutPlayer.get(), std::nullopt);
+        EXPECT_EQ(count("clock 3 waits 10"), 1);
+        if (each.clock.empty())
+            EXPECT_EQ(
+                std::ranges::count_if(g_calls, [](const std::string& call) { return call.starts_with("clock 2"); }), 0);
+        else
+            EXPECT_EQ(count(each.clock), 1) << each.mine;
+        EXPECT_EQ(count(fmt::format("1 rebuilt {}", each.mine)), 1);
+    }
+    EXPECT_EQ(room()._converUserToSeat(me), SEAT_1);
+}
+
+TEST_F(RoomControllerJourney, EverySeatedPlayerSeesTheEndOfTheHand) {
+    sit();
+    ASSERT_TRUE(advanceUntil([] { return room().handEnding().lastRecord() != nullptr; }, 600s));
+    for (LocalSeat seat : kLocalSeats) EXPECT_EQ(count(fmt::format("{} over", seat.value)), 1) << seat.value;
+    EXPECT_FALSE(room().seatModel(SEAT_1).game->isPlaying.get());
+}
+
+} // namespace
+} // namespace mj
