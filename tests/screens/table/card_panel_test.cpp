@@ -208,6 +208,32 @@ TEST_F(HandPanel, ADragAboveTheRaisedPlaceDiscardsAndAShortOneGoesBack) {
     EXPECT_THAT(host.requests, ElementsAre(std::pair{parseTile("7s"), false}));
 }
 
+// As the seat does it: the table's background hands every touch to the panel.
+TEST_F(HandPanel, TheMouseDiscardsByDragAndByASecondClick) {
+    Node& table = root().add<Node>();
+    table.setSize(kScreenSize);
+    table.setLevel(-1);
+    table.setEventTouch([this](const Touch& each) { panel().onTouch(each); });
+    deal("123m 456p 789s 11z 22z");
+    draw("5m");
+
+    dragAt(middleOf(tile(3)), {0, -120});
+    EXPECT_THAT(host.requests, ElementsAre(std::pair{parseTile("4p"), false}));
+    panel().onOutCard(parseTile("4p"));
+
+    draw("6m");
+    tapAt(middleOf(tile(0)));
+    EXPECT_TRUE(tile(0).isUp());
+    tapAt(middleOf(tile(0)));
+    EXPECT_EQ(host.requests.back(), (std::pair{parseTile("1m"), false}));
+    // A click on the empty table lowers whatever stands raised.
+    panel().onOutCard(parseTile("1m"));
+    draw("7m");
+    tapAt(middleOf(tile(2)));
+    tapAt({640, 300});
+    EXPECT_TRUE(panel().getUpCards().empty());
+}
+
 TEST_F(HandPanel, TheServersDiscardWinsOverTheOneShown) {
     deal("123m 456p 789s 11z 22z");
     draw("7p");
