@@ -110,6 +110,9 @@ TEST_F(LobbyReactions, AGlobalNoticeIsQueuedAsOftenAsItIsToPlay) {
     ASSERT_EQ(queue.getCount(), 3u);
     EXPECT_EQ(queue.messages()[2].msg, "维护通知");
     EXPECT_EQ(queue.messages()[2].time, host.now());
+    queue.clean();
+    push(GlobalNotice{.iType = 2, .iPlayTimes = 2'000'000'000, .iJsonStr = "{}"});
+    EXPECT_EQ(queue.getCount(), 20u) << "a count from outside is bounded";
 }
 
 TEST_F(LobbyReactions, AGrabbedRedPacketCreditsItsShareAndShowsTheResult) {

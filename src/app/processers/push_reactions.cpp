@@ -19,6 +19,9 @@
 namespace mj {
 namespace {
 
+/// More repeats of one notice than the marquee can show in a long while.
+constexpr int kMaxNoticePlays = 20;
+
 bool isMine(UserId user) {
     return user == MyUserData->id.get();
 }
@@ -82,7 +85,9 @@ void onGlobalNotice(const GlobalNotice& notice) {
                                    .time = info["timestamp"].asInt64(modelHost().now())};
     if (notice.iPlayTimes <= 0) return;
     MsgQueue& queue = MsgQueue::getInstance();
-    for (int time = 0; time < notice.iPlayTimes; ++time) queue.push(message, true);
+    // The count comes from outside: a wrong one must not fill the memory with one line.
+    const int plays = std::min(notice.iPlayTimes, kMaxNoticePlays);
+    for (int time = 0; time < plays; ++time) queue.push(message, true);
     queue.sort();
 }
 
