@@ -1,5 +1,6 @@
 #include "screens/table/hand/card_panel.h"
 
+#include "model/model_host.h"
 #include "model/sound/game_sound.h"
 #include "model/table/room_config.h"
 #include "ui/overlays/alarm_tip.h"
@@ -932,6 +933,8 @@ void CardPanel::onSwapCardRsp(Tiles newValues, const Tiles& received) {
     const auto assigned = hand::assignSwap(tiles, m_handCards, newValues, received);
     std::sort(newValues.begin(), newValues.end());
     if (!assigned) {
+        // The server's hand always wins; a test build says that the exchange could not be shown.
+        if (CurrentModelHost && modelHost().isTestBuild()) AlarmTip::play("换牌异常 重新绘制");
         reDrawHandCards(newValues);
         freshHandCardsPos(true);
         return;
