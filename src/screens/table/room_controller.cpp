@@ -248,11 +248,11 @@ void RoomController::overOperate() {
 
 void RoomController::onTimerClockEnd(ClockKind kind) {
     if (kind == ClockKind::DealCard) playClock(ClockKind::Operate, std::nullopt, G_RoomCfg->opTime.get());
-    if (RoomSeat* me = mySelf()) me->hideOperatePanel();
+    if (RoomSeat* me = mySelf()) me->onTimerClockOver();
 }
 
 void RoomController::onTimerClockOver(ClockKind kind, std::optional<LocalSeat> seat) {
-    if (RoomSeat* me = mySelf()) me->hideOperatePanel();
+    if (RoomSeat* me = mySelf()) me->onTimerClockOver();
     std::optional<LocalSeat> mustDiscard;
     for (LocalSeat each : kLocalSeats) {
         if (const RoomSeat* player = getPlayer(each); player && player->getHandCards().size() % 3 == 2) {

@@ -83,6 +83,8 @@ public:
     // The player's own seat: offers, hints and requests
     virtual void hideOperatePanel() = 0;
     virtual bool isOperatePanelShown() const = 0;
+    /// A clock has ended: the offer goes and a ready-hand choice is given up.
+    virtual void onTimerClockOver() { hideOperatePanel(); }
     virtual void dealOpAfterAddCard(Tile tile, const OpInfo& info) = 0;
     virtual void dealOpAfterOtherOutCard(Tile tile, const OpInfo& info) = 0;
     virtual void dealOpAfterOwnOperate(Tile tile, const OpInfo& info) = 0;

@@ -4,12 +4,18 @@
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
 #include "protocol/packets/stop_round.h"
+#include "screens/table/hand/gb_card_panel.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
+#include "screens/table/seat/player.h"
+#include "screens/table/seat/timer_clock.h"
 
 namespace mj {
 
-GuobiaoVariant::GuobiaoVariant() : RoomVariant(GameType::GBMJ) {}
+GuobiaoVariant::GuobiaoVariant() : RoomVariant(GameType::GBMJ) {
+    makeSeat = seatsWith<GbCardPanel>();
+    makeClock = makeTimerClock;
+}
 
 void GuobiaoVariant::beforeAdapterGameView() {
     if (!GameSetting::hasInstance()) return;

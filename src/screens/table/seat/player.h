@@ -1,0 +1,157 @@
+// One seat at the table: its state, its hand panel, its ready view and head, and for the player's own seat the
+// offers, the ready-hand hints and the requests to the server. The room passes every table event for the seat here.
+#pragma once
+
+#include "screens/table/hand/card_panel.h"
+#include "screens/table/room_seat.h"
+#include "screens/table/room_variant.h"
+#include "screens/table/seat/operate_panel.h"
+
+#include <functional>
+
+namespace mj {
+
+class Button;
+class Image;
+class Text;
+class TingTipView;
+
+class Player : public RoomSeat, public CardPanelHost, public OperatePanelHost {
+public:
+    using MakeCardPanel = std::function<CardPanel&(Player& seat)>;
+
+    Player(RoomController& room, LocalSeat seat, UserData& user, GameData& game, MakeCardPanel makeCardPanel);
+
+    void initView() override;
+
+    CardPanel& cardPanel() const { return *m_cardPanel; }
+    OperatePanel* operatePanel() const { return m_operatePanel.get(); }
+    TingTipView* tingTipView() const { return m_tingTipView.get(); }
+
+    // Seating and readiness
+    void initPlayerInfo(const SeatedPlayer& player) override;
+    void clearTableForGame() override;
+    void onEnterRoom(bool ready) override;
+    void onUserExit() override;
+    void onUserReady() override;
+    void onCancelUserReady() override;
+    void showReadyView(bool shown) override;
+
+    // The deal
+    void onGameReadyStart(bool bank) override;
+    void setHandAndHuaCards(const Tiles& hand, const Tiles& flowers) override;
+    void onDealCardBd(const Tiles& hand, const Tiles& flowers) override;
+    void onDealCardStep(int first, int last) override;
+    void onDealCardOver(bool normal) override;
+    void onGameStartBd(const HuaInfo& flowers) override;
+    void onSwapCardStartBd(const SwapCardStartBd& start) override;
+    void onSwapCardRsp(const Tiles& hand, const Tiles& received) override;
+
+    // Turns
+    void onAddCard(Tile tile, const Tiles& flowers) override;
+    void onOutCard(Tile tile, bool ting, bool ai) override;
+    void onOperateCard(Tile tile, const OpInfo& info) override;
+    void switchBuGangToPeng(Tile tile) override;
+    bool judgeRemoveOperateCard(OpValue operation, Tile tile) override;
+    void jugdePlayEmotionShengQi(LocalSeat acting, std::optional<LocalSeat> lastOut) override;
+    void showCardUpTip(std::optional<Tile> tile) override;
+
+    // Offers, hints and requests
+    void hideOperatePanel() override;
+    bool isOperatePanelShown() const override { return isOperating(); }
+    bool isOperating() const;
+    void showOperatePanel(Tile tile, const OpInfo& info);
+    void dealOpAfterAddCard(Tile tile, const OpInfo& info) override;
+    void dealOpAfterOtherOutCard(Tile tile, const OpInfo& info) override;
+    void dealOpAfterOwnOperate(Tile tile, const OpInfo& info) override;
+    void onQiangGangHuBd(Tile tile, const OpInfo& info) override;
+    void onCancelOperate(bool hadHu);
+    /// Every clock that ends comes here.
+    void onTimerClockOver() override;
+    void reduceCardForTingInfo(Tile tile) override { reduceCardForTingInfo(tile, 1); }
+    void reduceCardForTingInfo(Tile tile, int count);
+    void reduceOperateCardForTingInfo(LocalSeat acting, Tile tile, OpValue operation) override;
+    void freshUserTingInfo(Tile tile, bool ting, bool reconnect) override;
+    void showTingStatus(bool ting, bool reconnect);
+    void showSimpleTingTip();
+    void showTingTipView(const std::vector<TingHint>& hints, bool autoHide);
+    void requestAi(bool on) override;
+    void requestHuan3Cards(const Tiles& tiles);
+    bool onTouch(const Touch& touch) override;
+
+    // Coming back, trusteeship and the end
+    void reconnTable(const Tiles& hand, const CardsInfo& cards, bool ai) override;
+    void onUserAi(bool ai) override;
+    void freshUserAiInfo(bool ai);
+    bool onGameOver(const PlayerResult& result, std::optional<Tile> huCard) override;
+    void onFreshMoneyRsp(const FreshMoneyRsp& money) override;
+
+    // Talk
+    void showChatWord(const std::string& text) override;
+    void showChatFace(int face) override;
+    void sendPropToPlayer(int prop, LocalSeat target) override;
+
+    // What the room reads
+    Tiles getHandCards() const override;
+    std::vector<MeldEntry> getExtraCards() const override;
+    std::optional<OpValue> getOperateAnim() const override { return std::nullopt; }
+    std::optional<Vec2> getReadyTipPos() const override;
+    std::optional<Vec2> getZhuangPos() const override;
+    std::optional<Vec2> getUserHeadAbsolutePos() const override;
+
+    // What the hand panel asks
+    void requestOutCard(Tile tile, bool ting) override;
+    void showOutCardFinger(Vec2 pos) override;
+    void showTingTipView(const std::vector<TingHint>& hints) override { showTingTipView(hints, false); }
+    void hideTingTipView() override;
+    void forceReconnect() override;
+    void playOutCardSound(Tile tile) override;
+    void playOperateSound(OpValue operation) override;
+    void playFlowerAnim(Vec2 /*centre*/) override {}
+
+    // What the operation panel asks
+    void requestTakeOperate(OpValue operation, Tile tile, bool hadHu) override;
+    void onOperateHidden() override;
+    void onSelectTing() override;
+
+private:
+    void buildReadyView();
+    void buildHead();
+    void freshHead();
+    void freshTingInfo(const TingInfos& infos);
+    void showSwapBar();
+
+    MakeCardPanel m_makeCardPanel;
+    Handle<CardPanel> m_cardPanel;
+    Handle<OperatePanel> m_operatePanel;
+    Handle<TingTipView> m_tingTipView;
+    Handle<Timer> m_tingTipHide;
+    Handle<DrawingBase> m_tingIcon;
+    Handle<DrawingBase> m_readyView;
+    Handle<Button> m_readyBtn;
+    Handle<Button> m_changeBtn;
+    Handle<Image> m_readyImage;
+    Handle<DrawingBase> m_swapBar;
+    Handle<DrawingBase> m_head;
+    Handle<Text> m_headName;
+    Handle<Text> m_headMoney;
+    Handle<Image> m_headBank;
+    Handle<DrawingBase> m_chatWord;
+    Scope m_binds{*this};
+};
+
+/// Adds a seat to the room, with its hand panel made by `makeCardPanel`.
+RoomSeat& addPlayer(RoomController& room, LocalSeat seat, UserData& user, GameData& game,
+                    Player::MakeCardPanel makeCardPanel);
+
+/// The seats of a rule set whose hand panel is `Panel`.
+template <class Panel>
+RoomVariant::SeatFactory seatsWith() {
+    return [](RoomController& room, LocalSeat seat, UserData& user, GameData& game) -> RoomSeat& {
+        return addPlayer(room, seat, user, game, [](Player& owner) -> CardPanel& {
+            return owner.add<Panel>(owner.seat(), owner.getGameData(), owner);
+        });
+    };
+}
+
+} // namespace mj
