@@ -14,6 +14,7 @@
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/common/announce_anim.h"
+#include "screens/table/card.h"
 #include "screens/table/dealer.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/hand_ending.h"
@@ -30,6 +31,8 @@
 
 namespace mj {
 namespace {
+
+constexpr int kBigOutCardScaleSlot = 1;
 
 std::string_view iconOf(GameType type) {
     switch (type) {
@@ -317,19 +320,18 @@ void RoomController::showBigOutCard(Tile tile, LocalSeat seat) {
         view.setLevel(RoomCoord::BigOutCardLayer);
         const Size bg = view.getSize();
         view.setSize(bg.width * 0.7f, bg.height * 0.75f);
-        auto& body = view.add<Image>("card_pin/my_extra_bg.png");
-        body.setAlign(Align::kAlignCenter);
-        body.setPos(0, 5);
-        body.setScale(0.8f);
-        auto& face = body.add<Image>("card_pin/my_hand_1_0x01.png");
-        face.setAlign(Align::kAlignCenter);
-        face.setPos(0, -15);
+        const SeatCardCoord mine = CardPanelCoord::of(SEAT_1);
+        auto& card = view.add<Card>(Tile{0x01}, mine.extraCardBg, mine.extraCardImage);
+        // The tile has no size of its own: its body has.
+        const Size body = card.getBackground().getSize();
+        card.setPos(view.getSize().width / 2 - body.width / 2, view.getSize().height / 2 - body.height / 2 + 5);
+        card.addPropScaleSolid(kBigOutCardScaleSlot, 0.8f, 0.8f, Pivot(body.width / 2, body.height / 2));
         m_bigOutCard = view;
-        m_bigOutCardFace = face;
+        m_bigOutCardFace = card;
     }
     m_bigOutCard->setTransparency(1);
     m_bigOutCard->setVisible(true);
-    m_bigOutCardFace->setFile(fmt::format("card_pin/my_hand_1_0x{:02x}.png", tile.value()));
+    m_bigOutCardFace->resetImageByValueAndType(tile, CardPanelCoord::of(SEAT_1).extraCardImage);
     const Vec2 centre = CardPanelCoord::of(seat).bigOutCardPos;
     const Size size = m_bigOutCard->getSize();
     m_bigOutCard->setPos(centre.x - size.width / 2, centre.y - size.height / 2);

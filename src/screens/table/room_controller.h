@@ -18,7 +18,7 @@ class FriendTable;
 class HandEnding;
 class Seating;
 class TableChrome;
-class Image;
+class Card;
 
 /// How the table was last entered.
 enum class EnterType { ET_NORMAL = 1, ET_RECONN = 2 };
@@ -127,7 +127,7 @@ private:
     Handle<RoomClock> m_clock;
     Handle<DrawingBase> m_gameIcon;
     Handle<DrawingBase> m_bigOutCard;
-    Handle<Image> m_bigOutCardFace;
+    Handle<Card> m_bigOutCardFace;
     Handle<Timer> m_bigOutCardFade;
     Handle<DrawingBase> m_outCardFinger;
     Handle<Timer> m_outCardFingerBob;

@@ -61,8 +61,13 @@ TableChrome::~TableChrome() {
 void TableChrome::buildDesk() {
     const std::string file =
         GameSetting::hasInstance() ? GameSetting::getInstance().roomBgFile.get() : "room/table.png";
-    if (auto* left = control<Image>(m_room, "desk_left")) left->setFile(file);
-    if (auto* right = control<Image>(m_room, "desk_right")) right->setFile(file);
+    const Size screen = m_room.getSize();
+    for (std::string_view half : {"desk_left", "desk_right"}) {
+        if (auto* image = control<Image>(m_room, half)) {
+            image->setFile(file);
+            image->setSize(screen.width / 2, screen.height);
+        }
+    }
 }
 
 void TableChrome::buildToolbar() {
