@@ -52,12 +52,12 @@ public:
     void reportNetError(NetErrorState state) override;
     /// Sends the requests that fill the models, after every successful lobby login.
     void onLoginLobbySuccess();
+    /// Changes to the lobby with `bundle`, or hands the lobby the bundle if it is current. Where no lobby is
+    /// registered, as for a screen tested alone, the current state gets the bundle.
+    static void enterLobby(Bundle bundle = {});
     /// Asks for the sign-in award's state, away from a table, once per login, unless a box that leads elsewhere is
     /// open. The lobby asks again whenever it refreshes the player.
     void judgeRequestSignInfo();
-    /// Changes to the lobby with `bundle`, or hands the lobby the bundle if it is current. Until the game has a lobby
-    /// the screen that stands in for it gets the bundle.
-    static void enterLobby(Bundle bundle = {});
 
     /// Signs in: the connection is made, and `firstConnection` tells whether it is the run's first. Set by whoever
     /// builds the logins.

@@ -6,20 +6,13 @@
 #include "app/platform/platform_manager.h"
 #include "app/replies/reply_handlers.h"
 #include "app/room_loading.h"
-#include "engine/system.h"
 #include "main/device_services.h"
 #include "model/models.h"
-#include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
 #include "net/http_module.h"
 #include "net/php_manager.h"
 #include "net/socket_mgr.h"
-#include "net/socket_tip.h"
 #include "screens/guide/guide_manager.h"
-#include "ui/layers/scene_loader.h"
-#include "ui/widgets/text.h"
-#include "ui/windows/message_box.h"
-#include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
@@ -64,45 +57,7 @@ void LoadState::resume(const Bundle& bundle) {
 
 void LoadState::goOn() {
     if (StateChange::currentState() != States::Load || StateChange::stateChanging()) return;
-    if (!StateMachine::getInstance().isRegistered(States::Lobby)) return standInForLobby();
     PlatformManager::getInstance().startSceneInit();
-}
-
-void LoadState::dealBundleData(const Bundle& bundle) {
-    const auto* lobby = std::any_cast<LobbyBundle>(&bundle);
-    if (!lobby || !m_title) return;
-    const bool lost = lobby->type == StateEvent::SocketClosed;
-    if (!lost && lobby->msgTip.empty()) return;
-    WindowManager::getInstance().showWindow(
-        WindowTag::MessageBox, MessageBoxData{.text = lost ? "网络断开" : lobby->msgTip,
-                                              .leftText = lost             ? "重新连接"
-                                                          : lobby->reLogin ? "重新登录"
-                                                                           : "确 定",
-                                              .leftFunc =
-                                                  [lost, reLogin = lobby->reLogin] {
-                                                      // A new connection signs in afresh.
-                                                      if (reLogin && !GameSocketMgr->isSocketClosed())
-                                                          GameSocketMgr->closeSocketSync(true);
-                                                      else if ((lost || reLogin) && GameSocketMgr->isSocketClosed())
-                                                          GameSocketMgr->openSocket();
-                                                  },
-                                              .singleBtn = true});
-}
-
-/// What the lobby would do: connect, and show who is signed in.
-void LoadState::standInForLobby() {
-    if (m_title) return;
-    // As the lobby does when it shows.
-    NativeEvent::getInstance().CloseStartScreen();
-    NativeEvent::getInstance().setFrame(40);
-    DrawingBase& title = SceneLoader::load(stageRoot(), "title");
-    title.setOwner(*this);
-    m_title = title;
-    auto& player = title.find<Text>("text_player");
-    MyUserData->isLogin.bindNow(player, [&player](bool signedIn) {
-        player.setText(signedIn ? MyUserData->getFormatNick() + "  " + MyUserData->getFormatMoney() : "正在登录…");
-    });
-    GameSocketMgr->openSocket();
 }
 
 } // namespace mj

@@ -7,7 +7,7 @@
 
 namespace mj {
 
-/// It has no controller. Until the lobby is there to follow it, it shows the title and keeps the connection itself.
+/// It has no controller and shows nothing of its own.
 class LoadState : public BaseState {
 public:
     static constexpr Millis kConfigWait = 3000ms;
@@ -16,18 +16,13 @@ public:
     LoadState(Globals& services, const Launch& launch);
 
     void resume(const Bundle& bundle) override;
-    /// What is meant for the lobby, while the title stands in for it: a lost connection or a refusal is told, and
-    /// the player may connect again.
-    void dealBundleData(const Bundle& bundle) override;
 
 private:
     void createServices(Globals& services, const Launch& launch);
     /// Leads to the lobby, once, whichever of the wait and the configuration comes first.
     void goOn();
-    void standInForLobby();
 
     Handle<Timer> m_wait;
-    Handle<DrawingBase> m_title;
 };
 
 } // namespace mj

@@ -24,7 +24,7 @@ public:
 
 class Screen : public BaseController {
 public:
-    Screen(BaseState& state, int& backs) : BaseController("title", state), m_backs(backs) {}
+    Screen(BaseState& state, int& backs) : BaseController("startScreen", state), m_backs(backs) {}
     void onBack() override { ++m_backs; }
 
 private:

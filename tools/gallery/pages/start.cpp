@@ -1,5 +1,4 @@
-// The screen that the device shows until the game is ready, the title that the game starts on, and the error page
-// with and without the error.
+// The screen that the device shows until the game is ready, and the error page with and without the error.
 #include "engine/drawing/stage.h"
 #include "main/error_page.h"
 #include "tools/gallery/gallery.h"
@@ -14,9 +13,6 @@ const GalleryPage start("start", [](Studio& studio) {
     createUiServices(services);
     SceneLoader::load(stageRoot(), "startScreen");
     studio.shoot("start-screen");
-    stageRoot().removeAllChildren();
-    SceneLoader::load(stageRoot(), "title");
-    studio.shoot("title");
     stageRoot().removeAllChildren();
     buildErrorPage("std::out_of_range: map::at", false, [] {});
     studio.shoot("error");
