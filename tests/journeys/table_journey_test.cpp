@@ -119,5 +119,29 @@ TEST_F(TableJourney, AChangeOfTableKeepsTheRoomAndSeatsThePlayerAgain) {
     EXPECT_EQ(room()->_converUserToSeat(MyUserData->id.get()), SEAT_1);
 }
 
+TEST_F(TableJourney, TheToolbarOpensAndItsQuitButtonLeavesBetweenHands) {
+    startGame();
+    signIn();
+    countLeaves();
+    sitAtGuobiao();
+    EXPECT_FALSE(isShown("tool_node/tool_clip/tool_view"));
+    tap("tool_node/expand_btn");
+    advance(300ms);
+    ASSERT_TRUE(isShown("tool_node/tool_clip/tool_view"));
+    tap("tool_node/expand_btn");
+    advance(300ms);
+    EXPECT_FALSE(isShown("tool_node/tool_clip/tool_view"));
+
+    ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 600s));
+    tap("tool_node/expand_btn");
+    advance(300ms);
+    tap("tool_node/tool_clip/tool_view/quit_btn");
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 2s));
+    advance(100ms);
+    EXPECT_EQ(leaves, 1);
+    // The toolbar went with the table.
+    EXPECT_EQ(stageRoot().tryFind("tool_node"), nullptr);
+}
+
 } // namespace
 } // namespace mj

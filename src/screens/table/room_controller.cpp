@@ -2,6 +2,7 @@
 
 #include "anim/anim_manager.h"
 #include "app/app.h"
+#include "app/native/native_event.h"
 #include "app/requests/welfare_requests.h"
 #include "app/room_entry.h"
 #include "app/room_loading.h"
@@ -14,6 +15,7 @@
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/common/announce_anim.h"
+#include "screens/guide/guide_manager.h"
 #include "screens/table/card.h"
 #include "screens/table/dealer.h"
 #include "screens/table/friend_table.h"
@@ -33,6 +35,8 @@ namespace mj {
 namespace {
 
 constexpr int kBigOutCardScaleSlot = 1;
+/// The table asks the phone for a little more than the lobby's frame rate.
+constexpr int kFramesPerSecond = 45;
 
 std::string_view iconOf(GameType type) {
     switch (type) {
@@ -85,6 +89,7 @@ void RoomController::initView() {
 void RoomController::teardown() {
     if (GameSocketMgr) GameSocketMgr->sendMsg(LogoutRoomReq{});
     G_RoomCfg->clearForExitRoom();
+    if (GuideManager::hasInstance()) GuideManager::getInstance().stop();
     if (kMusicPlayer) kMusicPlayer->stop();
     if (AnimManager::hasInstance())
         AnimManager::getInstance().releaseAnimByTag(AnimationTag::RoomStart, AnimationTag::RoomEnd);
@@ -99,6 +104,7 @@ void RoomController::teardown() {
 
 void RoomController::resume(const Bundle& bundle) {
     BaseController::resume(bundle);
+    if (NativeEvent::hasInstance()) NativeEvent::getInstance().setFrame(kFramesPerSecond);
     if (AnnounceAnim::hasInstance()) AnnounceAnim::getInstance().play(AnnounceScene::Table);
 }
 
@@ -107,6 +113,11 @@ void RoomController::resume(const Bundle& bundle) {
 void RoomController::onEnsureGameType(const Bundle& entry) {
     const TableConfig* config = configOf(entry);
     if (!config) return;
+    // Nothing of the last table's hand goes on at this one.
+    m_dealer->cancel();
+    m_handEnding->cancel();
+    if (AnimManager::hasInstance())
+        AnimManager::getInstance().releaseAnimByTag(AnimationTag::RoomStart, AnimationTag::RoomEnd);
     RoomConfig& room = *G_RoomCfg;
     room.gameType.set(config->iGameType);
     room.playType.set(config->iPlayType);
@@ -389,10 +400,6 @@ void RoomController::onBack() {
 
 void RoomController::onReconnSuccess(const ReconnSuccess& snapshot) {
     m_enterType = EnterType::ET_RECONN;
-    m_dealer->cancel();
-    m_handEnding->cancel();
-    if (AnimManager::hasInstance())
-        AnimManager::getInstance().removeAnimByTagTb({AnimationTag::AnimFade, AnimationTag::ShaiZi});
     _removeAllPlayers();
     _initAllPlayers();
 
