@@ -1,0 +1,186 @@
+#include "app/room_loading.h"
+#include "model/player/base_info_data.h"
+#include "model/player/shield_data.h"
+#include "model/settings/game_setting.h"
+#include "model/social/friend_data.h"
+#include "model/social/mail_data.h"
+#include "model/social/personal_chat_data.h"
+#include "model/welfare/welfare_info_data.h"
+#include "net/socket_mgr.h"
+#include "net/socket_tip.h"
+#include "platform/native/native_names.h"
+#include "protocol/packets/room_entry.h"
+#include "screens/lobby/lobby_test.h"
+#include "ui/overlays/game_loading.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_view.h"
+
+namespace mj {
+namespace {
+
+constexpr char kBox[] = "windowManager/MessageBox/messageBox/img_bg/";
+constexpr char kLeave[] = "windowManager/LeaveGamePopu/leaveGamePopu/img_bg/";
+
+class LobbyControllerTest : public LobbyTest {
+protected:
+    static std::string boxText(std::string_view box, std::string_view node) {
+        const std::string path = std::string(box) + std::string(node);
+        if (auto* view = dynamic_cast<TextView*>(tryFind(path))) return view->getText();
+        return find<Text>(path).getText();
+    }
+    void backKey() {
+        dispatch(Event::Back{});
+        advance(500ms);
+    }
+};
+
+TEST_F(LobbyControllerTest, ALoginRefusalKeepsTheConnectionUnlessTheLoginIsLost) {
+    GameSetting::getInstance().disableReconn.set(true);
+    lobby().dealBundleData(LobbyBundle{.type = StateEvent::LoginRoomError, .msgTip = "房间已满"});
+    advance(500ms);
+    EXPECT_EQ(boxText(kBox, "content_text"), "房间已满");
+    EXPECT_EQ(boxText(kBox, "left_btn/left_text"), "确认");
+    EXPECT_FALSE(GameSetting::getInstance().disableReconn.get());
+    tap(std::string(kBox) + "left_btn");
+    advance(500ms);
+    EXPECT_TRUE(GameSocketMgr->isSocketOpen());
+
+    lobby().dealBundleData(LobbyBundle{.type = StateEvent::LoginRoomError, .msgTip = "登录异常", .reLogin = true});
+    advance(500ms);
+    EXPECT_TRUE(GameSocketMgr->isSocketClosed());
+    EXPECT_TRUE(GameSetting::getInstance().disableReconn.get());
+    EXPECT_EQ(boxText(kBox, "left_btn/left_text"), "重新登录");
+    tap(std::string(kBox) + "left_btn");
+    EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
+}
+
+TEST_F(LobbyControllerTest, ALostConnectionIsToldWithoutBuildingTheLobbyAgain) {
+    LobbyController* shown = &lobby();
+    StateChange::changeState(States::Lobby, LobbyBundle{.type = StateEvent::SocketClosed});
+    advance(500ms);
+    EXPECT_EQ(&lobby(), shown);
+    EXPECT_EQ(boxText(kBox, "content_text"), "网络断开");
+    EXPECT_EQ(boxText(kBox, "left_btn/left_text"), "重新连接");
+}
+
+TEST_F(LobbyControllerTest, ATableThatPutThePlayerOutOffersAQuickGame) {
+    visitTable(LobbyBundle{.type = StateEvent::ReadyTimeout, .msgTip = "长时间未准备，请重新选择房间。"});
+    EXPECT_EQ(boxText(kBox, "content_text"), "长时间未准备，请重新选择房间。");
+    sent.clear();
+    tap(std::string(kBox) + "left_btn");
+    const auto* join = lastSent<JoinGameReq>();
+    ASSERT_NE(join, nullptr);
+    EXPECT_EQ(join->iGameType, GameConfig::getInstance().getLastType());
+    EXPECT_TRUE(join->iQuickStart);
+}
+
+TEST_F(LobbyControllerTest, EveryEntryCountsAndOthersShowNothing) {
+    const int before = GameConfig::getInstance().lobbyTimes;
+    visitTable(LobbyBundle{.type = StateEvent::GameNotSupport});
+    EXPECT_EQ(GameConfig::getInstance().lobbyTimes, before + 1);
+    EXPECT_EQ(WindowManager::getInstance().containsWindowByTag(WindowTag::MessageBox), nullptr);
+}
+
+TEST_F(LobbyControllerTest, BackOnTheHomePageAsksWhetherToLeaveAndStayingPlays) {
+    MyBaseInfoData->tomorrowAward.set(500);
+    backKey();
+    EXPECT_EQ(boxText(kLeave, "title_text"), "温馨提示");
+    EXPECT_TRUE(isShown(std::string(kLeave) + "award_view"));
+    EXPECT_EQ(boxText(kLeave, "award_view/award_text"), "500");
+    tap(std::string(kLeave) + "close_btn");
+    advance(500ms);
+
+    MyBaseInfoData->tomorrowAward.set(0);
+    backKey();
+    EXPECT_FALSE(isShown(std::string(kLeave) + "award_view"));
+    sent.clear();
+    tap(std::string(kLeave) + "right_btn");
+    const auto* join = lastSent<JoinGameReq>();
+    ASSERT_NE(join, nullptr);
+    EXPECT_TRUE(join->iQuickStart);
+}
+
+TEST_F(LobbyControllerTest, TheBadgesFollowTheirModels) {
+    auto& friends = find("LobbyLayout/bubble_friend_img");
+    MyPersonalChatData->unreadCount.set(0);
+    MyFriendAddData->clear();
+    MyFriendAddData->changed.set(true);
+    EXPECT_FALSE(friends.getVisible());
+    MyFriendAddData->add(std::make_shared<Friend>());
+    MyFriendAddData->changed.set(true);
+    EXPECT_TRUE(friends.getVisible());
+
+    auto& box = find("LobbyLayout/bubble_box_img");
+    ShieldData::getInstance().boxFlag.set(true);
+    MyBaseInfoData->boxAward.set(true);
+    EXPECT_FALSE(box.getVisible());
+    ShieldData::getInstance().boxFlag.set(false);
+    MyBaseInfoData->boxAward.set(true);
+    EXPECT_TRUE(box.getVisible());
+
+    // Set when the lobby is built, not only on the next write.
+    WelfareInfoData::getInstance().remindNum.set(2);
+    visitTable();
+    EXPECT_TRUE(find("LobbyLayout/welfare_num_bg").getVisible());
+}
+
+TEST_F(LobbyControllerTest, TheMailBadgeCountsMailsAndGiftsByListOnceLoaded) {
+    auto& badge = find("LobbyLayout/btn_mail/mail_num_bg");
+    MyMailData->clear();
+    MyFriendAwardData->clear();
+    MyFriendAwardData->numTip.set(0);
+    // Before the lists come, the server's count tips decide.
+    MyMailData->numTip.set(3);
+    EXPECT_TRUE(badge.getVisible());
+    MyMailData->numTip.set(0);
+    EXPECT_FALSE(badge.getVisible());
+    MyFriendAwardData->numTip.set(1);
+    EXPECT_TRUE(badge.getVisible());
+    // A loaded gift list that is empty outweighs its tip; a viewed mail counts for nothing.
+    MyFriendAwardData->init.set(true);
+    EXPECT_FALSE(badge.getVisible());
+    auto mail = std::make_shared<Mail>();
+    mail->status.set(MailStatus::Read);
+    MyMailData->add(mail);
+    MyMailData->numTip.set(0);
+    MyMailData->init.set(true);
+    EXPECT_FALSE(badge.getVisible());
+    mail->status.set(MailStatus::Unread);
+    MyMailData->changeFlag.set(true);
+    EXPECT_TRUE(badge.getVisible());
+}
+
+TEST_F(LobbyControllerTest, TheRechargeAreaHidesWhileCarrierBillingIsOn) {
+    auto& recharge = find("LobbyLayout/view_recharge");
+    EXPECT_TRUE(recharge.getVisible());
+    ShieldData::getInstance().mmPay.set(true);
+    EXPECT_FALSE(recharge.getVisible());
+    ShieldData::getInstance().mmPay.set(false);
+    EXPECT_TRUE(recharge.getVisible());
+}
+
+TEST_F(LobbyControllerTest, JumpsLeadToPagesAndGames) {
+    lobby().onActivityToFunction(activity::kHbmj, "");
+    EXPECT_EQ(page(), LobbyPage::RoomLevels);
+    EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::HBMJ);
+    lobby().onActivityToFunction(activity::kRoom, "nowhere");
+    lobby().onNoticeToFunction(Json(9));
+    lobby().onNoticeToFunction(Json());
+    EXPECT_EQ(lastSent<JoinGameReq>(), nullptr);
+
+    lobby().onActivityToFunction(activity::kRoom, activity::kWhmj);
+    const auto* join = lastSent<JoinGameReq>();
+    ASSERT_NE(join, nullptr);
+    EXPECT_EQ(join->iGameType, GameType::WHMJ);
+    EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::WHMJ);
+}
+
+TEST_F(LobbyControllerTest, ANoticeLinkTypeMayComeAsText) {
+    lobby().onNoticeToFunction(Json("4"));
+    const auto* join = lastSent<JoinGameReq>();
+    ASSERT_NE(join, nullptr);
+    EXPECT_TRUE(join->iQuickStart);
+}
+
+} // namespace
+} // namespace mj

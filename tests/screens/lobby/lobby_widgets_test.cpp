@@ -1,0 +1,110 @@
+#include "screens/lobby/lobby_coin_node.h"
+#include "screens/lobby/lobby_majhong_button.h"
+#include "screens/lobby/lobby_messages.h"
+#include "screens/lobby/lobby_mid_view.h"
+#include "screens/lobby/lobby_test.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/text.h"
+
+#include <fmt/core.h>
+
+namespace mj {
+namespace {
+
+using LobbyWidgets = LobbyTest;
+
+float widthOf(const std::string& file) {
+    auto& probe = stageRoot().add<Image>(file);
+    const float width = probe.getSize().width;
+    probe.destroy();
+    return width;
+}
+
+TEST_F(LobbyWidgets, ACoinRowOverlapsItsDigitsAndNarrowsAtCommas) {
+    auto& row = root().add<LobbyCoinNode>();
+    row.setNumber("12,345");
+    const std::vector<DrawingBase*> images = row.getChildren();
+    ASSERT_EQ(images.size(), 6u);
+    const float one = widthOf("lobby/number/1.png");
+    const float two = widthOf("lobby/number/2.png");
+    const float comma = widthOf("lobby/number/d.png");
+    EXPECT_FLOAT_EQ(images[1]->getPos().x, one - 2);
+    // The comma stands one unit further left, and advances one unit less.
+    EXPECT_FLOAT_EQ(images[2]->getPos().x, one - 2 + two - 2 - 1);
+    EXPECT_FLOAT_EQ(images[3]->getPos().x, one - 2 + two - 2 - 1 + comma - 3);
+    float sum = 0;
+    for (const DrawingBase* image : images) sum += image->getSize().width - 2;
+    EXPECT_FLOAT_EQ(row.getSize().width, sum - 2);
+    EXPECT_FLOAT_EQ(row.getSize().height, images.back()->getSize().height);
+
+    // Scaled, the advances shrink but the height reported stays.
+    const float height = row.getSize().height;
+    row.setNumber("88", 0.6f);
+    const float eight = widthOf("lobby/number/8.png");
+    EXPECT_FLOAT_EQ(row.getChildren()[1]->getPos().x, (eight - 2) * 0.6f);
+    EXPECT_FLOAT_EQ(row.getChildren()[0]->getSize().width, (eight - 2) * 0.6f);
+    EXPECT_FLOAT_EQ(row.getSize().height, height);
+
+    row.setNumber("");
+    EXPECT_TRUE(row.getChildren().empty());
+    EXPECT_EQ(row.getSize(), (Size{0, 0}));
+}
+
+TEST_F(LobbyWidgets, AMapOfItsOwnMayAddCharactersThatStandApart) {
+    LobbyCoinNode::CharMap map = LobbyCoinNode::defaultMap();
+    map['c'] = "lobby/number/x.png";
+    auto& row = root().add<LobbyCoinNode>(map);
+    row.setNumber("10c");
+    const float one = widthOf("lobby/number/1.png");
+    const float zero = widthOf("lobby/number/0.png");
+    ASSERT_EQ(row.getChildren().size(), 3u);
+    EXPECT_FLOAT_EQ(row.getChildren()[2]->getPos().x, one - 2 + zero - 2 + 2);
+    EXPECT_FLOAT_EQ(row.getSize().width, one - 2 + zero - 2 + 2 + widthOf("lobby/number/x.png"));
+    // A character without a picture is left out.
+    row.setNumber("1?1");
+    EXPECT_EQ(row.getChildren().size(), 2u);
+}
+
+TEST_F(LobbyWidgets, TheCardsOfALevelPageTellTheirLevels) {
+    EXPECT_EQ(LobbyMidView::cardBackground(0), "lobby/entrance_1.png");
+    EXPECT_EQ(LobbyMidView::cardBackground(4), "lobby/entrance_1.png");
+    EXPECT_EQ(LobbyMidView::cardBackground(3), "lobby/entrance_4.png");
+    EXPECT_EQ(LobbyMidView::levelTitle(13), "lobby/level_3.png");
+    EXPECT_EQ(LobbyMidView::levelTitle(17), "lobby/level_5.png");
+    EXPECT_EQ(LobbyMidView::entryRange({.require = 2000, .uppermost = 80000}), "2千-8万金币");
+    EXPECT_EQ(LobbyMidView::entryRange({.require = 2'000'000, .uppermost = 2'100'000'000}), "200万金币以上");
+
+    // The stand-in's five levels of Guobiao, and the frame on the one that suits the coins.
+    MyUserData->setMoney(50'000);
+    lobby().pages().onShowThirdPage(GameType::GBMJ);
+    advance(1s);
+    const auto framed = [] {
+        std::vector<int> cards;
+        for (int i = 1; i <= 5; ++i)
+            if (tryFind(fmt::format("third_mahjong_view/card_{}/{}", i, LobbyMidView::kSuggestName)))
+                cards.push_back(i);
+        return cards;
+    };
+    EXPECT_EQ(find<Button>("third_mahjong_view/card_5/entrance_btn").getFile(), "lobby/entrance_1.png");
+    EXPECT_EQ(find<Text>("third_mahjong_view/card_1/info_text2").getText(), "2千-8万金币");
+    EXPECT_EQ(framed(), std::vector{2});
+    MyUserData->setMoney(1'000'000);
+    EXPECT_EQ(framed(), std::vector{4});
+    MyUserData->setMoney(10);
+    EXPECT_TRUE(framed().empty());
+}
+
+TEST_F(LobbyWidgets, ARuleSetButtonAsksForItsLevelPageAndMayBeChosen) {
+    std::optional<GameType> asked;
+    listen<EnterGameType>(scope, [&asked](const EnterGameType& message) { asked = message.gameType; });
+    auto& button = root().add<LobbyMajhongButton>(GameType::HBMJ);
+    button.align(kAlignCenter).level(100);
+    EXPECT_EQ(button.getFile(), "lobby/btnHebei1.png");
+    tap(button);
+    EXPECT_EQ(asked, GameType::HBMJ);
+    button.setSelected(true);
+    EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::HBMJ);
+}
+
+} // namespace
+} // namespace mj
