@@ -434,6 +434,28 @@ TEST_F(HandPanel, SwappingThreeRaisesTheSuggestionKeepsTheLimitAndTradesTheTiles
     for (const Card* card : panel().handTiles()) EXPECT_TRUE(card->getVisible());
 }
 
+TEST_F(HandPanel, WhileALackSuitTileIsLeftOnlyThatSuitMayGo) {
+    G_RoomCfg->gameType.set(GameType::SCXZMJ);
+    G_RoomCfg->playType.set(ScmjPlayType::DingQue);
+    me().setQueType(DingQueType::TIAO);
+    panel().reDrawHandCards(parseTiles("1m 1s 3p 4p 5p"));
+    panel().freshHandCardsPos(true);
+    EXPECT_EQ(toString(shown()), "1m 345p 1s");
+    EXPECT_EQ(tile(4).getTint(), (Color{255, 255, 255}));
+    EXPECT_EQ(tile(0).getTint(), (Color{200, 200, 200}));
+    panel().enableSelect(true);
+    me().setIsMyTurn(true);
+    for (int i = 0; i < 2; ++i) {
+        touch(kFingerDown, middleOf(tile(1)));
+        touch(kFingerUp, middleOf(tile(1)));
+    }
+    EXPECT_TRUE(host.requests.empty());
+    touch(kFingerDown, middleOf(tile(4)));
+    touch(kFingerUp, middleOf(tile(4)));
+    touch(kFingerDown, middleOf(tile(4)));
+    EXPECT_THAT(host.requests, ElementsAre(std::pair{parseTile("1s"), false}));
+}
+
 // Every picture that a full table asks for exists: a missing one is logged, which fails the test.
 TEST_F(HandPanel, FullRiversAndFourMeldsASeatFindEveryPicture) {
     const Tiles all = parseTiles("123456789m 123456789p 123456789s 1234567z");
