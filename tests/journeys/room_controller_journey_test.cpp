@@ -13,6 +13,7 @@
 #include "standin/room/table.h"
 #include "support/journey/game_test.h"
 #include "ui/layers/base_state.h"
+#include "ui/widgets/image.h"
 
 #include <fmt/core.h>
 
@@ -270,6 +271,31 @@ TEST_F(RoomControllerJourney, EverySeatedPlayerSeesTheEndOfTheHand) {
     ASSERT_TRUE(advanceUntil([] { return room().handEnding().lastRecord() != nullptr; }, 600s));
     for (LocalSeat seat : kLocalSeats) EXPECT_EQ(count(fmt::format("{} over", seat.value)), 1) << seat.value;
     EXPECT_FALSE(room().seatModel(SEAT_1).game->isPlaying.get());
+}
+
+TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {
+    sit();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    advance(100ms);
+    const UserId me = MyUserData->id.get();
+    server.push(me, UserCancelReadyBd{.iUserId = room().seatModel(SEAT_3).user->id.get()});
+    advance(100ms);
+    EXPECT_EQ(G_RoomCfg->readyCount.get(), 3);
+    auto digits = [this] {
+        const auto* tens = stageRoot().tryFind<Image>("readyTip/num1");
+        const auto* ones = stageRoot().tryFind<Image>("readyTip/num2");
+        return tens && ones ? tens->getFile() + " " + ones->getFile() : std::string{};
+    };
+    ASSERT_TRUE(isShown("readyTip/time_view"));
+    EXPECT_EQ(digits(), "room/awardNum/win1.png room/awardNum/win1.png");
+    advance(3s);
+    EXPECT_EQ(digits(), "room/awardNum/win0.png room/awardNum/win8.png");
+    advance(20s);
+    EXPECT_EQ(digits(), "room/awardNum/win0.png room/awardNum/win0.png");
+
+    server.push(me, UserReadyBd{.iUserId = room().seatModel(SEAT_3).user->id.get()});
+    advance(100ms);
+    EXPECT_FALSE(isShown("readyTip/time_view"));
 }
 
 } // namespace

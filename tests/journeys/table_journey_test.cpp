@@ -143,5 +143,27 @@ TEST_F(TableJourney, TheToolbarOpensAndItsQuitButtonLeavesBetweenHands) {
     EXPECT_EQ(stageRoot().tryFind("tool_node"), nullptr);
 }
 
+TEST_F(TableJourney, ALostConnectionComesBackToTheSameHandAndRebuildsIt) {
+    startGame();
+    signIn();
+    sitAtGuobiao();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    advance(3s);
+    RoomController* before = room();
+    machine.network.link().cut();
+    ASSERT_TRUE(advanceUntil([this] { return room() && room()->enterType() == EnterType::ET_RECONN; }, 10s));
+    EXPECT_EQ(room(), before);
+    EXPECT_EQ(StateChange::currentState(), States::Room);
+    EXPECT_TRUE(G_RoomCfg->isPlaying.get());
+    // The rebuilt table is the stand-in's: its wall and who sits where.
+    EXPECT_EQ(G_RoomCfg->remainNum.get(), table().hand()->state().wall.size());
+    for (LocalSeat seat : kLocalSeats) {
+        const UserId user = room()->seatModel(seat).user->id.get();
+        EXPECT_EQ(G_RoomCfg->getLocalSeatId(table().seatOf(user)), seat);
+    }
+    // The hand goes on to its end.
+    ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 600s));
+}
+
 } // namespace
 } // namespace mj

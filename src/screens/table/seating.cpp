@@ -267,6 +267,7 @@ void Seating::onReadyCount(int count) {
     }
     if (!m_readyTipView) {
         auto& view = m_room.add<DrawingEmpty>();
+        view.setName("readyTip");
         view.setLevel(kReadyTipLevel);
         view.add<Image>("room/ready_mask.png").setName("time_view");
         auto& first = view.add<Image>("room/awardNum/win1.png");
@@ -288,16 +289,21 @@ void Seating::onReadyCount(int count) {
             std::chrono::duration_cast<std::chrono::seconds>(Scheduler::getInstance().now() - m_autoReadyStart);
         from = 10 - static_cast<int>(elapsed.count());
     }
-    auto show = [&view](int number) {
-        const int shown = std::max(number, 0);
-        if (auto* tens = view.tryFind<Image>("num1")) tens->setFile(fmt::format("room/awardNum/win{}.png", shown / 10));
-        if (auto* ones = view.tryFind<Image>("num2")) ones->setFile(fmt::format("room/awardNum/win{}.png", shown % 10));
-    };
-    show(from);
-    m_countdown = runEvery(view, 1000ms, [show, number = from]() mutable {
-        --number;
-        if (number >= 0) show(number);
+    m_countdownValue = from;
+    showCountdown();
+    m_countdown = runEvery(view, 1000ms, [this] {
+        --m_countdownValue;
+        if (m_countdownValue >= 0) showCountdown();
     });
+}
+
+void Seating::showCountdown() {
+    if (!m_readyTipView) return;
+    const int shown = std::max(m_countdownValue, 0);
+    if (auto* tens = m_readyTipView->tryFind<Image>("num1"))
+        tens->setFile(fmt::format("room/awardNum/win{}.png", shown / 10));
+    if (auto* ones = m_readyTipView->tryFind<Image>("num2"))
+        ones->setFile(fmt::format("room/awardNum/win{}.png", shown % 10));
 }
 
 void Seating::stopCountdown() {

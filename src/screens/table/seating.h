@@ -44,6 +44,7 @@ public:
 private:
     void onReadyCount(int count);
     void stopCountdown();
+    void showCountdown();
     void onAutoReadyEnd();
 
     RoomController& m_room;
@@ -52,6 +53,7 @@ private:
     Handle<Timer> m_countdown;
     Handle<Timer> m_autoReady;
     FineMillis m_autoReadyStart{};
+    int m_countdownValue = 0;
 };
 
 } // namespace mj
