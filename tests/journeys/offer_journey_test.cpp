@@ -1,0 +1,111 @@
+// The player answers the server's offers with the mouse: a pung, a chow chosen among several, a concealed kong, a pass.
+#include "app/app.h"
+#include "engine/state_machine.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "screens/table/room_controller.h"
+#include "screens/table/seat/operate_panel.h"
+#include "screens/table/seat/player.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "support/journey/game_test.h"
+#include "ui/layers/base_state.h"
+
+#include <algorithm>
+
+namespace mj {
+namespace {
+
+class OfferJourney : public GameTest {
+protected:
+    void sitWith(standin::ChosenWall wall) {
+        startGame();
+        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+        advance(1s);
+        server.rooms().chooseWall(std::move(wall));
+        app->rooms.requestEnterRoom(GameType::GBMJ, true);
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    }
+
+    static RoomController* room() {
+        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
+        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
+    }
+    static Player& me() { return dynamic_cast<Player&>(*room()->mySelf()); }
+
+    standin::SeatState& myState() {
+        standin::Table& table = *server.rooms().tableOf(MyUserData->id.get());
+        return table.hand()->state()[table.seatOf(MyUserData->id.get())];
+    }
+
+    /// The hand in order, as the server keeps it.
+    static std::string sorted(Tiles tiles) {
+        std::sort(tiles.begin(), tiles.end());
+        return toString(tiles);
+    }
+
+    bool offered() {
+        return advanceUntil([] { return room() && room()->mySelf() && me().isOperating(); }, 30s);
+    }
+};
+
+TEST_F(OfferJourney, APungTakesTheDiscardAndLeavesTheTilesAsTheServerHasThem) {
+    sitWith({.mine = "55m 345p 456s 11z 123m", .nextDiscard = "5m"});
+    ASSERT_TRUE(offered());
+    const OperatePanel& panel = *me().operatePanel();
+    EXPECT_TRUE(panel.bundle().peng);
+    tap("operatePanel/pengBtn");
+    ASSERT_TRUE(advanceUntil([this] { return myState().meldCount() == 1; }, 5s));
+    advance(500ms);
+    ASSERT_EQ(me().getExtraCards().size(), 1U);
+    EXPECT_EQ(me().getExtraCards()[0].opValue, kOpePeng);
+    EXPECT_EQ(sorted(me().getHandCards()), sorted(myState().tiles));
+    // What may follow is a ready hand on the next discard, never the pung again.
+    EXPECT_TRUE(!me().isOperating() || me().operatePanel()->isOnlyTingOperate());
+}
+
+TEST_F(OfferJourney, SeveralChowsOpenAChoiceAndTheOnePickedIsMade) {
+    sitWith({.mine = "34m 67m 159p 159s 11z", .nextDiscard = "5m"});
+    ASSERT_TRUE(offered());
+    ASSERT_EQ(me().operatePanel()->bundle().chiOp.size(), 3U);
+    tap("operatePanel/chiBtn");
+    const ChoiceView* choice = me().operatePanel()->choiceView();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->getSize().width, 3 * ChoiceView::kItemWidth);
+    EXPECT_TRUE(isShown("operatePanel/passBtn"));
+    EXPECT_FALSE(isShown("operatePanel/operateView"));
+    // The middle form: 4m 5m 6m.
+    tap(*choice->getChildren()[1]);
+    ASSERT_TRUE(advanceUntil([this] { return myState().meldCount() == 1; }, 5s));
+    EXPECT_EQ(myState().melds[0].kind, kOpeMiddleChi);
+    advance(500ms);
+    EXPECT_EQ(sorted(me().getHandCards()), sorted(myState().tiles));
+}
+
+TEST_F(OfferJourney, AConcealedKongOnTheDealIsDeclaredWithTheKongButton) {
+    sitWith({.mine = "1111p 234m 567s 99s 1z", .myDraws = "2z 3z"});
+    ASSERT_TRUE(offered());
+    EXPECT_TRUE(me().operatePanel()->bundle().gang);
+    tap("operatePanel/gangBtn");
+    ASSERT_TRUE(advanceUntil([this] { return myState().meldCount() == 1; }, 5s));
+    EXPECT_EQ(myState().melds[0].kind, kOpeAnGang);
+    advance(1s);
+    ASSERT_EQ(me().getExtraCards().size(), 1U);
+    EXPECT_EQ(sorted(me().getHandCards()), sorted(myState().tiles));
+}
+
+TEST_F(OfferJourney, GivingUpAPungLeavesTheHandAloneAndFreesIt) {
+    sitWith({.mine = "55m 345p 456s 11z 123m", .nextDiscard = "5m"});
+    ASSERT_TRUE(offered());
+    EXPECT_FALSE(me().cardPanel().isSelectEnabled());
+    tap("operatePanel/giveUpBtn");
+    EXPECT_FALSE(me().isOperating());
+    EXPECT_TRUE(me().cardPanel().isSelectEnabled());
+    advance(2s);
+    EXPECT_EQ(myState().meldCount(), 0);
+    EXPECT_TRUE(me().getExtraCards().empty());
+}
+
+} // namespace
+} // namespace mj
