@@ -17,6 +17,7 @@ Game::Game(Display& display, Devices devices, Launch launch)
       m_engine(display, {.seed = m_launch.seed, .dataFolder = m_launch.dataDirectory, .devices = devices}) {
     GameString::load("string", "zh");
     createAnimServices(m_engine.globals);
+    registerAnimations(AnimManager::getInstance());
     createUiServices(m_engine.globals);
     createCommonServices(m_engine.globals);
     registerWindows(WindowConfigMap::getInstance());

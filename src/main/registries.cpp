@@ -5,6 +5,7 @@
 #include "screens/guide/guide_windows.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
+#include "screens/table/anim/table_anims.h"
 #include "screens/table/room_state.h"
 
 namespace mj {
@@ -21,6 +22,10 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
     registerGuideWindows(windows);
+}
+
+void registerAnimations(AnimManager& anims) {
+    registerTableAnims(anims);
 }
 
 } // namespace mj

@@ -6,6 +6,7 @@
 
 namespace mj {
 
+class AnimManager;
 class StateMachine;
 class WindowConfigMap;
 
@@ -13,5 +14,7 @@ class WindowConfigMap;
 void registerStates(StateMachine& machine, Globals& services, const Launch& launch);
 /// The rows of the popups of every folder above src/ui, which registers its own.
 void registerWindows(WindowConfigMap& windows);
+/// The rows of the animations of every folder above src/anim, which registers its own.
+void registerAnimations(AnimManager& anims);
 
 } // namespace mj

@@ -5,6 +5,7 @@
 #include "anim/keyframe/atom_anim_manager.h"
 #include "anim/vector/swf_player.h"
 #include "engine/screen_metrics.h"
+#include "main/registries.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
@@ -23,6 +24,7 @@ const GalleryPage animations("animations", [](Studio& studio) {
     Globals services;
     createUiServices(services);
     createAnimServices(services);
+    registerAnimations(AnimManager::getInstance());
     addBackdrop();
 
     for (const auto& [tag, row] : AnimManager::getInstance().rows()) {

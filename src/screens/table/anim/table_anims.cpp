@@ -1,0 +1,34 @@
+#include "screens/table/anim/table_anims.h"
+
+#include "anim/anim_manager.h"
+#include "engine/screen_metrics.h"
+#include "screens/table/anim/anim_fade.h"
+#include "screens/table/anim/operate_anim.h"
+#include "screens/table/anim/shaizi_anim.h"
+
+namespace mj {
+
+void registerTableAnims(AnimManager& anims) {
+    const Vec2 centre{display::cx(), display::cy()};
+    anims.registerAnim<AniShaiziAnim>(
+        AnimationTag::ShaiZi,
+        {.level = 2, .sample = ShaiziParams{.eastSeatId = ServerSeat{0}, .bankSeatId = ServerSeat{2}}});
+    anims.registerAnim<OperateAnim>(AnimationTag::Operate,
+                                    {.level = 2,
+                                     .sample = OperateParams{.opValue = kOpeLeftChi,
+                                                             .cardValue = Tile{0x13},
+                                                             .cards = {Tile{0x13}, Tile{0x14}, Tile{0x15}},
+                                                             .pos = {centre.x, centre.y - 60}}});
+    // The hand's start, as the deal plays it.
+    anims.registerAnim<AnimFade>(AnimationTag::AnimFade, {.level = 3,
+                                                          .sample = FadeParams{.file = "room_pin/game_start.png",
+                                                                               .pos = centre,
+                                                                               .showBg = true,
+                                                                               .fadeTime = 300ms,
+                                                                               .scaleTime = 200ms,
+                                                                               .delayTime = 500ms,
+                                                                               .fadeSize = 3,
+                                                                               .bgSize = 1.5F}});
+}
+
+} // namespace mj

@@ -1,0 +1,279 @@
+#include "anim/anim_manager.h"
+#include "base/files.h"
+#include "engine/game_random.h"
+#include "engine/pictures.h"
+#include "screens/table/anim/anim_fade.h"
+#include "screens/table/anim/operate_anim.h"
+#include "screens/table/anim/shaizi_anim.h"
+#include "screens/table/anim/table_anims.h"
+#include "screens/table/anim/win_game_anim.h"
+#include "screens/table/card.h"
+#include "support/scene_test.h"
+#include "ui/ui_services.h"
+#include "ui/widgets/images.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+namespace mj {
+namespace {
+
+/// A motion that follows another starts on the next frame.
+constexpr Millis kFrameSlack = 80ms;
+
+class TableAnims : public SceneTest {
+protected:
+    TableAnims() {
+        globals.create<Pictures>(assetDirectory());
+        createUiServices(globals);
+        createAnimServices(globals);
+        registerTableAnims(anims());
+    }
+    static AnimManager& anims() { return AnimManager::getInstance(); }
+
+    /// Plays a banner and counts its ends.
+    OperateAnim& banner(OperateParams params) {
+        params.onComplete = [this] { ++ends; };
+        auto* anim = dynamic_cast<OperateAnim*>(anims().play(AnimationTag::Operate, params));
+        if (!anim) throw std::logic_error("no banner");
+        return *anim;
+    }
+    static std::vector<Tile> values(const OperateAnim& anim) {
+        std::vector<Tile> found;
+        for (const Handle<Card>& tile : anim.tiles()) found.push_back(tile->getValue());
+        return found;
+    }
+
+    int ends = 0;
+};
+
+TEST_F(TableAnims, EveryRowEndsOnceByItselfAndNeverWhenCutShort) {
+    std::set<AnimationTag> seen;
+    for (const auto& [tag, row] : anims().rows()) {
+        seen.insert(tag);
+        for (const bool cutShort : {false, true}) {
+            const Handle<AnimationBase> anim = anims().play(tag, row.sample);
+            ASSERT_TRUE(anim) << static_cast<int>(tag);
+            if (cutShort) {
+                advance(100ms);
+                anims().releaseAnimByTag(tag);
+            }
+            EXPECT_TRUE(advanceUntil([&] { return !anim; }, 5s)) << static_cast<int>(tag);
+        }
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({AnimationTag::ShaiZi, AnimationTag::Operate, AnimationTag::AnimFade}));
+}
+
+TEST_F(TableAnims, TheFirstOperationBitInPrecedenceChoosesTheBanner) {
+    const std::vector<std::pair<OpValue, std::optional<OperateKind>>> cases{
+        {kOpeZiMo | kOpeHu, OperateKind::hu},
+        {kOpePengGang | kOpeTing, OperateKind::gang},
+        {kOpeHu | kOpeAnGang, OperateKind::hu},
+        {kOpeTing, OperateKind::ting},
+        {kOpeMiddleChi, OperateKind::chi},
+        {kOpeHzGang | kOpeHu, OperateKind::hongzhongGang},
+        {kOpeGameStart | kOpeKaiBao, OperateKind::gameStart},
+        {kOpeHuaGang, std::nullopt},
+        {kOpeBuHua, std::nullopt},
+    };
+    for (const auto& [value, kind] : cases) EXPECT_EQ(operateKindOf(value), kind) << std::hex << +value;
+}
+
+TEST_F(TableAnims, AChowShowsTheClaimedTileInTheMiddleAndSlidesTogether) {
+    OperateAnim& chow = banner({.opValue = kOpeLeftChi,
+                                .cardValue = Tile{0x13},
+                                .cards = {Tile{0x13}, Tile{0x14}, Tile{0x15}},
+                                .pos = {400, 300}});
+    ASSERT_THAT(values(chow), testing::ElementsAre(Tile{0x14}, Tile{0x13}, Tile{0x15}));
+    const float left = chow.tiles()[0]->getPos().x;
+    const float middle = chow.tiles()[1]->getPos().x;
+    const float right = chow.tiles()[2]->getPos().x;
+    const float step = (middle - left) / 2;
+    EXPECT_GT(step, 0);
+    EXPECT_FLOAT_EQ(right - middle, 2 * step);
+    advance(500ms);
+    // Side by side, one step apart.
+    EXPECT_FLOAT_EQ(chow.tiles()[0]->getPos().x, middle - step);
+    EXPECT_FLOAT_EQ(chow.tiles()[2]->getPos().x, middle + step);
+    EXPECT_EQ(chow.getOpValue(), kOpeLeftChi);
+    const Handle<AnimationBase> kept = chow;
+    advance(790ms);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(ends, 0);
+    advance(20ms);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(ends, 1);
+    advance(2s);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TableAnims, KongsShakeFirstAndConcealedOnesStayFaceDown) {
+    const Handle<AnimationBase> kong = banner({.opValue = kOpePengGang | kOpeTing, .cardValue = Tile{0x21}});
+    OperateAnim& concealed = banner({.opValue = kOpeAnGang, .cardValue = Tile{0x21}});
+    EXPECT_THAT(values(dynamic_cast<OperateAnim&>(*kong)), testing::Each(Tile{0x21}));
+    for (const Handle<Card>& tile : concealed.tiles()) EXPECT_EQ(tile->getFaceFrame(), "");
+    for (const Handle<Card>& tile : dynamic_cast<OperateAnim&>(*kong).tiles()) EXPECT_NE(tile->getFaceFrame(), "");
+    advance(1390ms);
+    EXPECT_TRUE(kong);
+    // Each step starts on the frame after the last one ended.
+    advance(kFrameSlack);
+    EXPECT_FALSE(kong);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(TableAnims, ATileThatNamesNoFaceShowsABareTile) {
+    OperateAnim& pung = banner({.opValue = kOpePeng, .cardValue = Tile{0x7e}, .cards = {Tile{0x7e}, Tile{0x7e}}});
+    ASSERT_EQ(pung.tiles().size(), 3U);
+    for (const Handle<Card>& tile : pung.tiles()) EXPECT_EQ(tile->getFaceFrame(), "");
+}
+
+TEST_F(TableAnims, ABannerWithNothingToShowEndsOnTheNextTickNotInsidePlay) {
+    const Handle<AnimationBase> none = &banner({.opValue = kOpeHuaGang});
+    EXPECT_TRUE(none);
+    EXPECT_EQ(ends, 0);
+    const Handle<AnimationBase> chowWithoutTiles = &banner({.opValue = kOpeRightChi, .cardValue = Tile{0x13}});
+    EXPECT_TRUE(chowWithoutTiles);
+    advance(20ms);
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(chowWithoutTiles);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(TableAnims, ReleasingTheRoomsRangeEndsBannersWithoutTheirCallbacks) {
+    banner({.opValue = kOpePeng, .cardValue = Tile{0x11}, .cards = {Tile{0x11}, Tile{0x11}, Tile{0x11}}});
+    banner({.opValue = kOpeHu, .cardValue = Tile{0x11}});
+    EXPECT_EQ(anims().animsOf(AnimationTag::Operate).size(), 2U);
+    advance(200ms);
+    anims().releaseAnimByTag(AnimationTag::RoomStart, AnimationTag::RoomEnd);
+    advance(3s);
+    EXPECT_TRUE(anims().animsOf(AnimationTag::Operate).empty());
+    EXPECT_EQ(ends, 0);
+}
+
+TEST(Dice, TheSumCountsFromTheEastSeatToTheBanker) {
+    Random random{7};
+    // east, bank -> the sums that may come up
+    const std::vector<std::tuple<int, int, std::set<int>>> cases{
+        {0, 0, {5, 9}}, {0, 3, {2, 6, 10}}, {1, 3, {3, 7, 11}}, {2, 1, {2, 6, 10}}, {3, 0, {4, 8, 12}}};
+    for (const auto& [east, bank, sums] : cases) {
+        std::set<int> seen;
+        for (int roll = 0; roll < 400; ++roll) {
+            const auto [a, b] =
+                chooseDice({.eastSeatId = ServerSeat{east}, .bankSeatId = ServerSeat{bank}}, false, random);
+            ASSERT_TRUE(a >= 1 && a <= 6 && b >= 1 && b <= 6);
+            seen.insert(a + b);
+        }
+        EXPECT_EQ(seen, sums) << east << " " << bank;
+    }
+}
+
+TEST(Dice, ShanghaiShowsTheServersDiceOnlyWhenBothAreFaces) {
+    Random random{3};
+    const ShaiziParams given{
+        .eastSeatId = ServerSeat{0}, .bankSeatId = ServerSeat{0}, .iSH_ShaiziNum1 = 3, .iSH_ShaiziNum2 = 4};
+    EXPECT_EQ(chooseDice(given, true, random), (DicePair{3, 4}));
+    for (const auto& [one, two] : std::vector<std::pair<int, int>>{{0, 4}, {3, 7}, {-1, 2}, {9, 9}}) {
+        ShaiziParams odd = given;
+        odd.iSH_ShaiziNum1 = one;
+        odd.iSH_ShaiziNum2 = two;
+        const auto [a, b] = chooseDice(odd, true, random);
+        EXPECT_TRUE(a + b == 5 || a + b == 9) << one << " " << two;
+    }
+    // Elsewhere the server's dice mean nothing.
+    const auto [a, b] = chooseDice(given, false, random);
+    EXPECT_TRUE(a + b == 5 || a + b == 9);
+}
+
+TEST(Dice, TumblingShowsNoFaceMoreThanTwiceAndRestsOnTheResult) {
+    Random random{11};
+    for (int roll = 0; roll < 50; ++roll) {
+        const auto frames = diceFrames(4, random);
+        std::map<int, int> faces;
+        for (int i = 0; i < 11; ++i) {
+            ++faces[frames[i].first];
+            EXPECT_EQ(frames[i].second, i % 4 + 1);
+        }
+        for (const auto& [face, count] : faces) EXPECT_LE(count, 2);
+        EXPECT_EQ(frames[11], (std::pair{4, 1}));
+    }
+}
+
+TEST_F(TableAnims, TheDiceRestOnTheResultAndEndAfter1260ms) {
+    const Handle<AnimationBase> roll =
+        anims().play(AnimationTag::ShaiZi, ShaiziParams{.onComplete = [this] { ++ends; }});
+    ASSERT_TRUE(roll);
+    const auto& dice = dynamic_cast<AniShaiziAnim&>(*roll);
+    advance(670ms);
+    int resting = 0;
+    for (DrawingBase* die : dice.getChildren()) {
+        const auto& images = dynamic_cast<Images&>(*die);
+        EXPECT_EQ(images.getImageIndex(), 11);
+        ++resting;
+    }
+    EXPECT_EQ(resting, 2);
+    advance(580ms);
+    EXPECT_TRUE(roll);
+    advance(20ms);
+    EXPECT_FALSE(roll);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TableAnims, AFadeEndsWithItsGrowthOrAfterItsHold) {
+    auto& mark = root().add<Image>("animation/roomAnim/ting.png");
+    mark.setPos(100, 100);
+    const Handle<AnimationBase> quick =
+        anims().play(AnimationTag::AnimFade, FadeParams{.node = mark, .onComplete = [this] { ++ends; }});
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(quick->getPos(), (Vec2{100 + mark.getSize().width / 2, 100 + mark.getSize().height / 2}));
+    advance(240ms);
+    EXPECT_TRUE(quick);
+    advance(20ms);
+    EXPECT_FALSE(quick);
+    EXPECT_EQ(ends, 1);
+
+    const auto rows = anims().rows();
+    const auto& [tag, start] =
+        *std::ranges::find_if(rows, [](const auto& row) { return row.first == AnimationTag::AnimFade; });
+    FadeParams opening = std::any_cast<FadeParams>(start.sample);
+    opening.onComplete = [this] { ++ends; };
+    const Handle<AnimationBase> banner = anims().play(tag, opening);
+    advance(790ms);
+    EXPECT_TRUE(banner);
+    advance(20ms);
+    EXPECT_FALSE(banner);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(TableAnims, AWinZoomsTheRoomAndLeavesItAsItWas) {
+    auto& room = root().add<Node>();
+    room.setSize(1280, 720);
+    const Handle<AnimationBase> first = AnimationWinGame::playOn(room);
+    advance(250ms);
+    EXPECT_TRUE(room.hasProp(AnimationWinGame::kZoomInSlot));
+    // A second win at once takes over the room's slots from the first.
+    const Handle<AnimationBase> second = AnimationWinGame::playOn(room);
+    EXPECT_FALSE(first);
+    advance(1540ms);
+    EXPECT_TRUE(second);
+    advance(kFrameSlack);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(room.getChildren().empty());
+    for (const int slot :
+         {AnimationWinGame::kZoomInSlot, AnimationWinGame::kShakeSlot, AnimationWinGame::kZoomBackSlot})
+        EXPECT_FALSE(room.hasProp(slot));
+    EXPECT_EQ(room.getPos(), (Vec2{0, 0}));
+}
+
+TEST_F(TableAnims, AWinEndsWithItsRoom) {
+    auto& room = root().add<Node>();
+    const Handle<AnimationBase> win = AnimationWinGame::playOn(room);
+    advance(600ms);
+    room.destroy();
+    EXPECT_FALSE(win);
+    advance(2s);
+}
+
+} // namespace
+} // namespace mj
