@@ -3,10 +3,12 @@
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
+#include "protocol/packets/friend_notices.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
 #include "screens/table/dealer.h"
+#include "screens/table/friend_table.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "standin/room/rooms.h"
@@ -14,6 +16,7 @@
 #include "support/journey/game_test.h"
 #include "ui/layers/base_state.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/text.h"
 
 #include <fmt/core.h>
 
@@ -296,6 +299,76 @@ TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {
     server.push(me, UserReadyBd{.iUserId = room().seatModel(SEAT_3).user->id.get()});
     advance(100ms);
     EXPECT_FALSE(isShown("readyTip/time_view"));
+}
+
+class FriendRoomJourney : public RoomControllerJourney {
+protected:
+    static constexpr int kRoomNumber = 123456;
+
+    /// The player masters a friend room of eight hands, in its third hand, with three friends.
+    void enterFriendRoom(std::vector<FriendRoomBillEntry> bill = {}) {
+        sit();
+        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
+        advance(100ms);
+        const ServerSeat mine = G_RoomCfg->mySeat.get();
+        LoginRoomRsp entry{.iMySeatId = mine};
+        entry.iConfig = {.iGameType = GameType::GBMJ,
+                         .iTai = 100,
+                         .iFriendRoomInfo = FriendRoomInfo{.iRoomId = kRoomNumber,
+                                                           .iUserId = MyUserData->id.get(),
+                                                           .iRoundNum = 8,
+                                                           .iRoundCount = 3,
+                                                           .iRealMoney = 5000},
+                         .iFriendRoomBillInfo = std::move(bill)};
+        for (int other = 1; other < PLAYER_COUNT; ++other)
+            entry.iPlayersInfo.push_back(
+                {.iUserId = UserId{99010 + other}, .iSeatId = ServerSeat{(mine.value + other) % 4}});
+        for (FriendRoomBillEntry& each : entry.iConfig.iFriendRoomBillInfo)
+            if (!each.id.valid()) each.id = MyUserData->id.get();
+        G_RoomCfg->friendRoomInfo.set(entry.iConfig.iFriendRoomInfo);
+        room().onEnsureGameType(entry);
+    }
+};
+
+TEST_F(FriendRoomJourney, TheBillOfAnEntryIsTakenInSeatOrderWhateverTheOrderOfItsPlayers) {
+    std::vector<FriendRoomBillEntry> bill;
+    // Seats 4, 2, 1 and 3, two hands each; the player's own id is filled in on entering.
+    for (int local : {4, 2, 1, 3})
+        bill.push_back(
+            {.id = local == 1 ? UserId{} : UserId{99010 + local - 1}, .battleScoreList = {local * 10, local * 100}});
+    enterFriendRoom(bill);
+
+    const BillPtr& taken = room().friendTable().bill();
+    ASSERT_NE(taken, nullptr);
+    ASSERT_EQ(taken->count(), 2u);
+    EXPECT_EQ(taken->getData()[0], (BillRow{10, 20, 30, 40}));
+    EXPECT_EQ(taken->getData()[1], (BillRow{100, 200, 300, 400}));
+    EXPECT_EQ(find<Text>("text_friend_room_info").getText(), "房间号：123456（3/8）");
+    EXPECT_TRUE(isShown("view_friend_room_info"));
+}
+
+TEST_F(FriendRoomJourney, TheMastersFeeIsCreditedEvenWhenItsTextCannotBeRead) {
+    enterFriendRoom();
+    const Coins before = MyUserData->money.get();
+    room().friendTable().onFriendRoomRewardMasterResp({.iGiverId = UserId{99011},
+                                                       .iMasterId = MyUserData->id.get(),
+                                                       .iTaiFee = 300,
+                                                       .iRoomId = kRoomNumber,
+                                                       .iInfoStr = "{not json"});
+    EXPECT_EQ(MyUserData->money.get(), before + 300);
+    // Another room's tip changes nothing.
+    room().friendTable().onFriendRoomRewardMasterResp(
+        {.iGiverId = UserId{99011}, .iMasterId = MyUserData->id.get(), .iTaiFee = 300, .iRoomId = kRoomNumber + 1});
+    EXPECT_EQ(MyUserData->money.get(), before + 300);
+}
+
+TEST_F(FriendRoomJourney, TheMasterIsAskedBeforeTheRoomIsDissolved) {
+    enterFriendRoom();
+    G_RoomCfg->isPlaying.set(false);
+    room().onBack();
+    advance(500ms);
+    ASSERT_TRUE(isShown("windowManager/MessageBox"));
+    EXPECT_EQ(StateChange::currentState(), States::Room);
 }
 
 } // namespace

@@ -23,8 +23,10 @@ namespace mj {
 FriendTable::FriendTable(RoomController& room) : m_room(room) {
     m_infoBind.setOwner(room);
     m_levelBind.setOwner(room);
+    m_kindBind.setOwner(room);
     G_RoomCfg->friendRoomInfo.bindNow(m_infoBind, [this](const auto&) { showRoomInfo(); });
     G_RoomCfg->level.bindNow(m_levelBind, [this](int) { updateFriendRoomAbout(); });
+    G_RoomCfg->isFriendRoom.bind(m_kindBind, [this](bool) { updateFriendRoomAbout(); });
 }
 
 void FriendTable::initCommandFuncMap(Owner& commands) {

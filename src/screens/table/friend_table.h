@@ -43,6 +43,7 @@ private:
     RoomController& m_room;
     Scope m_infoBind;
     Scope m_levelBind;
+    Scope m_kindBind;
     BillPtr m_bill;
 };
 
