@@ -125,12 +125,19 @@ void OperatePanel::showOperationBtns(const OperateData& bundle, Tile tile, OpVal
         x += shown.getSize().width + kButtonGap;
     }
     Button& giveUp = button("operateView/giveUpBtn");
-    giveUp.setVisible((raw & kOpeNoGuo) == 0);
+    const bool mayGiveUp = (raw & kOpeNoGuo) == 0;
+    giveUp.setVisible(mayGiveUp);
     giveUp.setPos(x, 0);
-    const float bgWidth = std::max(x + 300, kMinBgWidth);
-    find<DrawingBase>("operateView/opBg").setWidth(bgWidth);
-    // The row keeps its right edge above the drawn tile and grows to the left.
-    row.setSize(bgWidth, row.getSize().height);
+    m_bgWidth = std::max(x + 300, kMinBgWidth);
+    // The strip hugs the buttons and keeps its right edge above the drawn tile, so that the clock in the middle of
+    // the table stays in sight whenever the row is short enough.
+    const float end = mayGiveUp ? x + giveUp.getSize().width : x - kButtonGap;
+    const float shift = kRowStart - kStripPad;
+    for (DrawingBase* child : row.getChildren())
+        if (child->getName() != "opBg") child->setX(child->getPos().x - shift);
+    const float width = end - shift + kStripPad;
+    find<DrawingBase>("operateView/opBg").setWidth(width);
+    row.setSize(width, row.getSize().height);
 }
 
 void OperatePanel::requestTakeOperate(OpValue operation, Tile tile) {

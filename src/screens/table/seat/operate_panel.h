@@ -45,6 +45,7 @@ public:
     static constexpr float kRowStart = 150;
     static constexpr float kButtonGap = 35;
     static constexpr float kMinBgWidth = 656;
+    static constexpr float kStripPad = 25;
 
     explicit OperatePanel(OperatePanelHost& seat);
 
@@ -60,6 +61,8 @@ public:
     /// The offer shown holds nothing but declaring a ready hand.
     bool isOnlyTingOperate() const { return m_opBundle.count == 1 && m_opBundle.ting; }
     ChoiceView* choiceView() const { return m_choice.get(); }
+    /// The width that the row's buttons take with their margins; the strip on screen is cut to the buttons.
+    float rowWidth() const { return m_bgWidth; }
 
 private:
     Button& button(std::string_view name) const;
@@ -74,6 +77,7 @@ private:
     OperatePanelHost& m_seat;
     OperateData m_opBundle;
     Tile m_opCard;
+    float m_bgWidth = kMinBgWidth;
     Handle<ChoiceView> m_choice;
 };
 

@@ -64,22 +64,47 @@ void Player::initView() {
 
 void Player::buildHead() {
     const SeatRoomCoord coord = RoomCoord::of(seat());
+    const Color gold{0xf5, 0xc8, 0x4b};
     auto& head = add<Image>("room/head_bg.png");
-    head.setAlign(kAlignCenter);
     head.setLevel(coord.userPanelLayer + 1);
     m_head = head;
     auto& name = head.add<Text>(TextParams{.size = 20, .align = kAlignCenter, .color = kCream});
     name.setAlign(kAlignBottom);
     name.setPos(0, -26);
     m_headName = name;
-    auto& money = head.add<Text>(TextParams{.size = 20, .align = kAlignCenter, .color = {0xf5, 0xc8, 0x4b}});
+    auto& money = head.add<Text>(TextParams{.size = 20, .align = kAlignCenter, .color = gold});
     money.setAlign(kAlignBottom);
     money.setPos(0, -50);
     m_headMoney = money;
     auto& bank = head.add<Image>("room_pin/zhuang.png");
-    bank.setAlign(kAlignTopLeft);
     bank.setPos(-14, -14);
     m_headBank = bank;
+
+    if (seat() == SEAT_1) {
+        // The player's own bar along the bottom while a hand is played: head, name and coins.
+        const TableScreen screen = TableScreen::current();
+        auto& bar = add<Image>("room/info_bg.png");
+        bar.setSize(screen.width, bar.getSize().height);
+        bar.setPos(0, screen.bottom() - bar.getSize().height);
+        bar.setLevel(coord.userPanelLayer - 1);
+        m_infoBar = bar;
+        auto& frame = bar.add<Image>("room/head_bg.png");
+        frame.setPos(10, -30);
+        auto& nick = bar.add<Text>(TextParams{.size = 26, .color = kWhite});
+        nick.setAlign(kAlignLeft);
+        nick.setPos(120, 0);
+        m_barName = nick;
+        auto& box = bar.add<Image>("room/money_bg.png", Insets{10, 10, 10, 10});
+        box.setSize(200, 40);
+        box.setAlign(kAlignLeft);
+        box.setPos(335, 0);
+        auto& amount = box.add<Text>(TextParams{.size = 24, .align = kAlignCenter, .color = gold});
+        amount.setAlign(kAlignCenter);
+        m_barMoney = amount;
+        auto& barBank = bar.add<Image>("room_pin/zhuang.png");
+        barBank.setPos(0, -44);
+        m_barBank = barBank;
+    }
 
     UserData& user = getUserData();
     GameData& game = getGameData();
@@ -88,25 +113,38 @@ void Player::buildHead() {
     game.battleScore.bind(m_binds, [this](Coins) { freshHead(); });
     game.isExist.bindNow(m_binds, [this](bool) { freshHead(); });
     game.isPlaying.bindNow(m_binds, [this](bool) { freshHead(); });
-    game.isBank.bindNow(m_binds, [this](bool bank) {
-        if (m_headBank) m_headBank->setVisible(bank);
-    });
+    game.isBank.bindNow(m_binds, [this](bool) { freshHead(); });
 }
 
 void Player::freshHead() {
     if (!m_head) return;
     GameData& game = getGameData();
     const SeatRoomCoord coord = RoomCoord::of(seat());
-    m_head->setVisible(game.isExist.get());
-    m_head->setPos(game.isPlaying.get() ? coord.gameHeadPos : coord.userReadyPos);
+    const bool playing = game.isPlaying.get();
+    const bool inBar = playing && m_infoBar;
     const bool friendRoom = G_RoomCfg && G_RoomCfg->isFriendRoom.get();
-    if (m_headName) m_headName->setText(ToolKit::formatNick(getUserData().nick.get(), 6));
-    if (m_headMoney)
-        m_headMoney->setText(friendRoom ? ToolKit::skipMoney(game.battleScore.get())
-                                        : ToolKit::formatNumber(getUserData().money.get()));
+    const std::string nick = ToolKit::formatNick(getUserData().nick.get(), 6);
+    const std::string money =
+        friendRoom ? ToolKit::skipMoney(game.battleScore.get()) : ToolKit::formatNumber(getUserData().money.get());
+    m_head->setVisible(game.isExist.get() && !inBar);
+    if (m_infoBar) m_infoBar->setVisible(game.isExist.get() && inBar);
+    const Size size = m_head->getSize();
+    if (playing) {
+        m_head->setPos(coord.gameHeadPos.x + coord.gameHeadRatio.x * size.width,
+                       coord.gameHeadPos.y + coord.gameHeadRatio.y * size.height);
+    } else {
+        m_head->setPos(coord.userReadyPos.x - size.width / 2, coord.userReadyPos.y - size.height / 2);
+    }
+    if (m_headName) m_headName->setText(nick);
+    if (m_headMoney) m_headMoney->setText(money);
+    if (m_headBank) m_headBank->setVisible(game.isBank.get() && !inBar);
+    if (m_barName) m_barName->setText(ToolKit::formatNick(getUserData().nick.get(), 10));
+    if (m_barMoney) m_barMoney->setText(money);
+    if (m_barBank) m_barBank->setVisible(game.isBank.get());
 }
 
 std::optional<Vec2> Player::getUserHeadAbsolutePos() const {
+    if (m_infoBar && m_infoBar->getVisible()) return m_infoBar->getAbsolutePos() + Vec2{10, -30};
     if (!m_head || !m_head->getVisible()) return std::nullopt;
     return m_head->getAbsolutePos();
 }
@@ -117,6 +155,7 @@ std::optional<Vec2> Player::getReadyTipPos() const {
 }
 
 std::optional<Vec2> Player::getZhuangPos() const {
+    if (m_barBank && m_infoBar && m_infoBar->getVisible()) return m_barBank->getAbsolutePos();
     if (!m_headBank) return std::nullopt;
     return m_headBank->getAbsolutePos();
 }

@@ -136,6 +136,10 @@ private:
     Handle<Text> m_headName;
     Handle<Text> m_headMoney;
     Handle<Image> m_headBank;
+    Handle<Image> m_infoBar;
+    Handle<Text> m_barName;
+    Handle<Text> m_barMoney;
+    Handle<Image> m_barBank;
     Handle<DrawingBase> m_chatWord;
     Scope m_binds{*this};
 };
