@@ -18,17 +18,12 @@ constexpr int kSwapRiseSlot = 112;
 constexpr int kSwapFadeSlot = 113;
 constexpr int kSwapSlideSlot = 121;
 constexpr int kDrawDropSlot = 431;
-constexpr int kFlightMoveSlot = 1001;
-constexpr int kFlightScaleSlot = 1003;
 constexpr int kCloseUpSlot = 1111;
 
-constexpr int kFlightLevel = 35;
-constexpr Millis kFlightTime = 250ms;
 constexpr Millis kDropTime = 200ms;
 constexpr float kHopHeight = 130;
 constexpr Millis kHopRise = 167ms;
 constexpr float kSwapRise = 100;
-constexpr float kPointerRise = 45;
 
 GameType gameType() {
     return G_RoomCfg->gameType.get();
@@ -51,7 +46,7 @@ void destroyAll(std::vector<Handle<Card>>& tiles) {
 } // namespace
 
 CardPanel::CardPanel(LocalSeat seat, GameData& gameData, CardPanelHost& host)
-    : m_seat(seat), m_data(gameData), m_host(host), m_coord(CardPanelCoord::of(seat)) {
+    : m_seat(seat), m_data(gameData), m_host(host), m_coord(CardPanelCoord::of(seat)), m_river(*this, seat, m_coord) {
     clearTableForGame();
 }
 
@@ -66,12 +61,10 @@ void CardPanel::clearTableForGame() {
     m_myOutCards.clear();
     m_beforeOutCards.clear();
     destroyAll(m_cardsVector);
-    destroyAll(m_outCardsVector);
+    m_river.clear();
     for (MeldGroup& group : m_extraCardsVector) destroyAll(group.cards);
     m_extraCardsVector.clear();
     m_lastOutHandCard = {};
-    m_lastOutCard = {};
-    resetOutCardPosAndLayer();
     resetExtraCardPosAndLayer();
     resetHandCardPosAndLayer();
 }
@@ -90,7 +83,7 @@ std::vector<Card*> CardPanel::handTiles() const {
 }
 
 std::vector<Card*> CardPanel::riverTiles() const {
-    return rawOf(m_outCardsVector);
+    return m_river.tiles();
 }
 
 void CardPanel::resetExtraCardPosAndLayer() {
@@ -181,7 +174,7 @@ void CardPanel::clearHandCards() {
 }
 
 void CardPanel::clearOutCards() {
-    destroyAll(m_outCardsVector);
+    m_river.clear();
     m_outCards.clear();
 }
 
@@ -537,75 +530,31 @@ Card& CardPanel::createOneExtraHandCard(Tile value, const std::string& bgFrame, 
 // The river
 
 void CardPanel::resetOutCardPosAndLayer() {
-    m_outCursor = hand::riverStart(m_seat, m_coord);
-    m_lastOutCursor = *m_outCursor;
+    m_river.reset();
 }
 
 Card& CardPanel::createOneOutCard(Tile value, OutCardState state) {
-    if (!m_outCursor) resetOutCardPosAndLayer();
-    const int count = static_cast<int>(m_outCardsVector.size());
-    const hand::RiverSlot slot = hand::riverSlot(m_seat, m_coord, *m_outCursor, count);
-    Card& tile = add<Card>(value, slot.bgFrame, m_coord.outCardImage, slot.faceIndex);
-    tile.setBgAlign(m_coord.cardAlign);
-    tile.setOriginPos(slot.pos.x, slot.pos.y);
-    tile.setLevel(slot.level);
-    if (state == OutCardState::Won) tile.setHuColor();
-    m_outCardsVector.emplace_back(tile);
-    tile.shiftCardMove(slot.faceOffset.x, slot.faceOffset.y);
-    tile.scaleCardTo(slot.faceScale.x, slot.faceScale.y);
-    m_lastOutCursor = *m_outCursor;
-    hand::advanceRiver(m_seat, m_coord, *m_outCursor, count + 1, tile.getSize());
-    return tile;
+    return m_river.lay(value, state);
 }
 
 void CardPanel::doNormalCardOut(Tile value, Card* handTile) {
-    m_lastOutCard = createOneOutCard(value);
+    m_river.setNewest(createOneOutCard(value));
     if (handTile) playOutCardAnim(*handTile);
 }
 
 void CardPanel::playOutCardAnim(Card& handTile) {
-    if (!m_lastOutCard) return;
-    Card& river = *m_lastOutCard;
-    const Vec2 from = handTile.getPos() - river.getPos();
-    const float ratio = handTile.getSize().width / std::max(1.0F, river.getSize().width);
-    const bool side = m_seat.value % 2 == 0;
-    const Ease xEase = side ? Ease::SinOut : Ease::SinIn;
-    const Ease yEase = side ? Ease::SinIn : Ease::SinOut;
-    const int level = river.getLevel();
-    if (m_seat == SEAT_1) river.setLevel(kFlightLevel);
-    river.addPropTranslatePath(kFlightMoveSlot, easedCurve(from.x, 0, xEase), easedCurve(from.y, 0, yEase),
-                               {kFlightTime});
-    river.addPropScale(kFlightScaleSlot, ratio, 1, {kFlightTime}).setEvent([this, &river, level, side] {
-        river.removeProp(kFlightMoveSlot);
-        river.removeProp(kFlightScaleSlot);
-        river.setLevel(level);
-        const Vec2 face = river.getImgPos();
-        const float right = side ? river.getImgSize().width / 8 : 0;
-        m_host.showOutCardFinger({face.x + right, face.y - kPointerRise});
-        kEffectPlayer->play(Effects::AudioCardOut);
-    });
+    m_river.flyFrom(handTile, [this](Vec2 pointer) { m_host.showOutCardFinger(pointer); });
 }
 
 bool CardPanel::judgeRemoveOperateCard(OpValue bits, Tile value) {
-    if (!m_lastOutCard || m_outCardsVector.empty() || m_outCardsVector.back().get() != m_lastOutCard.get() ||
-        m_lastOutCard->getValue() != value)
-        return false;
-    OpValue claims = kOpePeng | kOpeAnyChi | kOpePengGang;
-    if (gameType() != GameType::SCXLMJ) claims |= kOpeHu;
-    if (!(bits & claims)) return false;
-    *m_outCursor = m_lastOutCursor;
-    m_outCursor->lineNum = hand::riverCapacity(m_outCursor->line);
-    m_lastOutCard->destroy();
-    m_outCardsVector.pop_back();
-    return true;
+    return m_river.takeBack(bits, value, gameType() == GameType::SCXLMJ);
 }
 
 void CardPanel::reDrawOutCards(const Tiles& values, const std::vector<OutCardState>& states) {
-    destroyAll(m_outCardsVector);
-    resetOutCardPosAndLayer();
+    m_river.clear();
     m_outCards = values;
     for (std::size_t i = 0; i < values.size(); ++i)
-        m_lastOutCard = createOneOutCard(values[i], i < states.size() ? states[i] : OutCardState::Plain);
+        m_river.setNewest(createOneOutCard(values[i], i < states.size() ? states[i] : OutCardState::Plain));
 }
 
 // The finger
@@ -864,7 +813,7 @@ void CardPanel::dealServerOutCard(Tile value) {
             // The server's discard wins: the tile comes back and the river shows what was thrown.
             pending.show();
             pending.setOuted(false);
-            if (m_lastOutCard) m_lastOutCard->resetImageByValueAndType(value, m_coord.outCardImage);
+            if (Card* newest = m_river.newest()) newest->resetImageByValueAndType(value, m_coord.outCardImage);
             deleteCardImageAndValueByValue(value);
             freshHandCardsPos(true);
         }

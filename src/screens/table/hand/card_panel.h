@@ -8,6 +8,7 @@
 #include "protocol/operation.h"
 #include "screens/table/card.h"
 #include "screens/table/hand/hand_layout.h"
+#include "screens/table/hand/river_tiles.h"
 #include "ui/widgets/node.h"
 
 #include <optional>
@@ -54,9 +55,6 @@ struct SnapshotMeld {
     OpValue opValue = kOpeCancel;
 };
 
-/// River tiles of the reconnect snapshot that a win was made on are tinted.
-enum class OutCardState { Plain = 0, Won = 2 };
-
 class CardPanel : public Node {
 public:
     struct MeldGroup {
@@ -90,7 +88,7 @@ public:
     std::vector<Card*> handTiles() const;
     std::vector<Card*> riverTiles() const;
     const std::vector<MeldGroup>& meldGroups() const { return m_extraCardsVector; }
-    Card* lastOutCard() const { return m_lastOutCard.get(); }
+    Card* lastOutCard() const { return m_river.newest(); }
 
     /// Places the values in their order, without sorting and without a gap.
     void reDrawHandCards(const Tiles& values = {});
@@ -204,6 +202,7 @@ private:
     GameData& m_data;
     CardPanelHost& m_host;
     SeatCardCoord m_coord;
+    RiverTiles m_river;
 
     Tiles m_handCards;
     Tiles m_huaCards;
@@ -213,19 +212,15 @@ private:
     Tiles m_beforeOutCards;
 
     std::vector<Handle<Card>> m_cardsVector;
-    std::vector<Handle<Card>> m_outCardsVector;
     std::vector<MeldGroup> m_extraCardsVector;
 
     std::optional<Vec2> m_extraCardPos;
     int m_extraCardLayer = 0;
     std::optional<Vec2> m_handCardPos;
     int m_cardLayer = 0;
-    std::optional<hand::RiverCursor> m_outCursor;
-    hand::RiverCursor m_lastOutCursor;
 
     bool m_selectFlag = false;
     Handle<Card> m_lastOutHandCard;
-    Handle<Card> m_lastOutCard;
     Handle<Timer> m_gaiPaiAnim;
     bool m_touchBegin = false;
     float m_fingerY = 0;
