@@ -165,16 +165,20 @@ protected:
     static long count(std::string_view call) { return std::ranges::count(g_calls, std::string(call)); }
 };
 
-TEST_F(RoomControllerJourney, FlowersThatOvertakeTheDealReachTheSeatsFirstAndTheWallLosesTheUndealtTiles) {
+TEST_F(RoomControllerJourney, FlowersReachTheSeatsBeforeTheDealEndsAndTheWallIsTheStandinsAfterIt) {
     server.rooms().chooseWall({.mine = "1m 2m 3m 4m 5m 6m 7m 8m 9m 1p 2p 3p 1f"});
     sit();
-    ASSERT_TRUE(advanceUntil([] { return count("1 deal cut") == 1; }, 10s));
+    // The flowers come at once; the deal ends after the banner and the dice, or when a draw overtakes it.
+    ASSERT_TRUE(advanceUntil([] { return count("1 deal cut") + count("1 dealt") == 1; }, 10s));
     EXPECT_EQ(count("1 flowers 1"), 1);
     for (LocalSeat seat : kLocalSeats) {
         const auto flowers = std::ranges::find_if(g_calls, [seat](const std::string& call) {
             return call.starts_with(fmt::format("{} flowers", seat.value));
         });
-        const auto cut = std::ranges::find(g_calls, fmt::format("{} deal cut", seat.value));
+        const auto cut = std::ranges::find_if(g_calls, [seat](const std::string& call) {
+            return call == fmt::format("{} deal cut", seat.value) || call == fmt::format("{} dealt", seat.value);
+        });
+        ASSERT_NE(cut, g_calls.end()) << seat.value;
         EXPECT_LT(flowers, cut) << seat.value;
     }
     advance(100ms);

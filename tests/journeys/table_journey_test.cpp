@@ -66,7 +66,12 @@ TEST_F(TableJourney, AQuickStartSeatsThePlayerWithThreeBotsAndDealsAFullWall) {
         EXPECT_EQ(config.getLocalSeatId(table().seatOf(user)), seat);
     }
     // Once dealt, the wall the table shows is the stand-in's.
-    ASSERT_TRUE(advanceUntil([this] { return !room()->dealer().dealing(); }, 5s));
+    ASSERT_TRUE(advanceUntil(
+        [this] {
+            const int remain = G_RoomCfg->remainNum.get();
+            return !room()->dealer().dealing() && remain >= 0 && remain < 144;
+        },
+        10s));
     advance(100ms);
     EXPECT_EQ(config.remainNum.get(), table().hand()->state().wall.size());
 }

@@ -1,9 +1,14 @@
 #include "screens/table/dealer.h"
 
+#include "anim/anim_manager.h"
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
+#include "screens/table/anim/anim_fade.h"
+#include "screens/table/anim/shaizi_anim.h"
+#include "screens/table/anim/win_game_anim.h"
 #include "screens/table/friend_table.h"
+#include "screens/table/operate_functions.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/table_chrome.h"
 #include "ui/windows/window_manager.h"
@@ -89,14 +94,47 @@ void Dealer::onDealCardBd(const DealCardBd& deal) {
     m_dealTurn = 0;
     m_dealSeat = bank;
     m_firstTick = true;
+    m_deal = deal;
+    m_introPending = true;
+    playIntro();
+    if (RoomVariant* variant = m_room.variant()) variant->afterDealCardBd(m_room, deal);
+}
+
+void Dealer::playIntro() {
+    auto* anims = AnimManager::hasInstance() ? &AnimManager::getInstance() : nullptr;
+    auto dice = [this, anims] {
+        if (!m_introPending) return;
+        const RoomConfig& room = *G_RoomCfg;
+        const ShaiziParams params{.eastSeatId = room.eastSeat.get(),
+                                  .bankSeatId = room.bankSeat.get(),
+                                  .iSH_ShaiziNum1 = m_deal.iSH_ShaiziNum1,
+                                  .iSH_ShaiziNum2 = m_deal.iSH_ShaiziNum2,
+                                  .onComplete = [this] { afterDice(); }};
+        if (!anims || !anims->play(AnimationTag::ShaiZi, params)) afterDice();
+    };
+    const FadeParams banner{.file = "room_pin/game_start.png",
+                            .pos = Vec2{m_room.getSize().width / 2, m_room.getSize().height / 2},
+                            .showBg = true,
+                            .fadeTime = 300ms,
+                            .scaleTime = 200ms,
+                            .delayTime = 500ms,
+                            .fadeSize = 3,
+                            .bgSize = 1.5F,
+                            .onComplete = dice};
+    if (!anims || !anims->play(AnimationTag::AnimFade, banner)) dice();
+}
+
+void Dealer::afterDice() {
+    if (!m_introPending) return;
+    m_introPending = false;
+    const LocalSeat bank = G_RoomCfg->getLocalBankSeat();
     m_room.chrome().playZhuangAnimFor(bank, false);
     for (LocalSeat seat : kLocalSeats) {
         if (RoomSeat* player = m_room.getPlayer(seat))
-            player->onDealCardBd(seat == SEAT_1 ? deal.iHandCards : kHiddenHand,
-                                 seat == SEAT_1 ? deal.iBuhuaCards : Tiles{});
+            player->onDealCardBd(seat == SEAT_1 ? m_deal.iHandCards : kHiddenHand,
+                                 seat == SEAT_1 ? m_deal.iBuhuaCards : Tiles{});
     }
     m_dealStart = runAfter(m_room, kDealStart, [this] { startDealing(); });
-    if (RoomVariant* variant = m_room.variant()) variant->afterDealCardBd(m_room, deal);
 }
 
 void Dealer::startDealing() {
@@ -123,6 +161,12 @@ void Dealer::dealTick() {
 
 void Dealer::onDealCardOver(bool normal) {
     if (!dealing()) return;
+    if (m_introPending) {
+        // The tiles arrive without the banner and the dice.
+        if (AnimManager::hasInstance())
+            AnimManager::getInstance().removeAnimByTagTb({AnimationTag::AnimFade, AnimationTag::ShaiZi});
+        afterDice();
+    }
     m_dealStart.destroy();
     m_dealTimer.destroy();
     // What was not dealt yet is off the wall all the same.
@@ -137,6 +181,7 @@ void Dealer::cancel() {
     m_dealTimer.destroy();
     m_swapDelay.destroy();
     m_undealt = 0;
+    m_introPending = false;
 }
 
 void Dealer::onGameStartBd(const GameStartBd& start) {
@@ -157,7 +202,7 @@ void Dealer::onGameStartBd(const GameStartBd& start) {
         flowers += static_cast<int>(info.iHuaCards.size());
     }
     room.dealHuaNum.set(flowers);
-    onDealCardOver(false);
+    if (scheduled()) onDealCardOver(false);
     m_room.friendTable().updateAwardMasterData();
     if (RoomVariant* variant = m_room.variant()) variant->afterGameStartBd(m_room, start);
 }
@@ -238,6 +283,7 @@ void Dealer::onOperateCardBd(const OperateBd& operation) {
     if (RoomSeat* player = acting ? m_room.getPlayer(*acting) : nullptr) {
         player->onOperateCard(operation.iCard, info);
         if (*acting == SEAT_1) player->dealOpAfterOwnOperate(operation.iCard, info);
+        if (*acting == SEAT_1 && isHuOperate(operation.iOpValue)) AnimationWinGame::playOn(m_room);
         if (operation.iOpValue & kOpePengGangHu) {
             for (LocalSeat seat : kLocalSeats)
                 if (RoomSeat* each = m_room.getPlayer(seat)) each->switchBuGangToPeng(operation.iCard);

@@ -35,14 +35,19 @@ public:
     void onSwapCardStartBd(const SwapCardStartBd& start);
     void onSwapCardRsp(const SwapCardRsp& reply);
 
-    /// The deal is running.
-    bool dealing() const { return static_cast<bool>(m_dealTimer) || static_cast<bool>(m_dealStart); }
+    /// The start banner or the dice play, or the deal runs.
+    bool dealing() const { return m_introPending || scheduled(); }
     /// Ends the deal: `normal` is false when it was cut short, which deals what is left at once.
     void onDealCardOver(bool normal);
     /// Ends whatever is pending without finishing it: the deal and the swap delay.
     void cancel();
 
 private:
+    /// The deal's schedule runs: from the end of the dice to the last tile.
+    bool scheduled() const { return static_cast<bool>(m_dealTimer) || static_cast<bool>(m_dealStart); }
+    void playIntro();
+    /// The banker mark, the seats' tiles and the schedule follow the dice.
+    void afterDice();
     void startDealing();
     void dealTick();
 
@@ -56,6 +61,8 @@ private:
     bool m_firstTick = true;
     /// The tiles still to be dealt, which a cut-short deal takes off the wall at once.
     int m_undealt = 0;
+    bool m_introPending = false;
+    DealCardBd m_deal;
 };
 
 } // namespace mj
