@@ -1,5 +1,6 @@
 #include "screens/common/hostess/hostess.h"
 
+#include "anim/keyframe/atom_anim_manager.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
@@ -178,6 +179,25 @@ TEST_F(Hostess, ATapAsksForAGameOfTheLastPlayedRuleSet) {
     tap(*hostess.part("shanzi"));
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }));
     EXPECT_EQ(G_RoomCfg->gameType.get(), GameType::GBMJ);
+}
+
+} // namespace
+} // namespace mj
+
+namespace mj {
+namespace {
+
+// The Hebei flight, which its hostesses play every cycle and the Hebei one lets release itself, plays through within
+// a cycle.
+TEST_F(Hostess, TheHebeiFlightPlaysThroughWithinACycle) {
+    const Handle<AtomAnimNode> flight = AtomAnimManager::getInstance().playAnim(
+        "keyframes/hebei_bufferly", {.x = 50, .y = 20, .parent = &holder(), .level = 55, .autoRelease = true});
+    ASSERT_TRUE(flight);
+    advance(1500ms);
+    ASSERT_TRUE(flight);
+    EXPECT_TRUE(flight->isPlaying());
+    advance(1500ms);
+    EXPECT_FALSE(flight) << "still playing after 3 s";
 }
 
 } // namespace
