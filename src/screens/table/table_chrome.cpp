@@ -23,6 +23,7 @@ constexpr int kPopSlot = 3;
 constexpr int kBounceSlot = 4;
 constexpr int kFlySlot = 5;
 constexpr int kShrinkSlot = 6;
+constexpr float kInfoTop = 20;
 
 template <class T = DrawingBase>
 T* control(const RoomController& room, std::string_view name) {
@@ -155,8 +156,8 @@ void TableChrome::bindCentre() {
     room.isPlaying.bindNow(m_playingBind, [this](bool playing) {
         const RoomConfig& config = *G_RoomCfg;
         const bool sichuan = isSichuan(config.gameType.get());
-        if (auto* view = control(m_room, "tableInfoView"))
-            view->setPos(0, playing ? (isShanghai() ? 110.f : 90.f) : 20.f);
+        // It grows downwards from under the time, clear of the left seat's tiles.
+        if (auto* view = control(m_room, "tableInfoView")) view->setPos(0, kInfoTop);
         if (auto* bg = control(m_room, "info_bg"))
             bg->setSize(276, !playing || sichuan ? 34.f : isShanghai() ? 102.f : 68.f);
         setShown(m_room, "fengju_text", playing && !sichuan && config.ju.get() >= 0);
