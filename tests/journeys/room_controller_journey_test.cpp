@@ -48,7 +48,7 @@ public:
     void onUserExit() override { getGameData().isExist.set(false); }
     void onUserReady() override { getGameData().isReady.set(true); }
     void onCancelUserReady() override { getGameData().isReady.set(false); }
-    void showReadyView(bool) override {}
+    void showReadyView(bool shown) override { note(seat(), shown ? "ready view" : "no ready view"); }
     void onGameReadyStart(bool bank) override {
         getGameData().isPlaying.set(true);
         getGameData().isBank.set(bank);
@@ -278,6 +278,13 @@ TEST_F(RoomControllerJourney, EverySeatedPlayerSeesTheEndOfTheHand) {
     ASSERT_TRUE(advanceUntil([] { return room().handEnding().lastRecord() != nullptr; }, 600s));
     for (LocalSeat seat : kLocalSeats) EXPECT_EQ(count(fmt::format("{} over", seat.value)), 1) << seat.value;
     EXPECT_FALSE(room().seatModel(SEAT_1).game->isPlaying.get());
+    // No result popup is there to lead on, so the player's ready view comes back.
+    advance(2s);
+    const auto last = std::ranges::find_if(g_calls.rbegin(), g_calls.rend(), [](const std::string& call) {
+        return call.starts_with("1 ") && call.ends_with("ready view");
+    });
+    ASSERT_NE(last, g_calls.rend());
+    EXPECT_EQ(*last, "1 ready view");
 }
 
 TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {

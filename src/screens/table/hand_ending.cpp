@@ -9,6 +9,7 @@
 #include "screens/table/friend_table.h"
 #include "screens/table/operate_functions.h"
 #include "screens/table/room_controller.h"
+#include "screens/table/seating.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
@@ -110,9 +111,11 @@ void HandEnding::endStep() {
 }
 
 void HandEnding::openResult() {
-    if (WindowManager::hasInstance())
-        WindowManager::getInstance().showWindow(m_won ? WindowTag::GameOverWinPopu : WindowTag::GameOverLosePopu,
-                                                m_record);
+    const bool shown = WindowManager::hasInstance() &&
+                       WindowManager::getInstance().showWindow(
+                           m_won ? WindowTag::GameOverWinPopu : WindowTag::GameOverLosePopu, m_record) != nullptr;
+    // Without a result popup to lead on, the player readies from the table.
+    if (!shown) m_room.seating().showReadyView();
     if (m_won) requestBoxAward();
 }
 
