@@ -6,6 +6,7 @@
 #include "screens/table/room_controller.h"
 #include "screens/table/seat/operate_panel.h"
 #include "screens/table/seat/player.h"
+#include "screens/table/seat/ting_tip_view.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/game_test.h"
@@ -105,6 +106,45 @@ TEST_F(OfferJourney, GivingUpAPungLeavesTheHandAloneAndFreesIt) {
     advance(2s);
     EXPECT_EQ(myState().meldCount(), 0);
     EXPECT_TRUE(me().getExtraCards().empty());
+}
+
+TEST_F(OfferJourney, ReadyHandHintsLightTheDiscardAndDeclaringShowsTheMarkAndTheWinningTiles) {
+    sitWith({.mine = "123m 456m 789m 123p 4p", .myDraws = "1z"});
+    ASSERT_TRUE(offered());
+    const OperatePanel& panel = *me().operatePanel();
+    ASSERT_TRUE(panel.isOnlyTingOperate());
+    // A ready hand alone leaves the hand playable.
+    EXPECT_TRUE(me().cardPanel().isSelectEnabled());
+    tap("operatePanel/tingBtn");
+    EXPECT_TRUE(me().getGameData().isSelectTing.get());
+    EXPECT_TRUE(isShown("operatePanel/passBtn"));
+    EXPECT_FALSE(isShown("operatePanel/operateView"));
+    // The discard that leaves the hand ready.
+    Card* wind = nullptr;
+    for (Card* tile : me().cardPanel().handTiles())
+        if (tile->getValue() == parseTiles("1z").front()) wind = tile;
+    ASSERT_NE(wind, nullptr);
+    ASSERT_TRUE(wind->getTingInfo().has_value());
+    // The table's background takes the finger for the hand: the tile is dragged up and let go.
+    dragAt(centerOf(*wind), {0, -120});
+    advance(1s);
+    EXPECT_EQ(toString(myState().river), "1z");
+    ASSERT_TRUE(advanceUntil([] { return me().getGameData().isTing.get(); }, 5s));
+    EXPECT_TRUE(isShown("tingIcon"));
+    ASSERT_NE(me().tingTipView(), nullptr);
+    EXPECT_TRUE(me().tingTipView()->getVisible());
+    // 1234p waits on 1p or 4p.
+    std::vector<Tile> waits;
+    for (const TingHint& hint : me().getGameData().curTingInfo.get()) waits.push_back(hint.iHuCard);
+    EXPECT_EQ(toString(waits), "14p");
+    EXPECT_EQ(me().tingTipView()->getBgSize().width, 2 * (TingTipView::kItemWidth - 10));
+    // It shrinks away on its own, and the mark brings it back.
+    advance(4s);
+    EXPECT_FALSE(me().tingTipView()->getVisible());
+    tap("tingIcon");
+    EXPECT_TRUE(me().tingTipView()->getVisible());
+    tap("tingIcon");
+    EXPECT_FALSE(me().tingTipView()->getVisible());
 }
 
 } // namespace

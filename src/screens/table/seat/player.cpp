@@ -540,6 +540,7 @@ void Player::showTingStatus(bool ting, bool reconnect) {
     if (!m_tingIcon) {
         const SeatCardCoord coord = CardPanelCoord::of(seat());
         auto& node = add<Node>();
+        node.setName("tingIcon");
         node.setPos(coord.tingIconPos);
         node.setLevel(RoomCoord::AiLayer);
         auto& mark = node.add<Image>(seat() == SEAT_1 ? "room_pin/my_ting_icon.png" : "room_pin/other_ting_icon.png");
