@@ -2,7 +2,9 @@
 #include "base/files.h"
 #include "engine/game_random.h"
 #include "engine/pictures.h"
+#include "screens/table/anim/add_money_anim.h"
 #include "screens/table/anim/anim_fade.h"
+#include "screens/table/anim/check_anims.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/shaizi_anim.h"
 #include "screens/table/anim/table_anims.h"
@@ -273,6 +275,67 @@ TEST_F(TableAnims, AWinEndsWithItsRoom) {
     room.destroy();
     EXPECT_FALSE(win);
     advance(2s);
+}
+
+TEST(MoneyDigits, ASignThenEveryDigitInTheColourOfGainOrLoss) {
+    EXPECT_THAT(moneyDigitImages(0), testing::ElementsAre("room/awardNum/win+.png", "room/awardNum/win0.png"));
+    EXPECT_THAT(moneyDigitImages(-1200),
+                testing::ElementsAre("room/awardNum/lose-.png", "room/awardNum/lose1.png", "room/awardNum/lose2.png",
+                                     "room/awardNum/lose0.png", "room/awardNum/lose0.png"));
+    EXPECT_EQ(moneyDigitImages(std::numeric_limits<Coins>::min()).size(), 20U);
+}
+
+TEST_F(TableAnims, MoneyRisesCentredOnItsPlaceAndGoesAfter1500ms) {
+    auto& seat = root().add<Node>();
+    auto& money = seat.add<AnimAddMoney>();
+    money.play(AddMoneyParams{.money = -1200, .pos = {300, 200}});
+    const Handle<AnimationBase> kept = money;
+    const DrawingBase& row = *money.getChildren().front();
+    EXPECT_EQ(row.getChildren().size(), 5U);
+    EXPECT_FLOAT_EQ(row.getUnalignPos().x + row.getSize().width / 2, 0) << "centred on its place";
+    advance(1490ms);
+    EXPECT_TRUE(kept);
+    advance(kFrameSlack);
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(TableAnims, ChecksSealTheirSeatAndCallBackAt1560ms) {
+    for (const AnimSCChaType kind : {AnimSCChaType::AnimChaDaJiao, AnimSCChaType::AnimChaHuaZhu}) {
+        const Handle<AnimationBase> seal =
+            anims().play(AnimationTag::AnimSCCha,
+                         SCChaParams{.animType = kind, .pos = Vec2{200, 300}, .onComplete = [this] { ++ends; }});
+        ASSERT_TRUE(seal);
+        const auto& frames = dynamic_cast<Images&>(*seal->getChildren().front());
+        EXPECT_EQ(frames.imageCount(), AnimSCCha::kFrames);
+        advance(400ms);
+        EXPECT_EQ(frames.getImageIndex(), 6);
+        advance(1150ms);
+        EXPECT_TRUE(seal);
+        advance(kFrameSlack);
+        EXPECT_FALSE(seal);
+    }
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(TableAnims, AShakeTremblesItsTargetAndPutsItBack) {
+    auto& target = root().add<Node>();
+    target.setPos(40, 50);
+    const Handle<AnimationBase> shake = anims().play(AnimationTag::AnimShake, Handle<DrawingBase>{target});
+    advance(170ms);
+    const Vec2 moved = target.getPos();
+    EXPECT_LE(std::abs(moved.x - 40), 2);
+    EXPECT_LE(std::abs(moved.y - 50), 2);
+    advance(1s);
+    EXPECT_FALSE(shake);
+    EXPECT_EQ(target.getPos(), (Vec2{40, 50}));
+
+    // A drawing without a parent is not shaken, and the shake does not linger.
+    auto& loose = create<Node>(root());
+    const Handle<AnimationBase> none = anims().play(AnimationTag::AnimShake, Handle<DrawingBase>{loose});
+    EXPECT_TRUE(none);
+    advance(20ms);
+    EXPECT_FALSE(none);
+    loose.destroy();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "anim/vector/swf_player.h"
 #include "engine/screen_metrics.h"
 #include "main/registries.h"
+#include "screens/table/anim/add_money_anim.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
@@ -32,6 +33,12 @@ const GalleryPage animations("animations", [](Studio& studio) {
         studio.filmstrip(kFrames, 150ms, fmt::format("tag{}", static_cast<int>(tag)));
         AnimManager::getInstance().removeAnimByTag(tag);
     }
+
+    // Those that their seats play directly.
+    auto& money = stageRoot().add<AnimAddMoney>();
+    money.play(AddMoneyParams{.money = -128000, .pos = {display::cx(), display::cy()}});
+    studio.filmstrip(kFrames, 130ms, "add_money");
+    if (money.alive()) money.destroy();
 
     for (const std::string& name : SwfTables::names()) {
         const SwfInfo& info = SwfTables::get(name);

@@ -1,8 +1,9 @@
 #include "screens/table/anim/shaizi_anim.h"
 
-#include "engine/game_random.h"
+#include "base/random.h"
 #include "engine/screen_metrics.h"
 #include "model/table/room_config.h"
+#include "screens/table/anim/table_anims.h"
 #include "ui/widgets/images.h"
 
 #include <fmt/core.h>
@@ -17,11 +18,6 @@ constexpr int kFly = 1;
 
 bool isFace(int value) {
     return value >= 1 && value <= 6;
-}
-
-Random& randomSource() {
-    static Random fallback{Random::freshSeed()};
-    return GameRandom ? *GameRandom : fallback;
 }
 
 } // namespace
@@ -58,7 +54,7 @@ void AniShaiziAnim::load(const std::any& /*params*/) {
     if (m_left) return;
     const auto die = [this](int result) -> Images& {
         FileList files;
-        for (const auto& [face, pose] : diceFrames(result, randomSource())) files.push_back(diceImage(face, pose));
+        for (const auto& [face, pose] : diceFrames(result, animRandom())) files.push_back(diceImage(face, pose));
         return add<Images>(files);
     };
     Images& left = die(m_result[0]);
@@ -79,7 +75,7 @@ void AniShaiziAnim::play(const std::any& params) {
     if (const auto* typed = std::any_cast<ShaiziParams>(&params)) given = *typed;
     m_onComplete = given.onComplete;
     const bool shanghai = G_RoomCfg && G_RoomCfg->gameType.get() == GameType::SHMJ;
-    m_result = chooseDice(given, shanghai, randomSource());
+    m_result = chooseDice(given, shanghai, animRandom());
     AnimationBase::play(params);
     show();
     runEvery(m_steps, kTick, [this] { tick(); });

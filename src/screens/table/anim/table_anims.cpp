@@ -1,12 +1,19 @@
 #include "screens/table/anim/table_anims.h"
 
 #include "anim/anim_manager.h"
+#include "engine/game_random.h"
 #include "engine/screen_metrics.h"
 #include "screens/table/anim/anim_fade.h"
+#include "screens/table/anim/check_anims.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/shaizi_anim.h"
 
 namespace mj {
+
+Random& animRandom() {
+    static Random fallback{Random::freshSeed()};
+    return GameRandom ? *GameRandom : fallback;
+}
 
 void registerTableAnims(AnimManager& anims) {
     const Vec2 centre{display::cx(), display::cy()};
@@ -29,6 +36,9 @@ void registerTableAnims(AnimManager& anims) {
                                                                                .delayTime = 500ms,
                                                                                .fadeSize = 3,
                                                                                .bgSize = 1.5F}});
+    anims.registerAnim<AnimShake>(AnimationTag::AnimShake, {.level = 2});
+    anims.registerAnim<AnimSCCha>(AnimationTag::AnimSCCha,
+                                  {.level = 3, .sample = SCChaParams{.animType = AnimSCChaType::AnimChaHuaZhu}});
 }
 
 } // namespace mj

@@ -4,8 +4,12 @@
 namespace mj {
 
 class AnimManager;
+class Random;
 
-/// Adds the rows of the operation banner, the pulse and the dice, each with the parameters that the gallery films.
+/// Adds the rows of the operation banner, the pulse, the dice and the checks, each with the parameters that the gallery
+/// films.
 void registerTableAnims(AnimManager& anims);
+/// The game's chance, or where a tool runs without the engine, chance of its own.
+Random& animRandom();
 
 } // namespace mj

@@ -1,0 +1,59 @@
+// Small effects at the end of a Sichuan hand: the seal over a seat found without a ready hand or still holding its
+// lacking suit, and a general tremble of any drawing.
+#pragma once
+
+#include "anim/anim_manager.h"
+#include "anim/animation_base.h"
+
+#include <functional>
+#include <optional>
+
+namespace mj {
+
+class Images;
+
+/// What `AnimSCCha::play` takes.
+struct SCChaParams {
+    AnimSCChaType animType = AnimSCChaType::AnimChaDaJiao;
+    /// Its centre on the screen; the screen's centre when absent.
+    std::optional<Vec2> pos;
+    std::function<void()> onComplete;
+};
+
+class AnimSCCha : public AnimationBase {
+public:
+    static constexpr Millis kTick = 60ms;
+    static constexpr int kFrames = 7;
+    static constexpr int kEndTick = 26;
+
+    /// Takes an `SCChaParams`.
+    void play(const std::any& params) override;
+    void stop() override;
+
+private:
+    void tick();
+
+    std::function<void()> m_onComplete;
+    int m_tick = 0;
+    Handle<Images> m_frames;
+    Scope m_steps{*this};
+};
+
+/// Shakes `target` in place for a second and puts it back.
+class AnimShake : public AnimationBase {
+public:
+    static constexpr Millis kTick = 50ms;
+    static constexpr int kTicks = 21;
+
+    /// Takes a `Handle<DrawingBase>`.
+    void play(const std::any& params) override;
+    void stop() override;
+
+private:
+    Handle<DrawingBase> m_target;
+    Vec2 m_at{};
+    int m_count = 0;
+    Scope m_steps{*this};
+};
+
+} // namespace mj
