@@ -2,8 +2,10 @@
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
+#include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
 #include "protocol/packets/friend_notices.h"
+#include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
@@ -104,7 +106,9 @@ public:
     void onFreshMoneyRsp(const FreshMoneyRsp&) override {}
     void showChatWord(const std::string& text) override { note(seat(), "says " + text); }
     void showChatFace(int) override {}
-    void sendPropToPlayer(int, LocalSeat) override {}
+    void sendPropToPlayer(int prop, LocalSeat target) override {
+        note(seat(), fmt::format("throws {} at {}", prop, target.value));
+    }
     Tiles getHandCards() const override { return hand; }
     std::vector<MeldEntry> getExtraCards() const override { return {}; }
     std::optional<OpValue> getOperateAnim() const override { return std::nullopt; }
@@ -310,6 +314,42 @@ TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {
     server.push(me, UserReadyBd{.iUserId = room().seatModel(SEAT_3).user->id.get()});
     advance(100ms);
     EXPECT_FALSE(isShown("readyTip/time_view"));
+}
+
+TEST_F(RoomControllerJourney, PropsTrusteeshipAndMoneyNoticesReachTheirSeats) {
+    sit();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
+    const UserId me = MyUserData->id.get();
+    UserData& right = *room().seatModel(SEAT_2).user;
+    const UserId opposite = room().seatModel(SEAT_3).user->id.get();
+    right.setMoney(1000);
+
+    // A first target of -1 throws nothing, but the prop is paid for all the same.
+    server.push(me, UserProp{.mid = right.id.get(), .changeMoney = 200, .data = {{.tagmid = UserId{-1}, .pid = 3}}});
+    server.push(me, UserProp{.mid = right.id.get(), .changeMoney = 100, .data = {{.tagmid = opposite, .pid = 5}}});
+    advance(200ms);
+    EXPECT_EQ(right.money.get(), 700);
+    EXPECT_EQ(count("2 throws 3 at 3"), 0);
+    EXPECT_EQ(count("2 throws 5 at 3"), 1);
+
+    // Only the player's own trusteeship is announced by a sound.
+    const int before = machine.audio.timesPlayed(Effects::AudioTwoGuan);
+    server.push(me, UserAiBd{.iUserId = right.id.get(), .iAiType = true});
+    server.push(me, UserAiBd{.iUserId = me, .iAiType = false});
+    advance(200ms);
+    EXPECT_EQ(machine.audio.timesPlayed(Effects::AudioTwoGuan), before);
+    EXPECT_TRUE(room().seatModel(SEAT_2).game->isAi.get());
+    server.push(me, UserAiBd{.iUserId = me, .iAiType = true});
+    advance(200ms);
+    EXPECT_EQ(machine.audio.timesPlayed(Effects::AudioTwoGuan), before + 1);
+
+    // A notice without money, or that is no JSON, changes nothing.
+    server.push(me, NoticeMoneyChangeRsp{
+                        .iUserInfoJsons = {fmt::format(R"({{"UID": {}}})", right.id.get().value), "{oops",
+                                           fmt::format(R"({{"UID": "{}", "MONEY": "4321"}})", opposite.value)}});
+    advance(200ms);
+    EXPECT_EQ(right.money.get(), 700);
+    EXPECT_EQ(room().seatModel(SEAT_3).user->money.get(), 4321);
 }
 
 class FriendRoomJourney : public RoomControllerJourney {
