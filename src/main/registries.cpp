@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "main/load_state.h"
 #include "screens/guide/guide_windows.h"
+#include "screens/results/result_windows.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
 #include "screens/table/anim/table_anims.h"
@@ -22,6 +23,7 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
     registerGuideWindows(windows);
+    registerResultWindows(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

@@ -1,0 +1,427 @@
+#include "screens/results/game_over_popu.h"
+
+#include "app/app.h"
+#include "app/native/native_event.h"
+#include "engine/event_dispatcher.h"
+#include "model/friend_room/series_end.h"
+#include "model/player/base_info_data.h"
+#include "model/player/shield_data.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "net/php_manager.h"
+#include "screens/guide/guide_manager.h"
+#include "screens/table/card.h"
+#include "screens/table/hand/hand_layout.h"
+#include "screens/table/operate_functions.h"
+#include "screens/table/room_messages.h"
+#include "screens/table/table_coord.h"
+#include "ui/tool_kit.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/scroll_view.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
+
+#include <fmt/format.h>
+
+namespace mj {
+namespace {
+
+template <class E>
+void post(const E& event) {
+    if (EventDispatcher::hasInstance()) EventDispatcher::getInstance().dispatch(event);
+}
+
+constexpr Color kYellow{255, 255, 0};
+constexpr int kGirlSlot = 1;
+constexpr int kBestSlot = 1;
+constexpr int kLightSlot = 1;
+constexpr float kLightSize = 564;
+/// The laid-out tiles all take the body of one place of the player's meld row, which faces the viewer.
+constexpr int kFrontPlace = 7;
+
+bool friendRoom() {
+    return G_RoomCfg && G_RoomCfg->isFriendRoom.get();
+}
+
+bool seriesResultPending() {
+    return MyFriendRoomOverResultData && MyFriendRoomOverResultData->init.get();
+}
+
+Coins myAmount(const ResultAnalysis& analysis) {
+    return analysis.myInfo ? analysis.myInfo->result.iTurnMoney : 0;
+}
+
+std::string nickOf(const SeatResult& seat, int length) {
+    return seat.iUserData ? seat.iUserData->getFormatNick(length) : std::string{};
+}
+
+Text& addText(DrawingBase& parent, std::string text, int size, Color color = kWhite) {
+    return parent.add<Text>(TextParams{.text = std::move(text), .size = size, .color = color});
+}
+
+std::string_view shareTitle(GameType type) {
+    switch (type) {
+    case GameType::GBMJ: return "国标麻将";
+    case GameType::GDMJ: return "广东麻将";
+    case GameType::SHMJ: return "上海麻将";
+    case GameType::HBMJ: return "河北麻将";
+    case GameType::WHMJ: return "武汉麻将";
+    case GameType::CSMJ: return "长沙麻将";
+    case GameType::SCXZMJ: return "血战到底";
+    case GameType::SCXLMJ: return "血流成河";
+    }
+    return "维伦麻将真好玩";
+}
+
+Json tilesJson(const Tiles& tiles) {
+    Json list = Json::array();
+    for (const Tile tile : tiles) list.push(Json(static_cast<int>(tile.value())));
+    return list;
+}
+
+} // namespace
+
+GameOverWinPopu::GameOverWinPopu(std::string_view layout) : GameWindowOf(layout) {
+    if (EventDispatcher::hasInstance())
+        EventDispatcher::getInstance().on<ShareClosed>(*this, [this] { onShareClose(); });
+}
+
+void GameOverWinPopu::initView(const std::shared_ptr<HandRecord>& record) {
+    if (!record) return;
+    m_record = record;
+    initLayoutComponent();
+    m_analysis = analysisResult(*record, MyUserData ? MyUserData->id.get() : UserId{});
+    initButtons();
+    if (!m_analysis.myInfo) return;
+    freshMyInfoView();
+    if (!m_analysis.winPlayer) return;
+    freshGameOverInfo();
+    if (seriesResultPending())
+        m_billDelay = runAfter(*this, kBillDelay, [this] {
+            m_billDelay.destroy();
+            close(true);
+        });
+}
+
+void GameOverWinPopu::initLayoutComponent() {
+    auto* detailButton = getControl<DrawingBase>("img_bg/btn_detail");
+    if (detailButton) detailButton->setVisible(isSichuan(m_record->gameType));
+    if (auto* detail = getControl<DrawingBase>("img_bg/view_detail")) detail->hide();
+}
+
+void GameOverWinPopu::initButtons() {
+    auto& panel = *getControl<DrawingBase>("img_bg");
+    panel.find<Button>("close_btn").setOnClick([this] { close(); });
+    auto& extra = panel.find<Button>("btn_view/extra_btn");
+    auto& again = panel.find<Button>("btn_view/again_btn");
+    again.setOnClick([this] {
+        if (seriesResultPending())
+            close(true);
+        else
+            requestReady();
+    });
+    if (friendRoom()) {
+        extra.hide();
+        again.setX(0);
+        return;
+    }
+    const bool sichuanLoss = isSichuan(m_record->gameType) && myAmount(m_analysis) < 0;
+    auto& text = extra.find<Text>("extra_btn_text");
+    if (isShareEdition() && !sichuanLoss) {
+        text.setText("分享一下");
+        extra.setOnClick([this] { startGameShare(); });
+        return;
+    }
+    extra.setOnClick([this] { requestChangeDesk(); });
+    if (isShareEdition() || !MyUserData) {
+        text.setText("换 桌");
+        return;
+    }
+    MyUserData->money.bindNow(*this, [this](const Coins&) { freshExtraText(); });
+}
+
+bool GameOverWinPopu::isShareEdition() const {
+    if (!PhpManager::hasInstance()) return false;
+    const int edition = PhpManager::getInstance().currPlatform;
+    if (edition == static_cast<int>(PlatformConfig::basePlatform)) return true;
+    return edition == static_cast<int>(PlatformConfig::applePlatform) && ShieldData::hasInstance() &&
+           !ShieldData::getInstance().shareFlag.get();
+}
+
+void GameOverWinPopu::freshExtraText() {
+    bool higher = false;
+    if (app) {
+        const auto [current, suggested] = app->rooms.findChangeRoomConfig();
+        higher = current && suggested && suggested->require > current->require;
+    }
+    getControl<Text>("img_bg/btn_view/extra_btn/extra_btn_text")->setText(higher ? "去高倍场" : "换 桌");
+}
+
+void GameOverWinPopu::freshMyInfoView() {
+    auto& line = *getControl<DrawingBase>("img_bg/total_view/money_view");
+    const std::string folder(path());
+    std::vector<std::string> pictures{folder + "result_icon.png"};
+    for (const char c : ToolKit::skipMoney(std::abs(m_analysis.myInfo->result.iTurnMoney)))
+        pictures.push_back(fmt::format("{}num/{}.png", folder, c));
+    if (!friendRoom()) {
+        pictures.push_back(folder + "jin_icon.png");
+        pictures.push_back(folder + "bi_icon.png");
+    }
+    float x = 0;
+    float height = 0;
+    for (const std::string& name : pictures) {
+        auto& picture = line.add<Image>(name);
+        picture.align(kAlignLeft, x, 0);
+        x += picture.getSize().width;
+        height = std::max(height, picture.getSize().height);
+    }
+    line.setSize(x, std::max(height, line.getSize().height));
+}
+
+void GameOverWinPopu::freshGameOverInfo() {
+    freshFanxingView();
+    freshCardsView(*m_analysis.winPlayer, *getControl<DrawingBase>("img_bg/total_view/cards_view"));
+    freshTitle();
+}
+
+void GameOverLosePopu::freshGameOverInfo() {
+    freshFanxingView();
+    freshCardsView(*analysis().winPlayer, *getControl<DrawingBase>("img_bg/total_view/cards_view"));
+}
+
+void GameOverWinPopu::freshTitle() {
+    if (myAmount(m_analysis) != 0) {
+        showLight();
+        return;
+    }
+    auto& title = *getControl<Image>("img_bg/title_view/title");
+    title.setFile(std::string(path()) + "draw_title.png");
+    title.setY(title.getPos().y + 30);
+}
+
+void GameOverWinPopu::showLight() {
+    auto& holder = *getControl<DrawingBase>("light_view");
+    auto& light = holder.add<Image>(std::string(path()) + "light.png");
+    light.setSize(kLightSize, kLightSize);
+    light.align(kAlignCenter);
+    light.addPropRotate(kLightSlot, 0, 360, {kLightTurn, Ease::Linear, {}, kAnimRepeat}, Pivot(kCenterDrawing));
+}
+
+void GameOverWinPopu::freshFanxingView() {
+    auto& header = *getControl<DrawingBase>("img_bg/total_view/fan_view");
+    auto& nick = header.find<Text>("nick_text");
+    auto& fan = header.find<Text>("fan_text");
+    const GameType type = m_record->gameType;
+    if (isSichuan(type) || type == GameType::WHMJ) {
+        nick.hide();
+        fan.hide();
+        if (type == GameType::WHMJ)
+            if (auto* line = getControl<DrawingBase>("img_bg/total_view/sep_line_2")) line->hide();
+        if (isSichuan(type)) freshMidFanxingView();
+        return;
+    }
+    const SeatResult& shown = *m_analysis.winPlayer;
+    m_fans = fanSummary(*m_record, shown);
+    nick.setText(nickOf(shown, 12));
+    const float nickEnd = nick.getPos().x + nick.getSize().width;
+    if (type == GameType::GBMJ) {
+        fan.setText(fmt::format("胡{}番", m_fans.total));
+        fan.setX(nickEnd + 20);
+        freshMidFanxingView();
+        return;
+    }
+    const bool countless = type == GameType::SHMJ || type == GameType::CSMJ;
+    fan.setText(countless ? "胡" : fmt::format("胡{}番", m_fans.total));
+    fan.setX(nickEnd);
+    std::string names;
+    const std::size_t count = m_fans.entries.size();
+    for (std::size_t i = 0; i < count && i < 6; ++i) {
+        names += m_fans.entries[i].fanName + "  ";
+        if (i == 5 && count > 6)
+            names += "...";
+        else if (i == 2 && i + 1 < count)
+            names += "\n";
+    }
+    auto& block = header.add<Text>(TextParams{
+        .text = names, .size = count > 3 ? 24 : 28, .width = 600, .align = kAlignLeft, .color = kYellow, .wrap = true});
+    block.align(kAlignLeft, fan.getPos().x + fan.getSize().width + 10, 0);
+    freshMidFanxingView();
+}
+
+void GameOverWinPopu::freshMidFanxingView() {
+    auto& holder = *getControl<DrawingBase>("img_bg/total_view/fan_listview");
+    auto& list = holder.add<ScrollView>(0, 0, kListWidth, kListHeight, true);
+    list.setScrollBarWidth(8);
+    if (m_record->gameType != GameType::GBMJ) return;
+    for (const std::vector<FanEntry>& entries : fanRows(m_fans.entries)) {
+        auto& row = list.add<Node>();
+        row.setSize(kListWidth, kRowHeight);
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            const float x = 260.0F * static_cast<float>(k);
+            auto& name = addText(row, entries[k].fanName, 28);
+            name.align(kAlignLeft, x, 0);
+            const float width = name.getSize().width;
+            auto& count = addText(row, fmt::format("{}番", entries[k].fanNum), 28, kYellow);
+            count.align(kAlignLeft, width > 120 ? x + width + 10 : x + 120, 0);
+        }
+    }
+}
+
+void GameOverWinPopu::freshCardsView(const SeatResult& seat, DrawingBase& view) {
+    const SeatCardCoord coord = CardPanelCoord::of(SEAT_1, TableScreen{});
+    const hand::MeldArt art = hand::meldArt(SEAT_1, kFrontPlace);
+    float x = 0;
+    float step = 0;
+    float lift = 0;
+    float width = 0;
+    const auto addTile = [&](Tile value, float at, float dy) -> Card& {
+        Card& tile =
+            view.add<Card>(value, value == kHiddenTile ? art.faceDownBg : art.faceUpBg, art.faceFormat, art.faceIndex);
+        tile.setBgAlign(kAlignCenter);
+        tile.setScale(kTileScale);
+        tile.shiftCardMove(0, -13);
+        tile.scaleCardTo(0.64F, 0.64F);
+        if (step == 0) {
+            width = tile.getSize().width;
+            step = width * coord.extraCardDiff.x - 1;
+            lift = tile.getSize().height * coord.extraGangDiff.y;
+        }
+        tile.setOriginPos(at + width / 2, dy);
+        return tile;
+    };
+    for (const MeldEntry& meld : seat.iExtraCards) {
+        const MeldTiles tiles = getCardsTbByOpAndCard(meld.opValue, meld.card);
+        for (std::size_t k = 0; k < tiles.cards.size() && k < 3; ++k) {
+            addTile(tiles.cards[k], x, 0);
+            x += step;
+        }
+        if (tiles.cards.size() == 4) addTile(tiles.cards[3], x - 2 * width * coord.extraCardDiff.x, lift);
+        x += 5;
+    }
+    if (!seat.iExtraCards.empty()) x += 5;
+    const Tiles hand = shownHandCards(seat.result.iHandCards, m_analysis.huCard);
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        if (i + 1 == hand.size() && i > 0) x += 10;
+        addTile(hand[i], x, 0);
+        x += step;
+    }
+    // The row is centred in its view.
+    const float shift = (view.getSize().width - x) / 2;
+    for (DrawingBase* child : view.getChildren()) {
+        const Vec2 at = child->getOriginPos();
+        child->setOriginPos(at.x + shift, at.y + view.getSize().height / 2);
+    }
+}
+
+void GameOverWinPopu::onShowEnd() {
+    GameWindow::onShowEnd();
+    post(ShowReadyView{});
+    auto* girl = getControl<DrawingBase>("girl");
+    if (m_record && m_record->gameType != GameType::WHMJ && girl) {
+        girl->show();
+        const float width = girl->getSize().width;
+        girl->addPropTranslate(kGirlSlot, {-width, 0}, {0, 0}, {kGirlTime, Ease::BackOut}).setEvent([this] {
+            showBestWin();
+        });
+        return;
+    }
+    showBestWin();
+}
+
+void GameOverWinPopu::showBestWin() {
+    if (!m_record) return;
+    const Coins amount = myAmount(m_analysis);
+    if (amount > m_record->maxWin) {
+        auto& holder = *getControl<DrawingBase>("img_bg/total_view/high_view");
+        auto& icon = holder.add<Image>("popu/room/gameOver/max_win.png");
+        icon.align(kAlignCenter);
+        icon.addPropScale(kBestSlot, 2.0F, 1.0F, {kBestWinTime, Ease::BounceOut}, Pivot(kCenterDrawing));
+        m_isMax = true;
+    }
+}
+
+void GameOverWinPopu::startGameShare() {
+    if (!m_analysis.winPlayer) return;
+    m_sharing = true;
+    auto& panel = *getControl<DrawingBase>("img_bg");
+    for (const std::string_view name : {"btn_view/extra_btn", "btn_view/again_btn", "close_btn"})
+        panel.find(name).hide();
+
+    const SeatResult& shown = *m_analysis.winPlayer;
+    const GameType type = m_record->gameType;
+    Json texts = Json::array();
+    const auto addText = [&](const std::string& name, const std::string& value) {
+        texts.push(Json::object({{"name", name}, {"value", value}}));
+    };
+    if (type == GameType::GBMJ || type == GameType::GDMJ)
+        for (const FanEntry& entry : m_fans.entries) addText(entry.fanName, fmt::format("{}番", entry.fanNum));
+    else if (type == GameType::SHMJ || type == GameType::HBMJ || type == GameType::CSMJ)
+        for (const FanEntry& entry : m_fans.entries) addText(entry.fanName, "");
+    if (type == GameType::GDMJ && shown.result.iHorseResult)
+        addText("摸马", fmt::format("x{}", shown.result.iHorseNum));
+
+    Json melds = Json::array();
+    for (const MeldEntry& meld : shown.iExtraCards)
+        melds.push(Json::object({{"operateValue", static_cast<int>(meld.opValue)},
+                                 {"cards", tilesJson(getCardsTbByOpAndCard(meld.opValue, meld.card).cards)}}));
+    const std::string myNick = m_analysis.myInfo ? nickOf(*m_analysis.myInfo, 12) : std::string{};
+    ShareRecord record{.title = std::string(shareTitle(type)), .image_type = "custom"};
+    record.shareType = ShareType::kSHARE_POPUP;
+    record.params = Json::object({{"gameType", static_cast<int>(type)},
+                                  {"column", type == GameType::GBMJ ? 3 : 2},
+                                  {"handCards", tilesJson(shownHandCards(shown.result.iHandCards, m_analysis.huCard))},
+                                  {"extraCards", melds},
+                                  {"earnMoney", shown.result.iTurnMoney},
+                                  {"position", positionText(shown.iLocalSeatId, myNick)},
+                                  {"headUrl", shown.iUserData ? shown.iUserData->headUrl.get() : std::string{}},
+                                  {"isMax", m_isMax ? 1 : 0},
+                                  {"fanTexts", texts},
+                                  {"drawType", 1}});
+    if (NativeEvent::hasInstance()) NativeEvent::getInstance().GameShare(record);
+}
+
+void GameOverWinPopu::onShareClose() {
+    m_sharing = false;
+    auto& panel = *getControl<DrawingBase>("img_bg");
+    panel.find("close_btn").show();
+    panel.find("btn_view/again_btn").show();
+    if (!friendRoom()) panel.find("btn_view/extra_btn").show();
+}
+
+void GameOverWinPopu::requestChangeDesk() {
+    m_closeFlag = true;
+    post(RequestChangeDesk{});
+    close(true);
+}
+
+void GameOverWinPopu::requestReady() {
+    m_closeFlag = true;
+    close(true);
+    if (app && app->rooms.judgeNeedGoAdvance())
+        app->rooms.requestChangeDesk(ChangeDeskType::Up);
+    else
+        post(RequestReady{});
+}
+
+bool GameOverWinPopu::close(bool direct) {
+    const bool bill = seriesResultPending();
+    // The bill opens only when the popup really goes; a refused close leaves everything as it was.
+    if (!dismiss(direct)) return true;
+    if (bill && WindowManager::hasInstance())
+        WindowManager::getInstance().showWindow(WindowTag::FriendRoomBillPopu, {}, WindowStyle::NORMAL);
+    if (GuideManager::hasInstance()) GuideManager::getInstance().stop();
+    return true;
+}
+
+void GameOverWinPopu::onHidenEnd(bool isOtherDismiss) {
+    const bool byChoice = m_closeFlag;
+    const bool coinRoom = !friendRoom();
+    GameWindow::onHidenEnd(isOtherDismiss);
+    if (!coinRoom) return;
+    if (!byChoice && app && MyUserData && App::checkIsBroke())
+        app->charge.selectGoodsForChargeByLevel({.level = G_RoomCfg ? G_RoomCfg->level.get() : 0});
+    post(StartAutoReady{});
+}
+
+} // namespace mj

@@ -1,0 +1,49 @@
+// What a hand's result popup reads out of the record: whose result is the player's, the seats in order, the player
+// whose hand and patterns are shown, the patterns with their names, and the tiles as they are laid out.
+#pragma once
+
+#include "screens/table/hand_record.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mj {
+
+struct FanEntry {
+    std::string fanName;
+    int fanNum = 0;
+    bool operator==(const FanEntry&) const = default;
+};
+
+struct ResultAnalysis {
+    /// The player's own result; none when the record does not name him.
+    const SeatResult* myInfo = nullptr;
+    /// Every result, by local seat from the player's own.
+    std::vector<const SeatResult*> sorted;
+    /// Whose hand and patterns are shown; none when no one qualifies.
+    const SeatResult* winPlayer = nullptr;
+    /// The winning tile of the shown hand; Guangdong's chicken hu takes the shown winner's own.
+    std::optional<Tile> huCard;
+};
+
+/// `me` is the player's user id.
+ResultAnalysis analysisResult(const HandRecord& record, UserId me);
+
+/// The shown player's named patterns and their total, as the header and the list show them.
+struct FanSummary {
+    std::vector<FanEntry> entries;
+    int total = 0;
+};
+FanSummary fanSummary(const HandRecord& record, const SeatResult& shown);
+
+/// The concealed tiles in the order they are laid out: the winning tile last, added when the hand lacks it.
+Tiles shownHandCards(const Tiles& hand, std::optional<Tile> huCard);
+
+/// The patterns three to a row, as the Guobiao list shows them.
+std::vector<std::vector<FanEntry>> fanRows(const std::vector<FanEntry>& entries);
+
+/// How the result names a seat: the player's nick for his own, else the seat's place from his.
+std::string positionText(LocalSeat seat, const std::string& myNick);
+
+} // namespace mj

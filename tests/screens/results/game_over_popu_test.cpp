@@ -1,0 +1,190 @@
+#include "screens/results/game_over_popu.h"
+
+#include "app/native/native_event.h"
+#include "base/json.h"
+#include "engine/event_dispatcher.h"
+#include "model/friend_room/series_end.h"
+#include "model/player/user_data.h"
+#include "model/settings/fan_xing_config.h"
+#include "model/table/room_config.h"
+#include "screens/table/card.h"
+#include "screens/table/room_messages.h"
+#include "support/journey/game_test.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/scroll_view.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+class ResultPopup : public GameTest {
+protected:
+    ResultPopup() {
+        startGame();
+        EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+        advance(1s);
+        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        MyFanXingConfig->fill(Json::decode(R"({"9": {"1": "清一色", "2": "碰碰和", "3": "门前清", "4": "自摸"}})"));
+        EventDispatcher& bus = EventDispatcher::getInstance();
+        bus.on<RequestReady>(m_scope, [this] { ++readied; });
+        bus.on<StartAutoReady>(m_scope, [this] { ++autoReadied; });
+        bus.on<ShowReadyView>(m_scope, [this] { ++readyViews; });
+    }
+    ~ResultPopup() override {
+        if (MyFriendRoomOverResultData) MyFriendRoomOverResultData->init.set(false);
+        if (G_RoomCfg) G_RoomCfg->isFriendRoom.set(false);
+    }
+
+    /// A Guobiao hand that the player won for `amount` with a pung and a kong laid down, or lost to seat 2.
+    static std::shared_ptr<HandRecord> hand(Coins amount, Coins maxWin = 100) {
+        auto record = std::make_shared<HandRecord>();
+        record->gameType = GameType::GBMJ;
+        record->iType = 1;
+        record->iResult.iHuCard = Tile(0x25);
+        record->maxWin = maxWin;
+        for (int seat = 1; seat <= 4; ++seat) {
+            SeatResult entry;
+            entry.result.iUserId = seat == 1 ? MyUserData->id.get() : UserId{500 + seat};
+            entry.iLocalSeatId = LocalSeat{seat};
+            entry.result.iTurnMoney = seat == 1 ? amount : -amount;
+            auto user = std::make_shared<UserData>();
+            user->nick.set(seat == 1 ? "self" : "other");
+            entry.iUserData = user;
+            if (seat == (amount >= 0 ? 1 : 2)) {
+                entry.result.iHuType = HuType::SelfDrawn;
+                entry.result.iFansTb = {{1, 24}, {2, 6}, {999, 1}, {3, 2}, {4, 1}};
+                entry.result.iHandCards = {Tile(0x11), Tile(0x12), Tile(0x13), Tile(0x25),
+                                           Tile(0x25), Tile(0x31), Tile(0x32), Tile(0x33)};
+                entry.iExtraCards = {{kOpePeng, Tile(0x19)}, {kOpeAnGang, Tile(0x41)}};
+            }
+            record->players.emplace(entry.result.iUserId, std::move(entry));
+        }
+        return record;
+    }
+
+    GameOverWinPopu& open(std::shared_ptr<HandRecord> record, WindowTag tag = WindowTag::GameOverWinPopu) {
+        GameWindow* popup = WindowManager::getInstance().showWindow(tag, std::move(record));
+        EXPECT_NE(popup, nullptr);
+        return dynamic_cast<GameOverWinPopu&>(*popup);
+    }
+
+    static std::string root(WindowTag tag) {
+        return tag == WindowTag::GameOverWinPopu ? "gameOverWinPopu" : "gameOverLosePopu";
+    }
+    static bool isOpen(WindowTag tag) { return WindowManager::getInstance().containsWindowByTag(tag) != nullptr; }
+    static std::vector<std::string> pictures(const DrawingBase& parent) {
+        std::vector<std::string> files;
+        for (DrawingBase* child : parent.getChildren())
+            if (auto* image = dynamic_cast<Image*>(child)) files.push_back(image->getFile());
+        return files;
+    }
+
+    int readied = 0;
+    int autoReadied = 0;
+    int readyViews = 0;
+
+private:
+    Scope m_scope;
+};
+
+TEST_F(ResultPopup, AWonHandShowsTheMoneyPatternsAndTiles) {
+    GameOverWinPopu& popup = open(hand(1200));
+    const std::string base = "gameOverWinPopu/img_bg/total_view/";
+    const std::string win = "popu/room/gameOver/win/";
+    EXPECT_EQ(
+        pictures(find(base + "money_view")),
+        (std::vector<std::string>{win + "result_icon.png", win + "num/1.png", win + "num/,.png", win + "num/2.png",
+                                  win + "num/0.png", win + "num/0.png", win + "jin_icon.png", win + "bi_icon.png"}));
+    EXPECT_EQ(find<Text>(base + "fan_view/nick_text").getText(), "self");
+    EXPECT_EQ(find<Text>(base + "fan_view/fan_text").getText(), "胡33番") << "an unnamed pattern counts for nothing";
+    ASSERT_EQ(popup.fanInfos().entries.size(), 4U);
+    const auto& list = dynamic_cast<ScrollView&>(*find(base + "fan_listview").getChildren().at(0)).getContent();
+    EXPECT_EQ(list.getChildren().size(), 2U) << "four patterns make a row of three and a row of one";
+
+    // Three of the pung, three hidden and the face of the kong raised over them, eight in the hand.
+    std::vector<Card*> tiles;
+    for (DrawingBase* child : find(base + "cards_view").getChildren()) tiles.push_back(dynamic_cast<Card*>(child));
+    ASSERT_EQ(tiles.size(), 3U + 4U + 8U);
+    EXPECT_EQ(tiles[6]->getValue(), Tile(0x41));
+    EXPECT_LT(tiles[6]->getOriginPos().y, tiles[4]->getOriginPos().y);
+    EXPECT_NEAR(tiles[6]->getOriginPos().x, tiles[4]->getOriginPos().x, 3) << "the kong's face lies on its middle tile";
+    EXPECT_EQ(tiles.back()->getValue(), Tile(0x25)) << "the winning tile comes last";
+    EXPECT_GT(tiles[14]->getOriginPos().x - tiles[13]->getOriginPos().x,
+              tiles[13]->getOriginPos().x - tiles[12]->getOriginPos().x + 9);
+
+    EXPECT_FALSE(find("gameOverWinPopu/light_view").getChildren().empty());
+    EXPECT_EQ(find<Text>("gameOverWinPopu/img_bg/btn_view/extra_btn/extra_btn_text").getText(), "分享一下");
+    advance(1s);
+    EXPECT_EQ(readyViews, 1);
+    EXPECT_TRUE(popup.isMax()) << "1200 beats the best win of 100";
+}
+
+TEST_F(ResultPopup, ADrawnAmountGetsTheDrawTitleAndNoRecord) {
+    GameOverWinPopu& popup = open(hand(0, 0));
+    EXPECT_EQ(find<Image>("gameOverWinPopu/img_bg/title_view/title").getFile(),
+              "popu/room/gameOver/win/draw_title.png");
+    EXPECT_TRUE(find("gameOverWinPopu/light_view").getChildren().empty());
+    EXPECT_EQ(pictures(find("gameOverWinPopu/img_bg/total_view/money_view")).at(1), "popu/room/gameOver/win/num/0.png");
+    advance(1s);
+    EXPECT_FALSE(popup.isMax());
+}
+
+TEST_F(ResultPopup, TheLosersPopupUsesItsOwnPicturesAndNoTitleEffects) {
+    GameOverWinPopu& popup = open(hand(-300), WindowTag::GameOverLosePopu);
+    const std::string base = "gameOverLosePopu/img_bg/total_view/";
+    EXPECT_EQ(pictures(find(base + "money_view")).front(), "popu/room/gameOver/lose/result_icon.png");
+    EXPECT_EQ(find<Text>(base + "fan_view/nick_text").getText(), "other") << "the winner's hand is shown";
+    EXPECT_EQ(find<Image>("gameOverLosePopu/img_bg/title_view/title").getFile(), "popu/room/gameOver/lose/title.png");
+    advance(1s);
+    EXPECT_FALSE(popup.isMax());
+}
+
+TEST_F(ResultPopup, AgainReadiesAndClosingStartsTheAutomaticReady) {
+    open(hand(500));
+    advance(1s);
+    tap(find("gameOverWinPopu/img_bg/btn_view/again_btn"));
+    advance(100ms);
+    EXPECT_EQ(readied, 1);
+    EXPECT_FALSE(isOpen(WindowTag::GameOverWinPopu));
+    EXPECT_EQ(autoReadied, 1);
+
+    open(hand(500));
+    advance(1s);
+    tap(find("gameOverWinPopu/img_bg/close_btn"));
+    advance(1s);
+    EXPECT_FALSE(isOpen(WindowTag::GameOverWinPopu));
+    EXPECT_EQ(readied, 1);
+    EXPECT_EQ(autoReadied, 2);
+}
+
+TEST_F(ResultPopup, AShareHidesTheButtonsUntilThePanelCloses) {
+    GameOverWinPopu& popup = open(hand(500));
+    advance(1s);
+    popup.startGameShare();
+    EXPECT_TRUE(popup.isSharing());
+    EXPECT_FALSE(find("gameOverWinPopu/img_bg/close_btn").getVisible());
+    EXPECT_FALSE(find("gameOverWinPopu/img_bg/btn_view/again_btn").getVisible());
+    // A desktop has no share panel: it answers at once that the panel has closed.
+    advance(100ms);
+    EXPECT_FALSE(popup.isSharing());
+    EXPECT_TRUE(find("gameOverWinPopu/img_bg/close_btn").getVisible());
+    EXPECT_TRUE(find("gameOverWinPopu/img_bg/btn_view/again_btn").getVisible());
+    EXPECT_TRUE(find("gameOverWinPopu/img_bg/btn_view/extra_btn").getVisible());
+}
+
+TEST_F(ResultPopup, AFriendRoomsEndedSeriesLeadsToTheBillOnlyWhenThePopupGoes) {
+    G_RoomCfg->isFriendRoom.set(true);
+    MyFriendRoomOverResultData->init.set(true);
+    GameOverWinPopu& popup = open(hand(500));
+    EXPECT_FALSE(find("gameOverWinPopu/img_bg/btn_view/extra_btn").getVisible());
+    // Still showing: the close is refused, and no bill opens under the result.
+    popup.close();
+    EXPECT_TRUE(isOpen(WindowTag::GameOverWinPopu));
+    advance(GameOverWinPopu::kBillDelay + 1s);
+    EXPECT_FALSE(isOpen(WindowTag::GameOverWinPopu)) << "the series' end closes the result by itself";
+    EXPECT_EQ(autoReadied, 0) << "a friend room readies nobody by itself";
+}
+
+} // namespace
+} // namespace mj

@@ -1,0 +1,191 @@
+#include "screens/results/result_analysis.h"
+
+#include "base/json.h"
+#include "model/settings/fan_xing_config.h"
+
+#include <gtest/gtest.h>
+
+namespace mj {
+namespace {
+
+const UserId kMe{7};
+
+/// Four players; the player sits at seat 1 under `kMe`, the others under 2, 3 and 4 at their seats.
+HandRecord fourPlayers(GameType type) {
+    HandRecord record;
+    record.gameType = type;
+    record.iType = 1;
+    for (int seat : {3, 1, 4, 2}) {
+        SeatResult entry;
+        entry.result.iUserId = seat == 1 ? kMe : UserId{seat};
+        entry.iLocalSeatId = LocalSeat{seat};
+        record.players.emplace(entry.result.iUserId, entry);
+    }
+    return record;
+}
+
+PlayerResult& of(HandRecord& record, int seat) {
+    return record.players.at(seat == 1 ? kMe : UserId{seat}).result;
+}
+
+class Names : public testing::Test {
+protected:
+    Names() {
+        m_globals.create(MyFanXingConfig);
+        MyFanXingConfig->fill(Json::decode(R"({"9": {"1": "大四喜", "2": "清一色", "3": "碰碰和", "4": "门前清",
+            "5": "自摸", "6": "平和", "7": "断幺"}, "10": {"1": "清一色"}, "22": {"1": "十三幺"}})"));
+    }
+
+private:
+    Globals m_globals;
+};
+
+TEST(ResultAnalysis, FindsThePlayerAndSortsTheSeatsFromHis) {
+    HandRecord record = fourPlayers(GameType::GBMJ);
+    of(record, 3).iHuType = HuType::OnDiscard;
+    const ResultAnalysis analysis = analysisResult(record, kMe);
+    ASSERT_NE(analysis.myInfo, nullptr);
+    EXPECT_EQ(analysis.myInfo->result.iUserId, kMe);
+    std::vector<int> seats;
+    for (const SeatResult* seat : analysis.sorted) seats.push_back(seat->iLocalSeatId.value);
+    EXPECT_EQ(seats, (std::vector{1, 2, 3, 4}));
+    ASSERT_NE(analysis.winPlayer, nullptr);
+    EXPECT_EQ(analysis.winPlayer->iLocalSeatId.value, 3);
+
+    // A record without the player's user: nothing of his, and no winner when nobody won.
+    HandRecord others = fourPlayers(GameType::GBMJ);
+    const ResultAnalysis stranger = analysisResult(others, UserId{99});
+    EXPECT_EQ(stranger.myInfo, nullptr);
+    EXPECT_EQ(stranger.winPlayer, nullptr);
+}
+
+TEST(ResultAnalysis, ChoosesTheShownPlayerAsEachRuleSetDoes) {
+    struct Case {
+        const char* what;
+        GameType type;
+        std::function<void(HandRecord&)> fill;
+        int shownSeat;
+    };
+    const std::vector<Case> cases{
+        {"Hebei: self-drawn", GameType::HBMJ, [](HandRecord& r) { of(r, 4).iHuType = HuType::SelfDrawn; }, 4},
+        {"Guobiao: dealing in is no win", GameType::GBMJ,
+         [](HandRecord& r) {
+             of(r, 2).iHuType = HuType::DealtIn;
+             of(r, 4).iHuType = HuType::OnDiscard;
+         },
+         4},
+        {"Wuhan: who gained", GameType::WHMJ, [](HandRecord& r) { of(r, 2).iTurnMoney = 30; }, 2},
+        {"Shanghai: another's patterns when the player has none", GameType::SHMJ,
+         [](HandRecord& r) {
+             of(r, 3).iFansTb = {{1, 0}};
+         },
+         3},
+        {"Shanghai: the player's own first", GameType::SHMJ,
+         [](HandRecord& r) {
+             of(r, 3).iFansTb = {{1, 0}};
+             of(r, 1).iFansTb = {{2, 0}};
+         },
+         1},
+        {"Changsha: the largest gain", GameType::CSMJ,
+         [](HandRecord& r) {
+             of(r, 2).iTurnMoney = 10;
+             of(r, 4).iTurnMoney = 40;
+             of(r, 1).iTurnMoney = -50;
+         },
+         4},
+        {"Guangdong push-down: the named winner", GameType::GDMJ,
+         [](HandRecord& r) {
+             r.iResult.iPlayType = 1;
+             r.iResult.iGD_HuUserId = UserId{2};
+         },
+         2},
+        {"Sichuan: the player", GameType::SCXLMJ, [](HandRecord&) {}, 1},
+    };
+    for (const Case& c : cases) {
+        HandRecord record = fourPlayers(c.type);
+        c.fill(record);
+        const ResultAnalysis analysis = analysisResult(record, kMe);
+        ASSERT_NE(analysis.winPlayer, nullptr) << c.what;
+        EXPECT_EQ(analysis.winPlayer->iLocalSeatId.value, c.shownSeat) << c.what;
+    }
+}
+
+TEST(ResultAnalysis, AChickenHuShowsThePlayerAmongTheWinnersWithHisTile) {
+    HandRecord record = fourPlayers(GameType::GDMJ);
+    record.iResult.iPlayType = 0;
+    record.iResult.iHuCard = Tile(0x01);
+    record.iResult.iGD_JPH_HuInfos = {{UserId{2}, {UserId{2}, Tile(0x12), UserId{3}, 2}},
+                                      {kMe, {kMe, Tile(0x25), UserId{3}, 3}}};
+    const ResultAnalysis mine = analysisResult(record, kMe);
+    EXPECT_EQ(mine.winPlayer, mine.myInfo);
+    EXPECT_EQ(mine.huCard, Tile(0x25));
+
+    record.iResult.iGD_JPH_HuInfos.erase(kMe);
+    const ResultAnalysis other = analysisResult(record, kMe);
+    ASSERT_NE(other.winPlayer, nullptr);
+    EXPECT_EQ(other.winPlayer->iLocalSeatId.value, 2);
+    EXPECT_EQ(other.huCard, Tile(0x12));
+}
+
+TEST(ResultAnalysis, TheWinningTileGoesLastOrIsAdded) {
+    const Tile hu(0x25);
+    struct Case {
+        Tiles hand;
+        std::optional<Tile> hu;
+        Tiles shown;
+    };
+    const std::vector<Case> cases{
+        // Fourteen tiles: the first equal one moves to the end.
+        {{Tile(0x25), Tile(0x01), Tile(0x25), Tile(0x02), Tile(0x03)},
+         hu,
+         {Tile(0x01), Tile(0x25), Tile(0x02), Tile(0x03), Tile(0x25)}},
+        // Thirteen: it is added.
+        {{Tile(0x01), Tile(0x02), Tile(0x03), Tile(0x04)}, hu, {Tile(0x01), Tile(0x02), Tile(0x03), Tile(0x04), hu}},
+        // Without a winning tile, as in Sichuan, the tiles stay.
+        {{Tile(0x03), Tile(0x01)}, std::nullopt, {Tile(0x03), Tile(0x01)}},
+        // A full hand without the tile stays as it is.
+        {{Tile(0x01), Tile(0x02)}, hu, {Tile(0x01), Tile(0x02)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shownHandCards(c.hand, c.hu), c.shown);
+}
+
+TEST_F(Names, GuobiaoPatternsAreNamedSummedAndRowedByThree) {
+    HandRecord record = fourPlayers(GameType::GBMJ);
+    PlayerResult& me = of(record, 1);
+    me.iHuType = HuType::SelfDrawn;
+    me.iFansTb = {{1, 88}, {2, 24}, {99, 5}, {3, 6}, {4, 2}, {5, 1}, {6, 2}, {7, 2}};
+    const FanSummary fans = fanSummary(record, record.players.at(kMe));
+    ASSERT_EQ(fans.entries.size(), 7U) << "a pattern without a name is left out";
+    EXPECT_EQ(fans.total, 88 + 24 + 6 + 2 + 1 + 2 + 2);
+    EXPECT_EQ(fans.entries.front(), (FanEntry{"大四喜", 88}));
+    std::vector<std::size_t> widths;
+    for (const auto& row : fanRows(fans.entries)) widths.push_back(row.size());
+    EXPECT_EQ(widths, (std::vector<std::size_t>{3, 3, 1}));
+}
+
+TEST_F(Names, PlainWinsAndUnnamedBigPatternsReadAsASmallHu) {
+    HandRecord hebei = fourPlayers(GameType::HBMJ);
+    of(hebei, 1).iFansTb = {{42, 3}};
+    const FanSummary plain = fanSummary(hebei, hebei.players.at(kMe));
+    EXPECT_EQ(plain.entries, (std::vector<FanEntry>{{"小胡", 1}}));
+    EXPECT_EQ(plain.total, 0);
+
+    HandRecord pushDown = fourPlayers(GameType::GDMJ);
+    pushDown.iResult.iPlayType = 1;
+    pushDown.iResult.iGD_TDH_BigFan = Fan{77, 6};
+    const FanSummary unnamed = fanSummary(pushDown, pushDown.players.at(kMe));
+    EXPECT_EQ(unnamed.entries, (std::vector<FanEntry>{{"小胡", 1}}));
+    EXPECT_EQ(unnamed.total, 6);
+    pushDown.iResult.iGD_TDH_BigFan = Fan{1, 13};
+    EXPECT_EQ(fanSummary(pushDown, pushDown.players.at(kMe)).entries, (std::vector<FanEntry>{{"十三幺", 13}}));
+}
+
+TEST(ResultAnalysis, SeatsAreNamedFromThePlayers) {
+    EXPECT_EQ(positionText(SEAT_1, "me"), "me");
+    EXPECT_EQ(positionText(SEAT_2, "me"), "下家");
+    EXPECT_EQ(positionText(SEAT_3, "me"), "对家");
+    EXPECT_EQ(positionText(SEAT_4, "me"), "上家");
+}
+
+} // namespace
+} // namespace mj
