@@ -4,6 +4,7 @@
 #include "app/native/native_event.h"
 #include "engine/event_dispatcher.h"
 #include "model/friend_room/series_end.h"
+#include "model/game_types.h"
 #include "model/player/base_info_data.h"
 #include "model/player/shield_data.h"
 #include "model/player/user_data.h"
@@ -60,18 +61,10 @@ Text& addText(DrawingBase& parent, std::string text, int size, Color color = kWh
     return parent.add<Text>(TextParams{.text = std::move(text), .size = size, .color = color});
 }
 
-std::string_view shareTitle(GameType type) {
-    switch (type) {
-    case GameType::GBMJ: return "国标麻将";
-    case GameType::GDMJ: return "广东麻将";
-    case GameType::SHMJ: return "上海麻将";
-    case GameType::HBMJ: return "河北麻将";
-    case GameType::WHMJ: return "武汉麻将";
-    case GameType::CSMJ: return "长沙麻将";
-    case GameType::SCXZMJ: return "血战到底";
-    case GameType::SCXLMJ: return "血流成河";
-    }
-    return "维伦麻将真好玩";
+/// The rule set's name, and a line of praise for one that has none.
+std::string shareTitle(GameType type) {
+    const std::string_view name = GameTypeNameTb(type);
+    return name.empty() ? "维伦麻将真好玩" : std::string(name);
 }
 
 Json tilesJson(const Tiles& tiles) {
@@ -366,7 +359,7 @@ void GameOverWinPopu::startGameShare() {
         melds.push(Json::object({{"operateValue", static_cast<int>(meld.opValue)},
                                  {"cards", tilesJson(getCardsTbByOpAndCard(meld.opValue, meld.card).cards)}}));
     const std::string myNick = m_analysis.myInfo ? nickOf(*m_analysis.myInfo, 12) : std::string{};
-    ShareRecord record{.title = std::string(shareTitle(type)), .image_type = "custom"};
+    ShareRecord record{.title = shareTitle(type), .image_type = "custom"};
     record.shareType = ShareType::kSHARE_POPUP;
     record.params = Json::object({{"gameType", static_cast<int>(type)},
                                   {"column", type == GameType::GBMJ ? 3 : 2},
