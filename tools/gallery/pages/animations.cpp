@@ -35,10 +35,10 @@ const GalleryPage animations("animations", [](Studio& studio) {
     }
 
     // Those that their seats play directly.
-    auto& money = stageRoot().add<AnimAddMoney>();
-    money.play(AddMoneyParams{.money = -128000, .pos = {display::cx(), display::cy()}});
+    const Handle<AnimAddMoney> money = stageRoot().add<AnimAddMoney>();
+    money->play(AddMoneyParams{.money = -128000, .pos = {display::cx(), display::cy()}});
     studio.filmstrip(kFrames, 130ms, "add_money");
-    if (money.alive()) money.destroy();
+    if (money) money->destroy();
 
     for (const std::string& name : SwfTables::names()) {
         const SwfInfo& info = SwfTables::get(name);
