@@ -56,8 +56,7 @@ void RoomLoadingPage::cancelEnterRoom() {
 
 void RoomLoadingPage::onEnsureGameType(const Bundle& room) {
     const bool inRoom = app && app->isInRoom();
-    // Without a table to show it on, the seat is given back as well.
-    if ((!isPlaying() && !inRoom) || !StateMachine::getInstance().isRegistered(States::Room)) {
+    if (!isPlaying() && !inRoom) {
         cancelEnterRoom();
         return;
     }

@@ -27,8 +27,7 @@ public:
     /// Hides the shade; no entry is pending.
     void stop();
     /// The server has seated the player, with `room` as the table's record: the room state is entered, or told
-    /// again if it is current. A seat that came after the entry was given up, or that no room state could show, is
-    /// left at once.
+    /// again if it is current. A seat that came after the entry was given up is left at once.
     void onEnsureGameType(const Bundle& room);
 
 private:
