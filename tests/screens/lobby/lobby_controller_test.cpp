@@ -15,6 +15,8 @@
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_view.h"
 
+#include <cmath>
+
 namespace mj {
 namespace {
 
@@ -180,6 +182,36 @@ TEST_F(LobbyControllerTest, ANoticeLinkTypeMayComeAsText) {
     const auto* join = lastSent<JoinGameReq>();
     ASSERT_NE(join, nullptr);
     EXPECT_TRUE(join->iQuickStart);
+}
+
+} // namespace
+} // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(LobbyControllerTest, AFullScreenPopupHidesTheWholeLobby) {
+    GameSetting::getInstance().isSecondScene.set(true);
+    EXPECT_FALSE(isShown("LobbyLayout"));
+    GameSetting::getInstance().isSecondScene.set(false);
+    EXPECT_TRUE(isShown("LobbyLayout"));
+}
+
+TEST_F(LobbyControllerTest, CloudsDriftAtTheirOwnPacesBehindTheTeaHouse) {
+    auto& small = find("sky_bg/Node_small_cloud");
+    auto& banks = find("sky_bg/Node_big_cloudA");
+    EXPECT_TRUE(isShown("sky_bg/cloud1A"));
+    EXPECT_TRUE(isShown("sky_bg/Bigcloud1B"));
+    EXPECT_NEAR(find("sky_bg/Bigcloud1A").look().tint.a, 0.8, 0.01);
+    // Read modulo a pass, since the layers start again.
+    const auto moved = [](float from, float to, float pass) { return std::fmod(to - from - pass, pass); };
+    const float smallAt = small.look().offset.x;
+    const float banksAt = banks.look().offset.x;
+    advance(10s);
+    EXPECT_NEAR(moved(smallAt, small.look().offset.x, 1280), -256, 2);
+    EXPECT_NEAR(moved(banksAt, banks.look().offset.x, 3840), -192, 2);
+    // The pairs of small clouds stand one screen apart, so a pass ends where the next begins.
+    EXPECT_FLOAT_EQ(find("sky_bg/cloud1A").getPos().x - find("sky_bg/cloud2A").getPos().x, 1280);
 }
 
 } // namespace
