@@ -4,6 +4,7 @@
 #include "engine/pictures.h"
 #include "screens/table/anim/add_money_anim.h"
 #include "screens/table/anim/anim_fade.h"
+#include "screens/table/anim/big_fan_anim.h"
 #include "screens/table/anim/check_anims.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/shaizi_anim.h"
@@ -336,6 +337,37 @@ TEST_F(TableAnims, AShakeTremblesItsTargetAndPutsItBack) {
     advance(20ms);
     EXPECT_FALSE(none);
     loose.destroy();
+}
+
+TEST_F(TableAnims, BigHandWingsOpenMirroredAndGoAfter2300ms) {
+    for (const auto& [fan, kind, number] : std::vector<std::tuple<int, int, bool>>{{88, AnimationBigFan::Long, true},
+                                                                                   {1, AnimationBigFan::Long, false},
+                                                                                   {64, AnimationBigFan::Feng, true},
+                                                                                   {0, AnimationBigFan::Feng, false}}) {
+        auto& room = root().add<Node>();
+        auto& wings = room.add<AnimationBigFan>(fan);
+        EXPECT_EQ(wings.kind(), kind);
+        EXPECT_EQ(wings.showsNumber(), number);
+        wings.play();
+        const Handle<AnimationBigFan> kept = wings;
+        advance(1600ms);
+        const DrawingBase& drawn = *wings.getChildren().front();
+        const auto& left = dynamic_cast<const Images&>(*drawn.getChildren()[0]);
+        const auto& right = dynamic_cast<const Images&>(*drawn.getChildren()[1]);
+        EXPECT_EQ(left.getImageIndex(), AnimationBigFan::AnimLength - 1);
+        // The wings overlap by 60 at the middle.
+        EXPECT_FLOAT_EQ(left.getPos().x + left.getSize().width - right.getPos().x, 60);
+        EXPECT_EQ(drawn.getChildren()[2]->getVisible(), number);
+        advance(690ms);
+        EXPECT_TRUE(kept);
+        advance(kFrameSlack);
+        EXPECT_FALSE(kept);
+        room.destroy();
+    }
+    expectError("a big hand of fan value 7 has no wings");
+    auto& odd = root().add<AnimationBigFan>(7);
+    EXPECT_FALSE(odd.isValid());
+    EXPECT_TRUE(odd.getChildren().empty());
 }
 
 } // namespace

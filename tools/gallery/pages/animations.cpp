@@ -7,6 +7,7 @@
 #include "engine/screen_metrics.h"
 #include "main/registries.h"
 #include "screens/table/anim/add_money_anim.h"
+#include "screens/table/anim/big_fan_anim.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
@@ -39,6 +40,12 @@ const GalleryPage animations("animations", [](Studio& studio) {
     money->play(AddMoneyParams{.money = -128000, .pos = {display::cx(), display::cy()}});
     studio.filmstrip(kFrames, 130ms, "add_money");
     if (money) money->destroy();
+    for (const int fan : {88, 64}) {
+        const Handle<AnimationBigFan> wings = stageRoot().add<AnimationBigFan>(fan);
+        wings->play();
+        studio.filmstrip(kFrames, 190ms, fmt::format("big_fan_{}", fan));
+        if (wings) wings->destroy();
+    }
 
     for (const std::string& name : SwfTables::names()) {
         const SwfInfo& info = SwfTables::get(name);
