@@ -1,6 +1,9 @@
+#include "app/native/native_bridge.h"
+#include "app/native/native_event.h"
 #include "app/room_loading.h"
 #include "model/player/base_info_data.h"
 #include "model/player/shield_data.h"
+#include "model/settings/deployment.h"
 #include "model/settings/game_setting.h"
 #include "model/social/friend_data.h"
 #include "model/social/mail_data.h"
@@ -8,6 +11,7 @@
 #include "model/welfare/welfare_info_data.h"
 #include "net/socket_mgr.h"
 #include "net/socket_tip.h"
+#include "platform/native/native_memory.h"
 #include "platform/native/native_names.h"
 #include "protocol/packets/room_entry.h"
 #include "screens/lobby/lobby_test.h"
@@ -212,6 +216,22 @@ TEST_F(LobbyControllerTest, CloudsDriftAtTheirOwnPacesBehindTheTeaHouse) {
     EXPECT_NEAR(moved(banksAt, banks.look().offset.x, 3840), -192, 2);
     // The pairs of small clouds stand one screen apart, so a pass ends where the next begins.
     EXPECT_FLOAT_EQ(find("sky_bg/cloud1A").getPos().x - find("sky_bg/cloud2A").getPos().x, 1280);
+}
+
+} // namespace
+} // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(LobbyControllerTest, ThePlayersGroupOpensWithTheDefaultKeyWhenTheAnswerHasNone) {
+    const auto groupLink = [this](const Json& answer) {
+        dispatch(Event::Call{native::kActivityGoFunction, &answer, answer.encode()});
+        const auto sent = nativeMemory()->getString(native::kEnterQGroup, std::string(native::kEnterQGroup) + "_parm");
+        return sent ? Json::decode(*sent)["qLink"].asString() : std::string("none");
+    };
+    EXPECT_EQ(groupLink(Json::object({{"target", "QQGroup"}})), Deployment::getInstance().qqGroupKey);
+    EXPECT_EQ(groupLink(Json::object({{"target", "QQGroup"}, {"desc", "joinkey"}})), "joinkey");
 }
 
 } // namespace
