@@ -246,7 +246,21 @@ void GameOverWinPopu::freshMidFanxingView() {
     auto& holder = *getControl<DrawingBase>("img_bg/total_view/fan_listview");
     auto& list = holder.add<ScrollView>(0, 0, kListWidth, kListHeight, true);
     list.setScrollBarWidth(8);
-    if (m_record->gameType != GameType::GBMJ) return;
+    if (m_record->gameType != GameType::GBMJ) {
+        const auto nick = [](const SeatResult& seat, int bytes) { return nickOf(seat, bytes); };
+        for (const ResultRow& cells : playerRows(*m_record, m_analysis, nick)) {
+            auto& row = list.add<Node>();
+            row.setSize(kListWidth, kRowHeight);
+            float end = 0;
+            for (const RowCell& cell : cells) {
+                auto& text = addText(row, cell.text, 28, cell.yellow ? kYellow : kWhite);
+                const float x = cell.after ? end + cell.at : cell.at;
+                text.align(kAlignLeft, x, 0);
+                end = x + text.getSize().width;
+            }
+        }
+        return;
+    }
     for (const std::vector<FanEntry>& entries : fanRows(m_fans.entries)) {
         auto& row = list.add<Node>();
         row.setSize(kListWidth, kRowHeight);

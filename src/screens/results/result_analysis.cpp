@@ -1,6 +1,7 @@
 #include "screens/results/result_analysis.h"
 
 #include "model/settings/fan_xing_config.h"
+#include "ui/tool_kit.h"
 
 #include <algorithm>
 
@@ -114,6 +115,113 @@ std::vector<std::vector<FanEntry>> fanRows(const std::vector<FanEntry>& entries)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i % 3 == 0) rows.emplace_back();
         rows.back().push_back(entries[i]);
+    }
+    return rows;
+}
+
+std::string amountText(Coins amount) {
+    return (amount >= 0 ? "+" : "-") + ToolKit::formatMoney(amount < 0 ? -amount : amount);
+}
+
+namespace {
+
+std::string huTypeName(HuType type) {
+    switch (type) {
+    case HuType::SelfDrawn: return "自摸";
+    case HuType::OnDiscard: return "胡牌";
+    case HuType::DealtIn: return "放炮";
+    default: return "未胡牌";
+    }
+}
+
+/// Gains first, the largest first, and those who neither won nor lost last.
+std::vector<const SeatResult*> byAmount(std::vector<const SeatResult*> seats) {
+    std::ranges::stable_sort(seats, [](const SeatResult* a, const SeatResult* b) {
+        const Coins x = a->result.iTurnMoney;
+        const Coins y = b->result.iTurnMoney;
+        if ((x == 0) != (y == 0)) return y == 0;
+        return x > y;
+    });
+    return seats;
+}
+
+} // namespace
+
+std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis& analysis,
+                                  const std::function<std::string(const SeatResult&, int)>& nick) {
+    std::vector<ResultRow> rows;
+    const HandResult& result = record.iResult;
+    switch (record.gameType) {
+    case GameType::GDMJ:
+        for (const SeatResult* seat : analysis.sorted) {
+            const PlayerResult& p = seat->result;
+            if (result.iPlayType.value_or(kChickenHu) != kPushDownHu) {
+                rows.push_back({{ToolKit::subStr(nick(*seat, 12), 9), 0},
+                                {p.iTurnMoney > 0 ? "胡牌" : "未胡牌", 450},
+                                {amountText(p.iTurnMoney), 20, true, true}});
+                continue;
+            }
+            const Coins hu = p.iTurnMoney - p.iGfxyMoney;
+            ResultRow row{{nick(*seat, 9), 0}, {hu > 0 ? "胡牌" : "未胡牌", 300}, {amountText(hu), 400, false, true}};
+            if (p.iGfxyMoney != 0) {
+                row.push_back({"杠牌", 570});
+                row.push_back({amountText(p.iGfxyMoney), 670, false, true});
+            }
+            rows.push_back(std::move(row));
+        }
+        break;
+    case GameType::SHMJ:
+        for (const SeatResult* seat : byAmount(analysis.sorted)) {
+            ResultRow row{{nick(*seat, 9), 0}};
+            bool first = true;
+            float gap = 0;
+            for (const UserId partner : seat->result.iCbUsers) {
+                const auto found = record.players.find(partner);
+                if (found == record.players.end()) continue;
+                if (first) row.push_back({"承包", 220});
+                row.push_back({nick(found->second, 9), first ? 10.0F : 5.0F, true});
+                first = false;
+                gap = 100;
+            }
+            for (std::size_t i = 2; i + 1 < row.size(); ++i) row[i].text += ",";
+            row.push_back({huTypeName(seat->result.iHuType), first ? 220 : gap, !first});
+            row.push_back({amountText(seat->result.iTurnMoney), 100, true, true});
+            rows.push_back(std::move(row));
+        }
+        break;
+    case GameType::HBMJ: {
+        const auto sorted = byAmount(analysis.sorted);
+        const bool narrow = std::ranges::any_of(sorted, [](const SeatResult* seat) {
+            return seat->result.iJichuFen != 0 && seat->result.iFanFen != 0 && seat->result.iGangFen != 0;
+        });
+        const float nickWidth = narrow ? 160 : 220;
+        const float column = narrow ? 200 : 300;
+        for (const SeatResult* seat : sorted) {
+            ResultRow row{{nick(*seat, 9), 0}};
+            float x = nickWidth;
+            for (const auto& [label, score] :
+                 {std::pair{"基础", seat->result.iJichuFen}, std::pair{"牌型", seat->result.iFanFen},
+                  std::pair{"杠牌", seat->result.iGangFen}}) {
+                if (score == 0) continue;
+                row.push_back({label, x});
+                row.push_back({std::to_string(score), 5, true, true});
+                x += column;
+            }
+            rows.push_back(std::move(row));
+        }
+        break;
+    }
+    case GameType::CSMJ:
+        for (const SeatResult* seat : byAmount(analysis.sorted)) {
+            ResultRow row{{nick(*seat, 9), 0},
+                          {huTypeName(seat->result.iHuType), 220},
+                          {amountText(seat->result.iTurnMoney), 5, true, true}};
+            if (result.bird && result.bird->iZhaNiaoStatus && result.bird->iZhaNiaoUid == seat->result.iUserId)
+                row.push_back({"中鸟", 520});
+            rows.push_back(std::move(row));
+        }
+        break;
+    default: break;
     }
     return rows;
 }

@@ -4,6 +4,7 @@
 
 #include "screens/table/hand_record.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,24 @@ Tiles shownHandCards(const Tiles& hand, std::optional<Tile> huCard);
 
 /// The patterns three to a row, as the Guobiao list shows them.
 std::vector<std::vector<FanEntry>> fanRows(const std::vector<FanEntry>& entries);
+
+/// One text of a result row: at `at` from the row's start, or, when `after`, that far after the text before it.
+struct RowCell {
+    std::string text;
+    float at = 0;
+    bool after = false;
+    /// Counts and amounts are yellow.
+    bool yellow = false;
+    bool operator==(const RowCell&) const = default;
+};
+using ResultRow = std::vector<RowCell>;
+
+/// "+" or "-" and the amount's short form.
+std::string amountText(Coins amount);
+/// The rows of a rule set that lists every player: Guangdong, Shanghai, Hebei and Changsha. `nick` cuts a player's
+/// nick to the bytes given. Other rule sets list no players.
+std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis& analysis,
+                                  const std::function<std::string(const SeatResult&, int)>& nick);
 
 /// How the result names a seat: the player's nick for his own, else the seat's place from his.
 std::string positionText(LocalSeat seat, const std::string& myNick);

@@ -3,6 +3,8 @@
 #include "base/json.h"
 #include "model/settings/fan_xing_config.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace mj {
@@ -185,6 +187,92 @@ TEST(ResultAnalysis, SeatsAreNamedFromThePlayers) {
     EXPECT_EQ(positionText(SEAT_2, "me"), "下家");
     EXPECT_EQ(positionText(SEAT_3, "me"), "对家");
     EXPECT_EQ(positionText(SEAT_4, "me"), "上家");
+}
+
+} // namespace
+} // namespace mj
+
+namespace mj {
+namespace {
+
+std::string plainNick(const SeatResult& seat, int) {
+    return "p" + std::to_string(seat.iLocalSeatId.value);
+}
+
+std::vector<std::string> firstTexts(const std::vector<ResultRow>& rows) {
+    std::vector<std::string> texts;
+    for (const ResultRow& row : rows) texts.push_back(row.front().text);
+    return texts;
+}
+
+bool anyText(const std::vector<ResultRow>& rows, const std::string& text) {
+    return std::ranges::any_of(rows, [&](const ResultRow& row) {
+        return std::ranges::any_of(row, [&](const RowCell& cell) { return cell.text == text; });
+    });
+}
+
+TEST(ResultRows, GainsComeFirstAndThoseWhoNeitherWonNorLostLast) {
+    HandRecord record = fourPlayers(GameType::CSMJ);
+    of(record, 1).iTurnMoney = 0;
+    of(record, 2).iTurnMoney = -100;
+    of(record, 3).iTurnMoney = 300;
+    of(record, 4).iTurnMoney = -200;
+    record.iResult.bird = BirdCatch{false, Tile(0x05), UserId{3}};
+    const auto rows = playerRows(record, analysisResult(record, kMe), plainNick);
+    EXPECT_EQ(firstTexts(rows), (std::vector<std::string>{"p3", "p2", "p4", "p1"}));
+    EXPECT_EQ(rows[0][2], (RowCell{"+300", 5, true, true}));
+    EXPECT_EQ(rows[1][2].text, "-100");
+    EXPECT_FALSE(anyText(rows, "中鸟")) << "a missed bird hits nobody";
+
+    record.iResult.bird->iZhaNiaoStatus = true;
+    const auto hit = playerRows(record, analysisResult(record, kMe), plainNick);
+    EXPECT_EQ(hit[0].back().text, "中鸟");
+    EXPECT_EQ(hit[1].back().text, "-100");
+}
+
+TEST(ResultRows, HebeiNarrowsEveryRowWhenOnePlayerHasAllThreeScores) {
+    HandRecord record = fourPlayers(GameType::HBMJ);
+    of(record, 1).iTurnMoney = 60;
+    of(record, 1).iJichuFen = 10;
+    of(record, 1).iFanFen = 40;
+    of(record, 2).iTurnMoney = -60;
+    of(record, 2).iJichuFen = -10;
+    const auto wide = playerRows(record, analysisResult(record, kMe), plainNick);
+    EXPECT_EQ(wide[0][1], (RowCell{"基础", 220}));
+    EXPECT_EQ(wide[0][3], (RowCell{"牌型", 520}));
+    EXPECT_EQ(wide[1].size(), 3U) << "only scores that are not 0";
+
+    of(record, 1).iGangFen = 10;
+    const auto narrow = playerRows(record, analysisResult(record, kMe), plainNick);
+    EXPECT_EQ(narrow[0][1], (RowCell{"基础", 160}));
+    EXPECT_EQ(narrow[0][5], (RowCell{"杠牌", 560}));
+    EXPECT_EQ(narrow[1][1], (RowCell{"基础", 160}));
+}
+
+TEST(ResultRows, ShanghaiNamesTheContractPartnersThatAreSeated) {
+    HandRecord record = fourPlayers(GameType::SHMJ);
+    of(record, 1).iTurnMoney = 90;
+    of(record, 1).iHuType = HuType::SelfDrawn;
+    of(record, 1).iCbUsers = {UserId{2}, UserId{77}, UserId{4}};
+    const auto rows = playerRows(record, analysisResult(record, kMe), plainNick);
+    const ResultRow& mine = rows.front();
+    std::vector<std::string> texts;
+    for (const RowCell& cell : mine) texts.push_back(cell.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"p1", "承包", "p2,", "p4", "自摸", "+90"}));
+    EXPECT_EQ(rows[1][1], (RowCell{"未胡牌", 220}));
+}
+
+TEST(ResultRows, AGuangdongPushDownSplitsTheHuFromTheKongMoney) {
+    HandRecord record = fourPlayers(GameType::GDMJ);
+    record.iResult.iPlayType = 1;
+    record.iResult.iGD_HuUserId = kMe;
+    of(record, 1).iTurnMoney = 500;
+    of(record, 1).iGfxyMoney = -100;
+    const auto rows = playerRows(record, analysisResult(record, kMe), plainNick);
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows[0][2].text, "+600");
+    EXPECT_EQ(rows[0][4].text, "-100");
+    EXPECT_EQ(rows[1].size(), 3U) << "no kong line without kong money";
 }
 
 } // namespace
