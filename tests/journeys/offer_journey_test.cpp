@@ -58,6 +58,8 @@ TEST_F(OfferJourney, APungTakesTheDiscardAndLeavesTheTilesAsTheServerHasThem) {
     EXPECT_TRUE(panel.bundle().peng);
     tap("operatePanel/pengBtn");
     ASSERT_TRUE(advanceUntil([this] { return myState().meldCount() == 1; }, 5s));
+    // The pung's banner plays at the seat.
+    EXPECT_TRUE(advanceUntil([] { return (me().getOperateAnim().value_or(kOpeCancel) & kOpePeng) != 0; }, 2s));
     advance(500ms);
     ASSERT_EQ(me().getExtraCards().size(), 1U);
     EXPECT_EQ(me().getExtraCards()[0].opValue, kOpePeng);

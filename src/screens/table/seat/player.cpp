@@ -1,5 +1,6 @@
 #include "screens/table/seat/player.h"
 
+#include "anim/anim_manager.h"
 #include "app/app.h"
 #include "base/json.h"
 #include "engine/event_dispatcher.h"
@@ -10,6 +11,7 @@
 #include "net/socket_mgr.h"
 #include "protocol/packets/play.h"
 #include "protocol/packets/seating.h"
+#include "screens/table/anim/operate_anim.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
 #include "screens/table/seat/ting_tip_view.h"
@@ -390,10 +392,28 @@ void Player::onOutCard(Tile tile, bool ting, bool ai) {
 void Player::onOperateCard(Tile tile, const OpInfo& info) {
     const Tiles meld = m_cardPanel->onOperateCard(tile, info.iOpValue);
     playOperateSound(info.iOpValue);
+    const bool sichuanKong = isSichuan(G_RoomCfg->gameType.get()) && (info.iOpValue & kOpeAnyGang);
+    if (!sichuanKong) playOperateAnim(info.iOpValue, tile, meld);
     const OpPriority priority = priorityOf(info.iOpValue);
     getGameData().setIsMyTurn(priority == kPriorityChi || priority == kPriorityPeng);
     m_cardPanel->enableSelect(true);
-    (void)meld;
+}
+
+void Player::playOperateAnim(OpValue operation, Tile tile, const Tiles& meld) {
+    if (m_operateAnim) m_operateAnim->destroy();
+    m_operateAnim = nullptr;
+    if (!AnimManager::hasInstance()) return;
+    AnimationBase* banner = AnimManager::getInstance().play(
+        AnimationTag::Operate,
+        OperateParams{.opValue = operation, .cardValue = tile, .cards = meld, .pos = RoomCoord::of(seat()).opAnimPos});
+    if (!banner) return;
+    m_operateAnim = *banner;
+    m_operateAnimOp = operation;
+}
+
+std::optional<OpValue> Player::getOperateAnim() const {
+    if (!m_operateAnim) return std::nullopt;
+    return m_operateAnimOp;
 }
 
 void Player::switchBuGangToPeng(Tile tile) {
@@ -564,6 +584,7 @@ void Player::showTingStatus(bool ting, bool reconnect) {
         });
     }
     if (!reconnect) {
+        playOperateAnim(kOpeTing, kHiddenTile, {});
         if (kEffectPlayer) kEffectPlayer->play(Effects::AudioTing);
         m_tingIcon->removeProp(kTingPopSlot);
         m_tingIcon->addPropScale(kTingPopSlot, 2.5F, 1.0F, {700ms, Ease::BounceOut}, kCenterDrawing);

@@ -11,6 +11,7 @@
 
 namespace mj {
 
+class AnimationBase;
 class Button;
 class Image;
 class Text;
@@ -94,7 +95,7 @@ public:
     // What the room reads
     Tiles getHandCards() const override;
     std::vector<MeldEntry> getExtraCards() const override;
-    std::optional<OpValue> getOperateAnim() const override { return std::nullopt; }
+    std::optional<OpValue> getOperateAnim() const override;
     std::optional<Vec2> getReadyTipPos() const override;
     std::optional<Vec2> getZhuangPos() const override;
     std::optional<Vec2> getUserHeadAbsolutePos() const override;
@@ -120,6 +121,8 @@ private:
     void freshHead();
     void freshTingInfo(const TingInfos& infos);
     void showSwapBar();
+    /// The banner of an operation at this seat replaces the one before.
+    void playOperateAnim(OpValue operation, Tile tile, const Tiles& meld);
 
     MakeCardPanel m_makeCardPanel;
     Handle<CardPanel> m_cardPanel;
@@ -141,6 +144,8 @@ private:
     Handle<Text> m_barMoney;
     Handle<Image> m_barBank;
     Handle<DrawingBase> m_chatWord;
+    Handle<AnimationBase> m_operateAnim;
+    OpValue m_operateAnimOp = kOpeCancel;
     Scope m_binds{*this};
 };
 
