@@ -101,6 +101,10 @@ void GameOverWinPopu::initLayoutComponent() {
     auto* detailButton = getControl<DrawingBase>("img_bg/btn_detail");
     if (detailButton) detailButton->setVisible(isSichuan(m_record->gameType));
     if (auto* detail = getControl<DrawingBase>("img_bg/view_detail")) detail->hide();
+    // The header line stays empty in Sichuan, and the list takes its room.
+    if (isSichuan(m_record->gameType))
+        for (const std::string_view name : {"img_bg/total_view/sep_line_2", "img_bg/total_view/fan_listview"})
+            if (auto* node = getControl<DrawingBase>(name)) node->setY(node->getPos().y - 40);
 }
 
 void GameOverWinPopu::initButtons() {
@@ -244,8 +248,26 @@ void GameOverWinPopu::freshFanxingView() {
 
 void GameOverWinPopu::freshMidFanxingView() {
     auto& holder = *getControl<DrawingBase>("img_bg/total_view/fan_listview");
-    auto& list = holder.add<ScrollView>(0, 0, kListWidth, kListHeight, true);
+    const bool sichuan = isSichuan(m_record->gameType);
+    auto& list = holder.add<ScrollView>(0, 0, kListWidth, sichuan ? kScListHeight : kListHeight, true);
     list.setScrollBarWidth(8);
+    if (sichuan) {
+        const auto use = [](Coins money, Coins realMoney) {
+            return G_RoomCfg ? G_RoomCfg->getMoneyForUse(money, realMoney) : money;
+        };
+        for (const ScLine& line : scAnalysisWinInfo(*m_record, MyUserData ? MyUserData->id.get() : UserId{}, use)) {
+            auto& row = list.add<Node>();
+            row.setSize(kListWidth, kScRowHeight);
+            row.add<Text>(TextParams{.text = line.desc, .size = 30, .width = 400, .height = kScRowHeight})
+                .align(kAlignLeft, 45, 0);
+            const Coins amount = line.turnMoney;
+            const std::string digits = std::to_string(amount < 0 ? -amount : amount);
+            const Color colour = amount > 0 ? Color{255, 28, 27} : Color{220, 16, 16};
+            addText(row, (amount > 0 ? "+" : "-") + digits, 30, colour).align(kAlignLeft, 45 + 400 + 30, 0);
+            if (!line.affectSeat.empty()) addText(row, line.affectSeat, 30).align(kAlignLeft, 45 + 400 + 30 + 190, 0);
+        }
+        return;
+    }
     if (m_record->gameType != GameType::GBMJ) {
         const auto nick = [](const SeatResult& seat, int bytes) { return nickOf(seat, bytes); };
         for (const ResultRow& cells : playerRows(*m_record, m_analysis, nick)) {

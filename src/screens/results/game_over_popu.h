@@ -21,6 +21,8 @@ public:
     static constexpr float kListWidth = 800;
     static constexpr float kListHeight = 125;
     static constexpr float kRowHeight = 35;
+    static constexpr float kScListHeight = 165;
+    static constexpr float kScRowHeight = 50;
     /// Tiles of the laid-out hand are meld tiles of the player's own seat at this scale.
     static constexpr float kTileScale = 0.8F;
 

@@ -277,3 +277,43 @@ TEST(ResultRows, AGuangdongPushDownSplitsTheHuFromTheKongMoney) {
 
 } // namespace
 } // namespace mj
+
+namespace mj {
+namespace {
+
+Coins theoretical(Coins money, Coins) {
+    return money;
+}
+
+TEST(SichuanLines, TellThePlayerWhatHeWonAndPaidAndToWhom) {
+    HandRecord record = fourPlayers(GameType::SCXZMJ);
+    PlayerResult& me = of(record, 1);
+    me.iGfxyMoney = 0;
+    ScWinInfo selfDrawn{.iHuType = ScHuType::SelfDrawnDoubled, .iFanStr = "清一色", .iFanExtra = {"根"}};
+    selfDrawn.iBeiHuInfos = {{UserId{2}, -40, -40}, {UserId{3}, -40, -40}, {UserId{4}, -40, -40}};
+    selfDrawn.iTurnMoney = 120;
+    ScWinInfo onDiscard{.iHuType = ScHuType::OnDiscard, .iFanExtra = {"杠上花"}};
+    onDiscard.iBeiHuInfos = {{UserId{2}, -10, -10}, {UserId{99}, -10, -10}};
+    onDiscard.iTurnMoney = 20;
+    me.iWinInfos = {selfDrawn, onDiscard};
+    // Seat 3 won on the player's discard; seat 4 checked him for a flower pig with a positive amount.
+    ScWinInfo against{.iHuType = ScHuType::OnDiscard};
+    against.iBeiHuInfos = {{kMe, -30, -30}};
+    of(record, 3).iWinInfos = {against};
+    of(record, 4).iHuaZhuInfos = {{UserId{4}, kMe, 16, 16}};
+    me.iDajiaoInfos = {{kMe, UserId{2}, 2, -8, -8}};
+
+    const std::vector<ScLine> lines = scAnalysisWinInfo(record, kMe, theoretical);
+    const std::vector<ScLine> expected{
+        {"自摸 (清一色 根)", 120, "三家"}, {"胡 (杠上花)", 20, "下家"}, {"胡 ", -30, "对家"},
+        {"被查花猪", -16, "上家"},         {"查大叫", 8, "下家"},
+    };
+    EXPECT_EQ(lines, expected) << "no kong line for kong money of 0; an unseated loser leaves no comma";
+
+    me.iGfxyMoney = 50;
+    EXPECT_EQ(scAnalysisWinInfo(record, kMe, theoretical).front(), (ScLine{"刮风下雨", 50, {}}));
+    EXPECT_TRUE(scAnalysisWinInfo(record, UserId{99}, theoretical).empty());
+}
+
+} // namespace
+} // namespace mj
