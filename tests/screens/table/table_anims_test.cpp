@@ -1,5 +1,6 @@
 #include "anim/anim_manager.h"
 #include "base/files.h"
+#include "engine/event_dispatcher.h"
 #include "engine/game_random.h"
 #include "engine/pictures.h"
 #include "screens/table/anim/add_money_anim.h"
@@ -7,10 +8,12 @@
 #include "screens/table/anim/big_fan_anim.h"
 #include "screens/table/anim/check_anims.h"
 #include "screens/table/anim/operate_anim.h"
+#include "screens/table/anim/seat_badges.h"
 #include "screens/table/anim/shaizi_anim.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/anim/win_game_anim.h"
 #include "screens/table/card.h"
+#include "screens/table/room_messages.h"
 #include "support/scene_test.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/images.h"
@@ -368,6 +371,50 @@ TEST_F(TableAnims, BigHandWingsOpenMirroredAndGoAfter2300ms) {
     auto& odd = root().add<AnimationBigFan>(7);
     EXPECT_FALSE(odd.isValid());
     EXPECT_TRUE(odd.getChildren().empty());
+}
+
+TEST_F(TableAnims, TheAutoPlayBadgeSlidesInOnceAndAsksForTheHandBack) {
+    auto& corner = root().add<Node>();
+    corner.setPos(1280, 720);
+    auto& badge = corner.add<AnimAi>();
+    badge.play(true);
+    const DrawingBase& picture = *badge.getChildren().front();
+    EXPECT_TRUE(picture.hasProp(1)) << "slides in";
+    advance(350ms);
+    EXPECT_FALSE(picture.hasProp(1));
+    badge.play(true);
+    EXPECT_FALSE(picture.hasProp(1)) << "only made sure it shows";
+    EXPECT_TRUE(badge.getVisible());
+
+    int asks = 0;
+    auto& listener = root().add<Node>();
+    EventDispatcher::getInstance().on<AskAi>(listener, [&](const AskAi& ask) { asks += ask.on ? 100 : 1; });
+    tap(picture);
+    tap(picture);
+    EXPECT_EQ(asks, 2);
+    EXPECT_TRUE(badge.getVisible()) << "waits for the seat's state";
+
+    badge.play(false);
+    advance(350ms);
+    EXPECT_FALSE(badge.getVisible());
+    listener.destroy();
+}
+
+TEST_F(TableAnims, TheRobotBlinksEvery1500msOnlyWhileOn) {
+    auto& seat = root().add<Node>();
+    auto& robot = seat.add<AnimRobot>();
+    robot.play(RobotParams{.flag = true, .seat = 2});
+    const DrawingBase& body = *robot.getChildren().front();
+    advance(1400ms);
+    EXPECT_FALSE(body.hasProp(2));
+    advance(200ms);
+    EXPECT_TRUE(body.hasProp(2)) << "blinking";
+    advance(600ms);
+    EXPECT_FALSE(body.hasProp(2));
+    robot.play(RobotParams{.flag = false, .seat = 2});
+    EXPECT_FALSE(robot.getVisible());
+    advance(3s);
+    EXPECT_FALSE(body.hasProp(2));
 }
 
 } // namespace
