@@ -1,0 +1,61 @@
+#include "app/app.h"
+#include "engine/event_dispatcher.h"
+#include "engine/state_machine.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+#include "screens/table/room_messages.h"
+#include "support/journey/game_test.h"
+#include "ui/layers/base_state.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+class ResultJourney : public GameTest {
+protected:
+    static RoomController* room() {
+        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
+        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
+    }
+    static GameWindow* resultPopup() {
+        WindowManager& windows = WindowManager::getInstance();
+        if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
+        return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
+    }
+};
+
+TEST_F(ResultJourney, AWonHandEndsInItsResultAndAgainDealsTheNextOne) {
+    startGame();
+    ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+    advance(1s);
+    app->rooms.requestEnterRoom(GameType::GBMJ, true);
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+
+    // Left alone, the player is played for; hands are played until one of them has a winner.
+    for (int hand = 0; hand < 6 && !resultPopup(); ++hand) {
+        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 60s));
+        ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 600s));
+        advance(3s);
+        const auto& record = room()->handEnding().lastRecord();
+        ASSERT_NE(record, nullptr);
+        if (record->isDrawn()) {
+            EXPECT_EQ(resultPopup(), nullptr) << "a drawn hand opens no result";
+            EventDispatcher::getInstance().dispatch(RequestReady{});
+            continue;
+        }
+        ASSERT_NE(resultPopup(), nullptr);
+        const bool won = record->mine()->result.iTurnMoney >= 0;
+        EXPECT_EQ(resultPopup()->tag(), won ? WindowTag::GameOverWinPopu : WindowTag::GameOverLosePopu);
+    }
+    GameWindow* popup = resultPopup();
+    ASSERT_NE(popup, nullptr) << "six hands without a winner";
+    const std::string root = popup->tag() == WindowTag::GameOverWinPopu ? "gameOverWinPopu" : "gameOverLosePopu";
+    tapWhenShown(root + "/img_bg/btn_view/again_btn");
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() == nullptr; }, 2s));
+    EXPECT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 60s)) << "again readies for the next hand";
+}
+
+} // namespace
+} // namespace mj
