@@ -1,6 +1,7 @@
 #include "screens/table/seat/operate_panel.h"
 
 #include "model/table/room_config.h"
+#include "screens/guide/guide_manager.h"
 #include "screens/table/card.h"
 #include "screens/table/hand/hand_layout.h"
 #include "screens/table/table_coord.h"
@@ -87,6 +88,8 @@ Button& OperatePanel::button(std::string_view name) const {
 }
 
 void OperatePanel::setVisible(bool visible) {
+    // A tip about the offers ends whenever they come or go, but not with a panel that stays hidden.
+    if (GuideManager::hasInstance() && (visible || getVisible())) GuideManager::getInstance().stop();
     if (auto* giveUp = getControl<Button>("operateView/giveUpBtn")) giveUp->setVisible(true);
     closeChoice();
     m_seat.onOperateHidden();
@@ -138,6 +141,20 @@ void OperatePanel::showOperationBtns(const OperateData& bundle, Tile tile, OpVal
     const float width = end - shift + kStripPad;
     find<DrawingBase>("operateView/opBg").setWidth(width);
     row.setSize(width, row.getSize().height);
+    showGuide(raw);
+}
+
+void OperatePanel::showGuide(OpValue raw) {
+    if (!GuideManager::hasInstance()) return;
+    const OpPriority about = GuideManager::getInstance().onOperateGuide({.opValue = raw});
+    const std::string_view name = about == kPriorityChi    ? "operateView/chiBtn"
+                                  : about == kPriorityPeng ? "operateView/pengBtn"
+                                  : about == kPriorityGang ? "operateView/gangBtn"
+                                  : about == kPriorityHu   ? "operateView/huBtn"
+                                                           : "";
+    if (name.empty()) return;
+    Button& target = button(name);
+    GuideManager::getInstance().initObjAndEventCallback({.obj = &target, .arrowObj = &target});
 }
 
 void OperatePanel::requestTakeOperate(OpValue operation, Tile tile) {

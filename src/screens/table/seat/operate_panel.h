@@ -66,6 +66,8 @@ public:
 
 private:
     Button& button(std::string_view name) const;
+    /// The guide's tip about a kong on offer, with a copy of the button over the tip.
+    void showGuide(OpValue raw);
     void onChi();
     void onPeng();
     void onGang();

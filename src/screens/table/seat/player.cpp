@@ -11,6 +11,7 @@
 #include "net/socket_mgr.h"
 #include "protocol/packets/play.h"
 #include "protocol/packets/seating.h"
+#include "screens/guide/guide_manager.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
@@ -299,6 +300,7 @@ void Player::setHandAndHuaCards(const Tiles& hand, const Tiles& flowers) {
 
 void Player::onDealCardBd(const Tiles& hand, const Tiles& flowers) {
     getGameData().isPlaying.set(true);
+    m_handDiscards = 0;
     m_cardPanel->onDealCardBd(hand, flowers);
 }
 
@@ -387,6 +389,20 @@ void Player::onOutCard(Tile tile, bool ting, bool ai) {
     m_cardPanel->onOutCard(tile);
     freshUserTingInfo(tile, ting, false);
     freshUserAiInfo(ai);
+    guideOnDiscard(ai);
+}
+
+void Player::guideOnDiscard(bool ai) {
+    if (!GuideManager::hasInstance()) return;
+    GuideManager& guide = GuideManager::getInstance();
+    if (seat() == SEAT_1) {
+        if (ai) return;
+        ++m_handDiscards;
+        if (m_handDiscards == 1) guide.onFirstOutCardGuide();
+        if (m_handDiscards == 2) guide.onLeZiGuide();
+    } else if (seat() == SEAT_4 && ++m_handDiscards == 1) {
+        guide.onNotChiGuide();
+    }
 }
 
 void Player::onOperateCard(Tile tile, const OpInfo& info) {

@@ -124,7 +124,13 @@ private:
     /// The banner of an operation at this seat replaces the one before.
     void playOperateAnim(OpValue operation, Tile tile, const Tiles& meld);
 
+    /// The guide's tips on the discards of a hand: the player's own first and second, and the first of the seat
+    /// before him.
+    void guideOnDiscard(bool ai);
+
     MakeCardPanel m_makeCardPanel;
+    /// This hand's discards; the player's own count only where he chose them himself.
+    int m_handDiscards = 0;
     Handle<CardPanel> m_cardPanel;
     Handle<OperatePanel> m_operatePanel;
     Handle<TingTipView> m_tingTipView;
