@@ -389,6 +389,7 @@ void GameOverWinPopu::startGameShare() {
         for (const FanEntry& entry : m_fans.entries) addText(entry.fanName, "");
     if (type == GameType::GDMJ && shown.result.iHorseResult)
         addText("摸马", fmt::format("x{}", shown.result.iHorseNum));
+    for (const auto& [name, value] : pushDownShareExtras(*m_record, shown)) addText(name, value);
 
     Json melds = Json::array();
     for (const MeldEntry& meld : shown.iExtraCards)

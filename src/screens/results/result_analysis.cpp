@@ -228,6 +228,21 @@ std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis
     return rows;
 }
 
+std::vector<std::pair<std::string, std::string>> pushDownShareExtras(const HandRecord& record,
+                                                                     const SeatResult& shown) {
+    std::vector<std::pair<std::string, std::string>> extras;
+    if (record.gameType != GameType::GDMJ || record.iResult.iPlayType.value_or(kChickenHu) != kPushDownHu)
+        return extras;
+    const auto plain = [](Coins amount) {
+        return (amount >= 0 ? "+" : "-") + std::to_string(amount < 0 ? -amount : amount) + "金币";
+    };
+    const Coins kong = shown.result.iGfxyMoney;
+    const Coins hu = shown.result.iTurnMoney - kong;
+    if (hu != 0) extras.emplace_back("胡牌", plain(hu));
+    if (kong != 0) extras.emplace_back(kong > 0 ? "杠牌" : "被杠牌", plain(kong));
+    return extras;
+}
+
 namespace {
 
 std::string seatName(const HandRecord& record, UserId user) {

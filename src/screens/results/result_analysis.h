@@ -62,6 +62,9 @@ std::string amountText(Coins amount);
 std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis& analysis,
                                   const std::function<std::string(const SeatResult&, int)>& nick);
 
+/// What a Guangdong push-down hand adds to the shown player's share: his hu and his kong money, as name and value.
+std::vector<std::pair<std::string, std::string>> pushDownShareExtras(const HandRecord& record, const SeatResult& shown);
+
 /// One line of the player's Sichuan result.
 struct ScLine {
     std::string desc;

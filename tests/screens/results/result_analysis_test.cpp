@@ -317,3 +317,21 @@ TEST(SichuanLines, TellThePlayerWhatHeWonAndPaidAndToWhom) {
 
 } // namespace
 } // namespace mj
+
+namespace mj {
+namespace {
+
+TEST(ShareExtras, APushDownWinnerWhoLostKongMoneySharesBoth) {
+    HandRecord record = fourPlayers(GameType::GDMJ);
+    record.iResult.iPlayType = 1;
+    of(record, 1).iTurnMoney = 500;
+    of(record, 1).iGfxyMoney = -100;
+    const auto extras = pushDownShareExtras(record, record.players.at(kMe));
+    using Extra = std::pair<std::string, std::string>;
+    EXPECT_EQ(extras, (std::vector<Extra>{{"胡牌", "+600金币"}, {"被杠牌", "-100金币"}}));
+    record.iResult.iPlayType = 0;
+    EXPECT_TRUE(pushDownShareExtras(record, record.players.at(kMe)).empty()) << "a chicken hu adds nothing";
+}
+
+} // namespace
+} // namespace mj
