@@ -3,9 +3,11 @@
 #include "engine/event_dispatcher.h"
 #include "engine/game_random.h"
 #include "engine/pictures.h"
+#include "engine/res_text.h"
 #include "screens/table/anim/add_money_anim.h"
 #include "screens/table/anim/anim_fade.h"
 #include "screens/table/anim/big_fan_anim.h"
+#include "screens/table/anim/chat_anim.h"
 #include "screens/table/anim/check_anims.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/seat_badges.h"
@@ -33,6 +35,7 @@ class TableAnims : public SceneTest {
 protected:
     TableAnims() {
         globals.create<Pictures>(assetDirectory());
+        globals.create<TextDefaults>();
         createUiServices(globals);
         createAnimServices(globals);
         registerTableAnims(anims());
@@ -415,6 +418,28 @@ TEST_F(TableAnims, TheRobotBlinksEvery1500msOnlyWhileOn) {
     EXPECT_FALSE(robot.getVisible());
     advance(3s);
     EXPECT_FALSE(body.hasProp(2));
+}
+
+TEST_F(TableAnims, AChatBubbleGoesAfterItIsReadOrScrolledThrough) {
+    auto& seat = root().add<Node>();
+    auto& brief = seat.add<AnimChat>();
+    brief.play(ChatParams{.pos = {100, 100}, .chatInfo = "快点吧", .seat = 2, .isGame = true});
+    const Handle<AnimationBase> shortOne = brief;
+    advance(1490ms);
+    EXPECT_TRUE(shortOne);
+    advance(kFrameSlack);
+    EXPECT_FALSE(shortOne);
+
+    auto& chatty = seat.add<AnimChat>();
+    chatty.play(ChatParams{.chatInfo = std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z')});
+    const Handle<AnimationBase> longOne = chatty;
+    const float height = chatty.getChildren().front()->getChildren().front()->getSize().height;
+    ASSERT_GT(height, 60);
+    const Millis total{1500 + static_cast<int>(20 * height) + 1500};
+    advance(total - 20ms);
+    EXPECT_TRUE(longOne);
+    advance(kFrameSlack);
+    EXPECT_FALSE(longOne);
 }
 
 } // namespace

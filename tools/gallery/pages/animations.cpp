@@ -8,6 +8,7 @@
 #include "main/registries.h"
 #include "screens/table/anim/add_money_anim.h"
 #include "screens/table/anim/big_fan_anim.h"
+#include "screens/table/anim/chat_anim.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
@@ -40,6 +41,13 @@ const GalleryPage animations("animations", [](Studio& studio) {
     money->play(AddMoneyParams{.money = -128000, .pos = {display::cx(), display::cy()}});
     studio.filmstrip(kFrames, 130ms, "add_money");
     if (money) money->destroy();
+    const Handle<AnimChat> chat = stageRoot().add<AnimChat>();
+    chat->play(ChatParams{.pos = {display::cx() - 150, display::cy() - 50},
+                          .chatInfo = "打得真好！下一局我可不会让着你了，看我的厉害吧，哈哈哈哈",
+                          .seat = 2,
+                          .isGame = true});
+    studio.filmstrip(kFrames, 450ms, "chat");
+    if (chat) chat->destroy();
     for (const int fan : {88, 64}) {
         const Handle<AnimationBigFan> wings = stageRoot().add<AnimationBigFan>(fan);
         wings->play();
