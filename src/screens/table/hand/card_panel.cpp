@@ -46,7 +46,8 @@ void destroyAll(std::vector<Handle<Card>>& tiles) {
 } // namespace
 
 CardPanel::CardPanel(LocalSeat seat, GameData& gameData, CardPanelHost& host)
-    : m_seat(seat), m_data(gameData), m_host(host), m_coord(CardPanelCoord::of(seat)), m_river(*this, seat, m_coord) {
+    : m_seat(seat), m_data(gameData), m_host(host), m_coord(CardPanelCoord::of(seat)), m_river(*this, seat, m_coord),
+      m_melds(*this, seat, m_coord) {
     clearTableForGame();
 }
 
@@ -62,8 +63,7 @@ void CardPanel::clearTableForGame() {
     m_beforeOutCards.clear();
     destroyAll(m_cardsVector);
     m_river.clear();
-    for (MeldGroup& group : m_extraCardsVector) destroyAll(group.cards);
-    m_extraCardsVector.clear();
+    m_melds.clear();
     m_lastOutHandCard = {};
     resetExtraCardPosAndLayer();
     resetHandCardPosAndLayer();
@@ -87,13 +87,11 @@ std::vector<Card*> CardPanel::riverTiles() const {
 }
 
 void CardPanel::resetExtraCardPosAndLayer() {
-    m_extraCardPos = hand::meldRowStart(m_seat, TableScreen::current());
-    m_extraCardLayer = m_coord.extraCardLayer;
+    m_melds.reset();
 }
 
 void CardPanel::resetHandCardPosAndLayer() {
-    if (!m_extraCardPos) resetExtraCardPosAndLayer();
-    m_handCardPos = hand::handStart(m_seat, m_coord, *m_extraCardPos, static_cast<int>(m_extraCardsVector.size()));
+    m_handCardPos = hand::handStart(m_seat, m_coord, m_melds.cursor(), m_melds.count());
     m_cardLayer = m_coord.handCardLayer;
 }
 
@@ -179,8 +177,7 @@ void CardPanel::clearOutCards() {
 }
 
 void CardPanel::clearExtraCards() {
-    for (MeldGroup& group : m_extraCardsVector) destroyAll(group.cards);
-    m_extraCardsVector.clear();
+    m_melds.clear();
     m_extraCards.clear();
 }
 
@@ -355,20 +352,7 @@ Tiles CardPanel::onOperateCard(Tile value, OpValue bits) {
 }
 
 void CardPanel::switchPengToBuGang(Tile value) {
-    for (std::size_t g = 0; g < m_extraCardsVector.size(); ++g) {
-        MeldGroup& group = m_extraCardsVector[g];
-        if (!(group.operateValue & kOpePeng) || group.cards.size() != 3 || !group.cards[0] ||
-            group.cards[0]->getValue() != value)
-            continue;
-        const Card& middle = *group.cards[1];
-        const int place = hand::meldPlace(static_cast<int>(g) + 1, 4);
-        const hand::MeldArt art = hand::meldArt(m_seat, place);
-        const Vec2 at = middle.getOriginPos() + hand::meldLift(m_coord, middle.getSize());
-        Card& fourth = addMeldTile(value, art.faceUpBg, art.faceFormat, 1, place, at, middle.getLevel());
-        group.cards.emplace_back(fourth);
-        group.operateValue = (group.operateValue & ~kOpePeng) | kOpeBuGang;
-        break;
-    }
+    m_melds.addKong(value);
     for (MeldRecord& record : m_extraCards)
         if ((record.operateValue & kOpePeng) && !record.cards.empty() && record.cards[0] == value) {
             record.operateValue = (record.operateValue & ~kOpePeng) | kOpeBuGang;
@@ -378,14 +362,7 @@ void CardPanel::switchPengToBuGang(Tile value) {
 }
 
 void CardPanel::switchBuGangToPeng(Tile value) {
-    for (MeldGroup& group : m_extraCardsVector)
-        if ((group.operateValue & kOpeBuGang) && group.cards.size() == 4 && group.cards[0] &&
-            group.cards[0]->getValue() == value) {
-            if (group.cards[3]) group.cards[3]->destroy();
-            group.cards.pop_back();
-            group.operateValue = (group.operateValue & ~kOpeBuGang) | kOpePeng;
-            break;
-        }
+    m_melds.removeAddedKong(value);
     for (MeldRecord& record : m_extraCards)
         if ((record.operateValue & kOpeBuGang) && record.cards.size() == 4 && record.cards[0] == value) {
             record.cards.pop_back();
@@ -419,82 +396,20 @@ void CardPanel::onGameOver(const Tiles& values, std::optional<Tile> winningTile)
 }
 
 void CardPanel::switchAnGangToMing() {
-    for (std::size_t g = 0; g < m_extraCardsVector.size(); ++g) {
-        MeldGroup& group = m_extraCardsVector[g];
-        if (!(group.operateValue & kOpeAnGang) || group.cards.size() != 4 || !group.cards[1]) continue;
-        if (group.cards[3]) group.cards[3]->destroy();
-        const Card& second = *group.cards[1];
-        const int place = hand::meldPlace(static_cast<int>(g) + 1, 4);
-        const hand::MeldArt art = hand::meldArt(m_seat, place);
-        const Vec2 at = second.getOriginPos() + hand::meldLift(m_coord, second.getSize());
-        group.cards[3] =
-            addMeldTile(second.getValue(), art.faceUpBg, art.faceFormat, 1, place, at, second.getLevel() + 3);
-    }
+    m_melds.turnConcealedUp();
 }
 
 // Meld layout
 
-Card& CardPanel::addMeldTile(Tile shown, const std::string& bgFrame, const std::string& faceFormat, int faceIndex,
-                             int place, Vec2 pos, int level) {
-    const hand::MeldArt art = hand::meldArt(m_seat, place);
-    Card& tile = add<Card>(shown, bgFrame, faceFormat, faceIndex);
-    tile.setBgAlign(m_coord.cardAlign);
-    tile.setScale(m_coord.extraCardScale);
-    tile.shiftCardMove(art.faceOffset.x, art.faceOffset.y);
-    tile.scaleCardTo(art.faceScale.x, art.faceScale.y);
-    tile.setOriginPos(pos.x, pos.y);
-    tile.setLevel(level);
-    return tile;
-}
-
 void CardPanel::createOneExtraCardTb(const MeldRecord& record) {
-    if (!m_extraCardPos) resetExtraCardPosAndLayer();
-    const int group = static_cast<int>(m_extraCardsVector.size()) + 1;
-    const OpValue bits = record.operateValue;
-    const bool concealed = bits & kOpeAnGang;
-    const bool kong = bits & kOpeAnyGang;
-    const bool sichuan = isSichuan(gameType());
-    Vec2& cursor = *m_extraCardPos;
-    MeldGroup built{bits, {}};
-    Vec2 step;
-    for (int k = 1; k <= 3 && k <= static_cast<int>(record.cards.size()); ++k) {
-        const int place = hand::meldPlace(group, k);
-        const hand::MeldArt art = hand::meldArt(m_seat, place);
-        const Tile value = record.cards[static_cast<std::size_t>(k - 1)];
-        const Vec2 at = cursor + m_coord.extraToHandDiff + Vec2{art.shiftX, 0};
-        Card& tile = concealed
-                         ? addMeldTile(kHiddenTile, art.faceDownBg, {}, art.faceIndex, place, at, m_extraCardLayer)
-                         : addMeldTile(value, art.faceUpBg, art.faceFormat, art.faceIndex, place, at, m_extraCardLayer);
-        tile.setValue(value);
-        if (concealed && sichuan && m_seat == SEAT_3) tile.setScale(m_coord.extraCardScale + 0.2F);
-        built.cards.emplace_back(tile);
-        step = hand::meldStep(m_coord, tile.getSize());
-        cursor += step;
-        m_extraCardLayer = hand::nextMeldLevel(m_seat, place, m_extraCardLayer);
-    }
-    if (kong && record.cards.size() == 4 && built.cards.size() == 3) {
-        const int place = hand::meldPlace(group, 4);
-        const hand::MeldArt art = hand::meldArt(m_seat, place);
-        const Tile value = record.cards[3];
-        const Vec2 at = cursor - step * 2 + hand::meldLift(m_coord, built.cards[1]->getSize()) +
-                        m_coord.extraToHandDiff + Vec2{art.shiftX, 0};
-        const bool faceUp = !concealed || m_seat == SEAT_1 || sichuan;
-        Card& fourth =
-            faceUp ? addMeldTile(value, art.faceUpBg, art.faceFormat, art.faceIndex, place, at, m_extraCardLayer + 3)
-                   : addMeldTile(kHiddenTile, art.faceDownBg, {}, art.faceIndex, place, at, m_extraCardLayer + 3);
-        fourth.setValue(value);
-        built.cards.emplace_back(fourth);
-    }
-    cursor += m_coord.extraCardGroupSpace;
-    m_extraCardsVector.push_back(std::move(built));
+    m_melds.build(record, isSichuan(gameType()));
 }
 
 void CardPanel::reDrawExtraHandCards(const Tiles& values, bool isMing) {
     destroyAll(m_cardsVector);
     m_handCards = values;
-    if (!m_extraCardPos) resetExtraCardPosAndLayer();
-    m_handCardPos = *m_extraCardPos + m_coord.extraHandCardDiff;
-    const int groups = static_cast<int>(m_extraCardsVector.size());
+    m_handCardPos = m_melds.cursor() + m_coord.extraHandCardDiff;
+    const int groups = m_melds.count();
     const int count = static_cast<int>(values.size());
     for (int k = 1; k <= count; ++k) {
         const hand::LaidDownSlot slot = hand::laidDownSlot(k, groups);
@@ -515,7 +430,7 @@ Card& CardPanel::createOneExtraHandCard(Tile value, const std::string& bgFrame, 
     const Vec2 gap = isLast ? m_coord.addCardDiff : Vec2{};
     const hand::MeldArt art = hand::meldArt(m_seat, place);
     const Vec2 at = *m_handCardPos + m_coord.extraToHandDiff + gap + Vec2{art.shiftX, 0};
-    Card& tile = addMeldTile(value, bgFrame, faceFormat, art.faceIndex, place, at, m_extraCardLayer);
+    Card& tile = m_melds.addTile(value, bgFrame, faceFormat, art.faceIndex, place, at, m_melds.level());
     if (m_seat == SEAT_1) {
         tile.setScale(1.2F);
         tile.shiftCardMove(art.faceOffset.x, art.faceOffset.y);
@@ -523,7 +438,7 @@ Card& CardPanel::createOneExtraHandCard(Tile value, const std::string& bgFrame, 
     }
     m_cardsVector.emplace_back(tile);
     *m_handCardPos += hand::meldStep(m_coord, tile.getSize()) + gap;
-    m_extraCardLayer = hand::nextMeldLevel(m_seat, place, m_extraCardLayer);
+    m_melds.stepLevel(place);
     return tile;
 }
 
@@ -684,7 +599,7 @@ void CardPanel::showCardUpTip(std::optional<Tile> value) {
             tile->setLightColor();
     };
     for (Card* tile : riverTiles()) tint(tile);
-    for (const MeldGroup& group : m_extraCardsVector)
+    for (const MeldGroup& group : m_melds.groups())
         for (const Handle<Card>& tile : group.cards) tint(tile.get());
 }
 

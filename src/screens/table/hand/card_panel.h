@@ -8,6 +8,7 @@
 #include "protocol/operation.h"
 #include "screens/table/card.h"
 #include "screens/table/hand/hand_layout.h"
+#include "screens/table/hand/meld_row.h"
 #include "screens/table/hand/river_tiles.h"
 #include "ui/widgets/node.h"
 
@@ -43,12 +44,6 @@ public:
     virtual void onHandGuide(HandGuide /*guide*/) {}
 };
 
-/// A meld as values: the operation that made it and its three or four tiles.
-struct MeldRecord {
-    OpValue operateValue = kOpeCancel;
-    Tiles cards;
-};
-
 /// A meld of the reconnect snapshot.
 struct SnapshotMeld {
     Tile card;
@@ -57,10 +52,7 @@ struct SnapshotMeld {
 
 class CardPanel : public Node {
 public:
-    struct MeldGroup {
-        OpValue operateValue = kOpeCancel;
-        std::vector<Handle<Card>> cards;
-    };
+    using MeldGroup = MeldRow::Group;
 
     static constexpr Millis kCoverTime = 600ms;
     static constexpr Millis kFlowerTick = 800ms;
@@ -87,7 +79,7 @@ public:
     /// The widgets, in the order shown.
     std::vector<Card*> handTiles() const;
     std::vector<Card*> riverTiles() const;
-    const std::vector<MeldGroup>& meldGroups() const { return m_extraCardsVector; }
+    const std::vector<MeldGroup>& meldGroups() const { return m_melds.groups(); }
     Card* lastOutCard() const { return m_river.newest(); }
 
     /// Places the values in their order, without sorting and without a gap.
@@ -193,8 +185,6 @@ private:
     void selectOnSwap(std::size_t index, Card& tile, FingerAction action);
     void swapAnimation(const std::vector<std::size_t>& assigned, const Tiles& received);
     void dropTile(Card& tile, float height);
-    Card& addMeldTile(Tile shown, const std::string& bgFrame, const std::string& faceFormat, int faceIndex, int place,
-                      Vec2 pos, int level);
     void removeHandTileAt(std::size_t index);
     bool isBloodBattleWinner() const;
 
@@ -203,6 +193,7 @@ private:
     CardPanelHost& m_host;
     SeatCardCoord m_coord;
     RiverTiles m_river;
+    MeldRow m_melds;
 
     Tiles m_handCards;
     Tiles m_huaCards;
@@ -212,10 +203,7 @@ private:
     Tiles m_beforeOutCards;
 
     std::vector<Handle<Card>> m_cardsVector;
-    std::vector<MeldGroup> m_extraCardsVector;
 
-    std::optional<Vec2> m_extraCardPos;
-    int m_extraCardLayer = 0;
     std::optional<Vec2> m_handCardPos;
     int m_cardLayer = 0;
 
