@@ -1,9 +1,14 @@
+#include "anim/keyframe/atom_anim_node.h"
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/room_entry.h"
+#include "protocol/packets/seating.h"
+#include "protocol/packets/table_talk.h"
+#include "screens/table/anim/chat_anim.h"
+#include "screens/table/anim/seat_badges.h"
 #include "screens/table/dealer.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
@@ -12,9 +17,20 @@
 #include "standin/room/table.h"
 #include "support/journey/game_test.h"
 #include "ui/layers/base_state.h"
+#include "ui/widgets/text.h"
 
 namespace mj {
 namespace {
+
+/// The drawings of type `T` at or below `drawing`.
+template <typename T>
+std::vector<T*> below(DrawingBase& drawing) {
+    std::vector<T*> found;
+    if (auto* match = dynamic_cast<T*>(&drawing)) found.push_back(match);
+    for (DrawingBase* child : drawing.getChildren())
+        for (T* inner : below<T>(*child)) found.push_back(inner);
+    return found;
+}
 
 class TableJourney : public GameTest {
 protected:
@@ -146,6 +162,55 @@ TEST_F(TableJourney, TheToolbarOpensAndItsQuitButtonLeavesBetweenHands) {
     EXPECT_EQ(leaves, 1);
     // The toolbar went with the table.
     EXPECT_EQ(stageRoot().tryFind("tool_node"), nullptr);
+}
+
+TEST_F(TableJourney, TheSeatsShowTrusteeshipChatAndTheDealtFlowers) {
+    startGame();
+    signIn();
+    server.rooms().chooseWall({.mine = "1f 123m 456m 789m 123p"});
+    sitAtGuobiao();
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    RoomSeat& me = *room()->getPlayer(SEAT_1);
+    RoomSeat& right = *room()->getPlayer(SEAT_2);
+    ASSERT_TRUE(advanceUntil([&] { return !below<AtomAnimNode>(me).empty(); }, 10s)) << "the dealt flower";
+
+    // Nobody is on auto-play yet: no badge is made.
+    EXPECT_TRUE(below<AnimAi>(me).empty());
+    EXPECT_TRUE(below<AnimRobot>(right).empty());
+    const auto users = seatedUsers();
+    server.push(MyUserData->id.get(), UserAiBd{.iUserId = users[SEAT_2.index()], .iAiType = true});
+    server.push(MyUserData->id.get(), UserAiBd{.iUserId = users[SEAT_1.index()], .iAiType = true});
+    advance(500ms);
+    ASSERT_EQ(below<AnimRobot>(right).size(), 1u);
+    EXPECT_TRUE(below<AnimRobot>(right).front()->getVisible());
+    ASSERT_EQ(below<AnimAi>(me).size(), 1u);
+    AnimAi& badge = *below<AnimAi>(me).front();
+    EXPECT_TRUE(badge.getVisible());
+
+    // The badge asks for the hand back, and goes when the table gives it.
+    bool askedBack = false;
+    server.requested.connect(scope, [&](const Packet& packet) {
+        if (const auto ask = packet.as<RequestAi>()) askedBack = askedBack || !ask->iAiType;
+    });
+    tap(*badge.getChildren().front());
+    ASSERT_TRUE(advanceUntil([&] { return askedBack; }, 2s));
+    server.push(MyUserData->id.get(), UserAiBd{.iUserId = users[SEAT_1.index()], .iAiType = false});
+    server.push(MyUserData->id.get(), UserAiBd{.iUserId = users[SEAT_2.index()], .iAiType = false});
+    advance(500ms);
+    EXPECT_FALSE(badge.getVisible());
+    EXPECT_FALSE(below<AnimRobot>(right).front()->getVisible());
+
+    // A newer chat bubble at a seat replaces the older.
+    server.push(MyUserData->id.get(), UserChat{.iUserId = users[SEAT_2.index()], .iChatInfo = "你好"});
+    server.push(MyUserData->id.get(), UserChat{.iUserId = users[SEAT_2.index()], .iChatInfo = "快点吧"});
+    advance(200ms);
+    const auto bubbles = below<AnimChat>(right);
+    ASSERT_EQ(bubbles.size(), 1u);
+    const auto words = below<Text>(*bubbles.front());
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.front()->getText(), "快点吧");
+    advance(5s);
+    EXPECT_TRUE(below<AnimChat>(right).empty()) << "the bubble goes by itself";
 }
 
 TEST_F(TableJourney, ALostConnectionComesBackToTheSameHandAndRebuildsIt) {

@@ -1,6 +1,7 @@
 #include "screens/table/seat/player.h"
 
 #include "anim/anim_manager.h"
+#include "anim/keyframe/atom_anim_manager.h"
 #include "app/app.h"
 #include "base/json.h"
 #include "engine/event_dispatcher.h"
@@ -12,7 +13,9 @@
 #include "protocol/packets/play.h"
 #include "protocol/packets/seating.h"
 #include "screens/guide/guide_manager.h"
+#include "screens/table/anim/chat_anim.h"
 #include "screens/table/anim/operate_anim.h"
+#include "screens/table/anim/seat_badges.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
 #include "screens/table/seat/ting_tip_view.h"
@@ -738,6 +741,33 @@ void Player::freshUserAiInfo(bool ai) {
     GameData& game = getGameData();
     if (game.isAi.get() != ai) game.isAi.set(ai);
     if (seat() == SEAT_1) m_cardPanel->enableSelect(!ai);
+    showAiStatus(ai);
+}
+
+void Player::showAiStatus(bool ai) {
+    if (!ai && !m_aiBadge) return;
+    if (seat() == SEAT_1) {
+        if (!m_aiBadge) {
+            const TableScreen screen = TableScreen::current();
+            auto& badge = add<AnimAi>();
+            badge.setLevel(RoomCoord::of(seat()).cardPanelLayer + 1);
+            badge.setPos(screen.right(), screen.bottom());
+            m_aiBadge = badge;
+        }
+        m_aiBadge->play(ai);
+        return;
+    }
+    if (!m_aiBadge) {
+        if (!m_head) return;
+        auto& robot = add<AnimRobot>();
+        robot.setLevel(m_head->getLevel() + 1);
+        // Over the head frame's middle, a little higher for the side seats.
+        const Size size = m_head->getSize();
+        const float lift = seat() == SEAT_3 ? 0 : 50;
+        robot.setPos(m_head->getPos() + Vec2{size.width / 2, size.height / 2 - lift});
+        m_aiBadge = robot;
+    }
+    m_aiBadge->play(RobotParams{.flag = ai, .seat = seat().value});
 }
 
 bool Player::onGameOver(const PlayerResult& result, std::optional<Tile> huCard) {
@@ -771,26 +801,33 @@ void Player::onFreshMoneyRsp(const FreshMoneyRsp& money) {
 // Talk
 
 void Player::showChatWord(const std::string& text) {
-    if (m_chatWord) m_chatWord->destroy();
-    const auto at = getUserHeadAbsolutePos();
-    if (!at) return;
-    auto& bubble = add<Image>("room/op_bg.png", Insets{24, 24, 24, 24});
-    bubble.setLevel(RoomCoord::AnimLayer);
-    auto& words = bubble.add<Text>(TextParams{.text = text, .size = 24, .align = kAlignCenter, .color = kCream});
-    words.setAlign(kAlignCenter);
-    bubble.setSize(words.getSize().width + 40, 56);
-    const bool right = seat() == SEAT_2;
-    bubble.setAlign(right ? kAlignRight : kAlignLeft);
-    bubble.setPos(right ? TableScreen::current().width - at->x + 50 : at->x + 50, at->y);
-    m_chatWord = bubble;
-    bubble.after(3000ms, [this] {
-        if (m_chatWord) m_chatWord->destroy();
-    });
+    if (!m_chatHolder) {
+        auto& holder = add<Node>();
+        holder.setLevel(RoomCoord::AnimLayer);
+        m_chatHolder = holder;
+    }
+    m_chatHolder->removeAllChildren();
+    if (const auto at = getUserHeadAbsolutePos()) {
+        // Beside the head, on the side that faces the table.
+        const bool right = seat() == SEAT_2;
+        auto& bubble = m_chatHolder->add<AnimChat>();
+        bubble.setLevel(RoomCoord::AnimLayer);
+        bubble.play(ChatParams{.pos = {right ? at->x - 250 : at->x + 90, at->y - 20},
+                               .chatInfo = text,
+                               .seat = seat().value,
+                               .isGame = m_infoBar && m_infoBar->getVisible()});
+    }
     playChatSound(text, getUserData().sex.get());
 }
 
 void Player::showChatFace(int /*face*/) {
     // The faces come as a downloaded pack, which this client does not have: they stay silent at the table.
+}
+
+void Player::playFlowerAnim(Vec2 centre) {
+    if (!AtomAnimManager::hasInstance()) return;
+    AtomAnimManager::getInstance().playAnim(
+        "keyframes/flower", {.x = centre.x, .y = centre.y, .parent = this, .level = RoomCoord::AnimLayer});
 }
 
 void Player::sendPropToPlayer(int /*prop*/, LocalSeat /*target*/) {

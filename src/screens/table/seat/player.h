@@ -108,7 +108,7 @@ public:
     void forceReconnect() override;
     void playOutCardSound(Tile tile) override;
     void playOperateSound(OpValue operation) override;
-    void playFlowerAnim(Vec2 /*centre*/) override {}
+    void playFlowerAnim(Vec2 centre) override;
 
     // What the operation panel asks
     void requestTakeOperate(OpValue operation, Tile tile, bool hadHu) override;
@@ -119,6 +119,7 @@ private:
     void buildReadyView();
     void buildHead();
     void freshHead();
+    void showAiStatus(bool ai);
     void freshTingInfo(const TingInfos& infos);
     void showSwapBar();
     /// The banner of an operation at this seat replaces the one before.
@@ -149,7 +150,9 @@ private:
     Handle<Text> m_barName;
     Handle<Text> m_barMoney;
     Handle<Image> m_barBank;
-    Handle<DrawingBase> m_chatWord;
+    Handle<Node> m_chatHolder;
+    /// The trusteeship badge of the local seat, the robot of another.
+    Handle<AnimationBase> m_aiBadge;
     Handle<AnimationBase> m_operateAnim;
     OpValue m_operateAnimOp = kOpeCancel;
     Scope m_binds{*this};
