@@ -1,9 +1,11 @@
 #include "anim/anim_manager.h"
 
+#include "anim/anim_fade.h"
 #include "anim/keyframe/atom_anim_manager.h"
 #include "anim/vector/swf_table.h"
 #include "base/files.h"
 #include "engine/event_dispatcher.h"
+#include "engine/screen_metrics.h"
 #include "ui/layers/base_state.h"
 
 #include <algorithm>
@@ -96,7 +98,19 @@ bool AnimManager::hasRootAnim() const {
 }
 
 void createAnimServices(Globals& globals) {
-    globals.create<AnimManager>().registerAnim<AnimTemplate>(AnimationTag::AnimTemplate, {.level = 1});
+    AnimManager& anims = globals.create<AnimManager>();
+    anims.registerAnim<AnimTemplate>(AnimationTag::AnimTemplate, {.level = 1});
+    // Filmed as the hand's start plays it; the lobby's rule-set buttons pulse with it too.
+    anims.registerAnim<AnimFade>(AnimationTag::AnimFade,
+                                 {.level = 3,
+                                  .sample = FadeParams{.file = "room_pin/game_start.png",
+                                                       .pos = Vec2{display::cx(), display::cy()},
+                                                       .showBg = true,
+                                                       .fadeTime = 300ms,
+                                                       .scaleTime = 200ms,
+                                                       .delayTime = 500ms,
+                                                       .fadeSize = 3,
+                                                       .bgSize = 1.5F}});
     globals.create<AtomAnimManager>(assetDirectory() + "/animations");
     globals.create<SwfTables>(assetDirectory() + "/animations/vectors");
 }

@@ -1,5 +1,7 @@
 #include "screens/lobby/lobby_majhong_button.h"
 
+#include "anim/anim_fade.h"
+#include "anim/anim_manager.h"
 #include "engine/event_dispatcher.h"
 #include "model/game_types.h"
 #include "model/settings/game_config.h"
@@ -24,7 +26,12 @@ LobbyMajhongButton::LobbyMajhongButton(GameType type) : Button(gameButtonFile(ty
 
 void LobbyMajhongButton::initView() {
     Button::initView();
-    setOnClick([this] { dispatch(EnterGameType{m_type}); });
+    setOnClick([this] {
+        AnimManager::getInstance().play(
+            AnimationTag::AnimFade,
+            FadeParams{.file = getFile(), .node = *this, .fadeTime = kFadeTime, .fadeSize = kFadeSize});
+        dispatch(EnterGameType{m_type});
+    });
 }
 
 void LobbyMajhongButton::setSelected(bool selected) {

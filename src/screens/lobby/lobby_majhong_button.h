@@ -9,9 +9,12 @@ namespace mj {
 /// "lobby/btnGuobiao1.png" and the like; Guobiao's for a type without a picture.
 std::string gameButtonFile(GameType type);
 
-/// Dispatches `EnterGameType` when clicked.
+/// Pulses and dispatches `EnterGameType` when clicked.
 class LobbyMajhongButton : public Button {
 public:
+    static constexpr Millis kFadeTime = 250ms;
+    static constexpr float kFadeSize = 1.3F;
+
     explicit LobbyMajhongButton(GameType type);
 
     /// Makes its rule set the last one chosen, if it is on offer, and saves.

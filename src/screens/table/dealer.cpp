@@ -1,10 +1,10 @@
 #include "screens/table/dealer.h"
 
+#include "anim/anim_fade.h"
 #include "anim/anim_manager.h"
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
-#include "screens/table/anim/anim_fade.h"
 #include "screens/table/anim/shaizi_anim.h"
 #include "screens/table/anim/win_game_anim.h"
 #include "screens/table/friend_table.h"

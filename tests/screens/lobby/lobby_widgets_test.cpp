@@ -1,3 +1,4 @@
+#include "anim/anim_manager.h"
 #include "screens/lobby/lobby_coin_node.h"
 #include "screens/lobby/lobby_majhong_button.h"
 #include "screens/lobby/lobby_messages.h"
@@ -102,6 +103,23 @@ TEST_F(LobbyWidgets, ARuleSetButtonAsksForItsLevelPageAndMayBeChosen) {
     EXPECT_EQ(button.getFile(), "lobby/btnHebei1.png");
     tap(button);
     EXPECT_EQ(asked, GameType::HBMJ);
+    // The tap pulses an echo of the button over it, which grows and is gone in a quarter of a second.
+    const std::vector<AnimationBase*> pulses = AnimManager::getInstance().animsOf(AnimationTag::AnimFade);
+    ASSERT_EQ(pulses.size(), 1u);
+    const Handle<AnimationBase> pulse = *pulses.front();
+    const Size size = button.getSize();
+    // Centred on it; the press swells the button a little, so the centre moves by under a unit.
+    const Vec2 centre = button.getAbsolutePos() + Vec2{size.width / 2, size.height / 2};
+    EXPECT_NEAR(pulse->getPos().x, centre.x, 1);
+    EXPECT_NEAR(pulse->getPos().y, centre.y, 1);
+    const auto* echo = dynamic_cast<const Image*>(pulse->getChildren().front()->getChildren().front());
+    ASSERT_NE(echo, nullptr);
+    EXPECT_EQ(echo->getFile(), "lobby/btnHebei1.png");
+    // The tap itself ran a frame after the release.
+    advance(LobbyMajhongButton::kFadeTime - 50ms);
+    EXPECT_TRUE(pulse);
+    advance(60ms);
+    EXPECT_FALSE(pulse);
     button.setSelected(true);
     EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::HBMJ);
 }

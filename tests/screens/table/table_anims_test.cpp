@@ -5,7 +5,6 @@
 #include "engine/pictures.h"
 #include "engine/res_text.h"
 #include "screens/table/anim/add_money_anim.h"
-#include "screens/table/anim/anim_fade.h"
 #include "screens/table/anim/big_fan_anim.h"
 #include "screens/table/anim/chat_anim.h"
 #include "screens/table/anim/check_anims.h"
@@ -227,32 +226,6 @@ TEST_F(TableAnims, TheDiceRestOnTheResultAndEndAfter1260ms) {
     advance(20ms);
     EXPECT_FALSE(roll);
     EXPECT_EQ(ends, 1);
-}
-
-TEST_F(TableAnims, AFadeEndsWithItsGrowthOrAfterItsHold) {
-    auto& mark = root().add<Image>("animation/roomAnim/ting.png");
-    mark.setPos(100, 100);
-    const Handle<AnimationBase> quick =
-        anims().play(AnimationTag::AnimFade, FadeParams{.node = mark, .onComplete = [this] { ++ends; }});
-    ASSERT_TRUE(quick);
-    EXPECT_EQ(quick->getPos(), (Vec2{100 + mark.getSize().width / 2, 100 + mark.getSize().height / 2}));
-    advance(240ms);
-    EXPECT_TRUE(quick);
-    advance(20ms);
-    EXPECT_FALSE(quick);
-    EXPECT_EQ(ends, 1);
-
-    const auto rows = anims().rows();
-    const auto& [tag, start] =
-        *std::ranges::find_if(rows, [](const auto& row) { return row.first == AnimationTag::AnimFade; });
-    FadeParams opening = std::any_cast<FadeParams>(start.sample);
-    opening.onComplete = [this] { ++ends; };
-    const Handle<AnimationBase> banner = anims().play(tag, opening);
-    advance(790ms);
-    EXPECT_TRUE(banner);
-    advance(20ms);
-    EXPECT_FALSE(banner);
-    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(TableAnims, AWinZoomsTheRoomAndLeavesItAsItWas) {

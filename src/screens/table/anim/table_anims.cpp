@@ -3,7 +3,6 @@
 #include "anim/anim_manager.h"
 #include "engine/game_random.h"
 #include "engine/screen_metrics.h"
-#include "screens/table/anim/anim_fade.h"
 #include "screens/table/anim/check_anims.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/shaizi_anim.h"
@@ -26,16 +25,6 @@ void registerTableAnims(AnimManager& anims) {
                                                              .cardValue = Tile{0x13},
                                                              .cards = {Tile{0x13}, Tile{0x14}, Tile{0x15}},
                                                              .pos = {centre.x, centre.y - 60}}});
-    // The hand's start, as the deal plays it.
-    anims.registerAnim<AnimFade>(AnimationTag::AnimFade, {.level = 3,
-                                                          .sample = FadeParams{.file = "room_pin/game_start.png",
-                                                                               .pos = centre,
-                                                                               .showBg = true,
-                                                                               .fadeTime = 300ms,
-                                                                               .scaleTime = 200ms,
-                                                                               .delayTime = 500ms,
-                                                                               .fadeSize = 3,
-                                                                               .bgSize = 1.5F}});
     anims.registerAnim<AnimShake>(AnimationTag::AnimShake, {.level = 2});
     anims.registerAnim<AnimSCCha>(AnimationTag::AnimSCCha,
                                   {.level = 3, .sample = SCChaParams{.animType = AnimSCChaType::AnimChaHuaZhu}});

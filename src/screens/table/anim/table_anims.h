@@ -6,7 +6,7 @@ namespace mj {
 class AnimManager;
 class Random;
 
-/// Adds the rows of the operation banner, the pulse, the dice and the checks, each with the parameters that the gallery
+/// Adds the rows of the operation banner, the dice and the checks, each with the parameters that the gallery
 /// films.
 void registerTableAnims(AnimManager& anims);
 /// The game's chance, or where a tool runs without the engine, chance of its own.

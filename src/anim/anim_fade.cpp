@@ -1,4 +1,4 @@
-#include "screens/table/anim/anim_fade.h"
+#include "anim/anim_fade.h"
 
 #include "ui/widgets/image.h"
 
