@@ -3,6 +3,7 @@
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
+#include "screens/results/result_analysis.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
@@ -48,6 +49,14 @@ TEST_F(ResultJourney, AWonHandEndsInItsResultAndAgainDealsTheNextOne) {
         ASSERT_NE(resultPopup(), nullptr);
         const bool won = record->mine()->result.iTurnMoney >= 0;
         EXPECT_EQ(resultPopup()->tag(), won ? WindowTag::GameOverWinPopu : WindowTag::GameOverLosePopu);
+
+        // The winner's patterns are named from the configuration the server sent, and they count.
+        const ResultAnalysis analysis = analysisResult(*record, MyUserData->id.get());
+        ASSERT_NE(analysis.winPlayer, nullptr);
+        EXPECT_FALSE(analysis.winPlayer->result.iFansTb.empty()) << "the hand result carries its patterns";
+        const FanSummary fans = fanSummary(*record, *analysis.winPlayer);
+        EXPECT_FALSE(fans.entries.empty()) << "every pattern has its name";
+        EXPECT_GT(fans.total, 0);
     }
     GameWindow* popup = resultPopup();
     ASSERT_NE(popup, nullptr) << "six hands without a winner";
