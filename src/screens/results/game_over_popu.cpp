@@ -73,6 +73,14 @@ Json tilesJson(const Tiles& tiles) {
     return list;
 }
 
+/// A row of the list, sized before the list takes it, so that the next row goes below it.
+Node& addRow(ScrollView& list, float height) {
+    Node& row = create<Node>(list);
+    row.setSize(GameOverWinPopu::kListWidth, height);
+    list.addChild(row);
+    return row;
+}
+
 } // namespace
 
 GameOverWinPopu::GameOverWinPopu(std::string_view layout) : GameWindowOf(layout) {
@@ -256,8 +264,7 @@ void GameOverWinPopu::freshMidFanxingView() {
             return G_RoomCfg ? G_RoomCfg->getMoneyForUse(money, realMoney) : money;
         };
         for (const ScLine& line : scAnalysisWinInfo(*m_record, MyUserData ? MyUserData->id.get() : UserId{}, use)) {
-            auto& row = list.add<Node>();
-            row.setSize(kListWidth, kScRowHeight);
+            auto& row = addRow(list, kScRowHeight);
             row.add<Text>(TextParams{.text = line.desc, .size = 30, .width = 400, .height = kScRowHeight})
                 .align(kAlignLeft, 45, 0);
             const Coins amount = line.turnMoney;
@@ -271,8 +278,7 @@ void GameOverWinPopu::freshMidFanxingView() {
     if (m_record->gameType != GameType::GBMJ) {
         const auto nick = [](const SeatResult& seat, int bytes) { return nickOf(seat, bytes); };
         for (const ResultRow& cells : playerRows(*m_record, m_analysis, nick)) {
-            auto& row = list.add<Node>();
-            row.setSize(kListWidth, kRowHeight);
+            auto& row = addRow(list, kRowHeight);
             float end = 0;
             for (const RowCell& cell : cells) {
                 auto& text = addText(row, cell.text, 28, cell.yellow ? kYellow : kWhite);
@@ -284,8 +290,7 @@ void GameOverWinPopu::freshMidFanxingView() {
         return;
     }
     for (const std::vector<FanEntry>& entries : fanRows(m_fans.entries)) {
-        auto& row = list.add<Node>();
-        row.setSize(kListWidth, kRowHeight);
+        auto& row = addRow(list, kRowHeight);
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const float x = 260.0F * static_cast<float>(k);
             auto& name = addText(row, entries[k].fanName, 28);

@@ -101,6 +101,8 @@ TEST_F(ResultPopup, AWonHandShowsTheMoneyPatternsAndTiles) {
     ASSERT_EQ(popup.fanInfos().entries.size(), 4U);
     const auto& list = dynamic_cast<ScrollView&>(*find(base + "fan_listview").getChildren().at(0)).getContent();
     EXPECT_EQ(list.getChildren().size(), 2U) << "four patterns make a row of three and a row of one";
+    EXPECT_GT(list.getChildren().at(1)->getOriginPos().y, list.getChildren().at(0)->getOriginPos().y)
+        << "the second row lies below the first";
 
     // Three of the pung, three hidden and the face of the kong raised over them, eight in the hand.
     std::vector<Card*> tiles;
