@@ -1,0 +1,129 @@
+// Many small moving pictures, such as falling coins or snow, drawn cheaply: one emitter draws all of its particles
+// as one batch of quads, and one manager drives every emitter from one fast timer. Positions are in the emitter's
+// own layout units, y downward.
+#pragma once
+
+#include "engine/motion/timer.h"
+#include "platform/paint.h"
+#include "ui/widgets/node.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mj {
+
+class DrawingCustom;
+class ParticleNode;
+
+enum ParticleType { kParticleTypeForever = 1, kParticleTypeBlast = 2 };
+
+/// The caller's settings for the kinds: "h", "w", "rotation", "scale", "liveTime", "scaleFlag", "r", "maxIndex".
+using ParticleData = std::map<std::string, double>;
+
+/// One particle. The kind moves it; the emitter turns it into a quad centred on (m_x, m_y) in the emitter's space.
+class ParticleBase {
+public:
+    static constexpr double liveTime = 4;
+
+    virtual ~ParticleBase() = default;
+    /// Starts the particle in slot `slot` afresh. `step` is the timer's count, none while the emitter is being made.
+    virtual void init(int slot, ParticleNode& node, std::optional<int> step) = 0;
+    /// One tick.
+    virtual void update(ParticleNode& node, int slot) = 0;
+
+    bool m_active = false;
+    double m_x = 0;
+    double m_y = 0;
+    double m_scale = 1;
+    /// Degrees; none keeps the quad upright.
+    std::optional<double> m_rotation;
+    std::optional<double> m_alpha;
+    std::optional<int> m_index;
+};
+
+using ParticleKind = std::function<std::unique_ptr<ParticleBase>()>;
+
+/// The manager of every emitter.
+class ParticleSystem : public TimerOwner {
+public:
+    /// Made on first use; its timer runs from then on.
+    static ParticleSystem& getInstance();
+    static void releaseInstance();
+
+    ParticleSystem();
+    ~ParticleSystem() override;
+
+    /// A new emitter owned by the manager until the caller attaches it somewhere, or none without a file or a kind.
+    /// `file` is a picture name that `Pictures` knows. A fractional `maxNum` bursts its whole part.
+    ParticleNode* create(const std::string& file, ParticleKind particle, double x0, double y0, bool color, int parType,
+                         double maxNum, ParticleData moredata);
+
+    void stopAll() { m_isStoped = true; }
+    void startAll() { m_isStoped = false; }
+    void pauseAll() { m_isPaused = true; }
+    void resumeAll() { m_isPaused = false; }
+    void remove(int index) { m_pars.erase(index); }
+
+    /// The tick.
+    void update(int step);
+
+    bool isStopped() const { return m_isStoped; }
+    int tickParity() const { return m_tick; }
+
+private:
+    std::map<int, ParticleNode*> m_pars;
+    int m_tick = 0;
+    bool m_isStoped = false;
+    bool m_isPaused = false;
+};
+
+class ParticleNode : public Node {
+public:
+    ParticleNode(int index, const std::string& file, ParticleKind particle, double x0, double y0, bool color,
+                 int parType, double maxNum, ParticleData moredata);
+
+    int index() const { return m_index; }
+    void stop() { m_isStoped = true; }
+    void start() { m_isStoped = false; }
+    void pause() { m_isPaused = true; }
+    void resume() { m_isPaused = false; }
+    bool isPaused() const { return m_isPaused; }
+
+    double m_x0;
+    double m_y0;
+    ParticleData moredata;
+    /// The base quad size: the picture's.
+    double m_texW = 0;
+    double m_texH = 0;
+
+    const std::vector<std::unique_ptr<ParticleBase>>& particles() const { return m_particles; }
+    const Mesh& mesh() const;
+
+protected:
+    void teardown() override;
+
+private:
+    friend class ParticleSystem;
+
+    void generate(std::optional<int> step);
+    /// Moves and redraws the living particles, then generates when `generating`.
+    void tick(bool generating, int step);
+    void writeQuad(int slot, const ParticleBase& particle);
+
+    int m_index;
+    std::string m_fileName;
+    ParticleKind m_particle;
+    bool m_color;
+    ParticleType m_type;
+    double m_maxNum;
+    std::vector<std::unique_ptr<ParticleBase>> m_particles;
+    bool m_isStoped = true;
+    bool m_isPaused = false;
+    DrawingCustom* m_drawing = nullptr;
+};
+
+} // namespace mj
