@@ -24,6 +24,8 @@ enum class AnimationTag : std::int32_t {
     BoxAwardAnim = 23,
     ZhaNiaoAnim = 24,
     AnimSCCha = 25,
+    /// A chat face beside a seat.
+    ChatFace = 26,
 };
 
 /// Which frames the Sichuan end-of-hand check shows.

@@ -8,6 +8,7 @@
 #include "screens/table/anim/big_fan_anim.h"
 #include "screens/table/anim/chat_anim.h"
 #include "screens/table/anim/check_anims.h"
+#include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/anim/shaizi_anim.h"
@@ -413,6 +414,50 @@ TEST_F(TableAnims, AChatBubbleGoesAfterItIsReadOrScrolledThrough) {
     EXPECT_TRUE(longOne);
     advance(kFrameSlack);
     EXPECT_FALSE(longOne);
+}
+
+TEST(ChatFaces, TheTableNamesEveryFrameOfTheAtlas) {
+    int frames = 0;
+    for (int face = 1; face <= kFaceCount; ++face) {
+        const FaceRow& row = *faceRow(face);
+        frames += row.imgCount;
+        EXPECT_GE(row.ms * row.playCount, 1800ms) << face;
+        EXPECT_LE(row.ms * row.playCount, 2400ms) << face;
+    }
+    EXPECT_EQ(frames, 145);
+    EXPECT_EQ(faceRow(0), nullptr);
+    EXPECT_EQ(faceRow(28), nullptr);
+    EXPECT_EQ(faceFrameName(1, 2), "expression1002.png");
+    EXPECT_EQ(faceFrameName(27, 3), "expression27003.png");
+    EXPECT_EQ(FaceParams::of(10, {}).faceName, "expression100%02d.png");
+}
+
+TEST_F(TableAnims, AFaceStepsEvery120msWhateverItsTableSaysAndGoesAfterItsHold) {
+    int ends = 0;
+    FaceParams params = FaceParams::of(1, {300, 200});
+    params.onComplete = [&] { ++ends; };
+    auto* played = dynamic_cast<AnimFace*>(anims().play(AnimationTag::ChatFace, params));
+    ASSERT_NE(played, nullptr);
+    const Handle<AnimationBase> face = *played;
+    std::vector<int> shown{played->shownFrame()};
+    for (int step = 1; step < 14; ++step) {
+        advance(AnimFace::kStep);
+        shown.push_back(played->shownFrame());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1}));
+    // The last picture stays until the end of the 18th step.
+    advance(AnimFace::kStep * 5 - 20ms);
+    EXPECT_EQ(played->shownFrame(), 1);
+    EXPECT_TRUE(face);
+    advance(kFrameSlack);
+    EXPECT_FALSE(face);
+    EXPECT_EQ(ends, 1);
+
+    const Handle<AnimationBase> unknown = anims().play(AnimationTag::ChatFace, FaceParams::of(28, {}));
+    ASSERT_TRUE(unknown);
+    EXPECT_THAT(unknown->getChildren(), testing::IsEmpty());
+    advance(kFrameSlack);
+    EXPECT_FALSE(unknown);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/game_random.h"
 #include "engine/screen_metrics.h"
 #include "screens/table/anim/check_anims.h"
+#include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/shaizi_anim.h"
 
@@ -28,6 +29,7 @@ void registerTableAnims(AnimManager& anims) {
     anims.registerAnim<AnimShake>(AnimationTag::AnimShake, {.level = 2});
     anims.registerAnim<AnimSCCha>(AnimationTag::AnimSCCha,
                                   {.level = 3, .sample = SCChaParams{.animType = AnimSCChaType::AnimChaHuaZhu}});
+    anims.registerAnim<AnimFace>(AnimationTag::ChatFace, {.level = 30, .sample = FaceParams::of(14, centre)});
 }
 
 } // namespace mj
