@@ -8,6 +8,7 @@
 #include "protocol/packets/seating.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/table/anim/chat_anim.h"
+#include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/dealer.h"
 #include "screens/table/hand_ending.h"
@@ -211,6 +212,14 @@ TEST_F(TableJourney, TheSeatsShowTrusteeshipChatAndTheDealtFlowers) {
     EXPECT_EQ(words.front()->getText(), "快点吧");
     advance(5s);
     EXPECT_TRUE(below<AnimChat>(right).empty()) << "the bubble goes by itself";
+
+    // A chat face plays at the seat, a newer one in its place, and goes when it has played.
+    server.push(MyUserData->id.get(), UserFace{.iUserId = users[SEAT_2.index()], .iFaceType = 3});
+    server.push(MyUserData->id.get(), UserFace{.iUserId = users[SEAT_2.index()], .iFaceType = 14});
+    advance(200ms);
+    EXPECT_EQ(below<AnimFace>(right).size(), 1u);
+    advance(5s);
+    EXPECT_TRUE(below<AnimFace>(right).empty()) << "the face goes by itself";
 }
 
 TEST_F(TableJourney, ALostConnectionComesBackToTheSameHandAndRebuildsIt) {

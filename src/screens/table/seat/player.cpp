@@ -9,11 +9,13 @@
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
+#include "net/php_manager.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/play.h"
 #include "protocol/packets/seating.h"
 #include "screens/guide/guide_manager.h"
 #include "screens/table/anim/chat_anim.h"
+#include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/room_controller.h"
@@ -820,8 +822,19 @@ void Player::showChatWord(const std::string& text) {
     playChatSound(text, getUserData().sex.get());
 }
 
-void Player::showChatFace(int /*face*/) {
-    // The faces come as a downloaded pack, which this client does not have: they stay silent at the table.
+void Player::showChatFace(int face) {
+    // The faces are a pack of their own: without it they stay silent.
+    if (!PhpManager::hasInstance() || PhpManager::getInstance().faceCanUse != 1) return;
+    const auto at = getUserHeadAbsolutePos();
+    if (!at) return;
+    if (!m_faceHolder) {
+        auto& holder = add<Node>();
+        holder.setLevel(RoomCoord::AnimLayer);
+        m_faceHolder = holder;
+    }
+    // A newer face replaces the one still playing.
+    m_faceHolder->removeAllChildren();
+    m_faceHolder->add<AnimFace>().play(FaceParams::of(face, *at));
 }
 
 void Player::playFlowerAnim(Vec2 centre) {

@@ -151,6 +151,7 @@ private:
     Handle<Text> m_barMoney;
     Handle<Image> m_barBank;
     Handle<Node> m_chatHolder;
+    Handle<Node> m_faceHolder;
     /// The trusteeship badge of the local seat, the robot of another.
     Handle<AnimationBase> m_aiBadge;
     Handle<AnimationBase> m_operateAnim;
