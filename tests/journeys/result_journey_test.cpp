@@ -1,3 +1,4 @@
+#include "anim/keyframe/atom_anim_node.h"
 #include "app/app.h"
 #include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
@@ -25,6 +26,12 @@ protected:
         if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
         return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
     }
+    /// Whether a hand-end animation plays over the table.
+    static bool endAnimPlays() {
+        if (!room()) return false;
+        const auto& children = room()->getChildren();
+        return std::ranges::any_of(children, [](DrawingBase* child) { return dynamic_cast<AtomAnimNode*>(child); });
+    }
 };
 
 TEST_F(ResultJourney, AWonHandEndsInItsResultAndAgainDealsTheNextOne) {
@@ -38,15 +45,19 @@ TEST_F(ResultJourney, AWonHandEndsInItsResultAndAgainDealsTheNextOne) {
     for (int hand = 0; hand < 6 && !resultPopup(); ++hand) {
         ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 60s));
         ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 600s));
-        advance(3s);
         const auto& record = room()->handEnding().lastRecord();
         ASSERT_NE(record, nullptr);
+        // A drawn or lost hand is told by its animation before anything opens.
+        if (record->isDrawn() || record->mine()->result.iTurnMoney < 0) {
+            EXPECT_TRUE(advanceUntil(endAnimPlays, 3s)) << "the drawn or lose animation plays";
+        }
         if (record->isDrawn()) {
+            advance(10s);
             EXPECT_EQ(resultPopup(), nullptr) << "a drawn hand opens no result";
             EventDispatcher::getInstance().dispatch(RequestReady{});
             continue;
         }
-        ASSERT_NE(resultPopup(), nullptr);
+        ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 10s));
         const bool won = record->mine()->result.iTurnMoney >= 0;
         EXPECT_EQ(resultPopup()->tag(), won ? WindowTag::GameOverWinPopu : WindowTag::GameOverLosePopu);
 

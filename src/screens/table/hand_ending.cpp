@@ -1,5 +1,6 @@
 #include "screens/table/hand_ending.h"
 
+#include "anim/keyframe/atom_anim_manager.h"
 #include "app/requests/welfare_requests.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/base_info_data.h"
@@ -26,6 +27,19 @@ void HandEnding::initCommandFuncMap(Owner& commands) {
 
 void HandEnding::cancel() {
     m_delay.destroy();
+    m_anim.destroy();
+}
+
+void HandEnding::playEndAnim(std::string_view path, Size size, std::function<void()> then) {
+    if (AtomAnimManager::hasInstance()) {
+        m_anim = AtomAnimManager::getInstance().playAnim(path, {.width = size.width,
+                                                                .height = size.height,
+                                                                .parent = &m_room,
+                                                                .level = kEndAnimLevel,
+                                                                .onComplete = [then](AtomAnimNode&) { then(); }});
+    }
+    // Without the table the end goes on at once.
+    if (!m_anim) then();
 }
 
 void HandEnding::onStopGameBd() {
@@ -94,20 +108,23 @@ void HandEnding::onStopRoundBd(const StopRoundBd& end) {
 
 void HandEnding::afterDelay(bool levelUp) {
     m_delay.destroy();
-    if (levelUp && kEffectPlayer) kEffectPlayer->play(Effects::AudioUpGrade);
-    endStep();
+    if (!levelUp) return endStep();
+    if (kEffectPlayer) kEffectPlayer->play(Effects::AudioUpGrade);
+    playEndAnim("keyframes/upgrade", {600, 150}, [this] { endStep(); });
 }
 
 void HandEnding::endStep() {
     if (!m_record) return;
     if (m_record->isDrawn()) {
-        if (RoomSeat* me = m_room.mySelf()) me->showReadyView(!G_RoomCfg->isPlaying.get());
-        requestBoxAward();
-        if (MyFriendRoomOverResultData && MyFriendRoomOverResultData->init.get() && WindowManager::hasInstance())
-            WindowManager::getInstance().showWindow(WindowTag::FriendRoomBillPopu);
-        return;
+        return playEndAnim("keyframes/resultless", {280, 160}, [this] {
+            if (RoomSeat* me = m_room.mySelf()) me->showReadyView(!G_RoomCfg->isPlaying.get());
+            requestBoxAward();
+            if (MyFriendRoomOverResultData && MyFriendRoomOverResultData->init.get() && WindowManager::hasInstance())
+                WindowManager::getInstance().showWindow(WindowTag::FriendRoomBillPopu);
+        });
     }
-    openResult();
+    if (m_won) return openResult();
+    playEndAnim("keyframes/lose", {800, 600}, [this] { openResult(); });
 }
 
 void HandEnding::openResult() {

@@ -2,6 +2,7 @@
 // the end's sound and animations the result popup gets it.
 #pragma once
 
+#include "anim/keyframe/atom_anim_node.h"
 #include "base/owner.h"
 #include "engine/motion/timer.h"
 #include "screens/table/hand_record.h"
@@ -15,6 +16,8 @@ public:
     /// Before the rest of the end, after a hand that the player won; and more while a win's banner plays.
     static constexpr Millis kWinDelay = 1500ms;
     static constexpr Millis kHuBannerDelay = 500ms;
+    /// The level-up, drawn-hand and lose animations play over the table at this level.
+    static constexpr int kEndAnimLevel = 51;
 
     explicit HandEnding(RoomController& room);
     ~HandEnding();
@@ -33,9 +36,12 @@ private:
     void afterDelay(bool levelUp);
     void endStep();
     void openResult();
+    /// Plays the animation of the table `path` over the table, then goes on with `then`.
+    void playEndAnim(std::string_view path, Size size, std::function<void()> then);
 
     RoomController& m_room;
     Handle<Timer> m_delay;
+    Handle<AtomAnimNode> m_anim;
     std::shared_ptr<HandRecord> m_record;
     bool m_won = false;
 };
