@@ -282,8 +282,8 @@ TEST_F(RoomControllerJourney, EverySeatedPlayerSeesTheEndOfTheHand) {
     ASSERT_TRUE(advanceUntil([] { return room().handEnding().lastRecord() != nullptr; }, 600s));
     for (LocalSeat seat : kLocalSeats) EXPECT_EQ(count(fmt::format("{} over", seat.value)), 1) << seat.value;
     EXPECT_FALSE(room().seatModel(SEAT_1).game->isPlaying.get());
-    // No result popup is there to lead on, so the player's ready view comes back.
-    advance(2s);
+    // After the end's animation no result popup is there to lead on, so the player's ready view comes back.
+    advance(10s);
     const auto last = std::ranges::find_if(g_calls.rbegin(), g_calls.rend(), [](const std::string& call) {
         return call.starts_with("1 ") && call.ends_with("ready view");
     });
