@@ -74,7 +74,7 @@ void GameTest::restartGame() {
 }
 
 void GameTest::runFrame(Millis elapsed) {
-    server.advance(elapsed);
+    if (!standinHeld) server.advance(elapsed);
     m_plug->carry();
     machine.network.advance(elapsed);
     if (m_error) {

@@ -38,6 +38,11 @@ protected:
 
     standin::Server server;
     Launch launch;
+    /// While set, the stand-in's clock stands still: it answers what it is sent, and nothing that waits on time
+    /// happens, so that its hand waits for the game.
+    bool standinHeld = false;
+
+    StandinPlug& plug() { return *m_plug; }
 
 private:
     void plugIn();

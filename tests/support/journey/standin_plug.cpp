@@ -13,8 +13,8 @@ StandinPlug::StandinPlug(standin::Server& server, MemoryNetwork& network) : m_se
 
 void StandinPlug::carry() {
     for (const Plug& plug : m_plugs) {
-        if (const std::string bytes = plug.connection->takeOutput(); !bytes.empty() && plug.link->isOpen())
-            plug.link->send(bytes);
+        if (std::string bytes = plug.connection->takeOutput(); !bytes.empty() && plug.link->isOpen())
+            relay ? relay(*plug.link, std::move(bytes)) : plug.link->send(bytes);
         if (!plug.connection->alive() && plug.link->isOpen()) plug.link->close();
     }
 }

@@ -13,6 +13,10 @@ public:
     /// Hands the server's answers to the links, and closes the links that the server has closed. Once a frame.
     void carry();
 
+    /// Stands between the server's answers and the link, where a test delays, drops or damages them. Without one
+    /// the bytes go as they are.
+    std::function<void(MemoryLink& link, std::string bytes)> relay;
+
 private:
     struct Plug {
         MemoryLink* link;

@@ -1,0 +1,188 @@
+// The link is cut after each packet of a hand that reaches the game, in every rule set. Each time the game must come
+// back to the same hand, show the stand-in's table, and the hand must end.
+#include "faults/fault_journey.h"
+
+#include "model/table/room_config.h"
+#include "protocol/packet_set.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+#include "standin/play/hand.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "support/journey/table_match.h"
+
+#include <fmt/format.h>
+
+#include <deque>
+#include <map>
+
+namespace mj {
+namespace {
+
+class CutLink : public FaultJourney {
+protected:
+    CutLink() : FaultJourney(faultRun(1).seed) {
+        plug().relay = [this](MemoryLink& link, std::string bytes) {
+            FrameDecoder& decoder = m_decoders[&link];
+            decoder.feed(bytes);
+            while (auto frame = decoder.next()) m_queue.push_back({&link, std::move(*frame)});
+        };
+    }
+
+    /// Plays one hand of these rules to its end, cutting the link after each packet of the hand that the game gets.
+    /// Only every `stride`-th packet is cut after, so that a short run sees the whole hand.
+    void playHandCutting(GameType rules, int stride) {
+        m_rules = rules;
+        m_stride = stride;
+        m_sinceCut = 0;
+        sitAt(rules);
+        ASSERT_TRUE(advanceUntil([this] { return handRuns(); }, 10s));
+        m_armed = true;
+        const bool ended = advanceUntil(
+            [this] { return !handRuns() && m_phase == Phase::Stepping && room() && room()->handEnding().lastRecord(); },
+            900s);
+        m_armed = false;
+        ASSERT_TRUE(ended) << where();
+        room()->onBack();
+        ASSERT_TRUE(advanceUntil([] { return !room(); }, 5s)) << "the table does not let the player go";
+        advance(1s);
+    }
+
+    int cuts = 0;
+    int rebuilds = 0;
+    std::vector<std::string> differences;
+
+private:
+    enum class Phase { Stepping, Reconnecting, Settling };
+
+    struct Parcel {
+        MemoryLink* link;
+        Frame frame;
+    };
+
+    static constexpr Millis kSettleTime = 500ms;
+
+    void runFrame(Millis elapsed) override {
+        if (m_armed) {
+            step(elapsed);
+        } else {
+            standinHeld = false;
+            releaseAll();
+        }
+        FaultJourney::runFrame(elapsed);
+    }
+
+    void step(Millis elapsed) {
+        switch (m_phase) {
+        case Phase::Stepping:
+            if (m_released && isHandPacket(*m_released) && handRuns() && ++m_sinceCut >= m_stride) {
+                cut();
+                return;
+            }
+            m_released.reset();
+            if (!m_queue.empty()) release();
+            // The stand-in waits while the game has not seen all that it sent, so that a cut lands where it is meant.
+            standinHeld = !m_queue.empty() || m_released;
+            return;
+        case Phase::Reconnecting:
+            releaseAll();
+            if (m_snapshotSeen) {
+                m_phase = Phase::Settling;
+                m_settling = {};
+            }
+            return;
+        case Phase::Settling:
+            releaseAll();
+            if ((m_settling += elapsed) < kSettleTime) return;
+            ++rebuilds;
+            if (handRuns())
+                for (const std::string& difference : tableDifferences(*room(), table()->hand()->state()))
+                    differences.push_back(fmt::format("{} after {}: {}", where(), m_cutAfter, difference));
+            m_phase = Phase::Stepping;
+            m_released.reset();
+            return;
+        }
+    }
+
+    void cut() {
+        m_cutAfter = fmt::format("{:#06x}", static_cast<int>(m_released->command));
+        m_sinceCut = 0;
+        ++cuts;
+        for (const auto& link : machine.network.links()) link->cut();
+        m_queue.clear();
+        m_released.reset();
+        m_snapshotSeen = false;
+        m_phase = Phase::Reconnecting;
+        standinHeld = true;
+    }
+
+    void release() {
+        Parcel parcel = std::move(m_queue.front());
+        m_queue.pop_front();
+        if (!parcel.link->isOpen()) return;
+        parcel.link->send(parcel.frame);
+        if (parcel.frame.command == Command::ReconnSuccess) m_snapshotSeen = true;
+        m_released = std::move(parcel.frame);
+    }
+
+    void releaseAll() {
+        while (!m_queue.empty()) release();
+    }
+
+    bool isHandPacket(const Frame& frame) const {
+        return std::ranges::any_of(tablePackets(m_rules).entries(),
+                                   [&frame](const PacketSet::Entry& entry) { return entry.command == frame.command; });
+    }
+
+    bool handRuns() {
+        standin::Table* seat = table();
+        return seat && seat->hand() && !seat->hand()->state().isOver;
+    }
+
+    std::string where() const {
+        return fmt::format("rules {} cut {} ({})", static_cast<int>(m_rules), cuts,
+                           m_phase == Phase::Stepping       ? "playing"
+                           : m_phase == Phase::Reconnecting ? "reconnecting"
+                                                            : "rebuilt");
+    }
+
+    std::map<MemoryLink*, FrameDecoder> m_decoders;
+    std::deque<Parcel> m_queue;
+    std::optional<Frame> m_released;
+    GameType m_rules{};
+    int m_stride = 1;
+    int m_sinceCut = 0;
+    bool m_armed = false;
+    bool m_snapshotSeen = false;
+    Phase m_phase = Phase::Stepping;
+    Millis m_settling{};
+    std::string m_cutAfter;
+};
+
+TEST_F(CutLink, EveryRuleSetComesBackToTheStandinsTableAfterEachPacketAndEndsTheHand) {
+    const FaultRun run = faultRun(1);
+    startGame();
+    signIn();
+    const auto rules = playedRuleSets();
+    ASSERT_FALSE(rules.empty());
+    for (int hand = 0; hand < run.count; ++hand) {
+        for (const GameType type : rules) {
+            server.rooms().setSeed(run.seed + static_cast<std::uint64_t>(hand));
+            // A short run cuts after every fifth packet, a long one after every packet.
+            playHandCutting(type, run.isLong ? 1 : 5);
+            if (HasFatalFailure()) return;
+        }
+    }
+    EXPECT_GT(rebuilds, 0);
+    EXPECT_EQ(rebuilds, cuts);
+    EXPECT_TRUE(differences.empty()) << fmt::format("{}", fmt::join(differences, "\n"));
+    if (run.isLong) {
+        report("cut_hands", run.count * static_cast<int>(rules.size()));
+        report("cut_links", cuts);
+        report("cut_rebuilds", rebuilds);
+        report("cut_differences", static_cast<double>(differences.size()));
+    }
+}
+
+} // namespace
+} // namespace mj

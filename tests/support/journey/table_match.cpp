@@ -1,0 +1,102 @@
+#include "support/journey/table_match.h"
+
+#include "model/table/room_config.h"
+#include "screens/table/room_controller.h"
+#include "screens/table/seat/player.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace mj {
+namespace {
+
+Tiles valuesOf(const std::vector<Card*>& cards) {
+    Tiles values;
+    for (const Card* card : cards) values.push_back(card->getValue());
+    return values;
+}
+
+Tiles sorted(Tiles tiles) {
+    std::ranges::sort(tiles);
+    return tiles;
+}
+
+/// Whether the shown tiles are the true ones, in any order, a face-down tile standing for any.
+bool sameMeld(Tiles shown, Tiles truth) {
+    if (shown.size() != truth.size()) return false;
+    std::size_t hidden = 0;
+    for (const Tile tile : shown) {
+        if (tile.isHidden()) {
+            ++hidden;
+        } else if (const auto found = std::ranges::find(truth, tile); found != truth.end()) {
+            truth.erase(found);
+        } else {
+            return false;
+        }
+    }
+    return truth.size() == hidden;
+}
+
+void compareSeat(const CardPanel& panel, const standin::SeatState& truth, std::vector<std::string>& differences) {
+    const auto differ = [&](std::string_view what, const Tiles& shown, const Tiles& real) {
+        differences.push_back(
+            fmt::format("seat {} {}: shown {} but is {}", panel.seat().value, what, toString(shown), toString(real)));
+    };
+
+    const Tiles hand = valuesOf(panel.handTiles());
+    if (panel.seat() == SEAT_1 ? sorted(hand) != sorted(truth.tiles) : hand.size() != truth.tiles.size())
+        differ("hand", sorted(hand), truth.tiles);
+
+    const Tiles river = valuesOf(panel.riverTiles());
+    if (river != truth.river) differ("river", river, truth.river);
+
+    // A snapshot lists the melds by kind, not in the order in which they were made, so any order matches.
+    std::vector<Tiles> realMelds;
+    Tiles allReal;
+    for (const standin::Meld& meld : truth.melds) {
+        realMelds.push_back(meld.tiles());
+        allReal.insert(allReal.end(), realMelds.back().begin(), realMelds.back().end());
+    }
+    bool meldsMatch = panel.meldGroups().size() == realMelds.size();
+    Tiles allShown;
+    for (const CardPanel::MeldGroup& group : panel.meldGroups()) {
+        Tiles shown;
+        for (const Handle<Card>& card : group.cards)
+            if (card) shown.push_back(card->getValue());
+        allShown.insert(allShown.end(), shown.begin(), shown.end());
+        const auto match =
+            std::ranges::find_if(realMelds, [&shown](const Tiles& real) { return sameMeld(shown, real); });
+        if (match == realMelds.end()) {
+            meldsMatch = false;
+        } else {
+            realMelds.erase(match);
+        }
+    }
+    if (!meldsMatch) differ("melds", allShown, allReal);
+
+    if (sorted(panel.getHuaCards()) != sorted(truth.flowers))
+        differ("flowers", sorted(panel.getHuaCards()), sorted(truth.flowers));
+}
+
+} // namespace
+
+std::vector<std::string> tableDifferences(const RoomController& room, const standin::HandState& state) {
+    std::vector<std::string> differences;
+    for (int index = 0; index < PLAYER_COUNT; ++index) {
+        const ServerSeat seat{index};
+        const LocalSeat local = G_RoomCfg->getLocalSeatId(seat);
+        const auto* player = dynamic_cast<const Player*>(room.getPlayer(local));
+        if (!player) {
+            differences.push_back(fmt::format("seat {} has no tiles on the table", local.value));
+            continue;
+        }
+        compareSeat(player->cardPanel(), state[seat], differences);
+    }
+    if (G_RoomCfg->remainNum.get() != state.wall.size())
+        differences.push_back(
+            fmt::format("the wall shows {} left but has {}", G_RoomCfg->remainNum.get(), state.wall.size()));
+    return differences;
+}
+
+} // namespace mj

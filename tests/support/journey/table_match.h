@@ -1,0 +1,19 @@
+// Compares the table that the game shows with the stand-in's hand, tile by tile, so that a journey can tell that
+// what the player sees is the truth.
+#pragma once
+
+#include "standin/play/hand_state.h"
+
+#include <string>
+#include <vector>
+
+namespace mj {
+
+class RoomController;
+
+/// One line for each thing that differs, empty when the table is the stand-in's. Read from the tile widgets of every
+/// seat's panel: the player's own hand by face, the others' by count; every river in order; every meld, where a
+/// face-down tile matches any; the flowers; and what is left of the wall.
+std::vector<std::string> tableDifferences(const RoomController& room, const standin::HandState& state);
+
+} // namespace mj
