@@ -26,6 +26,8 @@ enum class AnimationTag : std::int32_t {
     AnimSCCha = 25,
     /// A chat face beside a seat.
     ChatFace = 26,
+    /// Coins from one seat's head to another's.
+    CoinFly = 27,
 };
 
 /// Which frames the Sichuan end-of-hand check shows.

@@ -9,6 +9,7 @@
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
+#include "screens/table/anim/coin_fly_anim.h"
 #include "screens/table/dealer.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/hand_ending.h"
@@ -411,6 +412,44 @@ TEST_F(FriendRoomJourney, TheMastersFeeIsCreditedEvenWhenItsTextCannotBeRead) {
     room().friendTable().onFriendRoomRewardMasterResp(
         {.iGiverId = UserId{99011}, .iMasterId = MyUserData->id.get(), .iTaiFee = 300, .iRoomId = kRoomNumber + 1});
     EXPECT_EQ(MyUserData->money.get(), before + 300);
+}
+
+TEST_F(FriendRoomJourney, ATipSendsCoinsFromTheGiversHeadToTheMastersAndTheyEndWithTheRoom) {
+    enterFriendRoom();
+    const auto streams = [this] {
+        std::vector<AnimationCoinFly*> found;
+        for (DrawingBase* child : room().getChildren())
+            if (auto* fly = dynamic_cast<AnimationCoinFly*>(child)) found.push_back(fly);
+        return found;
+    };
+    const std::string names = R"({"giverName":"阿明","receiverName":"我"})";
+    const FriendRoomRewardMasterResp tip{.iGiverId = UserId{99011},
+                                         .iMasterId = MyUserData->id.get(),
+                                         .iTaiFee = 300,
+                                         .iRoomId = kRoomNumber,
+                                         .iInfoStr = names};
+    room().friendTable().onFriendRoomRewardMasterResp(tip);
+    ASSERT_EQ(streams().size(), 1U);
+    const Handle<AnimationCoinFly> first = streams().front();
+    // The giver sits at seat 2; every seat here shows its head at the screen's corner.
+    EXPECT_EQ(first->getAbsolutePos(), (Vec2{-20, 250}));
+    EXPECT_EQ(first->getLevel(), room().mySelf()->getLevel() + 1);
+    advance(1000ms);
+    EXPECT_EQ(first->getChildren().front()->getAbsolutePos(), (Vec2{11, 10}));
+
+    // A second tip flies beside the first; a tip from someone who does not sit here flies nowhere.
+    room().friendTable().onFriendRoomRewardMasterResp(tip);
+    room().friendTable().onFriendRoomRewardMasterResp({.iGiverId = UserId{5},
+                                                       .iMasterId = MyUserData->id.get(),
+                                                       .iTaiFee = 300,
+                                                       .iRoomId = kRoomNumber,
+                                                       .iInfoStr = names});
+    EXPECT_EQ(streams().size(), 2U);
+    const Handle<AnimationCoinFly> second = streams().back();
+    room().leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(FriendRoomJourney, TheMasterIsAskedBeforeTheRoomIsDissolved) {

@@ -9,13 +9,16 @@
 #include "net/socket_mgr.h"
 #include "protocol/packets/friend_notices.h"
 #include "protocol/packets/friend_room.h"
+#include "screens/table/anim/coin_fly_anim.h"
 #include "screens/table/room_controller.h"
+#include "screens/table/table_coord.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/window_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/core.h>
 
 namespace mj {
@@ -130,6 +133,30 @@ void FriendTable::onFriendRoomRewardMasterResp(const FriendRoomRewardMasterResp&
         AlarmTip::play(fmt::format("大赢家{}打赏{}金币房费给您", giver, tip.iTaiFee));
     else if (tip.iGiverId != me)
         AlarmTip::play(fmt::format("大赢家{}打赏{}金币给{}", giver, tip.iTaiFee, receiver));
+    playRewardCoinAnim(tip.iGiverId, tip.iMasterId);
+}
+
+void FriendTable::playRewardCoinAnim(UserId giver, UserId master) {
+    // Where the coins leave and land, from the head's corner.
+    static constexpr std::array<Vec2, 4> kHeadOffset{{{11, 10}, {-20, 250}, {60, 250}, {170, 250}}};
+    const auto from = m_room._converUserToSeat(giver);
+    const auto to = m_room._converUserToSeat(master);
+    if (!from || !to) return;
+    const RoomSeat* giverSeat = m_room.getPlayer(*from);
+    const RoomSeat* masterSeat = m_room.getPlayer(*to);
+    if (!giverSeat || !masterSeat) return;
+    if (!m_room.seatModel(*from).game->isExist.get() || !m_room.seatModel(*to).game->isExist.get()) return;
+    const auto giverHead = giverSeat->getUserHeadAbsolutePos();
+    const auto masterHead = masterSeat->getUserHeadAbsolutePos();
+    if (!giverHead || !masterHead) return;
+    const Vec2 origin = m_room.getAbsolutePos();
+    auto& coins = m_room.add<AnimationCoinFly>();
+    const RoomSeat* me = m_room.mySelf();
+    coins.setLevel((me ? me->getLevel() : RoomCoord::of(SEAT_1).playerLevel) + 1);
+    coins.play(CoinFlyParams{.from = *giverHead + kHeadOffset[from->index()] - origin,
+                             .to = *masterHead + kHeadOffset[to->index()] - origin,
+                             .delay = 100ms});
+    m_coinFly = coins;
 }
 
 BillPtr FriendTable::getBillData() {

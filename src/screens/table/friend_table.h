@@ -8,6 +8,7 @@
 
 namespace mj {
 
+class AnimationCoinFly;
 class RoomController;
 struct FriendRoomRewardMasterResp;
 struct FriendSureLeaveRoomNot;
@@ -25,6 +26,9 @@ public:
     void requestLeaveFriendRoom();
     void onFriendSureLeaveRoomNoti(const FriendSureLeaveRoomNot& notice);
     void onFriendRoomRewardMasterResp(const FriendRoomRewardMasterResp& tip);
+    /// Coins fly from the giver's head to the master's, when both sit here and show their heads. A newer tip starts
+    /// a stream of its own; each ends with the room.
+    void playRewardCoinAnim(UserId giver, UserId master);
 
     /// None while a seat is empty or away from a friend room.
     BillPtr getBillData();
@@ -45,6 +49,7 @@ private:
     Scope m_levelBind;
     Scope m_kindBind;
     BillPtr m_bill;
+    Handle<AnimationCoinFly> m_coinFly;
 };
 
 } // namespace mj

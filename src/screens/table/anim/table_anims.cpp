@@ -4,6 +4,7 @@
 #include "engine/game_random.h"
 #include "engine/screen_metrics.h"
 #include "screens/table/anim/check_anims.h"
+#include "screens/table/anim/coin_fly_anim.h"
 #include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/shaizi_anim.h"
@@ -30,6 +31,11 @@ void registerTableAnims(AnimManager& anims) {
     anims.registerAnim<AnimSCCha>(AnimationTag::AnimSCCha,
                                   {.level = 3, .sample = SCChaParams{.animType = AnimSCChaType::AnimChaHuaZhu}});
     anims.registerAnim<AnimFace>(AnimationTag::ChatFace, {.level = 30, .sample = FaceParams::of(14, centre)});
+    anims.registerAnim<AnimationCoinFly>(AnimationTag::CoinFly,
+                                         {.level = 5,
+                                          .sample = CoinFlyParams{.from = {centre.x - 400, centre.y + 200},
+                                                                  .to = {centre.x + 380, centre.y - 220},
+                                                                  .delay = 100ms}});
 }
 
 } // namespace mj
