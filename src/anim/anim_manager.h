@@ -28,6 +28,8 @@ enum class AnimationTag : std::int32_t {
     ChatFace = 26,
     /// Coins from one seat's head to another's.
     CoinFly = 27,
+    /// Guangdong's winner draws horses.
+    BuyHorseAnim = 28,
 };
 
 /// Which frames the Sichuan end-of-hand check shows.

@@ -5,8 +5,6 @@
 namespace mj::standin {
 namespace {
 
-constexpr int kIdsPerGameType = 100;
-
 // The ranges overlap, so that any coins from the lowest entry up have a level.
 constexpr std::array kTiers{
     Level{{}, 1, "新手场", 100, 100, 2'000, 2'000, 80'000, 6},

@@ -9,6 +9,8 @@
 
 namespace mj::standin {
 
+/// A rule set's coin levels are numbered from a hundred of its own; the last two digits are the tier, from 1.
+inline constexpr int kIdsPerGameType = 100;
 /// Props are numbered from 1.
 inline constexpr int kPropCount = 8;
 
@@ -23,6 +25,7 @@ struct Level {
     Coins ceiling = 0;
     int recommendedPrice = 0; ///< of the goods offered to a player who lacks coins
 
+    int tier() const { return id % kIdsPerGameType; }
     Coins propPrice() const { return stake / 2; }
     Coins toThrowProps() const { return toStay + propPrice(); }
 };

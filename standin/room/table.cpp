@@ -22,6 +22,7 @@ constexpr Millis kFriendsArrivalTime = 10s;
 Table::Table(int id, const Level& level, std::unique_ptr<RuleSet> rules, House& house,
              std::optional<FriendRoomSetup> friendRoom)
     : m_id(id), m_level(level), m_rules(std::move(rules)), m_house(house), m_seats(level.gameType) {
+    m_rules->openTable(level.tier(), friendRoom ? std::optional(friendRoom->playType) : std::nullopt);
     if (friendRoom) m_series.emplace(std::move(*friendRoom));
     for (const ServerSeat place : kServerSeats) seatBot(place);
 }

@@ -45,6 +45,10 @@ public:
 
     const Customs& customs() const { return m_customs; }
 
+    /// The table opens at a level's tier, from 1, or as a friend room with the play its master chose. Rules that are
+    /// played in several ways choose theirs here.
+    virtual void openTable(int /*tier*/, std::optional<int> /*friendPlay*/) {}
+
     // Judging tiles. Offers, hints and bots are all built on these.
 
     /// How many tiles `concealed` lacks to win beside that many melds. By default: sets and a pair, or seven pairs.
@@ -86,6 +90,9 @@ public:
     virtual void completeDiscard(const Hand&, ServerSeat /*discarder*/, OutCardBd&) const {}
     virtual void completeOperation(const Hand&, ServerSeat /*actor*/, OperateBd&) const {}
     virtual void completeSnapshot(const Hand&, ReconnSuccess&) const {}
+
+protected:
+    void setPlayType(int playType) { m_customs.playType = playType; }
 
 private:
     Customs m_customs;

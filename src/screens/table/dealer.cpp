@@ -75,7 +75,9 @@ void Dealer::onDealCardBd(const DealCardBd& deal) {
     cancel();
     m_room.resetRemainCards();
     RoomConfig& room = *G_RoomCfg;
-    room.bankSeat.set(deal.iBankSeatId);
+    // The banker is known before any seat is marked: not every rule set names it by its seat.
+    RoomVariant* variant = m_room.variant();
+    room.bankSeat.set(variant ? variant->bankSeatOf(m_room, deal) : deal.iBankSeatId);
     room.isPlaying.set(true);
     const LocalSeat bank = room.getLocalBankSeat();
     for (LocalSeat seat : kLocalSeats) {
@@ -97,7 +99,7 @@ void Dealer::onDealCardBd(const DealCardBd& deal) {
     m_deal = deal;
     m_introPending = true;
     playIntro();
-    if (RoomVariant* variant = m_room.variant()) variant->afterDealCardBd(m_room, deal);
+    if (variant) variant->afterDealCardBd(m_room, deal);
 }
 
 void Dealer::playIntro() {
@@ -135,6 +137,7 @@ void Dealer::afterDice() {
                                  seat == SEAT_1 ? m_deal.iBuhuaCards : Tiles{});
     }
     m_dealStart = runAfter(m_room, kDealStart, [this] { startDealing(); });
+    if (RoomVariant* variant = m_room.variant()) variant->afterDice(m_room);
 }
 
 void Dealer::startDealing() {

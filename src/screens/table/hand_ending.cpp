@@ -128,6 +128,12 @@ void HandEnding::endStep() {
 }
 
 void HandEnding::openResult() {
+    RoomVariant* variant = m_room.variant();
+    if (!variant || !m_record) return showResult();
+    variant->beforeResult(m_room, *m_record, [this] { showResult(); });
+}
+
+void HandEnding::showResult() {
     const bool shown = WindowManager::hasInstance() &&
                        WindowManager::getInstance().showWindow(
                            m_won ? WindowTag::GameOverWinPopu : WindowTag::GameOverLosePopu, m_record) != nullptr;

@@ -35,7 +35,9 @@ public:
 private:
     void afterDelay(bool levelUp);
     void endStep();
+    /// The rule set may show something first.
     void openResult();
+    void showResult();
     /// Plays the animation of the table `path` over the table, then goes on with `then`.
     void playEndAnim(std::string_view path, Size size, std::function<void()> then);
 

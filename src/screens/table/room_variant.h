@@ -18,6 +18,7 @@ class RoomClock;
 class RoomController;
 class RoomSeat;
 class UserData;
+struct HandRecord;
 
 class RoomVariant {
 public:
@@ -35,10 +36,21 @@ public:
     virtual int wallSize() const = 0;
     /// Before the view takes the table's look: chooses the rule set's voices.
     virtual void beforeAdapterGameView() {}
+    /// The banker of a deal, as a server seat, before the common deal marks it. By default the deal's bank seat.
+    virtual ServerSeat bankSeatOf(const RoomController& /*room*/, const DealCardBd& deal) const {
+        return deal.iBankSeatId;
+    }
     /// After the common handling of these packets.
     virtual void afterDealCardBd(RoomController& /*room*/, const DealCardBd& /*deal*/) {}
     virtual void afterGameStartBd(RoomController& /*room*/, const GameStartBd& /*start*/) {}
     virtual void afterReconnSuccess(RoomController& /*room*/, const ReconnSuccess& /*snapshot*/) {}
+    /// The dice of a deal have settled, or the deal was cut short before they did.
+    virtual void afterDice(RoomController& /*room*/) {}
+    /// A won or lost hand's result is due: calls `open`, which opens it, once, now or after what the rule set shows
+    /// first. A drawn hand has no result.
+    virtual void beforeResult(RoomController& /*room*/, const HandRecord& /*record*/, std::function<void()> open) {
+        open();
+    }
     /// Listens, for as long as `commands` lives, to the packets that only this rule set has, the end of its hands
     /// among them.
     virtual void initCommandFuncMap(RoomController& room, Owner& commands) = 0;
