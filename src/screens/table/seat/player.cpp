@@ -17,7 +17,6 @@
 #include "screens/table/anim/chat_anim.h"
 #include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/operate_anim.h"
-#include "screens/table/anim/seat_badges.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
 #include "screens/table/seat/ting_tip_view.h"
@@ -56,116 +55,45 @@ void send(const auto& packet) {
 
 } // namespace
 
-Player::Player(RoomController& room, LocalSeat seat, UserData& user, GameData& game, MakeCardPanel makeCardPanel)
-    : RoomSeat(room, seat, user, game), m_makeCardPanel(std::move(makeCardPanel)) {}
+Player::Player(RoomController& room, LocalSeat seat, UserData& user, GameData& game, MakeCardPanel makeCardPanel,
+               MakeUserPanel makeUserPanel)
+    : RoomSeat(room, seat, user, game), m_makeCardPanel(std::move(makeCardPanel)),
+      m_makeUserPanel(std::move(makeUserPanel)) {}
 
 void Player::initView() {
     RoomSeat::initView();
     setFillParent(true, true);
     m_cardPanel = m_makeCardPanel(*this);
     m_cardPanel->setLevel(RoomCoord::of(seat()).cardPanelLayer);
-    buildHead();
+    m_userPanel = m_makeUserPanel(*this);
+    m_userPanel->setLevel(RoomCoord::of(seat()).userPanelLayer);
     buildReadyView();
 }
 
-// The head: the player's picture frame, name and coins, where the room places its marks
-
-void Player::buildHead() {
-    const SeatRoomCoord coord = RoomCoord::of(seat());
-    const Color gold{0xf5, 0xc8, 0x4b};
-    auto& head = add<Image>("room/head_bg.png");
-    head.setLevel(coord.userPanelLayer + 1);
-    m_head = head;
-    auto& name = head.add<Text>(TextParams{.size = 20, .align = kAlignCenter, .color = kCream});
-    name.setAlign(kAlignBottom);
-    name.setPos(0, -26);
-    m_headName = name;
-    auto& money = head.add<Text>(TextParams{.size = 20, .align = kAlignCenter, .color = gold});
-    money.setAlign(kAlignBottom);
-    money.setPos(0, -50);
-    m_headMoney = money;
-    auto& bank = head.add<Image>("room_pin/zhuang.png");
-    bank.setPos(-14, -14);
-    m_headBank = bank;
-
-    if (seat() == SEAT_1) {
-        // The player's own bar along the bottom while a hand is played: head, name and coins.
-        const TableScreen screen = TableScreen::current();
-        auto& bar = add<Image>("room/info_bg.png");
-        bar.setSize(screen.width, bar.getSize().height);
-        bar.setPos(0, screen.bottom() - bar.getSize().height);
-        bar.setLevel(coord.userPanelLayer - 1);
-        m_infoBar = bar;
-        auto& frame = bar.add<Image>("room/head_bg.png");
-        frame.setPos(10, -30);
-        auto& nick = bar.add<Text>(TextParams{.size = 26, .color = kWhite});
-        nick.setAlign(kAlignLeft);
-        nick.setPos(120, 0);
-        m_barName = nick;
-        auto& box = bar.add<Image>("room/money_bg.png", Insets{10, 10, 10, 10});
-        box.setSize(200, 40);
-        box.setAlign(kAlignLeft);
-        box.setPos(335, 0);
-        auto& amount = box.add<Text>(TextParams{.size = 24, .align = kAlignCenter, .color = gold});
-        amount.setAlign(kAlignCenter);
-        m_barMoney = amount;
-        auto& barBank = bar.add<Image>("room_pin/zhuang.png");
-        barBank.setPos(0, -44);
-        m_barBank = barBank;
-    }
-
-    UserData& user = getUserData();
-    GameData& game = getGameData();
-    user.nick.bindNow(m_binds, [this](const std::string&) { freshHead(); });
-    user.money.bindNow(m_binds, [this](Coins) { freshHead(); });
-    game.battleScore.bind(m_binds, [this](Coins) { freshHead(); });
-    game.isExist.bindNow(m_binds, [this](bool) { freshHead(); });
-    game.isPlaying.bindNow(m_binds, [this](bool) { freshHead(); });
-    game.isBank.bindNow(m_binds, [this](bool) { freshHead(); });
-}
-
-void Player::freshHead() {
-    if (!m_head) return;
-    GameData& game = getGameData();
-    const SeatRoomCoord coord = RoomCoord::of(seat());
-    const bool playing = game.isPlaying.get();
-    const bool inBar = playing && m_infoBar;
-    const bool friendRoom = G_RoomCfg && G_RoomCfg->isFriendRoom.get();
-    const std::string nick = ToolKit::formatNick(getUserData().nick.get(), 6);
-    const std::string money =
-        friendRoom ? ToolKit::skipMoney(game.battleScore.get()) : ToolKit::formatNumber(getUserData().money.get());
-    m_head->setVisible(game.isExist.get() && !inBar);
-    if (m_infoBar) m_infoBar->setVisible(game.isExist.get() && inBar);
-    const Size size = m_head->getSize();
-    if (playing) {
-        m_head->setPos(coord.gameHeadPos.x + coord.gameHeadRatio.x * size.width,
-                       coord.gameHeadPos.y + coord.gameHeadRatio.y * size.height);
-    } else {
-        m_head->setPos(coord.userReadyPos.x - size.width / 2, coord.userReadyPos.y - size.height / 2);
-    }
-    if (m_headName) m_headName->setText(nick);
-    if (m_headMoney) m_headMoney->setText(money);
-    if (m_headBank) m_headBank->setVisible(game.isBank.get() && !inBar);
-    if (m_barName) m_barName->setText(ToolKit::formatNick(getUserData().nick.get(), 10));
-    if (m_barMoney) m_barMoney->setText(money);
-    if (m_barBank) m_barBank->setVisible(game.isBank.get());
-}
+// Where the table places its marks at the seat: the seat panel knows
 
 std::optional<Vec2> Player::getUserHeadAbsolutePos() const {
-    if (m_infoBar && m_infoBar->getVisible()) return m_infoBar->getAbsolutePos() + Vec2{10, -30};
-    if (!m_head || !m_head->getVisible()) return std::nullopt;
-    return m_head->getAbsolutePos();
+    return m_userPanel ? m_userPanel->getUserHeadAbsolutePos() : std::nullopt;
 }
 
 std::optional<Vec2> Player::getReadyTipPos() const {
-    if (!m_readyImage) return std::nullopt;
-    return m_readyImage->getAbsolutePos();
+    return m_userPanel ? m_userPanel->getReadyTipPos() : std::nullopt;
 }
 
 std::optional<Vec2> Player::getZhuangPos() const {
-    if (m_barBank && m_infoBar && m_infoBar->getVisible()) return m_barBank->getAbsolutePos();
-    if (!m_headBank) return std::nullopt;
-    return m_headBank->getAbsolutePos();
+    return m_userPanel ? m_userPanel->getZhuangPos() : std::nullopt;
+}
+
+std::optional<Vec2> Player::getFaceAnimPos() const {
+    return m_userPanel ? m_userPanel->getFaceAnimPos() : std::nullopt;
+}
+
+std::optional<Vec2> Player::getPropAnimPos(bool inFace) const {
+    return m_userPanel ? m_userPanel->getPropAnimPos(inFace) : std::nullopt;
+}
+
+bool Player::getIsInGamePos() const {
+    return !m_userPanel || m_userPanel->getIsInGamePos();
 }
 
 // The ready view
@@ -251,8 +179,8 @@ void Player::initPlayerInfo(const SeatedPlayer& player) {
 void Player::clearTableForGame() {
     getGameData().resetForReady();
     m_cardPanel->clearTableForGame();
+    m_userPanel->clearTableForGame(false);
     hideTingTipView();
-    freshHead();
 }
 
 void Player::onEnterRoom(bool ready) {
@@ -260,6 +188,7 @@ void Player::onEnterRoom(bool ready) {
     if (seat() != SEAT_1) game.isReady.set(ready);
     game.isPlaying.set(false);
     game.isExist.set(true);
+    m_userPanel->onEnterRoom();
 }
 
 void Player::onUserExit() {
@@ -268,6 +197,7 @@ void Player::onUserExit() {
     game.isPlaying.set(false);
     game.isExist.set(false);
     game.skipOutTimes.set(0);
+    m_userPanel->onUserExit();
 }
 
 void Player::onUserReady() {
@@ -297,6 +227,7 @@ void Player::onGameReadyStart(bool bank) {
     game.isPlaying.set(true);
     game.isBank.set(bank);
     game.skipOutTimes.set(0);
+    m_userPanel->onGameReadyStart(bank);
 }
 
 void Player::setHandAndHuaCards(const Tiles& hand, const Tiles& flowers) {
@@ -732,7 +663,7 @@ void Player::reconnTable(const Tiles& hand, const CardsInfo& cards, bool ai) {
         states.push_back(state == DiscardState::WonOn ? OutCardState::Won : OutCardState::Plain);
     m_cardPanel->reDrawOutCards(cards.iOutCardTb, states);
     m_cardPanel->enableSelect(true);
-    freshHead();
+    m_userPanel->showUserGameView();
 }
 
 void Player::onUserAi(bool ai) {
@@ -740,36 +671,10 @@ void Player::onUserAi(bool ai) {
 }
 
 void Player::freshUserAiInfo(bool ai) {
+    // The in-game view shows what is stored.
     GameData& game = getGameData();
     if (game.isAi.get() != ai) game.isAi.set(ai);
     if (seat() == SEAT_1) m_cardPanel->enableSelect(!ai);
-    showAiStatus(ai);
-}
-
-void Player::showAiStatus(bool ai) {
-    if (!ai && !m_aiBadge) return;
-    if (seat() == SEAT_1) {
-        if (!m_aiBadge) {
-            const TableScreen screen = TableScreen::current();
-            auto& badge = add<AnimAi>();
-            badge.setLevel(RoomCoord::of(seat()).cardPanelLayer + 1);
-            badge.setPos(screen.right(), screen.bottom());
-            m_aiBadge = badge;
-        }
-        m_aiBadge->play(ai);
-        return;
-    }
-    if (!m_aiBadge) {
-        if (!m_head) return;
-        auto& robot = add<AnimRobot>();
-        robot.setLevel(m_head->getLevel() + 1);
-        // Over the head frame's middle, a little higher for the side seats.
-        const Size size = m_head->getSize();
-        const float lift = seat() == SEAT_3 ? 0 : 50;
-        robot.setPos(m_head->getPos() + Vec2{size.width / 2, size.height / 2 - lift});
-        m_aiBadge = robot;
-    }
-    m_aiBadge->play(RobotParams{.flag = ai, .seat = seat().value});
 }
 
 bool Player::onGameOver(const PlayerResult& result, std::optional<Tile> huCard) {
@@ -809,15 +714,10 @@ void Player::showChatWord(const std::string& text) {
         m_chatHolder = holder;
     }
     m_chatHolder->removeAllChildren();
-    if (const auto at = getUserHeadAbsolutePos()) {
-        // Beside the head, on the side that faces the table.
-        const bool right = seat() == SEAT_2;
+    if (const auto at = getFaceAnimPos()) {
         auto& bubble = m_chatHolder->add<AnimChat>();
         bubble.setLevel(RoomCoord::AnimLayer);
-        bubble.play(ChatParams{.pos = {right ? at->x - 250 : at->x + 90, at->y - 20},
-                               .chatInfo = text,
-                               .seat = seat().value,
-                               .isGame = m_infoBar && m_infoBar->getVisible()});
+        bubble.play(ChatParams{.pos = *at, .chatInfo = text, .seat = seat().value, .isGame = getIsInGamePos()});
     }
     playChatSound(text, getUserData().sex.get());
 }
@@ -825,7 +725,7 @@ void Player::showChatWord(const std::string& text) {
 void Player::showChatFace(int face) {
     // The faces are a pack of their own: without it they stay silent.
     if (!PhpManager::hasInstance() || PhpManager::getInstance().faceCanUse != 1) return;
-    const auto at = getUserHeadAbsolutePos();
+    const auto at = getFaceAnimPos();
     if (!at) return;
     if (!m_faceHolder) {
         auto& holder = add<Node>();
@@ -861,8 +761,8 @@ std::vector<MeldEntry> Player::getExtraCards() const {
 }
 
 RoomSeat& addPlayer(RoomController& room, LocalSeat seat, UserData& user, GameData& game,
-                    Player::MakeCardPanel makeCardPanel) {
-    return room.add<Player>(room, seat, user, game, std::move(makeCardPanel));
+                    Player::MakeCardPanel makeCardPanel, Player::MakeUserPanel makeUserPanel) {
+    return room.add<Player>(room, seat, user, game, std::move(makeCardPanel), std::move(makeUserPanel));
 }
 
 } // namespace mj

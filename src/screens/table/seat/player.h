@@ -6,6 +6,7 @@
 #include "screens/table/room_seat.h"
 #include "screens/table/room_variant.h"
 #include "screens/table/seat/operate_panel.h"
+#include "screens/table/seat/user_panel.h"
 
 #include <functional>
 
@@ -20,12 +21,15 @@ class TingTipView;
 class Player : public RoomSeat, public CardPanelHost, public OperatePanelHost {
 public:
     using MakeCardPanel = std::function<CardPanel&(Player& seat)>;
+    using MakeUserPanel = std::function<UserPanel&(Player& seat)>;
 
-    Player(RoomController& room, LocalSeat seat, UserData& user, GameData& game, MakeCardPanel makeCardPanel);
+    Player(RoomController& room, LocalSeat seat, UserData& user, GameData& game, MakeCardPanel makeCardPanel,
+           MakeUserPanel makeUserPanel);
 
     void initView() override;
 
     CardPanel& cardPanel() const { return *m_cardPanel; }
+    UserPanel& userPanel() const { return *m_userPanel; }
     OperatePanel* operatePanel() const { return m_operatePanel.get(); }
     TingTipView* tingTipView() const { return m_tingTipView.get(); }
 
@@ -99,6 +103,10 @@ public:
     std::optional<Vec2> getReadyTipPos() const override;
     std::optional<Vec2> getZhuangPos() const override;
     std::optional<Vec2> getUserHeadAbsolutePos() const override;
+    std::optional<Vec2> getFaceAnimPos() const;
+    std::optional<Vec2> getPropAnimPos(bool inFace) const;
+    /// Whether talk at the seat takes its in-game form.
+    bool getIsInGamePos() const;
 
     // What the hand panel asks
     void requestOutCard(Tile tile, bool ting) override;
@@ -117,9 +125,6 @@ public:
 
 private:
     void buildReadyView();
-    void buildHead();
-    void freshHead();
-    void showAiStatus(bool ai);
     void freshTingInfo(const TingInfos& infos);
     void showSwapBar();
     /// The banner of an operation at this seat replaces the one before.
@@ -130,9 +135,11 @@ private:
     void guideOnDiscard(bool ai);
 
     MakeCardPanel m_makeCardPanel;
+    MakeUserPanel m_makeUserPanel;
     /// This hand's discards; the player's own count only where he chose them himself.
     int m_handDiscards = 0;
     Handle<CardPanel> m_cardPanel;
+    Handle<UserPanel> m_userPanel;
     Handle<OperatePanel> m_operatePanel;
     Handle<TingTipView> m_tingTipView;
     Handle<Timer> m_tingTipHide;
@@ -142,34 +149,27 @@ private:
     Handle<Button> m_changeBtn;
     Handle<Image> m_readyImage;
     Handle<DrawingBase> m_swapBar;
-    Handle<DrawingBase> m_head;
-    Handle<Text> m_headName;
-    Handle<Text> m_headMoney;
-    Handle<Image> m_headBank;
-    Handle<Image> m_infoBar;
-    Handle<Text> m_barName;
-    Handle<Text> m_barMoney;
-    Handle<Image> m_barBank;
     Handle<Node> m_chatHolder;
     Handle<Node> m_faceHolder;
-    /// The trusteeship badge of the local seat, the robot of another.
-    Handle<AnimationBase> m_aiBadge;
     Handle<AnimationBase> m_operateAnim;
     OpValue m_operateAnimOp = kOpeCancel;
     Scope m_binds{*this};
 };
 
-/// Adds a seat to the room, with its hand panel made by `makeCardPanel`.
+/// Adds a seat to the room, with its hand panel made by `makeCardPanel` and its seat panel by `makeUserPanel`.
 RoomSeat& addPlayer(RoomController& room, LocalSeat seat, UserData& user, GameData& game,
-                    Player::MakeCardPanel makeCardPanel);
+                    Player::MakeCardPanel makeCardPanel, Player::MakeUserPanel makeUserPanel);
 
-/// The seats of a rule set whose hand panel is `Panel`.
-template <class Panel>
+/// The seats of a rule set whose hand panel is `Panel` and whose seat panel is `Views`.
+template <class Panel, class Views = UserPanel>
 RoomVariant::SeatFactory seatsWith() {
     return [](RoomController& room, LocalSeat seat, UserData& user, GameData& game) -> RoomSeat& {
-        return addPlayer(room, seat, user, game, [](Player& owner) -> CardPanel& {
-            return owner.add<Panel>(owner.seat(), owner.getGameData(), owner);
-        });
+        return addPlayer(
+            room, seat, user, game,
+            [](Player& owner) -> CardPanel& { return owner.add<Panel>(owner.seat(), owner.getGameData(), owner); },
+            [](Player& owner) -> UserPanel& {
+                return owner.add<Views>(owner.seat(), owner.getUserData(), owner.getGameData());
+            });
     };
 }
 
