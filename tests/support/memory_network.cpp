@@ -14,7 +14,13 @@ public:
     }
 
     TcpState state() const override { return m_link->m_state; }
-    std::string receive() override { return std::exchange(m_link->m_atClient, {}); }
+    std::string receive() override {
+        std::string& waiting = m_link->m_atClient;
+        if (m_link->m_bytesPerRead == 0 || waiting.size() <= m_link->m_bytesPerRead) return std::exchange(waiting, {});
+        std::string taken = waiting.substr(0, m_link->m_bytesPerRead);
+        waiting.erase(0, m_link->m_bytesPerRead);
+        return taken;
+    }
     void send(std::string_view bytes) override {
         if (m_link->isOpen()) m_link->m_toServer.push_back({{}, std::string(bytes)});
     }
@@ -22,6 +28,12 @@ public:
 private:
     std::shared_ptr<MemoryLink> m_link;
 };
+
+std::size_t MemoryLink::unread() const {
+    std::size_t count = m_atClient.size();
+    for (const Parcel& parcel : m_toClient) count += parcel.bytes.size();
+    return count;
+}
 
 void MemoryLink::send(std::string_view bytes) {
     if (isOpen()) m_toClient.push_back({{}, std::string(bytes)});
@@ -73,6 +85,7 @@ void MemoryNetwork::poll() {
             link->m_state = answer == Answer::Accept ? TcpState::Open : TcpState::Failed;
             if (link->isOpen() && onAccept) onAccept(*link);
         }
+        link->m_bytesPerRead = bytesPerRead;
         if (!stalled) link->carry(latency);
     }
 }

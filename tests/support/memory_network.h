@@ -23,6 +23,8 @@ public:
     std::function<void()> onClosed;
 
     bool isOpen() const { return m_state == TcpState::Open && !m_serverClosed; }
+    /// Bytes sent to the client that it has not read yet.
+    std::size_t unread() const;
 
     void send(std::string_view bytes);
     void send(const Frame& frame) { send(encodeFrame(frame)); }
@@ -44,6 +46,7 @@ private:
 
     void carry(Millis latency);
 
+    std::size_t m_bytesPerRead = 0;
     TcpState m_state = TcpState::Connecting;
     bool m_serverClosed = false;
     bool m_endToReport = false;
@@ -63,6 +66,8 @@ public:
     Millis latency{};
     /// While set, no byte arrives at either end.
     bool stalled = false;
+    /// The most that the client gets from one read; 0 is no limit.
+    std::size_t bytesPerRead = 0;
     /// Where a server takes a new link. The link lives as long as the network.
     std::function<void(MemoryLink& link)> onAccept;
 

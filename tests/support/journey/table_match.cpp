@@ -38,15 +38,19 @@ bool sameMeld(Tiles shown, Tiles truth) {
     return truth.size() == hidden;
 }
 
-void compareSeat(const CardPanel& panel, const standin::SeatState& truth, std::vector<std::string>& differences) {
+void compareSeat(const CardPanel& panel, const standin::HandState& state, ServerSeat seat,
+                 std::vector<std::string>& differences) {
+    const standin::SeatState& truth = state[seat];
     const auto differ = [&](std::string_view what, const Tiles& shown, const Tiles& real) {
         differences.push_back(
             fmt::format("seat {} {}: shown {} but is {}", panel.seat().value, what, toString(shown), toString(real)));
     };
 
+    // Once the hand is over every hand lies open, a winner's with the winning tile.
     const Tiles hand = valuesOf(panel.handTiles());
-    if (panel.seat() == SEAT_1 ? sorted(hand) != sorted(truth.tiles) : hand.size() != truth.tiles.size())
-        differ("hand", sorted(hand), truth.tiles);
+    const Tiles concealed = state.isOver ? sorted(state.finalTiles(seat)) : truth.tiles;
+    if (panel.seat() == SEAT_1 || state.isOver ? sorted(hand) != concealed : hand.size() != concealed.size())
+        differ("hand", sorted(hand), concealed);
 
     const Tiles river = valuesOf(panel.riverTiles());
     if (river != truth.river) differ("river", river, truth.river);
@@ -75,8 +79,10 @@ void compareSeat(const CardPanel& panel, const standin::SeatState& truth, std::v
     }
     if (!meldsMatch) differ("melds", allShown, allReal);
 
-    if (sorted(panel.getHuaCards()) != sorted(truth.flowers))
-        differ("flowers", sorted(panel.getHuaCards()), sorted(truth.flowers));
+    // The seat shows how many flowers it has put aside.
+    if (const int flowers = panel.gameData().huaNum.get(); flowers != static_cast<int>(truth.flowers.size()))
+        differences.push_back(
+            fmt::format("seat {} flowers: shown {} but has {}", panel.seat().value, flowers, toString(truth.flowers)));
 }
 
 } // namespace
@@ -91,7 +97,7 @@ std::vector<std::string> tableDifferences(const RoomController& room, const stan
             differences.push_back(fmt::format("seat {} has no tiles on the table", local.value));
             continue;
         }
-        compareSeat(player->cardPanel(), state[seat], differences);
+        compareSeat(player->cardPanel(), state, seat, differences);
     }
     if (G_RoomCfg->remainNum.get() != state.wall.size())
         differences.push_back(

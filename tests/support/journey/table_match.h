@@ -12,8 +12,8 @@ namespace mj {
 class RoomController;
 
 /// One line for each thing that differs, empty when the table is the stand-in's. Read from the tile widgets of every
-/// seat's panel: the player's own hand by face, the others' by count; every river in order; every meld, where a
-/// face-down tile matches any; the flowers; and what is left of the wall.
+/// seat's panel: the player's own hand by face, the others' by count until the hand is over and they lie open; every
+/// river in order; every meld, where a face-down tile matches any; the count of flowers; and what is left of the wall.
 std::vector<std::string> tableDifferences(const RoomController& room, const standin::HandState& state);
 
 } // namespace mj

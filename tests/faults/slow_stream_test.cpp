@@ -1,0 +1,111 @@
+// The stream from the server comes a byte at a time, or stops for 10 s and then comes all at once. The hand must end
+// with the stand-in's table on the screen.
+#include "faults/fault_journey.h"
+
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+#include "standin/play/hand.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "support/journey/table_match.h"
+
+#include <fmt/format.h>
+
+namespace mj {
+namespace {
+
+class SlowStream : public FaultJourney {
+protected:
+    SlowStream() : FaultJourney(faultRun(1).seed) {}
+
+    /// Plays a hand of each rule set, `count` times, with `trouble` called once a frame while the hand runs.
+    void playHands(int count, std::uint64_t seed, const std::function<void()>& trouble) {
+        startGame();
+        signIn();
+        const auto rules = playedRuleSets();
+        ASSERT_FALSE(rules.empty());
+        for (int hand = 0; hand < count; ++hand) {
+            for (const GameType type : rules) {
+                SCOPED_TRACE(fmt::format("rules {} hand {}", static_cast<int>(type), hand));
+                server.rooms().setSeed(seed + static_cast<std::uint64_t>(hand));
+                sitAt(type);
+                ASSERT_TRUE(advanceUntil([this] { return handRuns(); }, 10s));
+                m_trouble = trouble;
+                const bool ended = advanceUntil([] { return room() && room()->handEnding().lastRecord(); }, 1200s);
+                m_trouble = nullptr;
+                ASSERT_TRUE(ended) << "the hand does not end";
+                endNormally();
+                ++hands;
+                // What is left of the hand's end arrives at its usual pace.
+                advance(3s);
+                ASSERT_TRUE(table() && table()->hand());
+                for (const std::string& difference : tableDifferences(*room(), table()->hand()->state()))
+                    ADD_FAILURE() << difference;
+                room()->onBack();
+                ASSERT_TRUE(advanceUntil([] { return !room(); }, 5s)) << "the table does not let the player go";
+                advance(1s);
+            }
+        }
+    }
+
+    /// Undoes whatever the trouble did to the network.
+    void endNormally() {
+        machine.network.bytesPerRead = 0;
+        machine.network.stalled = false;
+        standinHeld = false;
+    }
+
+    bool handRuns() {
+        standin::Table* seat = table();
+        return seat && seat->hand() && !seat->hand()->state().isOver;
+    }
+
+    int hands = 0;
+
+private:
+    void runFrame(Millis elapsed) override {
+        if (m_trouble) m_trouble();
+        FaultJourney::runFrame(elapsed);
+    }
+
+    std::function<void()> m_trouble;
+};
+
+TEST_F(SlowStream, AStreamReadAByteAtATimeEndsTheHandAsTheStandinDoes) {
+    const FaultRun run = faultRun(1);
+    std::size_t most = 0;
+    playHands(run.count, run.seed, [this, &most] {
+        machine.network.bytesPerRead = 1;
+        // A patient server: it waits while the game has not read all that it was sent.
+        std::size_t unread = 0;
+        for (const auto& link : machine.network.links()) unread += link->unread();
+        most = std::max(most, unread);
+        standinHeld = unread > 0;
+    });
+    EXPECT_GT(most, 1u) << "the stream was never split";
+    if (run.isLong) {
+        report("byte_stream_hands", hands);
+        report("byte_stream_most_unread_bytes", static_cast<double>(most));
+    }
+}
+
+TEST_F(SlowStream, AStallOfTenSecondsAndThenEverythingAtOnceEndsTheHandAsTheStandinDoes) {
+    const FaultRun run = faultRun(1);
+    Millis sinceStall{};
+    int stalls = 0;
+    playHands(run.count, run.seed, [this, &sinceStall, &stalls] {
+        // Ten seconds stalled, then five flowing, over and over.
+        sinceStall += kFrame;
+        const bool stall = sinceStall % 15s < 10s;
+        if (stall && !machine.network.stalled) ++stalls;
+        machine.network.stalled = stall;
+    });
+    EXPECT_GT(stalls, 0);
+    if (run.isLong) {
+        report("stall_hands", hands);
+        report("stalls", stalls);
+    }
+}
+
+} // namespace
+} // namespace mj
