@@ -31,6 +31,7 @@ public:
     /// The player's own bar; none at another seat.
     Image* bar() const { return m_bg.get(); }
     Button* headButton() const { return m_head.frame.get(); }
+    Mask* headImage() const { return m_head.picture.get(); }
     GameViewBadges& badges() { return m_badges; }
 
     /// The badge of the player's own seat, the robot over another's head.

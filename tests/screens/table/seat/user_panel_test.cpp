@@ -1,0 +1,308 @@
+#include "screens/table/seat/user_panel.h"
+
+#include "anim/anim_manager.h"
+#include "engine/pictures.h"
+#include "engine/res_text.h"
+#include "model/player/base_info_data.h"
+#include "model/player/shield_data.h"
+#include "model/player/user_data.h"
+#include "model/table/game_data.h"
+#include "model/table/room_config.h"
+#include "screens/lobby/lobby_coin_node.h"
+#include "screens/table/anim/seat_badges.h"
+#include "screens/table/card.h"
+#include "screens/table/seat/user_game_view.h"
+#include "screens/table/seat/user_ready_view.h"
+#include "support/scene_test.h"
+#include "ui/ui_services.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/mask.h"
+#include "ui/widgets/text.h"
+
+namespace mj {
+namespace {
+
+class SeatViews : public SceneTest {
+protected:
+    SeatViews() {
+        globals.create<Pictures>(assetDirectory());
+        globals.create<TextDefaults>();
+        createUiServices(globals);
+        createAnimServices(globals);
+        globals.create<ShieldData>(false);
+        globals.create(MyBaseInfoData);
+        globals.create(G_RoomCfg);
+        G_RoomCfg->gameType.set(GameType::GBMJ);
+        for (std::size_t i = 0; i < users.size(); ++i) users[i].nick.set("座位" + std::to_string(i + 1));
+    }
+    ~SeatViews() override {
+        // The views bind to the records, which go first.
+        for (auto& seat : seats)
+            if (seat) seat->destroy();
+    }
+
+    UserPanel& panel(LocalSeat seat) {
+        Handle<Node>& holder = seats[seat.index()];
+        if (!holder) {
+            // A seat covers the screen from its origin, as at the table.
+            holder = root().add<Node>();
+            holder->setFillParent(true, true);
+            panels[seat.index()] = holder->add<UserPanel>(seat, users[seat.index()], games[seat.index()]);
+        }
+        return *panels[seat.index()];
+    }
+    UserGameView& playing(LocalSeat seat) {
+        UserPanel& seated = panel(seat);
+        games[seat.index()].isExist.set(true);
+        seated.onEnterRoom();
+        games[seat.index()].isPlaying.set(true);
+        seated.onGameReadyStart(false);
+        return *seated.gameView();
+    }
+    UserData& user(LocalSeat seat) { return users[seat.index()]; }
+    GameData& game(LocalSeat seat) { return games[seat.index()]; }
+
+    std::array<UserData, 4> users;
+    std::array<GameData, 4> games;
+    std::array<Handle<Node>, 4> seats;
+    std::array<Handle<UserPanel>, 4> panels;
+};
+
+TEST_F(SeatViews, AnEmptySeatInvitesThenShowsItsPlayerUntilTheFirstHandAndTheTableViewAfterIt) {
+    ShieldData::getInstance().friendFlag.set(false);
+    UserPanel& seated = panel(SEAT_2);
+    ASSERT_NE(seated.readyView(), nullptr);
+    EXPECT_EQ(seated.gameView(), nullptr);
+    EXPECT_TRUE(seated.readyView()->inviteButton()->getVisible());
+    // Before a head exists there is no place for marks, and none for the banker before a hand.
+    EXPECT_EQ(seated.getReadyTipPos(), std::nullopt);
+    EXPECT_EQ(seated.getZhuangPos(), std::nullopt);
+    EXPECT_EQ(seated.getUserHeadAbsolutePos(), std::nullopt);
+    seated.clearTableForGame(false);
+    seated.onGameOver(HuType::SelfDrawn);
+
+    game(SEAT_2).isExist.set(true);
+    seated.onEnterRoom();
+    EXPECT_FALSE(seated.readyView()->inviteButton()->getVisible());
+    // The head lies 130 left of the ready place and 42 above it.
+    EXPECT_EQ(seated.getPropAnimPos(true), Vec2(1020 - 130, 360 - 42));
+    EXPECT_EQ(seated.getPropAnimPos(false), Vec2(1020 - 130, 360 - 42));
+    EXPECT_EQ(seated.getFaceAnimPos(), Vec2(1020 - 30, 360 - 142));
+    EXPECT_EQ(seated.getReadyTipPos(), Vec2(1020 - 130 + 44, 360 - 42 + 44));
+    EXPECT_FALSE(seated.getIsInGamePos());
+
+    seated.onGameReadyStart(true);
+    ASSERT_NE(seated.gameView(), nullptr);
+    EXPECT_FALSE(seated.readyView()->isUserVisible());
+    EXPECT_TRUE(seated.gameView()->isShown());
+    EXPECT_TRUE(seated.getIsInGamePos());
+    EXPECT_EQ(seated.getUserHeadAbsolutePos(), Vec2(1280 - 88, 360 - 132));
+
+    game(SEAT_2).isExist.set(false);
+    seated.onUserExit();
+    EXPECT_EQ(seated.getReadyTipPos(), std::nullopt);
+    EXPECT_EQ(seated.getFaceAnimPos(), std::nullopt);
+    EXPECT_EQ(seated.getPropAnimPos(true), std::nullopt);
+    EXPECT_TRUE(seated.getIsInGamePos());
+
+    // Whoever sits down next gets the table view at once.
+    game(SEAT_2).isExist.set(true);
+    seated.onEnterRoom();
+    EXPECT_TRUE(seated.gameView()->isShown());
+    EXPECT_FALSE(seated.readyView()->isUserVisible());
+}
+
+TEST_F(SeatViews, TheServersFriendSwitchHidesTheInviteButton) {
+    ShieldData::getInstance().friendFlag.set(true);
+    UserPanel& seated = panel(SEAT_3);
+    EXPECT_FALSE(seated.readyView()->inviteButton()->getVisible());
+    ShieldData::getInstance().friendFlag.set(false);
+    EXPECT_TRUE(seated.readyView()->inviteButton()->getVisible());
+}
+
+TEST_F(SeatViews, EveryMarkIsPlacedFromTheSeatsHead) {
+    struct Row {
+        LocalSeat seat;
+        Vec2 head, zhuang, chat, face, propInFace, prop, hu;
+    };
+    const std::array<Row, 4> rows{{
+        {SEAT_1, {10, 634}, {73, 634}, {76, 634}, {60, 484}, {10, 634}, {60, 534}, {130, 634}},
+        {SEAT_2, {1192, 228}, {1237, 196}, {1202, 236}, {1032, 288}, {1192, 298}, {1032, 368}, {1167, 243}},
+        {SEAT_3, {596, 30}, {654, 15}, {408, 30 + 88 * 2 / 3.0F - 110}, {396, 150}, {646, 130}, {546, 150}, {796, 150}},
+        {SEAT_4, {0, 228}, {-2, 196}, {10, 236}, {200, 288}, {110, 298}, {260, 368}, {170, 243}},
+    }};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.seat.value);
+        UserGameView& view = playing(row.seat);
+        EXPECT_EQ(view.getUserHeadAbsolutePos(), row.head);
+        EXPECT_EQ(view.getZhuangPos(), row.zhuang);
+        EXPECT_EQ(view.getChatWordPos(), row.chat);
+        EXPECT_EQ(view.getFaceAnimPos(), row.face);
+        EXPECT_EQ(view.getPropAnimPos(true), row.propInFace);
+        EXPECT_EQ(view.getPropAnimPos(false), row.prop);
+        EXPECT_EQ(view.getHuImgPos(), row.hu);
+        EXPECT_EQ(view.getReadyTipPos(), row.head + Vec2(44, 44));
+    }
+    // The banker's place stays where it was first worked out.
+    UserGameView& right = *panel(SEAT_2).gameView();
+    right.headButton()->setPos(1000, 100);
+    EXPECT_EQ(right.getZhuangPos(), Vec2(1237, 196));
+}
+
+TEST_F(SeatViews, AnotherSeatsCoinBoxFitsItsAmountAndAFriendRoomShowsTheScore) {
+    struct Row {
+        bool friendRoom;
+        Coins amount;
+        std::string text;
+    };
+    const std::array<Row, 4> rows{{{true, -12345, "-12,345"},
+                                   {false, 1234567, "123.4w"},
+                                   {false, 123456789, "1.23y"},
+                                   {false, 123456, "123,456"}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        G_RoomCfg->isFriendRoom.set(row.friendRoom);
+        UserData player;
+        GameData data;
+        if (row.friendRoom)
+            data.battleScore.set(row.amount);
+        else
+            player.setMoney(row.amount);
+        EXPECT_EQ(seatMoneyText(player, data), row.text);
+    }
+    G_RoomCfg->isFriendRoom.set(false);
+    UserGameView& view = playing(SEAT_4);
+    user(SEAT_4).setMoney(1234567);
+    // Every write redraws the box around the digits, 20 units on either side.
+    bool checked = false;
+    for (DrawingBase* child : view.infoView().getChildren())
+        for (DrawingBase* box : child->getChildren())
+            for (DrawingBase* digits : box->getChildren())
+                if (auto* coins = dynamic_cast<LobbyCoinNode*>(digits)) {
+                    EXPECT_EQ(coins->getChildren().size(), 6U);
+                    EXPECT_EQ(box->getSize().width, coins->getSize().width + 40);
+                    checked = true;
+                }
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(SeatViews, TrusteeshipCoversTheHeadWithOneRobotAndTheHandsEndTakesItAway) {
+    UserGameView& top = playing(SEAT_3);
+    EXPECT_EQ(top.aiAnim(), nullptr);
+    game(SEAT_3).isAi.set(false);
+    EXPECT_EQ(top.aiAnim(), nullptr);
+    const auto veiled = [&top] { return top.headImage()->getChildren().back()->getVisible(); };
+    game(SEAT_3).isAi.set(true);
+    AnimationBase* robot = top.aiAnim();
+    ASSERT_NE(robot, nullptr);
+    EXPECT_TRUE(veiled());
+    game(SEAT_3).isAi.set(false);
+    EXPECT_FALSE(veiled());
+    game(SEAT_3).isAi.set(true);
+    EXPECT_EQ(top.aiAnim(), robot);
+    game(SEAT_3).isPlaying.set(false);
+    EXPECT_FALSE(veiled());
+
+    UserGameView& mine = playing(SEAT_1);
+    game(SEAT_1).isAi.set(true);
+    auto* badge = dynamic_cast<AnimAi*>(mine.aiAnim());
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->flag(), true);
+    game(SEAT_1).isPlaying.set(false);
+    EXPECT_EQ(badge->flag(), false);
+}
+
+TEST_F(SeatViews, TheKindOfWinChangesItsPictureInPlaceUntilTheTableIsCleared) {
+    UserGameView& view = playing(SEAT_4);
+    view.onGameOver(HuType::Plain);
+    EXPECT_EQ(view.huImage(), nullptr);
+    view.onGameOver(HuType::SelfDrawn);
+    ASSERT_NE(view.huImage(), nullptr);
+    EXPECT_EQ(view.huImage()->getFile(), "room/zimo.png");
+    const Vec2 at = view.huImage()->getAbsolutePos();
+    EXPECT_EQ(at, *view.getHuImgPos());
+    view.onGameOver(HuType::DealtIn);
+    view.onGameOver(HuType::None);
+    EXPECT_EQ(view.huImage()->getFile(), "room/dianpao.png");
+    EXPECT_EQ(view.huImage()->getAbsolutePos(), at);
+    panel(SEAT_4).clearTableForGame(false);
+    EXPECT_EQ(view.huImage(), nullptr);
+}
+
+TEST_F(SeatViews, TheFlowerCountShowsOneDigitUpToEight) {
+    UserGameView& view = playing(SEAT_2);
+    GameViewBadges& badges = view.badges();
+    ASSERT_NE(badges.huaView(), nullptr);
+    EXPECT_FALSE(badges.huaView()->getVisible());
+    const auto digit = [&badges] {
+        return dynamic_cast<Image*>(badges.huaNumView()->getChildren().front())->getFile();
+    };
+    game(SEAT_2).huaNum.set(3);
+    EXPECT_TRUE(badges.huaView()->getVisible());
+    EXPECT_EQ(digit(), "lobby/number/3.png");
+    game(SEAT_2).huaNum.set(9);
+    EXPECT_EQ(digit(), "lobby/number/8.png");
+    game(SEAT_2).huaNum.set(0);
+    EXPECT_FALSE(badges.huaView()->getVisible());
+}
+
+TEST_F(SeatViews, WuhanShowsTheMultiplierAndCountsKongsInTheOrderTheyCame) {
+    G_RoomCfg->gameType.set(GameType::WHMJ);
+    UserGameView& view = playing(SEAT_1);
+    GameViewBadges& badges = view.badges();
+    ASSERT_NE(badges.doubleNumNode(), nullptr);
+    game(SEAT_1).whDoubleNum.set(12);
+    std::vector<std::string> files;
+    for (DrawingBase* image : badges.doubleNumNode()->getChildren())
+        files.push_back(dynamic_cast<Image*>(image)->getFile());
+    EXPECT_EQ(files, (std::vector<std::string>{"lobby/number/x.png", "lobby/number/1.png", "lobby/number/2.png"}));
+    game(SEAT_1).whDoubleNum.set(0);
+    EXPECT_FALSE(badges.doubleView()->getVisible());
+
+    const Tile wildcard = parseTile("5s");
+    game(SEAT_1).fcOutNum.set(2);
+    game(SEAT_1).lzOutNum.set(1);
+    G_RoomCfg->laiZi.set(wildcard);
+    EXPECT_EQ(badges.gangTiles(), (Tiles{kGreenDragon, wildcard}));
+    EXPECT_TRUE(badges.gangView()->getVisible());
+    EXPECT_EQ(badges.gangBg()->getSize().width, 100);
+    ASSERT_NE(badges.laiziCard(), nullptr);
+    EXPECT_EQ(badges.laiziCard()->getValue(), wildcard);
+    game(SEAT_1).hzOutNum.set(1);
+    EXPECT_EQ(badges.gangTiles(), (Tiles{kGreenDragon, wildcard, kRedDragon}));
+    EXPECT_EQ(badges.gangBg()->getSize().width, 145);
+    // The seat's reset for the next hand changes nothing; the table's takes the counters away.
+    game(SEAT_1).hzOutNum.set(-1);
+    EXPECT_EQ(badges.gangTiles().size(), 3U);
+    G_RoomCfg->laiZi.set(kMissingTile);
+    EXPECT_FALSE(badges.gangView()->getVisible());
+}
+
+TEST_F(SeatViews, TheLackSuitIconFollowsTheChoiceAndFliesHomeFromIt) {
+    G_RoomCfg->gameType.set(GameType::SCXZMJ);
+    UserGameView& view = playing(SEAT_3);
+    GameViewBadges& badges = view.badges();
+    ASSERT_NE(badges.queView(), nullptr);
+    EXPECT_FALSE(badges.queView()->getVisible());
+    // Over the hand panel: in the seat, not in the view.
+    EXPECT_EQ(badges.queView()->getParent(), seats[SEAT_3.index()].get());
+    EXPECT_EQ(badges.queView()->getAbsolutePos(), *view.getZhuangPos() + Vec2(-56, 85));
+    game(SEAT_3).setQueType(DingQueType::TIAO);
+    EXPECT_TRUE(badges.queView()->getVisible());
+    EXPECT_EQ(badges.queIcon()->getFile(), "room/scmj/icon_b_que_tiao.png");
+    game(SEAT_3).setQueType(DingQueType::NONE);
+    EXPECT_FALSE(badges.queView()->getVisible());
+    EXPECT_EQ(badges.queIcon()->getFile(), "room/scmj/icon_b_que_tiao.png");
+
+    const Vec2 home = badges.queView()->getAbsolutePos();
+    badges.playQueAnim(home - Vec2(0, 400));
+    EXPECT_EQ(badges.queIcon()->getSize().width, 86);
+    advance(800ms + 50ms + 200ms);
+    EXPECT_LT(badges.queView()->getAbsolutePos().y, home.y);
+    advance(400ms);
+    EXPECT_EQ(badges.queView()->getAbsolutePos(), home);
+}
+
+} // namespace
+} // namespace mj
