@@ -2,6 +2,7 @@
 
 #include "anim/anim_fade.h"
 #include "anim/keyframe/atom_anim_manager.h"
+#include "anim/particle/particle_system.h"
 #include "anim/vector/swf_table.h"
 #include "base/files.h"
 #include "engine/event_dispatcher.h"
@@ -111,6 +112,7 @@ void createAnimServices(Globals& globals) {
                                                        .delayTime = 500ms,
                                                        .fadeSize = 3,
                                                        .bgSize = 1.5F}});
+    globals.create<ParticleSystem>();
     globals.create<AtomAnimManager>(assetDirectory() + "/animations");
     globals.create<SwfTables>(assetDirectory() + "/animations/vectors");
 }
