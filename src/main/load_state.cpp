@@ -8,10 +8,12 @@
 #include "app/room_loading.h"
 #include "main/device_services.h"
 #include "model/models.h"
+#include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
 #include "net/http_module.h"
 #include "net/php_manager.h"
 #include "net/socket_mgr.h"
+#include "screens/common/animation_particles.h"
 #include "screens/guide/guide_manager.h"
 
 namespace mj {
@@ -28,7 +30,11 @@ LoadState::LoadState(Globals& services, const Launch& launch) {
 
 void LoadState::createServices(Globals& services, const Launch& launch) {
     if (!TheGameHost) services.create(TheGameHost, launch.testBuild(), launch.clock);
-    if (!TheModels) services.create(TheModels, launch.deployment, *TheGameHost);
+    if (!TheModels) {
+        services.create(TheModels, launch.deployment, *TheGameHost);
+        // Coins awarded with a flourish rain over the screen.
+        MyUserData->coinsDropped.connect(*TheGameHost, [] { AnimationParticles::play(AnimationParticles::DropCoin); });
+    }
     createDeviceServices(services, launch);
     // The room link that the game was opened with, kept for the login.
     NativeEvent::getInstance().applyInviteLink(NativeEvent::getInstance().getOpenGameLink());

@@ -2,7 +2,9 @@
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
 #include "model/table/level_config_data.h"
+#include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
+#include "screens/common/animation_particles.h"
 #include "support/journey/game_test.h"
 #include "ui/windows/window_manager.h"
 
@@ -28,6 +30,17 @@ protected:
 
     std::vector<Packet> sent;
 };
+
+TEST_F(LobbyJourney, CoinsAwardedWithAFlourishRainOverTheLobby) {
+    signIn();
+    EXPECT_EQ(AnimationParticles::coinEmitter(), nullptr);
+    server.push(MyUserData->id.get(),
+                FreshMoneyBd{.iUserId = MyUserData->id.get(),
+                             .iInfoTb = Json::object({{"coinflag", 1}, {"turnmoney", 300}, {"money", 99000}})});
+    ASSERT_TRUE(advanceUntil([] { return AnimationParticles::coinEmitter() != nullptr; }, 2s));
+    EXPECT_EQ(MyUserData->money.get(), 99000);
+    EXPECT_EQ(machine.audio.timesPlayed("audio_get_gold"), 1);
+}
 
 TEST_F(LobbyJourney, GoesThroughThePagesAndBackAndSitsDownAtALevel) {
     signIn();

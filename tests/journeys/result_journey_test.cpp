@@ -4,6 +4,7 @@
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
+#include "screens/common/animation_particles.h"
 #include "screens/results/result_analysis.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
@@ -60,6 +61,10 @@ TEST_F(ResultJourney, AWonHandEndsInItsResultAndAgainDealsTheNextOne) {
         ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 10s));
         const bool won = record->mine()->result.iTurnMoney >= 0;
         EXPECT_EQ(resultPopup()->tag(), won ? WindowTag::GameOverWinPopu : WindowTag::GameOverLosePopu);
+        if (record->mine()->result.iTurnMoney > 0) {
+            EXPECT_TRUE(advanceUntil([] { return AnimationParticles::coinEmitter() != nullptr; }, 2s))
+                << "coins rain over a won hand's result";
+        }
 
         // The winner's patterns are named from the configuration the server sent, and they count.
         const ResultAnalysis analysis = analysisResult(*record, MyUserData->id.get());

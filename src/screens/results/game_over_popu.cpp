@@ -10,6 +10,7 @@
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
 #include "net/php_manager.h"
+#include "screens/common/animation_particles.h"
 #include "screens/guide/guide_manager.h"
 #include "screens/table/card.h"
 #include "screens/table/hand/hand_layout.h"
@@ -350,6 +351,7 @@ void GameOverWinPopu::freshCardsView(const SeatResult& seat, DrawingBase& view) 
 
 void GameOverWinPopu::onShowEnd() {
     GameWindow::onShowEnd();
+    if (m_record && m_record->dropCoinFlag) AnimationParticles::play(AnimationParticles::DropCoin);
     post(ShowReadyView{});
     auto* girl = getControl<DrawingBase>("girl");
     if (m_record && m_record->gameType != GameType::WHMJ && girl) {
