@@ -10,6 +10,7 @@
 #include "protocol/packets/table_talk.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
 #include "screens/table/anim/coin_fly_anim.h"
+#include "screens/table/anim/upgrade_coin_show.h"
 #include "screens/table/dealer.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/hand_ending.h"
@@ -38,6 +39,8 @@ public:
     using RoomSeat::RoomSeat;
 
     Tiles hand;
+    /// What the end of a hand tells of the seat's level.
+    bool levelUp = false;
 
     void initPlayerInfo(const SeatedPlayer& player) override {
         getUserData().initPlayerInfo(player);
@@ -102,7 +105,7 @@ public:
     bool onGameOver(const PlayerResult&, std::optional<Tile>) override {
         getGameData().onGameOver();
         note(seat(), "over");
-        return false;
+        return levelUp;
     }
     void onFreshMoneyRsp(const FreshMoneyRsp&) override {}
     void showChatWord(const std::string& text) override { note(seat(), "says " + text); }
@@ -290,6 +293,30 @@ TEST_F(RoomControllerJourney, EverySeatedPlayerSeesTheEndOfTheHand) {
     });
     ASSERT_NE(last, g_calls.rend());
     EXPECT_EQ(*last, "1 ready view");
+}
+
+TEST_F(RoomControllerJourney, ALevelGainedShowsItsCoinsInsideTheLevelUpAndTheyGoWithIt) {
+    sit();
+    seatAt(SEAT_1).levelUp = true;
+    MyUserData->level.set(7);
+    const std::function<Upgradecoinshow*(DrawingBase&)> findShow = [&](DrawingBase& node) -> Upgradecoinshow* {
+        if (auto* show = dynamic_cast<Upgradecoinshow*>(&node)) return show;
+        for (DrawingBase* child : node.getChildren())
+            if (Upgradecoinshow* found = findShow(*child)) return found;
+        return nullptr;
+    };
+    Handle<Upgradecoinshow> show;
+    ASSERT_TRUE(advanceUntil([&] { return (show = findShow(room())) != nullptr; }, 600s));
+    EXPECT_EQ(show->getLevel(), -1);
+    EXPECT_EQ(show->getParent()->getParent(), &room()) << "inside the level-up animation";
+    ASSERT_NE(show->row(), nullptr);
+    std::vector<std::string> pictures;
+    for (DrawingBase* picture : show->row()->getChildren())
+        pictures.push_back(dynamic_cast<Image&>(*picture).getFile());
+    EXPECT_EQ(pictures, upgradeCoinImages(700));
+    const Handle<DrawingBase> upgrade = show->getParent();
+    ASSERT_TRUE(advanceUntil([&] { return !upgrade; }, 5s));
+    EXPECT_FALSE(show);
 }
 
 TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {

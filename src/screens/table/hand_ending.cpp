@@ -4,9 +4,11 @@
 #include "app/requests/welfare_requests.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/base_info_data.h"
+#include "model/player/user_data.h"
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
+#include "screens/table/anim/upgrade_coin_show.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/operate_functions.h"
 #include "screens/table/room_controller.h"
@@ -27,6 +29,7 @@ void HandEnding::initCommandFuncMap(Owner& commands) {
 
 void HandEnding::cancel() {
     m_delay.destroy();
+    m_coinShow.destroy();
     m_anim.destroy();
 }
 
@@ -111,9 +114,11 @@ void HandEnding::afterDelay(bool levelUp) {
     if (!levelUp) return endStep();
     if (kEffectPlayer) kEffectPlayer->play(Effects::AudioUpGrade);
     playEndAnim("keyframes/upgrade", {600, 150}, [this] { endStep(); });
+    if (m_anim) m_coinShow = playUpgradeCoins(*m_anim, MyUserData->level.get());
 }
 
 void HandEnding::endStep() {
+    m_coinShow.destroy();
     if (!m_record) return;
     if (m_record->isDrawn()) {
         return playEndAnim("keyframes/resultless", {280, 160}, [this] {

@@ -10,6 +10,7 @@
 namespace mj {
 
 class RoomController;
+class Upgradecoinshow;
 
 class HandEnding {
 public:
@@ -44,6 +45,8 @@ private:
     RoomController& m_room;
     Handle<Timer> m_delay;
     Handle<AtomAnimNode> m_anim;
+    /// Lives in the level-up animation and goes with it.
+    Handle<Upgradecoinshow> m_coinShow;
     std::shared_ptr<HandRecord> m_record;
     bool m_won = false;
 };

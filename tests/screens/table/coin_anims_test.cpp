@@ -1,7 +1,9 @@
 #include "base/files.h"
 #include "engine/pictures.h"
 #include "screens/table/anim/coin_fly_anim.h"
+#include "screens/table/anim/upgrade_coin_show.h"
 #include "support/scene_test.h"
+#include "ui/widgets/image.h"
 #include "ui/widgets/node.h"
 
 #include <algorithm>
@@ -70,6 +72,56 @@ TEST_F(CoinAnims, AStreamPlaysOnceAndEndsWithItsRoom) {
     EXPECT_TRUE(odd.getChildren().empty());
     odd.release();
     EXPECT_FALSE(odd.alive());
+}
+
+TEST(UpgradeCoins, TheSignAndDigitsThenACoin) {
+    const std::vector<std::pair<Coins, std::vector<std::string>>> cases{
+        {0, {"room/awardNum/win+.png", "room/awardNum/win0.png", "room/awardNum/coin.png"}},
+        {500,
+         {"room/awardNum/win+.png", "room/awardNum/win5.png", "room/awardNum/win0.png", "room/awardNum/win0.png",
+          "room/awardNum/coin.png"}},
+        {-350,
+         {"room/awardNum/lose-.png", "room/awardNum/lose3.png", "room/awardNum/lose5.png", "room/awardNum/lose0.png",
+          "room/awardNum/coin.png"}},
+    };
+    for (const auto& [money, pictures] : cases) EXPECT_EQ(upgradeCoinImages(money), pictures) << money;
+}
+
+TEST_F(CoinAnims, TheLevelUpCoinsPopAfterASecondOverAShadeOfTheWholeScreen) {
+    auto& upgrade = root().add<Node>();
+    upgrade.setPos(340, 285);
+    auto& show = upgrade.add<Upgradecoinshow>();
+    show.play(UpgradeCoinParams{.money = 500, .pos = Vec2{300, 250}});
+    EXPECT_EQ(show.getPos(), (Vec2{300, 250}));
+    const DrawingBase& shade = *show.getChildren().front();
+    EXPECT_EQ(shade.getAbsolutePos(), (Vec2{0, 0}));
+    EXPECT_EQ(shade.getSize(), kScreenSize);
+
+    Node& row = *show.row();
+    EXPECT_EQ(row.getChildren().size(), 5U);
+    float width = 0;
+    for (const DrawingBase* picture : row.getChildren()) width += picture->getSize().width;
+    EXPECT_FLOAT_EQ(row.getSize().width, width);
+    EXPECT_FLOAT_EQ(row.getAbsolutePos().x + width / 2, 640) << "centred where it stands";
+    const auto looks = [&row] { return row.look(); };
+    advance(980ms);
+    EXPECT_FLOAT_EQ(looks().tint.a, 0) << "nothing shows for a second";
+    advance(70ms);
+    EXPECT_FLOAT_EQ(looks().tint.a, 1);
+    EXPECT_GT(looks().transform.a, 1.1);
+    advance(200ms);
+    EXPECT_NEAR(looks().transform.a, 1.001, 1e-3) << "grown and shrunk back";
+
+    // The row goes once however often it is stopped; the shade stays with the node.
+    const Handle<Node> kept = row;
+    show.stop();
+    show.stop();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(show.row(), nullptr);
+    EXPECT_EQ(show.getChildren().size(), 1U);
+    const Handle<Upgradecoinshow> held = show;
+    upgrade.destroy();
+    EXPECT_FALSE(held) << "it goes with the animation it sits in";
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include "anim/anim_manager.h"
 #include "anim/keyframe/atom_anim_loader.h"
 #include "anim/keyframe/atom_anim_manager.h"
+#include "anim/particle/particle_kinds.h"
 #include "anim/vector/swf_player.h"
 #include "engine/screen_metrics.h"
 #include "main/registries.h"
+#include "screens/common/animation_particles.h"
 #include "screens/table/anim/add_money_anim.h"
 #include "screens/table/anim/big_fan_anim.h"
 #include "screens/table/anim/chat_anim.h"
+#include "screens/table/anim/upgrade_coin_show.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
@@ -22,6 +25,74 @@ namespace mj {
 namespace {
 
 constexpr int kFrames = 12;
+
+/// An emitter of one particle kind, as someone might use it.
+struct ParticleSample {
+    std::string name;
+    ParticleImage image;
+    ParticleKind kind;
+    int type = kParticleTypeForever;
+    double maxNum = 40;
+    Vec2 origin{};
+    Vec2 at{};
+    ParticleData data;
+};
+
+std::vector<ParticleSample> particleSamples() {
+    const float w = display::width();
+    const float h = display::height();
+    const Vec2 centre{display::cx(), display::cy()};
+    return {
+        {"bubble",
+         "animation/particle/bubble.png",
+         particleKind<ParticleBubble>(),
+         kParticleTypeForever,
+         30,
+         {},
+         {},
+         {{"w", w}, {"h", h}, {"scaleFlag", 1}}},
+        {"firework",
+         "animation/particle/spark.png",
+         particleKind<ParticleFireWork>(),
+         kParticleTypeBlast,
+         60,
+         centre,
+         {},
+         {{"w", 420}, {"h", 300}}},
+        {"flower",
+         "animation/particle/flower.png",
+         particleKind<ParticleFlower>(),
+         kParticleTypeForever,
+         24,
+         {},
+         {centre.x - 400, centre.y - 200},
+         {{"w", 800}, {"h", 400}, {"rotation", 3}}},
+        {"leaf",
+         "animation/particle/leaf.png",
+         particleKind<ParticleLeaf>(),
+         kParticleTypeForever,
+         40,
+         {},
+         {},
+         {{"w", w}, {"h", 300}, {"rotation", 2}}},
+        {"radial_line",
+         "animation/particle/ray.png",
+         particleKind<ParticleRadialLine>(),
+         kParticleTypeBlast,
+         24,
+         centre,
+         {},
+         {{"r", 260}}},
+        {"rain",
+         "animation/particle/drop.png",
+         particleKind<ParticleRain>(),
+         kParticleTypeForever,
+         90,
+         {},
+         {},
+         {{"w", w}, {"h", h}}},
+    };
+}
 
 const GalleryPage animations("animations", [](Studio& studio) {
     Globals services;
@@ -53,6 +124,34 @@ const GalleryPage animations("animations", [](Studio& studio) {
         wings->play();
         studio.filmstrip(kFrames, 190ms, fmt::format("big_fan_{}", fan));
         if (wings) wings->destroy();
+    }
+
+    // The effects over the whole screen, and every other kind of particle in an emitter of its own.
+    AnimationParticles::play(AnimationParticles::DropCoin);
+    studio.filmstrip(kFrames, 200ms, "coin_rain");
+    if (ParticleNode* rain = AnimationParticles::coinEmitter()) rain->destroy();
+    AnimationParticles::play(AnimationParticles::DropSnow);
+    studio.advance(6s);
+    studio.filmstrip(kFrames, 300ms, "snow");
+    AnimationParticles::stopDropSnow();
+    for (ParticleSample& sample : particleSamples()) {
+        ParticleNode* emitter = ParticleSystem::getInstance().create(
+            sample.image, sample.kind, sample.origin.x, sample.origin.y, true, sample.type, sample.maxNum, sample.data);
+        stageRoot().addChild(*emitter);
+        emitter->setPos(sample.at);
+        emitter->start();
+        emitter->resume();
+        if (sample.type == kParticleTypeForever) studio.advance(1500ms);
+        studio.filmstrip(kFrames, 120ms, "particle_" + sample.name);
+        emitter->destroy();
+    }
+
+    // The level gained, with its coins, as the end of a hand plays it.
+    if (const Handle<AtomAnimNode> upgrade =
+            AtomAnimManager::getInstance().playAnim("keyframes/upgrade", {.width = 600, .height = 150})) {
+        playUpgradeCoins(*upgrade, 12);
+        studio.filmstrip(kFrames, 180ms, "upgrade_coins");
+        if (upgrade) upgrade->release();
     }
 
     for (const std::string& name : SwfTables::names()) {
