@@ -12,6 +12,7 @@
 #include "screens/table/anim/coin_fly_anim.h"
 #include "screens/table/anim/upgrade_coin_show.h"
 #include "screens/table/dealer.h"
+#include "screens/table/friend_room_bill_detail_view.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
@@ -19,7 +20,9 @@
 #include "standin/room/table.h"
 #include "support/journey/game_test.h"
 #include "ui/layers/base_state.h"
+#include "ui/tool_kit.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 
 #include <fmt/core.h>
@@ -385,7 +388,7 @@ protected:
     static constexpr int kRoomNumber = 123456;
 
     /// The player masters a friend room of eight hands, in its third hand, with three friends.
-    void enterFriendRoom(std::vector<FriendRoomBillEntry> bill = {}) {
+    void enterFriendRoom(std::vector<FriendRoomBillEntry> bill = {}, int hands = 8) {
         sit();
         ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
         advance(100ms);
@@ -395,7 +398,7 @@ protected:
                          .iTai = 100,
                          .iFriendRoomInfo = FriendRoomInfo{.iRoomId = kRoomNumber,
                                                            .iUserId = MyUserData->id.get(),
-                                                           .iRoundNum = 8,
+                                                           .iRoundNum = hands,
                                                            .iRoundCount = 3,
                                                            .iRealMoney = 5000},
                          .iFriendRoomBillInfo = std::move(bill)};
@@ -424,6 +427,95 @@ TEST_F(FriendRoomJourney, TheBillOfAnEntryIsTakenInSeatOrderWhateverTheOrderOfIt
     EXPECT_EQ(taken->getData()[1], (BillRow{100, 200, 300, 400}));
     EXPECT_EQ(find<Text>("text_friend_room_info").getText(), "房间号：123456（3/8）");
     EXPECT_TRUE(isShown("view_friend_room_info"));
+}
+
+/// The texts at or below a drawing, in the order drawn.
+std::vector<std::string> textsBelow(const DrawingBase& drawing) {
+    std::vector<std::string> texts;
+    if (const auto* text = dynamic_cast<const Text*>(&drawing)) texts.push_back(text->getText());
+    for (const DrawingBase* child : drawing.getChildren())
+        for (std::string& inner : textsBelow(*child)) texts.push_back(std::move(inner));
+    return texts;
+}
+
+std::optional<Color> colourOf(const DrawingBase& drawing, std::string_view wanted) {
+    if (const auto* text = dynamic_cast<const Text*>(&drawing); text && text->getText() == wanted)
+        return text->getTextColor();
+    for (const DrawingBase* child : drawing.getChildren())
+        if (const auto found = colourOf(*child, wanted)) return found;
+    return std::nullopt;
+}
+
+TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromItsTab) {
+    std::vector<FriendRoomBillEntry> bill;
+    for (int local : {1, 2, 3, 4}) {
+        const std::vector<Coins> scores = local == 1   ? std::vector<Coins>{15, 0}
+                                          : local == 2 ? std::vector<Coins>{-15, 5}
+                                                       : std::vector<Coins>{0, -5 * (local - 2)};
+        bill.push_back({.id = local == 1 ? UserId{} : UserId{99010 + local - 1}, .battleScoreList = scores});
+    }
+    enterFriendRoom(bill);
+    FriendRoomBillDetailView* sheet = room().friendTable().billSheet();
+    ASSERT_NE(sheet, nullptr) << "a bill that came with the entry shows at once";
+    const auto& content = sheet->find<ScrollView>("sv_bill_content");
+    // Eight numbered rows, of which the two played have their scores; the rest are blank.
+    const auto rows = textsBelow(content.getContent());
+    EXPECT_EQ(rows, (std::vector<std::string>{"1", "+15", "-15", "0", "0", "2", "0", "+5", "-5", "-10", "3", "4", "5",
+                                              "6", "7", "8"}));
+    EXPECT_EQ(colourOf(content.getContent(), "+15"), (Color{255, 255, 95}));
+    EXPECT_EQ(colourOf(content.getContent(), "-15"), (Color{50, 250, 30}));
+    EXPECT_EQ(colourOf(content.getContent(), "0"), kWhite);
+    // Heading and totals lie on the panel; a total of 0 has no sign.
+    auto panel = textsBelow(sheet->find<DrawingBase>("img_bg"));
+    panel.erase(panel.begin(), panel.begin() + static_cast<std::ptrdiff_t>(rows.size()));
+    ASSERT_GE(panel.size(), 10u);
+    EXPECT_EQ(panel[0], "牌局数");
+    EXPECT_EQ(panel[1], ToolKit::subStr(room().friendTable().bill()->nicks[0], 12));
+    EXPECT_EQ(std::vector(panel.begin() + 5, panel.begin() + 10),
+              (std::vector<std::string>{"总", "+15", "-10", "-5", "-10"}));
+    // The clock and the room's number make way for the tab.
+    EXPECT_EQ(find<DrawingBase>("room/time_view").getPos().x, 130);
+
+    // Closed, only the tab is on the screen; it slides the sheet out and back.
+    advance(1s);
+    const float closedTab = centerOf(sheet->find<DrawingBase>("btn_detail")).x;
+    EXPECT_LT(closedTab, 60);
+    tap("btn_detail");
+    advance(400ms);
+    EXPECT_TRUE(sheet->isOpen());
+    EXPECT_FLOAT_EQ(centerOf(sheet->find<DrawingBase>("btn_detail")).x, closedTab + 710);
+    tap("btn_detail");
+    advance(400ms);
+    EXPECT_FLOAT_EQ(centerOf(sheet->find<DrawingBase>("btn_detail")).x, closedTab);
+
+    // An open sheet is built again, closed, when the next hand's scores come.
+    tap("btn_detail");
+    advance(400ms);
+    room().friendTable().addResultBillData({20, -20, 0, 0});
+    advance(50ms);
+    FriendRoomBillDetailView* next = room().friendTable().billSheet();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->isOpen());
+    EXPECT_EQ(textsBelow(next->find<ScrollView>("sv_bill_content").getContent())[10], "3");
+    EXPECT_EQ(textsBelow(next->find<ScrollView>("sv_bill_content").getContent())[11], "+20");
+
+    // A new series lets the bill go, and the sheet with it.
+    room().friendTable().clearBillData();
+    EXPECT_EQ(room().friendTable().billSheet(), nullptr);
+    EXPECT_EQ(find<DrawingBase>("room/time_view").getPos().x, 20);
+}
+
+TEST_F(FriendRoomJourney, AnAbsurdNumberOfHandsListsNoMoreRowsThanTheSheetHolds) {
+    enterFriendRoom({{.battleScoreList = {1}},
+                     {.id = UserId{99011}, .battleScoreList = {-1}},
+                     {.id = UserId{99012}, .battleScoreList = {0}},
+                     {.id = UserId{99013}, .battleScoreList = {0}}},
+                    2'000'000'000);
+    FriendRoomBillDetailView* sheet = room().friendTable().billSheet();
+    ASSERT_NE(sheet, nullptr);
+    const auto rows = textsBelow(sheet->find<ScrollView>("sv_bill_content").getContent());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), std::to_string(FriendRoomBillDetailView::kMaxRows));
 }
 
 TEST_F(FriendRoomJourney, TheMastersFeeIsCreditedEvenWhenItsTextCannotBeRead) {

@@ -1,5 +1,6 @@
 #include "anim/keyframe/atom_anim_node.h"
 #include "app/app.h"
+#include "engine/drawing/stage.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
@@ -19,6 +20,8 @@
 #include "support/journey/game_test.h"
 #include "ui/layers/base_state.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/message_box.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
@@ -146,6 +149,8 @@ TEST_F(TableJourney, TheToolbarOpensAndItsQuitButtonLeavesBetweenHands) {
     signIn();
     countLeaves();
     sitAtGuobiao();
+    // The shade of the room's loading fades.
+    advance(1s);
     EXPECT_FALSE(isShown("tool_node/tool_clip/tool_view"));
     tap("tool_node/expand_btn");
     advance(300ms);
@@ -153,6 +158,15 @@ TEST_F(TableJourney, TheToolbarOpensAndItsQuitButtonLeavesBetweenHands) {
     tap("tool_node/expand_btn");
     advance(300ms);
     EXPECT_FALSE(isShown("tool_node/tool_clip/tool_view"));
+
+    // A popup and its shade lie over the toolbar.
+    WindowManager::getInstance().showWindow(WindowTag::MessageBox, MessageBoxData{.text = "?"});
+    advance(500ms);
+    const DrawingBase* hit = Stage::getInstance().router().touchableAt(centerOf(find("tool_node/expand_btn")));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(hit->getName(), "expand_btn");
+    WindowManager::getInstance().closeWindowByTag(WindowTag::MessageBox);
+    advance(1s);
 
     ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 600s));
     tap("tool_node/expand_btn");

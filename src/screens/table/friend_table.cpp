@@ -10,6 +10,7 @@
 #include "protocol/packets/friend_notices.h"
 #include "protocol/packets/friend_room.h"
 #include "screens/table/anim/coin_fly_anim.h"
+#include "screens/table/friend_room_bill_detail_view.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/table_coord.h"
 #include "ui/overlays/alarm_tip.h"
@@ -22,6 +23,12 @@
 #include <fmt/core.h>
 
 namespace mj {
+namespace {
+
+/// Over the seats and the hands, under the popups.
+constexpr int kBillSheetLevel = 50;
+
+} // namespace
 
 FriendTable::FriendTable(RoomController& room) : m_room(room) {
     m_infoBind.setOwner(room);
@@ -52,6 +59,21 @@ void FriendTable::updateFriendRoomAbout() {
     if (auto* box = m_room.findChildByName("box_btn")) box->setVisible(!friendRoom);
     if (friendRoom && WindowManager::hasInstance())
         WindowManager::getInstance().closeWindowByTag(WindowTag::FriendRoomRewardMasterPopu);
+    setBillDetailBtnVisible(friendRoom && m_bill);
+}
+
+void FriendTable::setBillDetailBtnVisible(bool shown) {
+    if (m_sheet) m_sheet->destroy();
+    if (shown) {
+        auto& sheet = m_room.add<FriendRoomBillDetailView>(m_bill);
+        sheet.setLevel(kBillSheetLevel);
+        m_sheet = sheet;
+    }
+    if (!G_RoomCfg->isFriendRoom.get()) return;
+    // The tab takes the left edge: the time, the room's number and the stakes make way for it.
+    const float x = shown ? 130 : 20;
+    for (std::string_view name : {"time_view", "view_friend_room_info", "roomInfoView"})
+        if (auto* view = m_room.findChildByName(name)) view->setPos(x, view->getPos().y);
 }
 
 void FriendTable::onBack() {
@@ -178,7 +200,10 @@ BillPtr FriendTable::getBillData() {
 }
 
 void FriendTable::addResultBillData(const BillRow& scores) {
-    if (BillPtr bill = getBillData()) bill->addScores(scores);
+    BillPtr bill = getBillData();
+    if (!bill) return;
+    bill->addScores(scores);
+    setBillDetailBtnVisible(true);
 }
 
 void FriendTable::reconnSuccessBillData(const std::vector<FriendRoomBillEntry>& entries) {
@@ -198,11 +223,14 @@ void FriendTable::reconnSuccessBillData(const std::vector<FriendRoomBillEntry>& 
             if (hand < entry->battleScoreList.size()) row[seat.index()] = entry->battleScoreList[hand];
         bill->addScores(row);
     }
+    // Shown once it holds the hands played so far, so that the sheet lists them at once.
+    setBillDetailBtnVisible(true);
 }
 
 void FriendTable::clearBillData() {
     if (m_bill) m_bill->clear();
     m_bill.reset();
+    setBillDetailBtnVisible(false);
 }
 
 void FriendTable::updateAwardMasterData() {

@@ -9,6 +9,7 @@
 namespace mj {
 
 class AnimationCoinFly;
+class FriendRoomBillDetailView;
 class RoomController;
 struct FriendRoomRewardMasterResp;
 struct FriendSureLeaveRoomNot;
@@ -39,6 +40,9 @@ public:
     const BillPtr& bill() const { return m_bill; }
     void updateAwardMasterData();
     void sendInvitations();
+    /// Shows the score sheet of the bill, built afresh and closed, or removes it.
+    void setBillDetailBtnVisible(bool shown);
+    FriendRoomBillDetailView* billSheet() const { return m_sheet.get(); }
 
 private:
     void updateFriendRoomAbout();
@@ -50,6 +54,7 @@ private:
     Scope m_kindBind;
     BillPtr m_bill;
     Handle<AnimationCoinFly> m_coinFly;
+    Handle<FriendRoomBillDetailView> m_sheet;
 };
 
 } // namespace mj

@@ -8,6 +8,7 @@
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
 
 #include <ctime>
 #include <fmt/core.h>
@@ -15,7 +16,8 @@
 namespace mj {
 namespace {
 
-constexpr int kToolLevel = 50;
+/// Over the marquee, which the lobby put on the screen before any table, and under the popups and their shade.
+constexpr int kToolLevel = WindowManager::kLevel - 1;
 constexpr float kToolSlide = 350;
 constexpr int kSlideSlot = 1;
 constexpr int kTurnSlot = 2;
@@ -79,6 +81,14 @@ void TableChrome::buildToolbar() {
     tool->setLevel(kToolLevel);
     m_toolNode = *tool;
     if (auto* shade = tool->findChildByName("Image1")) shade->setEventTouch([] {});
+    auto* clip = tool->findChildByName("tool_clip");
+    auto* expandButton = tool->findChildByName("expand_btn");
+    if (clip && expandButton) {
+        // The bar slides in from under the expand button and is cut off at its middle.
+        const float middle = expandButton->convertPointToSurface({expandButton->getSize().width / 2, 0}).x;
+        const float width = middle - clip->convertPointToSurface({}).x;
+        clip->setClip(Rect::at(clip->getPos(), {width, clip->getSize().height}));
+    }
     if (auto* view = tool->findChildByName("tool_view")) view->setVisible(false);
     if (auto* half = tool->findChildByName("tool_right_half")) half->setVisible(false);
     if (auto* expand = tool->tryFind<Button>("expand_btn")) expand->setOnClick([this] { toggleToolbar(); });
