@@ -65,6 +65,7 @@ Deal dealChosen(Tiles set, int deadTiles, Random& random, const ChosenWall& chos
                    queueOf(chosen.nextDiscard),
                    {chosen.claims.begin(), chosen.claims.end()},
                    chosen.botsCompete};
+    if (!chosen.wild.empty()) deal.script.wild = parseTile(chosen.wild);
     ServerSeat seat = me;
     for (const std::string& hand : {chosen.mine, chosen.right, chosen.opposite, chosen.left}) {
         deal.hands[seat] = takeOut(hand);

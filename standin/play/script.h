@@ -36,6 +36,8 @@ struct ChosenWall {
     /// Ends the wall early: the draws that it has after the deal.
     std::optional<int> drawsLeft;
     std::optional<std::array<int, 2>> dice;
+    /// The wild tile of a rule set that turns one up at the deal.
+    std::string wild;
 };
 
 /// What is left to happen of a chosen wall. A test may add to it in the middle of a hand. The default one is empty.
@@ -46,6 +48,7 @@ struct Script {
     std::deque<Tile> discards;
     std::deque<BotClaim> claims;
     bool botsCompete = true;
+    std::optional<Tile> wild;
 
     std::optional<Tile> takeDraw(ServerSeat seat);
     /// The next discard, if it is among `allowed`.

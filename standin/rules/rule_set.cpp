@@ -4,6 +4,7 @@
 #include "standin/play/hand.h"
 #include "standin/play/pace.h"
 #include "standin/rules/guobiao.h"
+#include "standin/rules/wuhan.h"
 
 namespace mj::standin {
 
@@ -31,6 +32,7 @@ void RuleSet::announceEnd(Hand& hand, StopRoundBd end) {
 std::unique_ptr<RuleSet> makeRuleSet(GameType type) {
     switch (type) {
     case GameType::GBMJ: return std::make_unique<Guobiao>();
+    case GameType::WHMJ: return std::make_unique<Wuhan>();
     default: return nullptr;
     }
 }

@@ -12,7 +12,7 @@ void Peer::request(const std::string& module, const std::string& method, const J
 const std::vector<Packet>& Peer::packets() {
     m_decoder.feed(m_read());
     while (const auto frame = m_decoder.next()) {
-        auto packet = tablePackets(GameType::GBMJ).decode(*frame);
+        auto packet = tablePackets(rules).decode(*frame);
         if (!packet) packet = commonPackets().decode(*frame);
         m_packets.push_back(packet.value_or(Packet(frame->command)));
     }

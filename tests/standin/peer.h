@@ -46,6 +46,8 @@ public:
     }
 
     UserId id;
+    /// Table packets are read as this rule set lays them out.
+    GameType rules = GameType::GBMJ;
 
 private:
     std::function<void(const std::string&)> m_write;

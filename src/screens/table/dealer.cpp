@@ -73,6 +73,7 @@ void Dealer::onGameReadyStartBd(const GameReadyStartBd& start) {
 
 void Dealer::onDealCardBd(const DealCardBd& deal) {
     cancel();
+    if (RoomVariant* variant = m_room.variant()) variant->beforeDealCardBd(m_room, deal);
     m_room.resetRemainCards();
     RoomConfig& room = *G_RoomCfg;
     // The banker is known before any seat is marked: not every rule set names it by its seat.

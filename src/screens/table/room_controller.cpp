@@ -400,6 +400,7 @@ void RoomController::onBack() {
 
 void RoomController::onReconnSuccess(const ReconnSuccess& snapshot) {
     m_enterType = EnterType::ET_RECONN;
+    if (m_variant) m_variant->beforeReconnSuccess(*this, snapshot);
     _removeAllPlayers();
     _initAllPlayers();
 

@@ -40,6 +40,9 @@ public:
     virtual ServerSeat bankSeatOf(const RoomController& /*room*/, const DealCardBd& deal) const {
         return deal.iBankSeatId;
     }
+    /// Before the common handling of these packets: what the seats must know while they take them.
+    virtual void beforeDealCardBd(RoomController& /*room*/, const DealCardBd& /*deal*/) {}
+    virtual void beforeReconnSuccess(RoomController& /*room*/, const ReconnSuccess& /*snapshot*/) {}
     /// After the common handling of these packets.
     virtual void afterDealCardBd(RoomController& /*room*/, const DealCardBd& /*deal*/) {}
     virtual void afterGameStartBd(RoomController& /*room*/, const GameStartBd& /*start*/) {}

@@ -4,6 +4,7 @@
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
 #include "protocol/packets/stop_round.h"
+#include "screens/rules/wuhan/wuhan_variant.h"
 #include "screens/table/hand/gb_card_panel.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
@@ -44,6 +45,7 @@ void GuobiaoVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
 
 void registerRoomVariants() {
     registerRoomVariant(GameType::GBMJ, [] { return std::make_unique<GuobiaoVariant>(); });
+    registerRoomVariant(GameType::WHMJ, [] { return std::make_unique<WuhanVariant>(); });
 }
 
 } // namespace mj

@@ -123,12 +123,14 @@ public:
     void onOperateHidden() override;
     void onSelectTing() override;
 
+protected:
+    /// The banner of an operation at this seat replaces the one before.
+    void playOperateAnim(OpValue operation, Tile tile, const Tiles& meld);
+
 private:
     void buildReadyView();
     void freshTingInfo(const TingInfos& infos);
     void showSwapBar();
-    /// The banner of an operation at this seat replaces the one before.
-    void playOperateAnim(OpValue operation, Tile tile, const Tiles& meld);
 
     /// The guide's tips on the discards of a hand: the player's own first and second, and the first of the seat
     /// before him.

@@ -1,0 +1,140 @@
+// Wuhan from the lobby: the wildcard reel, wildcard and dragon kongs, the multiples, the sea-bottom draws, a win with a
+// wildcard and the rebuilt table after a drop.
+#include "app/app.h"
+#include "engine/state_machine.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "screens/rules/wuhan/wh_card_panel.h"
+#include "screens/rules/wuhan/wh_player.h"
+#include "screens/rules/wuhan/wh_user_panel.h"
+#include "screens/table/anim/tile_reel.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+#include "screens/table/seat/operate_panel.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "standin/rules/wuhan.h"
+#include "support/journey/game_test.h"
+#include "ui/layers/base_state.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+class WuhanJourney : public GameTest {
+protected:
+    void sitWith(standin::ChosenWall wall) {
+        startGame();
+        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+        advance(1s);
+        server.rooms().chooseWall(std::move(wall));
+        app->rooms.requestEnterRoom(GameType::WHMJ, true);
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    }
+
+    static RoomController* room() {
+        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
+        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
+    }
+    static WhPlayer& me() { return dynamic_cast<WhPlayer&>(*room()->mySelf()); }
+
+    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
+    standin::SeatState& myState() { return table().hand()->state()[table().seatOf(MyUserData->id.get())]; }
+
+    static bool myTurn() {
+        return room() && room()->mySelf() && me().getHandCards().size() % 3 == 2 && me().getGameData().getIsMyTurn() &&
+               me().cardPanel().isSelectEnabled();
+    }
+    /// Drags the first tile of that value up and lets it go.
+    void discard(const char* notation) {
+        advance(500ms); // the drawn tile has dropped into place
+        const Tile wanted = parseTile(notation);
+        for (Card* tile : me().cardPanel().handTiles()) {
+            if (tile->getValue() != wanted) continue;
+            // The face: a wildcard's glow reaches beyond the body.
+            dragAt(centerOf(*tile->getCardImage()), {0, -120});
+            return;
+        }
+        FAIL() << "no " << notation << " in the hand";
+    }
+    static GameWindow* resultPopup() {
+        WindowManager& windows = WindowManager::getInstance();
+        if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
+        return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
+    }
+};
+
+TEST_F(WuhanJourney, TheReelTurnsUpTheWildcardBeforeTheFirstDrawAndWildcardsSortFirst) {
+    sitWith({.mine = "123m 456m 789s 1p 5p 6z 5z", .myDraws = "9p", .wild = "5p"});
+    ASSERT_TRUE(advanceUntil([] { return me().laiziReel() != nullptr; }, 10s));
+    EXPECT_EQ(G_RoomCfg->laiZi.get(), parseTile("5p"));
+    EXPECT_EQ(G_RoomCfg->remainNum.get(), 136 - 4 * 13);
+    ASSERT_TRUE(advanceUntil([] { return me().laiziReel() == nullptr; }, 10s));
+    EXPECT_EQ(me().getHandCards().size(), 13U) << "the first draw waits for the reel";
+    ASSERT_TRUE(advanceUntil(myTurn, 5s));
+    EXPECT_TRUE(G_RoomCfg->showLaiZi.get());
+
+    // Red dragon, green dragon, then the wildcard.
+    Tiles order;
+    for (Card* tile : me().cardPanel().handTiles()) order.push_back(tile->getValue());
+    ASSERT_GE(order.size(), 3U);
+    EXPECT_EQ(toString({order[0], order[1], order[2]}), "56z 5p");
+}
+
+TEST_F(WuhanJourney, ADiscardedDragonIsAKongThatLeavesTheRiverEmptyAndDoublesTheSeat) {
+    sitWith({.mine = "123m 456m 789s 1p 99p 5z", .myDraws = "1z 2z", .wild = "3s"});
+    ASSERT_TRUE(advanceUntil(myTurn, 20s));
+    discard("5z");
+    ASSERT_TRUE(advanceUntil([this] { return toString(myState().river) == "5z"; }, 3s));
+    EXPECT_TRUE(advanceUntil([] { return me().getOperateAnim().value_or(kOpeCancel) == kOpeHzGang; }, 2s));
+    ASSERT_TRUE(advanceUntil([] { return me().getGameData().hzOutNum.get() == 1; }, 3s));
+    EXPECT_TRUE(me().cardPanel().riverTiles().empty()) << "a kong lies in no river";
+    EXPECT_EQ(me().getGameData().whDoubleNum.get(), 2);
+    ASSERT_NE(me().userPanel(), nullptr);
+    EXPECT_EQ(me().userPanel()->multipleText(), "x2");
+    // A kong brings a replacement, which the player discards as ever.
+    ASSERT_TRUE(advanceUntil(myTurn, 5s));
+    discard("2z");
+    ASSERT_TRUE(advanceUntil([this] { return toString(myState().river) == "52z"; }, 3s));
+    EXPECT_EQ(me().cardPanel().riverTiles().size(), 1U);
+}
+
+TEST_F(WuhanJourney, TheSeaBottomDrawIsKeptAndAWildcardWinsWithIt) {
+    sitWith({.mine = "123m 456m 789m 13p 5s 9s", .myDraws = "1z 9s", .drawsLeft = 5, .wild = "5s"});
+    ASSERT_TRUE(advanceUntil(myTurn, 20s));
+    EXPECT_FALSE(me().getGameData().isHaiDi.get());
+    discard("1z");
+    // The others keep their sea-bottom tiles, and then the player draws the last one.
+    ASSERT_TRUE(advanceUntil([] { return me().isOperating(); }, 30s));
+    EXPECT_TRUE(me().getGameData().isHaiDi.get());
+    EXPECT_FALSE(me().getGameData().getIsMyTurn()) << "no discard from the sea bottom";
+    EXPECT_TRUE(me().operatePanel()->bundle().hu);
+    tap("operatePanel/huBtn");
+    ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 5s));
+    const PlayerResult& mine = room()->handEnding().lastRecord()->mine()->result;
+    EXPECT_GT(mine.iTurnMoney, 0);
+    std::vector<int> ids;
+    for (const Fan& fan : mine.iFansTb) ids.push_back(fan.iFanId);
+    // Self-drawn from the sea bottom is a big hu; the wildcard stood for a 9s, so it is not hard.
+    EXPECT_EQ(ids, (std::vector<int>{standin::Wuhan::kBigHuBase, standin::Wuhan::kSelfDrawnBig}));
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 10s));
+}
+
+TEST_F(WuhanJourney, ADropInMidHandRebuildsTheWildcardAndTheKongs) {
+    sitWith({.mine = "123m 456m 789s 1p 99p 5z", .myDraws = "1z 2z", .wild = "3s"});
+    ASSERT_TRUE(advanceUntil(myTurn, 20s));
+    discard("5z");
+    ASSERT_TRUE(advanceUntil([] { return me().getGameData().hzOutNum.get() == 1; }, 3s));
+    machine.network.link().cut();
+    ASSERT_TRUE(advanceUntil([] { return room() && room()->enterType() == EnterType::ET_RECONN; }, 10s));
+    EXPECT_EQ(G_RoomCfg->laiZi.get(), parseTile("3s"));
+    EXPECT_TRUE(G_RoomCfg->showLaiZi.get());
+    EXPECT_EQ(me().getGameData().hzOutNum.get(), 1) << "the kong is counted again";
+    EXPECT_TRUE(me().cardPanel().riverTiles().empty());
+    EXPECT_EQ(me().getGameData().whDoubleNum.get(), 2);
+    ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 600s));
+}
+
+} // namespace
+} // namespace mj
