@@ -6,11 +6,12 @@
 #include "model/table/room_config.h"
 #include "screens/rules/wuhan/wh_card_panel.h"
 #include "screens/rules/wuhan/wh_player.h"
-#include "screens/rules/wuhan/wh_user_panel.h"
 #include "screens/table/anim/tile_reel.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
+#include "screens/table/seat/game_view_badges.h"
 #include "screens/table/seat/operate_panel.h"
+#include "screens/table/seat/user_game_view.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "standin/rules/wuhan.h"
@@ -91,8 +92,11 @@ TEST_F(WuhanJourney, ADiscardedDragonIsAKongThatLeavesTheRiverEmptyAndDoublesThe
     ASSERT_TRUE(advanceUntil([] { return me().getGameData().hzOutNum.get() == 1; }, 3s));
     EXPECT_TRUE(me().cardPanel().riverTiles().empty()) << "a kong lies in no river";
     EXPECT_EQ(me().getGameData().whDoubleNum.get(), 2);
-    ASSERT_NE(me().userPanel(), nullptr);
-    EXPECT_EQ(me().userPanel()->multipleText(), "x2");
+    ASSERT_NE(me().userPanel().gameView(), nullptr);
+    const GameViewBadges& badges = me().userPanel().gameView()->badges();
+    ASSERT_NE(badges.doubleView(), nullptr);
+    EXPECT_TRUE(badges.doubleView()->getVisible());
+    EXPECT_EQ(badges.gangTiles(), Tiles{kRedDragon});
     // A kong brings a replacement, which the player discards as ever.
     ASSERT_TRUE(advanceUntil(myTurn, 5s));
     discard("2z");

@@ -52,8 +52,12 @@ void compareSeat(const CardPanel& panel, const standin::HandState& state, Server
     if (panel.seat() == SEAT_1 || state.isOver ? sorted(hand) != concealed : hand.size() != concealed.size())
         differ("hand", sorted(hand), concealed);
 
+    // A wildcard or dragon that a Wuhan player lets go is a kong, which lies in no river.
+    Tiles realRiver = truth.river;
+    if (G_RoomCfg->gameType.get() == GameType::WHMJ)
+        std::erase_if(realRiver, [](Tile tile) { return G_RoomCfg->isWhLaiZi(tile); });
     const Tiles river = valuesOf(panel.riverTiles());
-    if (river != truth.river) differ("river", river, truth.river);
+    if (river != realRiver) differ("river", river, realRiver);
 
     // A snapshot lists the melds by kind, not in the order in which they were made, so any order matches.
     std::vector<Tiles> realMelds;

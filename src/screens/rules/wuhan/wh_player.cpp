@@ -14,10 +14,6 @@
 namespace mj {
 namespace {
 
-constexpr Size kHeadSize{88, 88};
-constexpr float kBarTagsX = 560;
-constexpr float kBarHeight = 56;
-
 GuideManager* guide() {
     return GuideManager::hasInstance() ? &GuideManager::getInstance() : nullptr;
 }
@@ -31,36 +27,22 @@ OpValue kongOf(Tile tile) {
 } // namespace
 
 WhPlayer::WhPlayer(RoomController& room, LocalSeat seat, UserData& user, GameData& game)
-    : Player(room, seat, user, game, [this](Player& owner) -> CardPanel& {
-          return owner.add<WhCardPanel>(owner.seat(), owner.getGameData(), owner,
-                                        [this](Tile tile) { playWildKong(tile); });
-      }) {}
-
-void WhPlayer::initView() {
-    Player::initView();
-    auto& panel = add<WhUserPanel>(seat(), getGameData());
-    panel.setLevel(RoomCoord::of(seat()).userPanelLayer + 2);
-    m_userPanel = panel;
-    getGameData().isPlaying.bindNow(m_binds, [this](bool) { placeUserPanel(); });
-    getGameData().isExist.bind(m_binds, [this](bool) { placeUserPanel(); });
-}
-
-void WhPlayer::placeUserPanel() {
-    if (!m_userPanel) return;
-    if (seat() == SEAT_1) {
-        // In the player's own bar, after the coins.
-        const TableScreen screen = TableScreen::current();
-        m_userPanel->placeBeside({kBarTagsX - kHeadSize.width, screen.bottom() - kBarHeight},
-                                 {kHeadSize.width, kBarHeight});
-        return;
-    }
-    const auto head = getUserHeadAbsolutePos();
-    m_userPanel->setVisible(head.has_value());
-    if (head) m_userPanel->placeBeside(*head, kHeadSize);
-}
+    : Player(
+          room, seat, user, game,
+          [this](Player& owner) -> CardPanel& {
+              return owner.add<WhCardPanel>(owner.seat(), owner.getGameData(), owner,
+                                            [this](Tile tile) { playWildKong(tile); });
+          },
+          [](Player& owner) -> UserPanel& {
+              return owner.add<WhUserPanel>(owner.seat(), owner.getUserData(), owner.getGameData());
+          }) {}
 
 WhCardPanel& WhPlayer::whCardPanel() const {
     return static_cast<WhCardPanel&>(cardPanel());
+}
+
+WhUserPanel& WhPlayer::whUserPanel() const {
+    return static_cast<WhUserPanel&>(userPanel());
 }
 
 void WhPlayer::resetCounters() {
@@ -99,7 +81,7 @@ void WhPlayer::onDealCardOver(bool normal) {
 
 void WhPlayer::afterDeal(bool normal) {
     Player::onDealCardOver(normal);
-    if (seat() == SEAT_1 && m_userPanel) m_userPanel->playLaiziAnim();
+    whUserPanel().playLaiziAnim();
 }
 
 void WhPlayer::onOutCard(Tile tile, bool ting, bool ai) {
@@ -162,7 +144,6 @@ void WhPlayer::reconnTable(const Tiles& hand, const CardsInfo& cards, bool ai) {
     }
     Player::reconnTable(hand, rest, ai);
     whCardPanel().showLaiziCardAnim();
-    placeUserPanel();
 }
 
 } // namespace mj

@@ -14,8 +14,6 @@ class WhPlayer : public Player {
 public:
     WhPlayer(RoomController& room, LocalSeat seat, UserData& user, GameData& game);
 
-    void initView() override;
-
     void onGameStartBd(const HuaInfo& flowers) override;
     void onDealCardOver(bool normal) override;
     void onOutCard(Tile tile, bool ting, bool ai) override;
@@ -31,19 +29,16 @@ public:
     /// Counts a kong of that wildcard tile.
     void addLaiZiNum(Tile tile);
     WhCardPanel& whCardPanel() const;
-    WhUserPanel* userPanel() const { return m_userPanel.get(); }
+    WhUserPanel& whUserPanel() const;
     AnimLaizi* laiziReel() const { return m_reel.get(); }
 
 private:
     void resetCounters();
-    void placeUserPanel();
     /// The kong banner and voice of a discarded wildcard tile.
     void playWildKong(Tile tile);
     void afterDeal(bool normal);
 
-    Handle<WhUserPanel> m_userPanel;
     Handle<AnimLaizi> m_reel;
-    Scope m_binds{*this};
 };
 
 } // namespace mj
