@@ -224,6 +224,9 @@ TEST_F(TableJourney, TheSeatsShowTrusteeshipChatAndTheDealtFlowers) {
     const auto words = below<Text>(*bubbles.front());
     ASSERT_FALSE(words.empty());
     EXPECT_EQ(words.front()->getText(), "快点吧");
+    // The right seat's bubble is moved in from the screen's edge, whole.
+    const DrawingBase& bubble = *bubbles.front()->getChildren().front();
+    EXPECT_LE(bubble.getAbsolutePos().x + bubble.getSize().width, Stage::getInstance().size().width);
     advance(5s);
     EXPECT_TRUE(below<AnimChat>(right).empty()) << "the bubble goes by itself";
 

@@ -49,6 +49,19 @@ Button& textButton(DrawingBase& parent, const std::string& file, Insets grid, Si
     return button;
 }
 
+/// A bubble at a seat near the screen's edge moves in until it is whole.
+void keepOnScreen(DrawingBase& bubble) {
+    const TableScreen screen = TableScreen::current();
+    Size size{};
+    for (const DrawingBase* part : bubble.getChildren()) {
+        size.width = std::max(size.width, part->getSize().width);
+        size.height = std::max(size.height, part->getSize().height);
+    }
+    const Vec2 at = bubble.getPos();
+    bubble.setPos(std::clamp(at.x, screen.left(), std::max(screen.left(), screen.right() - size.width)),
+                  std::clamp(at.y, screen.top(), std::max(screen.top(), screen.bottom() - size.height)));
+}
+
 void send(const auto& packet) {
     if (GameSocketMgr) GameSocketMgr->sendMsg(packet);
 }
@@ -718,6 +731,7 @@ void Player::showChatWord(const std::string& text) {
         auto& bubble = m_chatHolder->add<AnimChat>();
         bubble.setLevel(RoomCoord::AnimLayer);
         bubble.play(ChatParams{.pos = *at, .chatInfo = text, .seat = seat().value, .isGame = getIsInGamePos()});
+        keepOnScreen(bubble);
     }
     playChatSound(text, getUserData().sex.get());
 }
