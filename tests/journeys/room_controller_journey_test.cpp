@@ -1,4 +1,5 @@
 // The room controller against the stand-in, with seats and a clock that write down what the room asks of them.
+#include "anim/anim_manager.h"
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
@@ -9,7 +10,9 @@
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
+#include "screens/table/anim/check_anims.h"
 #include "screens/table/anim/coin_fly_anim.h"
+#include "screens/table/anim/shaizi_anim.h"
 #include "screens/table/anim/upgrade_coin_show.h"
 #include "screens/table/dealer.h"
 #include "screens/table/friend_room_bill_detail_view.h"
@@ -320,6 +323,23 @@ TEST_F(RoomControllerJourney, ALevelGainedShowsItsCoinsInsideTheLevelUpAndTheyGo
     const Handle<DrawingBase> upgrade = show->getParent();
     ASSERT_TRUE(advanceUntil([&] { return !upgrade; }, 5s));
     EXPECT_FALSE(show);
+}
+
+TEST_F(RoomControllerJourney, TheTablesAnimationsEndWithItWithoutCallingBack) {
+    sit();
+    int calls = 0;
+    AnimManager& anims = AnimManager::getInstance();
+    const Handle<AnimationBase> check = anims.play(
+        AnimationTag::AnimSCCha, SCChaParams{.animType = AnimSCChaType::AnimChaDaJiao, .onComplete = [&] { ++calls; }});
+    const Handle<AnimationBase> dice = anims.play(AnimationTag::ShaiZi, ShaiziParams{.onComplete = [&] { ++calls; }});
+    ASSERT_TRUE(check);
+    ASSERT_TRUE(dice);
+    room().leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    EXPECT_FALSE(check);
+    EXPECT_FALSE(dice);
+    advance(3s);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {

@@ -86,13 +86,20 @@ void RoomController::initView() {
     onEnsureGameType(std::exchange(m_pendingEntry, {}));
 }
 
+void RoomController::releaseRoomAnims() {
+    if (!AnimManager::hasInstance()) return;
+    AnimManager& anims = AnimManager::getInstance();
+    anims.releaseAnimByTag(AnimationTag::RoomStart, AnimationTag::RoomEnd);
+    // The checks call back into the table that started them, so they must not outlive it either.
+    anims.releaseAnimByTag(AnimationTag::AnimSCCha);
+}
+
 void RoomController::teardown() {
     if (GameSocketMgr) GameSocketMgr->sendMsg(LogoutRoomReq{});
     G_RoomCfg->clearForExitRoom();
     if (GuideManager::hasInstance()) GuideManager::getInstance().stop();
     if (kMusicPlayer) kMusicPlayer->stop();
-    if (AnimManager::hasInstance())
-        AnimManager::getInstance().releaseAnimByTag(AnimationTag::RoomStart, AnimationTag::RoomEnd);
+    releaseRoomAnims();
     unCoverSocketTool();
     m_friendTable.reset();
     m_handEnding.reset();
@@ -116,8 +123,7 @@ void RoomController::onEnsureGameType(const Bundle& entry) {
     // Nothing of the last table's hand goes on at this one.
     m_dealer->cancel();
     m_handEnding->cancel();
-    if (AnimManager::hasInstance())
-        AnimManager::getInstance().releaseAnimByTag(AnimationTag::RoomStart, AnimationTag::RoomEnd);
+    releaseRoomAnims();
     RoomConfig& room = *G_RoomCfg;
     room.gameType.set(config->iGameType);
     room.playType.set(config->iPlayType);

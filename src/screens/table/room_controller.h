@@ -117,6 +117,8 @@ private:
     void onBgTouch(const Touch& touch);
     void initTalkCommands();
     void teardown() override;
+    /// Ends the animations that the manager plays for this table: the dice, fades, banners and checks.
+    void releaseRoomAnims();
 
     Bundle m_pendingEntry;
     std::unique_ptr<RoomVariant> m_variant;
