@@ -11,10 +11,15 @@
 #include "screens/table/anim/add_money_anim.h"
 #include "screens/table/anim/big_fan_anim.h"
 #include "screens/table/anim/chat_anim.h"
+#include "screens/table/anim/expression_anim.h"
+#include "screens/table/anim/face_anim.h"
+#include "screens/table/anim/seat_badges.h"
 #include "screens/table/anim/upgrade_coin_show.h"
+#include "screens/table/anim/win_game_anim.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
+#include "ui/widgets/image.h"
 
 #include <fmt/core.h>
 
@@ -124,6 +129,39 @@ const GalleryPage animations("animations", [](Studio& studio) {
         wings->play();
         studio.filmstrip(kFrames, 190ms, fmt::format("big_fan_{}", fan));
         if (wings) wings->destroy();
+    }
+
+    // The badge of the player's own auto-play slides into the corner; another seat's robot blinks.
+    auto& corner = stageRoot().add<Node>();
+    corner.setPos(display::right(), display::bottom());
+    corner.add<AnimAi>().play(true);
+    auto& robot = stageRoot().add<AnimRobot>();
+    robot.setPos(display::cx(), display::cy());
+    robot.play(RobotParams{.flag = true, .seat = 3});
+    studio.filmstrip(kFrames, 160ms, "auto_play");
+    corner.destroy();
+    robot.destroy();
+
+    // A win zooms the table and shakes it.
+    auto& room = stageRoot().add<Node>();
+    room.setSize(display::width(), display::height());
+    for (const bool right : {false, true}) {
+        auto& half = room.add<Image>("room/table.png");
+        half.setSize(display::width() / 2, display::height());
+        half.setPos(right ? display::cx() : 0, 0);
+        if (right) half.addPropScaleSolid(0, -1, 1, kCenterDrawing);
+    }
+    AnimationWinGame::playOn(room);
+    studio.filmstrip(kFrames, 140ms, "win_game");
+    room.destroy();
+
+    // The face player of its own, at the first seat's place.
+    {
+        ExpressionAnim faces;
+        constexpr int kFace = 14;
+        stageRoot().addChild(*faces.play(
+            1, {.format = faceFrameFormat(kFace), .count = faceRow(kFace)->imgCount, .cycle = 1400ms, .playCount = 2}));
+        studio.filmstrip(kFrames, 200ms, "expression");
     }
 
     // The effects over the whole screen, and every other kind of particle in an emitter of its own.
