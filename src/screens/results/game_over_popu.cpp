@@ -12,6 +12,7 @@
 #include "net/php_manager.h"
 #include "screens/common/animation_particles.h"
 #include "screens/guide/guide_manager.h"
+#include "screens/results/wuhan_panel.h"
 #include "screens/table/card.h"
 #include "screens/table/hand/hand_layout.h"
 #include "screens/table/operate_functions.h"
@@ -222,8 +223,10 @@ void GameOverWinPopu::freshFanxingView() {
     if (isSichuan(type) || type == GameType::WHMJ) {
         nick.hide();
         fan.hide();
-        if (type == GameType::WHMJ)
+        if (type == GameType::WHMJ) {
             if (auto* line = getControl<DrawingBase>("img_bg/total_view/sep_line_2")) line->hide();
+            createWhmjFanxing();
+        }
         if (isSichuan(type)) freshMidFanxingView();
         return;
     }
@@ -253,6 +256,21 @@ void GameOverWinPopu::freshFanxingView() {
         .text = names, .size = count > 3 ? 24 : 28, .width = 600, .align = kAlignLeft, .color = kYellow, .wrap = true});
     block.align(kAlignLeft, fan.getPos().x + fan.getSize().width + 10, 0);
     freshMidFanxingView();
+}
+
+void GameOverWinPopu::createWhmjFanxing() {
+    auto& total = *getControl<DrawingBase>("img_bg/total_view");
+    const DrawingBase& header = *getControl<DrawingBase>("img_bg/total_view/fan_view");
+    std::string folder(path());
+    // A winner's popup for another's win keeps the loser's pictures.
+    if (myAmount(m_analysis) != 0 && m_analysis.winPlayer != m_analysis.myInfo) folder = "popu/room/gameOver/lose/";
+    const auto nick = [](const SeatResult& seat, int bytes) { return nickOf(seat, bytes); };
+    std::vector<WuhanColumn> columns = wuhanColumns(*m_record, m_analysis, nick);
+    const std::string myNick = m_analysis.myInfo ? nickOf(*m_analysis.myInfo, 12) : std::string{};
+    m_shareExtraInfos = wuhanShareExtras(m_analysis, columns, myNick);
+    auto& panel = total.add<WuhanResultPanel>(std::move(columns), folder);
+    panel.setPos((total.getSize().width - panel.getSize().width) / 2, header.getPos().y + 10);
+    m_whPanel = panel;
 }
 
 void GameOverWinPopu::freshMidFanxingView() {
@@ -397,6 +415,7 @@ void GameOverWinPopu::startGameShare() {
     if (type == GameType::GDMJ && shown.result.iHorseResult)
         addText("摸马", fmt::format("x{}", shown.result.iHorseNum));
     for (const auto& [name, value] : pushDownShareExtras(*m_record, shown)) addText(name, value);
+    for (const auto& [name, value] : m_shareExtraInfos) addText(name, value);
 
     Json melds = Json::array();
     for (const MeldEntry& meld : shown.iExtraCards)

@@ -10,6 +10,7 @@
 namespace mj {
 
 class ScrollView;
+class WuhanResultPanel;
 
 class GameOverWinPopu : public GameWindowOf<std::shared_ptr<HandRecord>> {
 public:
@@ -30,6 +31,8 @@ public:
 
     const ResultAnalysis& analysis() const { return m_analysis; }
     const FanSummary& fanInfos() const { return m_fans; }
+    /// Wuhan's panel; none elsewhere.
+    WuhanResultPanel* wuhanPanel() const { return m_whPanel.get(); }
     /// The best-win icon showed.
     bool isMax() const { return m_isMax; }
     /// Sharing waits for the share panel to close.
@@ -52,6 +55,8 @@ protected:
     virtual void freshGameOverInfo();
 
     void freshFanxingView();
+    /// Wuhan's columns and drawer in place of the header line and the list.
+    void createWhmjFanxing();
     void freshCardsView(const SeatResult& seat, DrawingBase& view);
 
 private:
@@ -73,6 +78,9 @@ private:
     bool m_closeFlag = false;
     bool m_sharing = false;
     Handle<Timer> m_billDelay;
+    Handle<WuhanResultPanel> m_whPanel;
+    /// What the rule set adds to a share, as name and value.
+    std::vector<std::pair<std::string, std::string>> m_shareExtraInfos;
 };
 
 class GameOverLosePopu : public GameOverWinPopu {

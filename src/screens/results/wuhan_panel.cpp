@@ -1,0 +1,215 @@
+#include "screens/results/wuhan_panel.h"
+
+#include "model/settings/fan_xing_config.h"
+#include "ui/tool_kit.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/scroll_view.h"
+#include "ui/widgets/text.h"
+
+#include <fmt/core.h>
+
+namespace mj {
+namespace {
+
+constexpr Color kYellow{255, 255, 0};
+/// The id of the big hu's base among Wuhan's patterns.
+constexpr int kBigHuBase = 1;
+constexpr int kNickBytes = 9;
+constexpr float kNickY = 38;
+constexpr float kAmountY = kNickY + 55;
+constexpr float kMultipleY = kNickY + 100;
+constexpr float kMultipleIcon = 38;
+constexpr float kLineStep = 35;
+constexpr float kFirstLine = 25;
+constexpr float kLineSpacer = 45;
+constexpr float kArrowBand = 34;
+
+/// A text centred on a point of its parent, in a box of `width`.
+Text& centredText(DrawingBase& parent, std::string text, int size, Color color, Vec2 centre, float width) {
+    auto& label = parent.add<Text>(
+        TextParams{.text = std::move(text), .size = size, .width = width, .align = kAlignCenter, .color = color});
+    label.setPos(centre.x - label.getSize().width / 2, centre.y - label.getSize().height / 2);
+    return label;
+}
+
+} // namespace
+
+std::string tenthsText(int tenths) {
+    if (tenths % 10 == 0) return std::to_string(tenths / 10);
+    const int whole = tenths / 10;
+    const int rest = std::abs(tenths % 10);
+    return fmt::format("{}{}.{}", tenths < 0 && whole == 0 ? "-" : "", whole, rest);
+}
+
+std::string capName(FengDingType cap) {
+    switch (cap) {
+    case FengDingType::FengDing: return "封顶";
+    case FengDingType::JinDing: return "金顶";
+    case FengDingType::YangGuangDing: return "阳光顶";
+    case FengDingType::HaDing: return "哈顶";
+    case FengDingType::None: break;
+    }
+    return {};
+}
+
+std::string capPicture(FengDingType cap) {
+    switch (cap) {
+    case FengDingType::FengDing: return "feng_ding.png";
+    case FengDingType::JinDing: return "jin_ding.png";
+    case FengDingType::YangGuangDing: return "sun_ding.png";
+    case FengDingType::HaDing: return "ha_ding.png";
+    case FengDingType::None: break;
+    }
+    return {};
+}
+
+std::vector<WuhanColumn> wuhanColumns(const HandRecord& /*record*/, const ResultAnalysis& analysis,
+                                      const std::function<std::string(const SeatResult&, int)>& nick) {
+    std::vector<WuhanColumn> columns;
+    for (const SeatResult* seat : analysis.sorted) {
+        const PlayerResult& result = seat->result;
+        WuhanColumn column{.nick = nick(*seat, kNickBytes),
+                           .amount = result.iTurnMoney,
+                           .doubleNum = std::max(result.iDoubleNum, 0),
+                           .cap = result.iFengDingType,
+                           .isShown = seat == analysis.winPlayer,
+                           .huKind = "小胡"};
+        for (const Fan& fan : result.iFansTb) {
+            const auto name = MyFanXingConfig ? MyFanXingConfig->getName(GameType::WHMJ, fan.iFanId) : std::nullopt;
+            if (!name) continue;
+            column.fanTexts.push_back(fmt::format("{} x{}", *name, tenthsText(fan.iFanNum)));
+            if (fan.iFanId == kBigHuBase) column.huKind = "大胡";
+        }
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+std::vector<std::pair<std::string, std::string>>
+wuhanShareExtras(const ResultAnalysis& analysis, const std::vector<WuhanColumn>& columns, const std::string& myNick) {
+    std::vector<std::pair<std::string, std::string>> extras;
+    for (std::size_t i = 0; i < columns.size() && i < analysis.sorted.size(); ++i) {
+        const WuhanColumn& column = columns[i];
+        if (column.isShown) continue;
+        extras.emplace_back(positionText(analysis.sorted[i]->iLocalSeatId, myNick),
+                            fmt::format("{}倍   {}", column.doubleNum, capName(column.cap)));
+    }
+    return extras;
+}
+
+WuhanResultPanel::WuhanResultPanel(std::vector<WuhanColumn> columns, std::string folder)
+    : m_columns(std::move(columns)), m_folder(std::move(folder)) {}
+
+void WuhanResultPanel::initView() {
+    Node::initView();
+    auto& bg = add<Image>(m_folder + "wh_user_bg.png");
+    const Size size = bg.getSize();
+    setSize(size.width, size.height);
+    bg.setPos(0, 0);
+    const float width = size.width - 150;
+    buildColumns(bg, width);
+    buildDrawer(bg, width);
+}
+
+void WuhanResultPanel::buildColumns(Image& bg, float width) {
+    const float step = width / 4;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const WuhanColumn& column = m_columns[i];
+        const float x = 120 + width / 8 + step * static_cast<float>(i);
+        centredText(bg, column.nick, 32, kWhite, {x, kNickY}, step);
+        if (i + 1 < m_columns.size()) {
+            auto& line = bg.add<Image>(m_folder + "wh_sep_line.png");
+            line.setPos(x + step / 2 - line.getSize().width / 2, (bg.getSize().height - line.getSize().height) / 2);
+        }
+
+        // The coin and the amount, centred together.
+        auto& money = bg.add<Node>();
+        auto& coin = money.add<Image>("lobby/lobby_coin.png");
+        auto& amount = money.add<Text>(
+            TextParams{.text = (column.amount >= 0 ? "+" : "-") + ToolKit::formatMoney(std::abs(column.amount)),
+                       .size = 28,
+                       .color = kYellow});
+        amount.setPos(coin.getSize().width + 4, (coin.getSize().height - amount.getSize().height) / 2);
+        const float moneyWidth = coin.getSize().width + 4 + amount.getSize().width;
+        money.setPos(x - moneyWidth / 2, kAmountY - coin.getSize().height / 2);
+
+        if (column.isShown) {
+            centredText(bg, column.huKind, 28, kYellow, {x, kMultipleY}, step);
+            continue;
+        }
+        auto& multiple = bg.add<Node>();
+        auto& icon = multiple.add<Image>("popu/room/gameOver/laizi_double.png");
+        icon.setSize(kMultipleIcon, kMultipleIcon);
+        icon.setPos(0, -kMultipleIcon / 2);
+        auto& count =
+            multiple.add<Text>(TextParams{.text = std::to_string(column.doubleNum), .size = 28, .color = kYellow});
+        count.setPos(kMultipleIcon + 4, -count.getSize().height / 2);
+        float end = kMultipleIcon + 4 + count.getSize().width;
+        if (const std::string tag = capPicture(column.cap); !tag.empty()) {
+            auto& picture = multiple.add<Image>("popu/room/gameOver/" + tag);
+            picture.setPos(end + 6, -picture.getSize().height / 2);
+            end += 6 + picture.getSize().width;
+        }
+        multiple.setPos(x - end / 2, kMultipleY);
+    }
+}
+
+void WuhanResultPanel::buildDrawer(Image& bg, float width) {
+    const float step = width / 4;
+    auto& clip = bg.add<Node>();
+    clip.setPos(kDrawerLeft, bg.getSize().height - kDrawerHeight);
+    clip.setSize(width, kDrawerHeight);
+    clip.clipToBounds();
+
+    // Closed, only the arrow's band shows at the bottom.
+    auto& slider = clip.add<Node>();
+    slider.setPos(0, kDrawerHeight - kArrowBand);
+    m_slider = slider;
+    auto& arrow = slider.add<Image>(m_folder + "wh_arrow_up.png");
+    arrow.setPos((width - arrow.getSize().width) / 2, 0);
+    arrow.setEventTouch([this](const Touch& touch) {
+        if (touch.action == kFingerDown) toggleDrawer();
+    });
+    m_arrow = arrow;
+    auto& sheet = slider.add<Image>(m_folder + "wh_up_bg.png", Insets{20, 20, 20, 20});
+    sheet.setSize(width, kSlide);
+    sheet.setPos(0, kArrowBand);
+    auto& list = slider.add<ScrollView>(0, kArrowBand, width, kSlide + 40, true);
+    list.setScrollBarWidth(8);
+
+    std::size_t lines = 1;
+    for (const WuhanColumn& column : m_columns) lines = std::max(lines, column.fanTexts.size() + 1);
+    auto& content = create<Node>(list);
+    content.setSize(width, kFirstLine + kLineStep * static_cast<float>(lines) + kLineSpacer);
+    list.addChild(content);
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const WuhanColumn& column = m_columns[i];
+        const float x = width / 8 + step * static_cast<float>(i);
+        const std::string total = column.isShown ? "赢家底倍 " : "总计 ";
+        centredText(content, total + std::to_string(column.doubleNum), 26, kYellow, {x, kFirstLine}, step);
+        for (std::size_t k = 0; k < column.fanTexts.size(); ++k)
+            centredText(content, column.fanTexts[k], 26, kWhite,
+                        {x, kFirstLine + kLineStep * static_cast<float>(k + 1)}, step);
+    }
+}
+
+DrawingBase* WuhanResultPanel::arrow() const {
+    return m_arrow.get();
+}
+
+void WuhanResultPanel::toggleDrawer() {
+    if (!m_slider || m_sliding) return;
+    m_sliding = true;
+    const float rest = kDrawerHeight - kArrowBand;
+    const float from = m_open ? rest - kSlide : rest;
+    const float to = m_open ? rest : rest - kSlide;
+    m_slider->addPropTranslate(1, {0, 0}, {0, to - from}, {kSlideTime}).removeAtEnd([this, to] {
+        if (!m_slider) return;
+        m_slider->setY(to);
+        m_open = !m_open;
+        m_sliding = false;
+        if (m_arrow) m_arrow->setFile(m_folder + (m_open ? "wh_arrow_down.png" : "wh_arrow_up.png"));
+    });
+}
+
+} // namespace mj

@@ -1,0 +1,96 @@
+#include "screens/results/wuhan_panel.h"
+
+#include "base/json.h"
+#include "model/player/user_data.h"
+#include "model/settings/fan_xing_config.h"
+#include "screens/results/game_over_popu.h"
+#include "support/journey/game_test.h"
+#include "ui/widgets/image.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+TEST(WuhanPanel, TellsTenthsCapsAndTheLosersShare) {
+    const std::pair<int, const char*> tenths[] = {{15, "1.5"}, {20, "2"}, {10, "1"}, {5, "0.5"}, {125, "12.5"}};
+    for (const auto& [value, text] : tenths) EXPECT_EQ(tenthsText(value), text) << value;
+    EXPECT_EQ(capPicture(FengDingType::JinDing), "jin_ding.png");
+    EXPECT_EQ(capPicture(FengDingType::None), "");
+
+    SeatResult winner{.iLocalSeatId = SEAT_1};
+    SeatResult capped{.iLocalSeatId = SEAT_2};
+    SeatResult plain{.iLocalSeatId = SEAT_3};
+    const ResultAnalysis analysis{.sorted = {&winner, &capped, &plain}, .winPlayer = &winner};
+    const std::vector<WuhanColumn> columns{
+        {.isShown = true}, {.doubleNum = 8, .cap = FengDingType::JinDing}, {.doubleNum = 4}};
+    const auto extras = wuhanShareExtras(analysis, columns, "me");
+    ASSERT_EQ(extras.size(), 2U);
+    EXPECT_EQ(extras[0], (std::pair<std::string, std::string>{"下家", "8倍   金顶"}));
+    EXPECT_EQ(extras[1], (std::pair<std::string, std::string>{"对家", "4倍   "}));
+}
+
+class WuhanResult : public GameTest {
+protected:
+    WuhanResult() {
+        startGame();
+        EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+        advance(1s);
+        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        MyFanXingConfig->fill(Json::decode(R"({"25": {"1": "大胡基础分", "2": "小胡基础分", "3": "开口"}})"));
+    }
+
+    /// Seat `winner` won; its patterns are `fans`.
+    static std::shared_ptr<HandRecord> hand(int winner, std::vector<Fan> fans) {
+        auto record = std::make_shared<HandRecord>();
+        record->gameType = GameType::WHMJ;
+        record->iType = 1;
+        for (int seat = 1; seat <= 4; ++seat) {
+            SeatResult entry;
+            entry.result.iUserId = seat == 1 ? MyUserData->id.get() : UserId{500 + seat};
+            entry.iLocalSeatId = LocalSeat{seat};
+            entry.result.iTurnMoney = seat == winner ? 300 : -100;
+            entry.result.iDoubleNum = seat;
+            if (seat == winner) entry.result.iFansTb = fans;
+            entry.iUserData = std::make_shared<UserData>();
+            record->players.emplace(entry.result.iUserId, std::move(entry));
+        }
+        return record;
+    }
+    GameOverWinPopu& open(WindowTag tag, std::shared_ptr<HandRecord> record) {
+        WindowManager::getInstance().showWindow(tag, std::move(record));
+        advance(500ms);
+        return dynamic_cast<GameOverWinPopu&>(*WindowManager::getInstance().containsWindowByTag(tag));
+    }
+};
+
+TEST_F(WuhanResult, TheWinnersColumnTellsHisHuAndTheDrawerSlidesBothWays) {
+    GameOverWinPopu& popup = open(WindowTag::GameOverWinPopu, hand(1, {{1, 100}, {3, 15}, {99, 20}}));
+    WuhanResultPanel* panel = popup.wuhanPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->columns().size(), 4U);
+    const WuhanColumn& mine = panel->columns().front();
+    EXPECT_TRUE(mine.isShown);
+    EXPECT_EQ(mine.huKind, "大胡");
+    EXPECT_EQ(mine.fanTexts, (std::vector<std::string>{"大胡基础分 x10", "开口 x1.5"}))
+        << "a nameless pattern is left out";
+    EXPECT_EQ(panel->columns()[2].doubleNum, 3);
+
+    tap(*panel->arrow());
+    EXPECT_TRUE(panel->isSliding());
+    advance(WuhanResultPanel::kSlideTime + 50ms);
+    EXPECT_TRUE(panel->isDrawerOpen());
+    tap(*panel->arrow());
+    advance(WuhanResultPanel::kSlideTime + 50ms);
+    EXPECT_FALSE(panel->isDrawerOpen());
+}
+
+TEST_F(WuhanResult, ASmallHuAndAnothersWinKeepTheirPictures) {
+    GameOverWinPopu& popup = open(WindowTag::GameOverLosePopu, hand(2, {{2, 10}}));
+    ASSERT_NE(popup.wuhanPanel(), nullptr);
+    EXPECT_EQ(popup.wuhanPanel()->columns()[1].huKind, "小胡");
+    EXPECT_TRUE(popup.wuhanPanel()->columns()[1].isShown);
+    EXPECT_FALSE(isShown("gameOverLosePopu/img_bg/total_view/sep_line_2"));
+}
+
+} // namespace
+} // namespace mj
