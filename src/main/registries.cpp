@@ -5,6 +5,7 @@
 #include "screens/guide/guide_windows.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/results/result_windows.h"
+#include "screens/rules/guangdong/guangdong_variant.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/room_state.h"
@@ -28,6 +29,7 @@ void registerWindows(WindowConfigMap& windows) {
 
 void registerAnimations(AnimManager& anims) {
     registerTableAnims(anims);
+    registerGuangdongAnims(anims);
 }
 
 } // namespace mj

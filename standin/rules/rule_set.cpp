@@ -3,6 +3,7 @@
 #include "protocol/packets/stop_round.h"
 #include "standin/play/hand.h"
 #include "standin/play/pace.h"
+#include "standin/rules/guangdong.h"
 #include "standin/rules/guobiao.h"
 #include "standin/rules/wuhan.h"
 
@@ -32,6 +33,7 @@ void RuleSet::announceEnd(Hand& hand, StopRoundBd end) {
 std::unique_ptr<RuleSet> makeRuleSet(GameType type) {
     switch (type) {
     case GameType::GBMJ: return std::make_unique<Guobiao>();
+    case GameType::GDMJ: return std::make_unique<Guangdong>();
     case GameType::WHMJ: return std::make_unique<Wuhan>();
     default: return nullptr;
     }

@@ -92,7 +92,7 @@ public:
     virtual void completeSnapshot(const Hand&, ReconnSuccess&) const {}
 
 protected:
-    void setPlayType(int playType) { m_customs.playType = playType; }
+    void setCustoms(const Customs& customs) { m_customs = customs; }
 
 private:
     Customs m_customs;

@@ -237,11 +237,13 @@ TEST_F(RoomControllerJourney, AChangeOfTableKeepsTheSeatsAndAnotherGameTypeRemak
     EXPECT_EQ(room().getPlayer(SEAT_2), first);
     EXPECT_EQ(room().variant()->type(), GameType::GBMJ);
 
-    // No rule set but Guobiao is played here: the Guobiao seats go, and none of their class is reused.
+    // Another rule set: the Guobiao seats go, and the new rule set's are made.
+    const Handle<RoomSeat> guobiaoSeat = *first;
     LoginRoomRsp other{.iConfig = {.iGameType = GameType::GDMJ}, .iMySeatId = G_RoomCfg->mySeat.get()};
     room().onEnsureGameType(other);
-    EXPECT_EQ(room().getPlayer(SEAT_2), nullptr);
-    EXPECT_EQ(room().variant(), nullptr);
+    EXPECT_FALSE(guobiaoSeat);
+    ASSERT_NE(room().variant(), nullptr);
+    EXPECT_EQ(room().variant()->type(), GameType::GDMJ);
 }
 
 TEST_F(RoomControllerJourney, AReconnectRebuildsTheSeatsAndLightsTheSeatThatMustDiscard) {

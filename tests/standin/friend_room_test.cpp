@@ -162,7 +162,10 @@ TEST_F(FriendRoom, AMasterWhoCannotPayOpensNothing) {
 
 TEST_F(FriendRoom, TheConfigurationOffersWhatCanBePlayed) {
     const Json list = call("battle", "room_config")["data"]["list"];
-    EXPECT_EQ(list.keys(), (std::vector<std::string>{"180", "580"}));
+    std::vector<std::string> playable;
+    for (const Level& level : friendLevels())
+        if (server.rooms().canPlay(level.gameType)) playable.push_back(std::to_string(level.id));
+    EXPECT_EQ(list.keys(), playable);
     EXPECT_EQ(list["180"]["money"].asInt(), 200);
     EXPECT_EQ(list["180"]["roundnum"]["8"].asString(), "8局");
 }

@@ -4,6 +4,7 @@
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
 #include "protocol/packets/stop_round.h"
+#include "screens/rules/guangdong/guangdong_variant.h"
 #include "screens/rules/wuhan/wuhan_variant.h"
 #include "screens/table/hand/gb_card_panel.h"
 #include "screens/table/hand_ending.h"
@@ -46,6 +47,7 @@ void GuobiaoVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
 void registerRoomVariants() {
     registerRoomVariant(GameType::GBMJ, [] { return std::make_unique<GuobiaoVariant>(); });
     registerRoomVariant(GameType::WHMJ, [] { return std::make_unique<WuhanVariant>(); });
+    registerRoomVariant(GameType::GDMJ, [] { return std::make_unique<GuangdongVariant>(); });
 }
 
 } // namespace mj

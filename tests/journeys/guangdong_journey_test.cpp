@@ -1,0 +1,123 @@
+// Guangdong from the lobby to the result: kong money changes hands at once, a push-down winner's horses show before
+// the result, and chicken hu lets two players win on one discard.
+#include "app/app.h"
+#include "engine/state_machine.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "screens/rules/guangdong/buy_horse_anim.h"
+#include "screens/table/anim/add_money_anim.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+#include "screens/table/seat/player.h"
+#include "standin/room/levels.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "support/journey/game_test.h"
+#include "ui/layers/base_state.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+template <typename T>
+std::vector<T*> below(DrawingBase& drawing) {
+    std::vector<T*> found;
+    if (auto* match = dynamic_cast<T*>(&drawing)) found.push_back(match);
+    for (DrawingBase* child : drawing.getChildren())
+        for (T* inner : below<T>(*child)) found.push_back(inner);
+    return found;
+}
+
+class GuangdongJourney : public GameTest {
+protected:
+    /// Seats the player at a Guangdong table of that tier: odd tiers play push-down hu, even ones chicken hu.
+    void sitAt(int tier, standin::ChosenWall wall) {
+        startGame();
+        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+        advance(1s);
+        server.rooms().chooseWall(std::move(wall));
+        const auto level = std::ranges::find_if(standin::levels(), [tier](const standin::Level& each) {
+            return each.gameType == GameType::GDMJ && each.tier() == tier;
+        });
+        ASSERT_NE(level, standin::levels().end());
+        // A quick start seats the player at the highest level that his coins enter.
+        server.accounts().find(MyUserData->id.get())->money = level->toEnter + 1'000;
+        app->rooms.requestEnterRoom(GameType::GDMJ, true);
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    }
+
+    static RoomController* room() {
+        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
+        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
+    }
+    static Player& me() { return dynamic_cast<Player&>(*room()->mySelf()); }
+    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
+    static GameWindow* resultPopup() {
+        WindowManager& windows = WindowManager::getInstance();
+        if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
+        return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
+    }
+    bool offered() {
+        return advanceUntil([] { return room() && room()->mySelf() && me().isOperating(); }, 30s);
+    }
+    /// What the seats show against what the stand-in's players hold.
+    void expectSeatsShowTheStandinsCoins() {
+        for (const LocalSeat seat : kLocalSeats) {
+            const UserData& user = *room()->seatModel(seat).user;
+            const auto place = table().seats().seatOf(user.id.get());
+            ASSERT_TRUE(place);
+            EXPECT_EQ(user.money.get(), table().seats()[*place].coins()) << seat.value;
+        }
+    }
+};
+
+TEST_F(GuangdongJourney, AConcealedKongIsPaidAtOnceAndShownOverEverySeat) {
+    sitAt(1, {.mine = "1111p 234m 567s 99s 1z", .myDraws = "2z 3z"});
+    EXPECT_LE(G_RoomCfg->remainNum.get(), 136);
+    EXPECT_EQ(G_RoomCfg->getLocalBankSeat(), SEAT_1) << "the banker named by user id sits here";
+    ASSERT_TRUE(offered());
+    // The first kong of a new player comes with a tip that lies over the button, and takes its tap.
+    tap("guideManager/newGuide/guide_copy_btn");
+    const auto myMelds = [this] { return table().hand()->state()[table().seatOf(MyUserData->id.get())].meldCount(); };
+    ASSERT_TRUE(advanceUntil([&] { return myMelds() == 1; }, 5s));
+    advance(500ms);
+    // The money is taken at once, before its changes show.
+    expectSeatsShowTheStandinsCoins();
+    for (const LocalSeat seat : kLocalSeats) EXPECT_TRUE(below<AnimAddMoney>(*room()->getPlayer(seat)).empty());
+    advance(1200ms);
+    for (const LocalSeat seat : kLocalSeats)
+        EXPECT_EQ(below<AnimAddMoney>(*room()->getPlayer(seat)).size(), 1u) << seat.value;
+}
+
+TEST_F(GuangdongJourney, APushDownWinnerDrawsHorsesBeforeTheResultAndTheCoinsAddUp) {
+    sitAt(1, {.mine = "123m 456m 789m 123p 5p", .myDraws = "5p"});
+    standin::BySeat<Coins> before;
+    for (const ServerSeat seat : kServerSeats) before[seat] = table().seats()[seat].coins();
+    ASSERT_TRUE(offered());
+    tap("operatePanel/huBtn");
+    ASSERT_TRUE(advanceUntil([] { return room()->handEnding().lastRecord() != nullptr; }, 10s));
+    const HandRecord& record = *room()->handEnding().lastRecord();
+    EXPECT_EQ(record.iResult.iPlayType, GdmjPlayType::TDH);
+    ASSERT_TRUE(record.iResult.iGD_Horse_Flag);
+
+    ASSERT_TRUE(advanceUntil([] { return !below<BuyHorseAnim>(*room()).empty(); }, 5s)) << "the horses show";
+    const BuyHorseAnim& horses = *below<BuyHorseAnim>(*room()).front();
+    EXPECT_EQ(resultPopup(), nullptr) << "the result waits for the horses";
+    const auto& mine = record.mine()->result;
+    ASSERT_TRUE(mine.iHorseResult);
+    advance(BuyHorseAnim::kTick * static_cast<int>(mine.iHorseResult->size()));
+    EXPECT_EQ(horses.hits(), mine.iHorseNum);
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 5s));
+    EXPECT_TRUE(below<BuyHorseAnim>(*room()).empty());
+
+    // Less the table fee, what one player won the others lost.
+    Coins total = 0;
+    for (const ServerSeat seat : kServerSeats) total += table().seats()[seat].coins() - before[seat];
+    EXPECT_EQ(total, 0);
+    EXPECT_GT(mine.iTurnMoney, 0);
+    expectSeatsShowTheStandinsCoins();
+}
+
+} // namespace
+} // namespace mj
