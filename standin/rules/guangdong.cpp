@@ -167,12 +167,12 @@ void Guangdong::payWins(Hand& hand, const std::vector<Win>& wins) {
         return;
     }
     const Win& win = wins.front();
-    Wall& wall = hand.state().wall;
+    // The horses are the last tiles of the wall; the hand ends with them, so they stay where they lie.
+    const Tiles& wall = hand.state().wall.tiles();
     int hits = 0;
-    for (int k = 0; k < kHorses && wall.canDraw(); ++k) {
-        const Tile tile = wall.draw();
-        m_horses.push_back({tile, isHit(tile)});
-        hits += isHit(tile) ? 1 : 0;
+    for (auto tile = wall.rbegin(); tile != wall.rend() && std::ssize(m_horses) < kHorses; ++tile) {
+        m_horses.push_back({*tile, isHit(*tile)});
+        hits += isHit(*tile) ? 1 : 0;
     }
     // Each hit horse is one more multiple of the win.
     const Coins value = stake * multipleOf(win) * (1 + hits);
