@@ -1,6 +1,8 @@
 #include "screens/table/seat/user_panel.h"
 
 #include "anim/anim_manager.h"
+#include "anim/keyframe/atom_anim_node.h"
+#include "base/json.h"
 #include "engine/pictures.h"
 #include "engine/res_text.h"
 #include "model/player/base_info_data.h"
@@ -8,6 +10,8 @@
 #include "model/player/user_data.h"
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
+#include "model/settings/game_config.h"
+#include "net/php_manager.h"
 #include "screens/lobby/lobby_coin_node.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/card.h"
@@ -302,6 +306,53 @@ TEST_F(SeatViews, TheLackSuitIconFollowsTheChoiceAndFliesHomeFromIt) {
     EXPECT_LT(badges.queView()->getAbsolutePos().y, home.y);
     advance(400ms);
     EXPECT_EQ(badges.queView()->getAbsolutePos(), home);
+}
+
+TEST_F(SeatViews, AnotherPlayerLeavesWithAnAnimationAndThePlayerHimselfWithout) {
+    UserGameView& top = playing(SEAT_3);
+    UserGameView& mine = playing(SEAT_1);
+    const auto leaving = [](const UserGameView& view) {
+        std::vector<const AtomAnimNode*> found;
+        for (const DrawingBase* child : view.getChildren())
+            if (const auto* node = dynamic_cast<const AtomAnimNode*>(child)) found.push_back(node);
+        return found;
+    };
+    panel(SEAT_3).onUserExit();
+    const auto played = leaving(top);
+    ASSERT_EQ(played.size(), 1U);
+    EXPECT_EQ(played.front()->getPos(), Vec2(640 - 256, 100 - 369 / 2.0F));
+    EXPECT_FALSE(top.isShown());
+    panel(SEAT_1).onUserExit();
+    EXPECT_TRUE(leaving(mine).empty());
+    EXPECT_FALSE(mine.isShown());
+}
+
+TEST_F(SeatViews, OnATabletTheTopHeadAndItsMarksSitLowerButNotTheBankersMark) {
+    globals.create<GameConfig>();
+    globals.create<PhpManager>(Json::object({{"modelName", "Galaxy TAB iPAD"}}), kPlatformAndroid);
+    UserGameView& top = playing(SEAT_3);
+    EXPECT_EQ(top.getUserHeadAbsolutePos(), Vec2(596, 60));
+    EXPECT_EQ(top.getFaceAnimPos(), Vec2(396, 180));
+    EXPECT_EQ(top.getZhuangPos(), Vec2(654, 15));
+}
+
+TEST_F(SeatViews, TheWildcardFliesFromTheMiddleIntoItsTagAndShowsTheKongs) {
+    G_RoomCfg->gameType.set(GameType::WHMJ);
+    UserGameView& mine = playing(SEAT_1);
+    GameViewBadges& badges = mine.badges();
+    game(SEAT_1).lzOutNum.set(1);
+    G_RoomCfg->laiZi.set(parseTile("5s"));
+    G_RoomCfg->showLaiZi.set(false);
+    ASSERT_NE(badges.laiziCard(), nullptr);
+    const Vec2 home = badges.laiziCard()->getAbsolutePos();
+    badges.playLaiziAnim();
+    EXPECT_TRUE(badges.laiziCard()->getVisible());
+    EXPECT_TRUE(badges.gangView()->getVisible());
+    advance(200ms);
+    EXPECT_NE(badges.laiziCard()->getAbsolutePos(), home);
+    advance(300ms);
+    EXPECT_EQ(badges.laiziCard()->getAbsolutePos(), home);
+    EXPECT_TRUE(G_RoomCfg->showLaiZi.get());
 }
 
 } // namespace
