@@ -137,11 +137,6 @@ private:
                                    [&frame](const PacketSet::Entry& entry) { return entry.command == frame.command; });
     }
 
-    bool handRuns() {
-        standin::Table* seat = table();
-        return seat && seat->hand() && !seat->hand()->state().isOver;
-    }
-
     std::string where() const {
         return fmt::format("rules {} cut {} ({})", static_cast<int>(m_rules), cuts,
                            m_phase == Phase::Stepping       ? "playing"

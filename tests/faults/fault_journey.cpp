@@ -3,10 +3,16 @@
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
+#include "net/socket_mgr.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_variant.h"
+#include "standin/play/hand.h"
 #include "standin/room/rooms.h"
+#include "standin/room/table.h"
 #include "ui/layers/base_state.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/message_box.h"
 
 #include <fmt/core.h>
 
@@ -47,8 +53,8 @@ void FaultJourney::signIn() {
 
 void FaultJourney::sitAt(GameType type) {
     app->rooms.requestEnterRoom(type, true);
-    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 5s))
-        << "rules " << static_cast<int>(type);
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 15s))
+        << "rules " << static_cast<int>(type) << ": " << whereIsThePlayer();
 }
 
 RoomController* FaultJourney::room() {
@@ -65,6 +71,65 @@ std::vector<GameType> FaultJourney::playedRuleSets() {
     for (const GameType type : kGameTypes)
         if (server.rooms().canPlay(type) && makeRoomVariant(type)) played.push_back(type);
     return played;
+}
+
+bool FaultJourney::handRuns() {
+    standin::Table* seat = table();
+    return seat && seat->hand() && !seat->hand()->state().isOver;
+}
+
+bool FaultJourney::signedIn() {
+    return MyUserData && MyUserData->isLogin.get();
+}
+
+void FaultJourney::reachLobby() {
+    Millis sinceMove{};
+    Millis inLobby{};
+    const bool reached = advanceUntil(
+        [&] {
+            if (showingError()) return true;
+            if ((sinceMove += kFrame) >= 2s) {
+                sinceMove = {};
+                if (room()) {
+                    room()->onBack();
+                } else if (signedIn()) {
+                } else if (Button* answer = offeredAnswer()) {
+                    // Something may lie over it for a while, such as a toast's shade.
+                    try {
+                        tap(*answer);
+                    } catch (const std::exception&) {
+                    }
+                } else {
+                    // A box that comes while another is open is dropped. The player tries to play, which connects.
+                    app->rooms.requestEnterRoom({}, true);
+                }
+            }
+            // A sign-in has its train of replies: the lobby is there once it has stood for a while.
+            const bool there =
+                StateChange::currentState() == States::Lobby && signedIn() && GameSocketMgr->isSocketOpen();
+            inLobby = there ? inLobby + kFrame : Millis{};
+            return inLobby >= 2s;
+        },
+        900s);
+    ASSERT_FALSE(showingError()) << "the game failed and shows the error page";
+    ASSERT_TRUE(reached) << "the lobby is out of reach: " << whereIsThePlayer();
+}
+
+Button* FaultJourney::offeredAnswer() {
+    for (MessageBox* box : below<MessageBox>(stageRoot())) {
+        if (!box->isShown()) continue;
+        Button& button = box->leftBtn();
+        const std::string text = button.find<Text>("left_text").getText();
+        if (text == "重新登录" || text == "重新连接" || text == "确认") return &button;
+    }
+    return nullptr;
+}
+
+std::string FaultJourney::whereIsThePlayer() {
+    const auto state = StateChange::currentState();
+    return fmt::format("state {}{}, {}, {}", state ? static_cast<int>(*state) : 0, room() ? " at a table" : "",
+                       MyUserData && MyUserData->isLogin.get() ? "signed in" : "signed out",
+                       GameSocketMgr && GameSocketMgr->isSocketOpen() ? "connected" : "not connected");
 }
 
 void FaultJourney::report(std::string_view name, double value) {

@@ -10,9 +10,20 @@
 
 namespace mj {
 
+class Button;
 class RoomController;
 namespace standin {
 class Table;
+}
+
+/// The drawings of type `T` at or below `drawing`.
+template <typename T>
+std::vector<T*> below(DrawingBase& drawing) {
+    std::vector<T*> found;
+    if (auto* match = dynamic_cast<T*>(&drawing)) found.push_back(match);
+    for (DrawingBase* child : drawing.getChildren())
+        for (T* inner : below<T>(*child)) found.push_back(inner);
+    return found;
 }
 
 /// How long a run is and where its chance starts.
@@ -37,8 +48,19 @@ protected:
     static RoomController* room();
     /// Null while the player has no seat.
     standin::Table* table();
+    /// The stand-in plays a hand at the player's table.
+    bool handRuns();
+    static bool signedIn();
+
+    /// Gets the player to a signed-in lobby as a player would: at once, after the hand, after Back, by answering the
+    /// game's offer to connect or sign in again, or by asking for a table, which connects.
+    void reachLobby();
     /// Every rule set that both the stand-in plays and the game has a table for.
     std::vector<GameType> playedRuleSets();
+    /// The state, the sign-in and the connection, for a message.
+    static std::string whereIsThePlayer();
+    /// The box that offers to connect or to sign in again, or that only tells, if one is shown: its button.
+    static Button* offeredAnswer();
     /// Prints a figure of a long run, one `name value` a line.
     static void report(std::string_view name, double value);
 };

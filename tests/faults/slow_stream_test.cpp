@@ -55,11 +55,6 @@ protected:
         standinHeld = false;
     }
 
-    bool handRuns() {
-        standin::Table* seat = table();
-        return seat && seat->hand() && !seat->hand()->state().isOver;
-    }
-
     int hands = 0;
 
 private:

@@ -1,11 +1,14 @@
 #include "screens/table/card.h"
 
+#include "base/log.h"
 #include "model/constants.h"
 
 #include <fmt/printf.h>
 
 namespace mj {
 namespace {
+
+constexpr Logger logger = overridePrint("Card");
 
 constexpr int kRotationSlot = 123;
 constexpr Color kLight{255, 255, 255};
@@ -15,6 +18,13 @@ constexpr Vec2 kTingTipOffset{0, -120};
 constexpr Vec2 kGlowOffset{0, -8};
 constexpr int kGlowFrames = 17;
 constexpr Millis kGlowPeriod = 150ms;
+
+/// A byte from the server may be no tile at all; such a tile shows its body only.
+bool showsFace(Tile value) {
+    if (value.hasFace()) return true;
+    if (!value.isHidden()) logger.printInfo("no face for the tile {:#04x}", value.value() & 0xFF);
+    return false;
+}
 
 } // namespace
 
@@ -31,7 +41,7 @@ std::string Card::atlasPath(const std::string& frame) {
 
 void Card::initView() {
     m_bg = add<Image>(atlasPath(m_bgFrame));
-    if (!m_faceFormat.empty() && m_value.value() > 0) showFace(getImageFile(m_faceFormat, m_faceIndex, m_value));
+    if (!m_faceFormat.empty() && showsFace(m_value)) showFace(getImageFile(m_faceFormat, m_faceIndex, m_value));
     placeBody();
 }
 
@@ -44,7 +54,7 @@ Card& Card::resetImageByValueAndType(Tile value, const std::string& faceFormat, 
         m_bg->show();
         placeBody();
     }
-    if (!faceFormat.empty() && value.value() > 0) {
+    if (!faceFormat.empty() && showsFace(value)) {
         m_faceFormat = faceFormat;
         if (!value.isFlower()) m_value = value;
         showFace(getImageFile(faceFormat, m_faceIndex, value));

@@ -22,7 +22,8 @@ public:
     static constexpr int kUpLevel = 41;
     static constexpr int kDownLevel = 40;
 
-    /// Without a face format, or for a face-down tile (0), the tile is a body only.
+    /// Without a face format, or for a value without a face (a face-down tile, 0, or a stray byte), the tile is a
+    /// body only.
     explicit Card(Tile value = kHiddenTile, std::string bgFrame = {}, std::string faceFormat = {}, int faceIndex = 1);
 
     /// The face's frame: the format filled with the face index and the tile byte.

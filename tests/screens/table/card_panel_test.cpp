@@ -474,5 +474,20 @@ TEST_F(HandPanel, FullRiversAndFourMeldsASeatFindEveryPicture) {
     EXPECT_EQ(panel(SEAT_3).handTiles().back()->getFaceIndex(), 0);
 }
 
+// A damaged packet may carry bytes that are no tile: they lie as bodies without a face, and ask for no picture.
+TEST_F(HandPanel, BytesThatAreNoTileShowNoFace) {
+    const Tiles strays{Tile(0x35), Tile(0x0A), Tile(0x7F), kMissingTile};
+    deal("123m");
+    for (const Tile stray : strays) {
+        panel().onOutCard(stray);
+        panel().onOperateCard(stray, kOpePeng);
+        panel(SEAT_2).onOutCard(stray);
+    }
+    panel().reDrawHandCards(strays);
+    panel().onGameOver(strays, Tile(0x44));
+    advance(1s);
+    for (const Card* tile : panel().handTiles()) EXPECT_EQ(tile->getFaceFrame(), "") << tile->getValue().value();
+}
+
 } // namespace
 } // namespace mj

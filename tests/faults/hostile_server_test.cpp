@@ -1,0 +1,91 @@
+// A hostile server, in the lobby and in the middle of a hand. The game may ignore what it gets, say so or reconnect;
+// it must never fail, hang or show the error page, and once the server behaves the lobby must be there again.
+#include "faults/fault_journey.h"
+#include "faults/hostile_server.h"
+
+#include "standin/room/rooms.h"
+
+#include <fmt/core.h>
+
+namespace mj {
+namespace {
+
+class HostileJourney : public FaultJourney {
+protected:
+    HostileJourney() : FaultJourney(faultRun(1).seed), hostile(faultRun(1).seed) {
+        plug().relay = [this](MemoryLink& link, std::string bytes) {
+            m_hostile ? hostile.relay(link, std::move(bytes)) : link.send(bytes);
+        };
+    }
+
+    /// When the server comes to behave, the link is lost once, so that the game hears everything afresh.
+    void setHostile(bool hostileNow) {
+        m_hostile = hostileNow;
+        if (hostileNow) return;
+        hostile.flush();
+        if (!machine.network.links().empty()) machine.network.link().cut();
+    }
+
+    HostileServer hostile;
+
+private:
+    void runFrame(Millis elapsed) override {
+        FaultJourney::runFrame(elapsed);
+        // The game tells of what it refuses, while it runs on.
+        if (showingError()) FAIL() << "the game failed and shows the error page";
+    }
+
+    bool m_hostile = false;
+};
+
+TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSends) {
+    const FaultRun run = faultRun(400);
+    startGame();
+    signIn();
+    const auto rules = playedRuleSets();
+    ASSERT_FALSE(rules.empty());
+    int rounds = 0;
+    int tables = 0;
+    while (hostile.harmed() < run.count) {
+        // In the lobby. Most of its traffic follows a sign-in, so the link is lost now and then.
+        hostile.rules.reset();
+        setHostile(true);
+        for (int cut = 0; cut < 3 && hostile.harmed() < run.count; ++cut) {
+            if (!machine.network.links().empty()) machine.network.link().cut();
+            advance(8s);
+        }
+        setHostile(false);
+        reachLobby();
+        if (HasFatalFailure()) return;
+
+        // In the middle of a hand.
+        const GameType type = rules[static_cast<std::size_t>(rounds) % rules.size()];
+        server.rooms().setSeed(run.seed + static_cast<std::uint64_t>(rounds));
+        sitAt(type);
+        if (HasFatalFailure()) return;
+        if (advanceUntil([this] { return handRuns(); }, 10s)) {
+            ++tables;
+            hostile.rules = type;
+            setHostile(true);
+            const bool over = advanceUntil([this] { return !handRuns(); }, 600s);
+            setHostile(false);
+            ASSERT_TRUE(over) << "the stand-in's hand does not end";
+        }
+        reachLobby();
+        if (HasFatalFailure()) return;
+        ++rounds;
+    }
+    EXPECT_GT(tables, 0);
+    if (run.isLong) {
+        report("hostile_packets", hostile.harmed());
+        for (int kind = 0; kind < static_cast<int>(HostileServer::Harm::Count); ++kind) {
+            const auto harm = static_cast<HostileServer::Harm>(kind);
+            report(fmt::format("hostile_{}", HostileServer::nameOf(harm)), hostile.harmed(harm));
+        }
+        report("hostile_rounds", rounds);
+        report("hostile_hands", tables);
+    }
+}
+
+} // namespace
+} // namespace mj
