@@ -204,11 +204,11 @@ void GameViewBadges::playLaiziAnim() {
             if (!m_laiziCard) return;
             m_laiziCard->removeProp(kLaiziMoveSlot);
             m_laiziCard->removeProp(kLaiziScaleSlot);
-            if (AnimManager::hasInstance())
-                AnimManager::getInstance().play(AnimationTag::AnimFade,
-                                                FadeParams{.node = Handle<DrawingBase>(*m_laiziCard->getCardImage()),
-                                                           .fadeTime = 250ms,
-                                                           .fadeSize = 1.2F});
+            // A wildcard byte that is no tile shows no face to fade.
+            if (Image* face = m_laiziCard->getCardImage(); face && AnimManager::hasInstance())
+                AnimManager::getInstance().play(
+                    AnimationTag::AnimFade,
+                    FadeParams{.node = Handle<DrawingBase>(*face), .fadeTime = 250ms, .fadeSize = 1.2F});
             if (G_RoomCfg) G_RoomCfg->showLaiZi.set(true);
         });
     }

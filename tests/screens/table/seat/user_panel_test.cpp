@@ -283,6 +283,20 @@ TEST_F(SeatViews, WuhanShowsTheMultiplierAndCountsKongsInTheOrderTheyCame) {
     EXPECT_FALSE(badges.gangView()->getVisible());
 }
 
+// A damaged packet may name a wildcard that is no tile: it shows without a face, and its animation still plays.
+TEST_F(SeatViews, AWildcardThatIsNoTilePlaysItsAnimationWithoutAFace) {
+    G_RoomCfg->gameType.set(GameType::WHMJ);
+    GameViewBadges& badges = playing(SEAT_1).badges();
+    for (const Tile stray : {Tile(0x35), kHiddenTile}) {
+        G_RoomCfg->laiZi.set(stray);
+        ASSERT_NE(badges.laiziCard(), nullptr);
+        badges.playLaiziAnim();
+        advance(1s);
+        EXPECT_EQ(badges.laiziCard()->getCardImage(), nullptr);
+        EXPECT_TRUE(G_RoomCfg->showLaiZi.get());
+    }
+}
+
 TEST_F(SeatViews, TheLackSuitIconFollowsTheChoiceAndFliesHomeFromIt) {
     G_RoomCfg->gameType.set(GameType::SCXZMJ);
     UserGameView& view = playing(SEAT_3);
