@@ -5,6 +5,7 @@
 #include "standin/play/pace.h"
 #include "standin/rules/guangdong.h"
 #include "standin/rules/guobiao.h"
+#include "standin/rules/hebei.h"
 #include "standin/rules/wuhan.h"
 
 namespace mj::standin {
@@ -34,6 +35,7 @@ std::unique_ptr<RuleSet> makeRuleSet(GameType type) {
     switch (type) {
     case GameType::GBMJ: return std::make_unique<Guobiao>();
     case GameType::GDMJ: return std::make_unique<Guangdong>();
+    case GameType::HBMJ: return std::make_unique<Hebei>();
     case GameType::WHMJ: return std::make_unique<Wuhan>();
     default: return nullptr;
     }

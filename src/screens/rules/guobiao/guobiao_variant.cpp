@@ -5,6 +5,7 @@
 #include "model/table/room_config.h"
 #include "protocol/packets/stop_round.h"
 #include "screens/rules/guangdong/guangdong_variant.h"
+#include "screens/rules/hebei/hebei_variant.h"
 #include "screens/rules/wuhan/wuhan_variant.h"
 #include "screens/table/hand/gb_card_panel.h"
 #include "screens/table/hand_ending.h"
@@ -48,6 +49,7 @@ void registerRoomVariants() {
     registerRoomVariant(GameType::GBMJ, [] { return std::make_unique<GuobiaoVariant>(); });
     registerRoomVariant(GameType::WHMJ, [] { return std::make_unique<WuhanVariant>(); });
     registerRoomVariant(GameType::GDMJ, [] { return std::make_unique<GuangdongVariant>(); });
+    registerRoomVariant(GameType::HBMJ, [] { return std::make_unique<HebeiVariant>(); });
 }
 
 } // namespace mj

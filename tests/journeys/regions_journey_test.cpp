@@ -1,11 +1,12 @@
-// Guangdong from the lobby to the result: kong money changes hands at once, a push-down winner's horses show before
-// the result, and chicken hu lets two players win on one discard.
+// Guangdong, Hebei and Shanghai from the lobby to the result: kong money changes hands at once, a push-down winner's
+// horses show before the result, and a Hebei hand is settled in its three parts.
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
 #include "screens/rules/guangdong/buy_horse_anim.h"
 #include "screens/table/anim/add_money_anim.h"
+#include "screens/table/dealer.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/seat/player.h"
@@ -28,21 +29,21 @@ std::vector<T*> below(DrawingBase& drawing) {
     return found;
 }
 
-class GuangdongJourney : public GameTest {
+class RegionsJourney : public GameTest {
 protected:
-    /// Seats the player at a Guangdong table of that tier: odd tiers play push-down hu, even ones chicken hu.
-    void sitAt(int tier, standin::ChosenWall wall) {
+    /// Seats the player at a table of that tier: Guangdong's odd tiers play push-down hu, its even ones chicken hu.
+    void sitAt(GameType rules, int tier, standin::ChosenWall wall) {
         startGame();
         ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
         advance(1s);
         server.rooms().chooseWall(std::move(wall));
-        const auto level = std::ranges::find_if(standin::levels(), [tier](const standin::Level& each) {
-            return each.gameType == GameType::GDMJ && each.tier() == tier;
+        const auto level = std::ranges::find_if(standin::levels(), [&](const standin::Level& each) {
+            return each.gameType == rules && each.tier() == tier;
         });
         ASSERT_NE(level, standin::levels().end());
         // A quick start seats the player at the highest level that his coins enter.
         server.accounts().find(MyUserData->id.get())->money = level->toEnter + 1'000;
-        app->rooms.requestEnterRoom(GameType::GDMJ, true);
+        app->rooms.requestEnterRoom(rules, true);
         ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
         ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
     }
@@ -61,6 +62,14 @@ protected:
     bool offered() {
         return advanceUntil([] { return room() && room()->mySelf() && me().isOperating(); }, 30s);
     }
+    /// A kong record pushed by hand: its maker is not at the table, and the right-hand seat pays.
+    void pushKongOfAnAbsentMaker(Coins payerMoney) {
+        const UserId payer = room()->seatModel(SEAT_2).user->id.get();
+        server.push(MyUserData->id.get(), GfxyBd{.iUserId = UserId{987654},
+                                                 .iTurnMoney = 200,
+                                                 .iMoney = 5000,
+                                                 .iGfxyFees = {{payer, -200, payerMoney}}});
+    }
     /// What the seats show against what the stand-in's players hold.
     void expectSeatsShowTheStandinsCoins() {
         for (const LocalSeat seat : kLocalSeats) {
@@ -72,8 +81,8 @@ protected:
     }
 };
 
-TEST_F(GuangdongJourney, AConcealedKongIsPaidAtOnceAndShownOverEverySeat) {
-    sitAt(1, {.mine = "1111p 234m 567s 99s 1z", .myDraws = "2z 3z"});
+TEST_F(RegionsJourney, AConcealedKongIsPaidAtOnceAndShownOverEverySeat) {
+    sitAt(GameType::GDMJ, 1, {.mine = "1111p 234m 567s 99s 1z", .myDraws = "2z 3z"});
     EXPECT_LE(G_RoomCfg->remainNum.get(), 136);
     EXPECT_EQ(G_RoomCfg->getLocalBankSeat(), SEAT_1) << "the banker named by user id sits here";
     ASSERT_TRUE(offered());
@@ -90,8 +99,8 @@ TEST_F(GuangdongJourney, AConcealedKongIsPaidAtOnceAndShownOverEverySeat) {
         EXPECT_EQ(below<AnimAddMoney>(*room()->getPlayer(seat)).size(), 1u) << seat.value;
 }
 
-TEST_F(GuangdongJourney, APushDownWinnerDrawsHorsesBeforeTheResultAndTheCoinsAddUp) {
-    sitAt(1, {.mine = "123m 456m 789m 123p 5p", .myDraws = "5p"});
+TEST_F(RegionsJourney, APushDownWinnerDrawsHorsesBeforeTheResultAndTheCoinsAddUp) {
+    sitAt(GameType::GDMJ, 1, {.mine = "123m 456m 789m 123p 5p", .myDraws = "5p"});
     standin::BySeat<Coins> before;
     for (const ServerSeat seat : kServerSeats) before[seat] = table().seats()[seat].coins();
     ASSERT_TRUE(offered());
@@ -116,6 +125,55 @@ TEST_F(GuangdongJourney, APushDownWinnerDrawsHorsesBeforeTheResultAndTheCoinsAdd
     for (const ServerSeat seat : kServerSeats) total += table().seats()[seat].coins() - before[seat];
     EXPECT_EQ(total, 0);
     EXPECT_GT(mine.iTurnMoney, 0);
+    expectSeatsShowTheStandinsCoins();
+}
+
+TEST_F(RegionsJourney, GuangdongStillTakesThePayersMoneyWhenTheKongMakerHasLeft) {
+    sitAt(GameType::GDMJ, 2, {});
+    EXPECT_EQ(G_RoomCfg->playType.get(), GdmjPlayType::JPH);
+    ASSERT_TRUE(advanceUntil([] { return !room()->dealer().dealing(); }, 10s));
+    pushKongOfAnAbsentMaker(4321);
+    advance(200ms);
+    EXPECT_EQ(room()->seatModel(SEAT_2).user->money.get(), 4321);
+}
+
+TEST_F(RegionsJourney, HebeiPaysNothingForAKongWhoseMakerHasLeft) {
+    sitAt(GameType::HBMJ, 1, {});
+    ASSERT_TRUE(advanceUntil([] { return !room()->dealer().dealing(); }, 10s));
+    const Coins before = room()->seatModel(SEAT_2).user->money.get();
+    pushKongOfAnAbsentMaker(4321);
+    advance(2s);
+    EXPECT_NE(room()->seatModel(SEAT_2).user->money.get(), 4321);
+    EXPECT_GE(room()->seatModel(SEAT_2).user->money.get(), before - 1'000) << "at most a kong of the hand";
+    EXPECT_TRUE(below<AnimAddMoney>(*room()->getPlayer(SEAT_2)).empty());
+}
+
+TEST_F(RegionsJourney, AHebeiWinIsSettledInItsThreePartsAndItsResultOpens) {
+    sitAt(GameType::HBMJ, 1, {.mine = "111p 234m 567s 789s 9m", .myDraws = "1p 9m"});
+    ASSERT_TRUE(advanceUntil([] { return !room()->dealer().dealing() && G_RoomCfg->remainNum.get() >= 0; }, 10s));
+    EXPECT_EQ(G_RoomCfg->remainNum.get(), table().hand()->state().wall.size()) << "the wall of 136";
+    standin::BySeat<Coins> before;
+    for (const ServerSeat seat : kServerSeats) before[seat] = table().seats()[seat].coins();
+    ASSERT_TRUE(offered());
+    tap("guideManager/newGuide/guide_copy_btn");
+    ASSERT_TRUE(offered()) << "the kong's replacement wins";
+    tap("operatePanel/huBtn");
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 15s));
+    EXPECT_EQ(resultPopup()->tag(), WindowTag::GameOverWinPopu);
+
+    const HandRecord& record = *room()->handEnding().lastRecord();
+    int points = 0;
+    int kongs = 0;
+    for (const auto& [user, seat] : record.players) {
+        points += seat.result.iJichuFen + seat.result.iFanFen + seat.result.iGangFen;
+        kongs += seat.result.iGangFen;
+    }
+    EXPECT_EQ(points, 0) << "what the winner scores the others lose";
+    EXPECT_EQ(kongs, 0);
+    EXPECT_GT(record.mine()->result.iGangFen, 0) << "the concealed kong";
+    Coins total = 0;
+    for (const ServerSeat seat : kServerSeats) total += table().seats()[seat].coins() - before[seat];
+    EXPECT_EQ(total, 0);
     expectSeatsShowTheStandinsCoins();
 }
 
