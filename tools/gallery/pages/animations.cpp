@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace mj {
 namespace {
@@ -42,6 +43,18 @@ struct ParticleSample {
     Vec2 at{};
     ParticleData data;
 };
+
+/// The size the game gives a keyframe table, so that it stands where it would.
+Size gameSizeOf(const std::string& path) {
+    static const std::map<std::string, Size, std::less<>> sizes{{"keyframes/flower", {850, 400}},
+                                                                {"keyframes/left_oppo", {512, 369}},
+                                                                {"keyframes/left_side", {358.4F, 258.3F}},
+                                                                {"keyframes/resultless", {280, 160}},
+                                                                {"keyframes/lose", {800, 600}},
+                                                                {"keyframes/upgrade", {600, 150}}};
+    const auto found = sizes.find(path);
+    return found == sizes.end() ? Size{} : found->second;
+}
 
 std::vector<ParticleSample> particleSamples() {
     const float w = display::width();
@@ -107,9 +120,15 @@ const GalleryPage animations("animations", [](Studio& studio) {
     addBackdrop();
 
     for (const auto& [tag, row] : AnimManager::getInstance().rows()) {
-        AnimManager::getInstance().play(tag, row.sample);
+        // The shake needs something to shake: a banner's plate.
+        Handle<DrawingBase> shaken;
+        if (tag == AnimationTag::AnimShake) {
+            shaken = stageRoot().add<Image>("animation/roomAnim/commonMojiBg.png").align(kAlignCenter, 0, 0);
+        }
+        AnimManager::getInstance().play(tag, shaken ? std::any{shaken} : row.sample);
         studio.filmstrip(kFrames, 150ms, fmt::format("tag{}", static_cast<int>(tag)));
         AnimManager::getInstance().removeAnimByTag(tag);
+        shaken.destroy();
     }
 
     // Those that their seats play directly.
@@ -206,7 +225,9 @@ const GalleryPage animations("animations", [](Studio& studio) {
     }
 
     for (const std::string& path : AtomAnimManager::getInstance().tablePaths()) {
-        const Handle<AtomAnimNode> node = AtomAnimManager::getInstance().playAnim(path, {.autoRelease = false});
+        const Size size = gameSizeOf(path);
+        const Handle<AtomAnimNode> node = AtomAnimManager::getInstance().playAnim(
+            path, {.width = size.width, .height = size.height, .autoRelease = false});
         studio.advance(AtomAnimManager::kStartDelay);
         const Millis length = atom_anim_loader::firstRunLength(AtomAnimManager::getInstance().table(path));
         studio.filmstrip(kFrames, std::max(length / kFrames, 50ms), path.substr(path.rfind('/') + 1));
