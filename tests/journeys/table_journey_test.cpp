@@ -101,9 +101,13 @@ TEST_F(TableJourney, AHandPlaysToItsEndAndTheRecordNamesEverySeat) {
     signIn();
     sitAtGuobiao();
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    // The hand's flags outlive the room's reset at its end in the record.
+    G_RoomCfg->kaiBao.set(1);
     // Left alone, the player is played for by the server once his clock has run out.
     ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 600s));
     const HandRecord& record = *room()->handEnding().lastRecord();
+    EXPECT_TRUE(record.kaiBao);
+    EXPECT_EQ(G_RoomCfg->kaiBao.get(), -1);
     EXPECT_EQ(record.gameType, GameType::GBMJ);
     EXPECT_EQ(record.players.size(), 4u);
     ASSERT_NE(record.mine(), nullptr);

@@ -405,17 +405,10 @@ void GameOverWinPopu::startGameShare() {
     const SeatResult& shown = *m_analysis.winPlayer;
     const GameType type = m_record->gameType;
     Json texts = Json::array();
-    const auto addText = [&](const std::string& name, const std::string& value) {
+    for (const auto& [name, value] : shareFanTexts(*m_record, shown, m_fans))
         texts.push(Json::object({{"name", name}, {"value", value}}));
-    };
-    if (type == GameType::GBMJ || type == GameType::GDMJ)
-        for (const FanEntry& entry : m_fans.entries) addText(entry.fanName, fmt::format("{}番", entry.fanNum));
-    else if (type == GameType::SHMJ || type == GameType::HBMJ || type == GameType::CSMJ)
-        for (const FanEntry& entry : m_fans.entries) addText(entry.fanName, "");
-    if (type == GameType::GDMJ && shown.result.iHorseResult)
-        addText("摸马", fmt::format("x{}", shown.result.iHorseNum));
-    for (const auto& [name, value] : pushDownShareExtras(*m_record, shown)) addText(name, value);
-    for (const auto& [name, value] : m_shareExtraInfos) addText(name, value);
+    for (const auto& [name, value] : m_shareExtraInfos)
+        texts.push(Json::object({{"name", name}, {"value", value}}));
 
     Json melds = Json::array();
     for (const MeldEntry& meld : shown.iExtraCards)

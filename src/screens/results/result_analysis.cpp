@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 
 namespace mj {
 namespace {
@@ -226,6 +227,22 @@ std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis
     default: break;
     }
     return rows;
+}
+
+std::vector<std::pair<std::string, std::string>> shareFanTexts(const HandRecord& record, const SeatResult& shown,
+                                                               const FanSummary& fans) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    const GameType type = record.gameType;
+    if (type == GameType::GBMJ || type == GameType::GDMJ)
+        for (const FanEntry& entry : fans.entries) texts.emplace_back(entry.fanName, fmt::format("{}番", entry.fanNum));
+    else if (type == GameType::SHMJ || type == GameType::HBMJ || type == GameType::CSMJ)
+        for (const FanEntry& entry : fans.entries) texts.emplace_back(entry.fanName, "");
+    if (type == GameType::GDMJ && shown.result.iHorseResult)
+        texts.emplace_back("摸马", fmt::format("x{}", shown.result.iHorseNum));
+    // The record keeps the flag: the room has reset it by the time anyone shares.
+    if (type == GameType::SHMJ) texts.emplace_back(record.kaiBao ? "开宝" : "未开宝", "");
+    for (auto& extra : pushDownShareExtras(record, shown)) texts.push_back(std::move(extra));
+    return texts;
 }
 
 std::vector<std::pair<std::string, std::string>> pushDownShareExtras(const HandRecord& record,

@@ -62,6 +62,10 @@ std::string amountText(Coins amount);
 std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis& analysis,
                                   const std::function<std::string(const SeatResult&, int)>& nick);
 
+/// The patterns that the shown player's share lists, as name and value, with what each rule set adds.
+std::vector<std::pair<std::string, std::string>> shareFanTexts(const HandRecord& record, const SeatResult& shown,
+                                                               const FanSummary& fans);
+
 /// What a Guangdong push-down hand adds to the shown player's share: his hu and his kong money, as name and value.
 std::vector<std::pair<std::string, std::string>> pushDownShareExtras(const HandRecord& record, const SeatResult& shown);
 

@@ -61,6 +61,7 @@ void HandEnding::onStopRoundBd(const StopRoundBd& end) {
     record->iType = end.iType;
     record->iResult = end.iResult;
     record->maxWin = MyBaseInfoData->maxWin.get();
+    record->kaiBao = G_RoomCfg->kaiBao.get() == 1;
     G_RoomCfg->onGameOver();
 
     const HandResult& result = end.iResult;

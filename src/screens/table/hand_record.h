@@ -31,6 +31,8 @@ struct HandRecord {
     Coins maxWin = 0;
     /// The player won money.
     bool dropCoinFlag = false;
+    /// A Shanghai hand dealt as a kai-bao hand; the room forgets it as the hand ends.
+    bool kaiBao = false;
 
     bool isDrawn() const { return iType == 0; }
     const SeatResult* mine() const {

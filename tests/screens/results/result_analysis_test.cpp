@@ -321,6 +321,20 @@ TEST(SichuanLines, TellThePlayerWhatHeWonAndPaidAndToWhom) {
 namespace mj {
 namespace {
 
+TEST(ShareExtras, EachRuleSetSharesItsPatternsAndShanghaiWhetherTheHandWasKaiBao) {
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+    const FanSummary fans{.entries = {{"清一色", 24}, {"自摸", 1}}, .total = 25};
+    HandRecord guobiao = fourPlayers(GameType::GBMJ);
+    EXPECT_EQ(shareFanTexts(guobiao, guobiao.players.at(kMe), fans), (Texts{{"清一色", "24番"}, {"自摸", "1番"}}));
+    HandRecord shanghai = fourPlayers(GameType::SHMJ);
+    EXPECT_EQ(shareFanTexts(shanghai, shanghai.players.at(kMe), fans),
+              (Texts{{"清一色", ""}, {"自摸", ""}, {"未开宝", ""}}));
+    shanghai.kaiBao = true;
+    EXPECT_EQ(shareFanTexts(shanghai, shanghai.players.at(kMe), {}), (Texts{{"开宝", ""}}));
+    HandRecord wuhan = fourPlayers(GameType::WHMJ);
+    EXPECT_TRUE(shareFanTexts(wuhan, wuhan.players.at(kMe), fans).empty());
+}
+
 TEST(ShareExtras, APushDownWinnerWhoLostKongMoneySharesBoth) {
     HandRecord record = fourPlayers(GameType::GDMJ);
     record.iResult.iPlayType = 1;
