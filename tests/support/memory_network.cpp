@@ -29,6 +29,12 @@ private:
     std::shared_ptr<MemoryLink> m_link;
 };
 
+std::size_t MemoryLink::unsent() const {
+    std::size_t bytes = 0;
+    for (const Parcel& parcel : m_toServer) bytes += parcel.bytes.size();
+    return bytes;
+}
+
 std::size_t MemoryLink::unread() const {
     std::size_t count = m_atClient.size();
     for (const Parcel& parcel : m_toClient) count += parcel.bytes.size();

@@ -25,6 +25,8 @@ public:
     bool isOpen() const { return m_state == TcpState::Open && !m_serverClosed; }
     /// Bytes sent to the client that it has not read yet.
     std::size_t unread() const;
+    /// Bytes that the client sent and the server has not taken yet.
+    std::size_t unsent() const;
 
     void send(std::string_view bytes);
     void send(const Frame& frame) { send(encodeFrame(frame)); }

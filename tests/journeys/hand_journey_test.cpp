@@ -1,0 +1,370 @@
+// Whole seeded hands, compared after every packet: the tiles that the table shows (each seat's hand, river, melds and
+// flowers, and the wall's count) are the stand-in's.
+#include "app/app.h"
+#include "engine/event_dispatcher.h"
+#include "engine/state_machine.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "net/socket_mgr.h"
+#include "screens/table/anim/seat_badges.h"
+#include "screens/table/dealer.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+#include "screens/table/room_messages.h"
+#include "screens/table/seat/operate_panel.h"
+#include "screens/table/seat/player.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "support/journey/game_test.h"
+#include "ui/layers/base_state.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace mj {
+namespace {
+
+std::string sorted(Tiles tiles) {
+    std::ranges::sort(tiles);
+    return toString(tiles);
+}
+
+/// A hidden tile shows as "?".
+std::string shown(const std::vector<Tile>& tiles) {
+    std::string text;
+    for (Tile tile : tiles) text += tile == kHiddenTile ? std::string("?") : toString(tile);
+    return text;
+}
+
+/// The drawings of type `T` at or below `drawing`.
+template <typename T>
+std::vector<T*> below(DrawingBase& drawing) {
+    std::vector<T*> found;
+    if (auto* match = dynamic_cast<T*>(&drawing)) found.push_back(match);
+    for (DrawingBase* child : drawing.getChildren())
+        for (T* inner : below<T>(*child)) found.push_back(inner);
+    return found;
+}
+
+class HandJourney : public GameTest {
+protected:
+    static RoomController* room() {
+        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
+        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
+    }
+
+    void sitDown(std::optional<standin::ChosenWall> wall = {}) {
+        startGame();
+        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+        advance(1s);
+        watch();
+        if (wall) server.rooms().chooseWall(std::move(*wall));
+        app->rooms.requestEnterRoom(GameType::GBMJ, true);
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+        if (wall) {
+            ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+        }
+    }
+
+    /// Every journey's table matched the stand-in's after every packet.
+    void TearDown() override {
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        GameTest::TearDown();
+    }
+
+    static Player& me() { return dynamic_cast<Player&>(*room()->mySelf()); }
+
+    standin::SeatState& myState() {
+        standin::Table& table = *server.rooms().tableOf(MyUserData->id.get());
+        return table.hand()->state()[table.seatOf(MyUserData->id.get())];
+    }
+
+    /// The player's tile of that value, the last one; throws when the hand has none.
+    static Card& myTile(std::string_view value) {
+        const Tile wanted = parseTiles(value).front();
+        Card* found = nullptr;
+        for (Card* tile : me().cardPanel().handTiles())
+            if (tile->getValue() == wanted && !tile->isOuted()) found = tile;
+        if (!found) throw std::runtime_error(fmt::format("no {} in the hand", value));
+        return *found;
+    }
+
+    /// A tap on the tile's face, as a mouse gives it.
+    void tapTile(std::string_view value) { tapAt(myTile(value).getImgPos()); }
+
+    bool myTurn() {
+        return advanceUntil([] { return room() && room()->mySelf() && me().getGameData().getIsMyTurn(); }, 30s);
+    }
+    bool offered() {
+        return advanceUntil([] { return room() && room()->mySelf() && me().isOperating(); }, 30s);
+    }
+    /// The button on the screen that reads `label`.
+    static Button* labelled(std::string_view label) {
+        for (Button* button : below<Button>(stageRoot())) {
+            if (!button->isShown()) continue;
+            for (const Text* text : below<Text>(*button))
+                if (text->getText() == label) return button;
+        }
+        return nullptr;
+    }
+
+    static GameWindow* resultPopup() {
+        WindowManager& windows = WindowManager::getInstance();
+        if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
+        return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
+    }
+
+    /// Counts the frames that the stand-in sends and the game takes, and keeps the stand-in's hand as it was when it
+    /// sent them.
+    void watch() {
+        plug().relay = [this](MemoryLink& link, std::string bytes) {
+            // What the last packets left on the screen, just before the next arrive.
+            compare(link);
+            FrameDecoder frames;
+            frames.feed(bytes);
+            while (frames.next()) ++m_sent;
+            if (standin::Table* table = server.rooms().tableOf(MyUserData->id.get());
+                table && table->hand() && !table->hand()->state().isOver)
+                m_truth = table->hand()->state();
+            else
+                m_truth.reset();
+            m_answerPending = false;
+            link.send(bytes);
+        };
+        server.requested.connect(scope, [this](const Packet&) { m_answerPending = true; });
+        GameSocketMgr->getSocket().received.connect(scope, [this](const Frame&) { ++m_taken; });
+    }
+
+    /// Once the game has taken every frame sent, and nothing it sent waits for an answer, its table is compared.
+    void compare(const MemoryLink& link) {
+        if (!m_truth || m_taken != m_sent || m_answerPending || link.unsent() > 0 || link.unread() > 0) return;
+        RoomController* table = room();
+        // The deal is dealt out in steps; the hand that ended lies down.
+        if (!table || table->dealer().dealing() || !G_RoomCfg->isPlaying.get()) return;
+        ++comparisons;
+        for (std::string& fault : differences(*table)) faults.push_back(std::move(fault));
+    }
+
+    std::vector<std::string> differences(RoomController& table) const {
+        std::vector<std::string> found;
+        const standin::HandState& truth = *m_truth;
+        const auto differ = [&](std::string what, const std::string& mine, const std::string& theirs) {
+            if (mine != theirs)
+                found.push_back(fmt::format("after packet {}: {}: shown {} but the stand-in has {}", m_sent,
+                                            std::move(what), mine, theirs));
+        };
+        differ("wall", std::to_string(G_RoomCfg->remainNum.get()), std::to_string(truth.wall.size()));
+        for (int index = 0; index < PLAYER_COUNT; ++index) {
+            const ServerSeat at{index};
+            const LocalSeat seat = G_RoomCfg->getLocalSeatId(at);
+            const standin::SeatState& theirs = truth[at];
+            const auto* player = dynamic_cast<const Player*>(table.getPlayer(seat));
+            if (!player) {
+                found.push_back(fmt::format("seat {} is missing", seat.value));
+                continue;
+            }
+            const CardPanel& panel = player->cardPanel();
+            const auto face = [](const Card& tile) {
+                return tile.getFaceFrame().empty() ? kHiddenTile : tile.getValue();
+            };
+            Tiles hand;
+            for (const Card* tile : panel.handTiles())
+                if (!tile->isOuted() && tile->getVisible()) hand.push_back(tile->getValue());
+            const std::string name = fmt::format("seat {} ", seat.value);
+            // A drawn flower stands in the hand for a moment before its replacement takes its place.
+            const bool replacing = std::ranges::any_of(hand, [](Tile tile) { return tile.isFlower(); });
+            if (seat == SEAT_1 && !replacing)
+                differ(name + "hand", sorted(hand), sorted(theirs.tiles));
+            else
+                differ(name + "hand's size", std::to_string(hand.size()), std::to_string(theirs.tiles.size()));
+            Tiles river;
+            for (const Card* tile : panel.riverTiles()) river.push_back(tile->getValue());
+            differ(name + "river", toString(river), toString(theirs.river));
+            // The count on the seat catches up at the seat's next discard; the panel knows them at once.
+            differ(name + "flowers", std::to_string(player->getGameData().backHuaNum.get()),
+                   std::to_string(theirs.flowers.size()));
+            std::string melds;
+            for (const CardPanel::MeldGroup& group : panel.meldGroups()) {
+                Tiles tiles;
+                for (const Handle<Card>& tile : group.cards)
+                    if (tile) tiles.push_back(face(*tile));
+                std::ranges::sort(tiles);
+                melds += "[" + shown(tiles) + "]";
+            }
+            std::string expected;
+            for (const standin::Meld& meld : theirs.melds) {
+                Tiles tiles = meld.tiles();
+                // A concealed kong shows its backs, and to its owner one tile.
+                if (meld.kind == kOpeAnGang)
+                    std::fill(tiles.begin(), seat == SEAT_1 ? tiles.end() - 1 : tiles.end(), kHiddenTile);
+                std::ranges::sort(tiles);
+                expected += "[" + shown(tiles) + "]";
+            }
+            differ(name + "melds", melds, expected);
+        }
+        return found;
+    }
+
+    int comparisons = 0;
+    std::vector<std::string> faults;
+
+private:
+    std::optional<standin::HandState> m_truth;
+    int m_sent = 0;
+    int m_taken = 0;
+    bool m_answerPending = false;
+};
+
+TEST_F(HandJourney, EverySeededHandShowsTheStandinsTilesAfterEveryPacket) {
+    for (const unsigned seed : {3U, 11U, 29U}) {
+        SCOPED_TRACE(seed);
+        server.rooms().setSeed(seed);
+        if (!running()) sitDown();
+        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 30s));
+        const int before = comparisons;
+        // Left alone, the player is played for once his clock runs out, so the whole hand is the server's.
+        ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 900s));
+        EXPECT_GT(comparisons - before, 40) << "a hand has many packets";
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        faults.clear();
+        // The next hand.
+        advance(3s);
+        EventDispatcher::getInstance().dispatch(RequestReady{});
+    }
+}
+
+TEST_F(HandJourney, ATapRaisesATileASecondTapDiscardsItAndADragThrowsOne) {
+    sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z", .myDraws = "5m 6m", .botDraws = "2m 3m 4m"});
+    ASSERT_TRUE(myTurn());
+    advance(1s);
+    tapTile("7z");
+    EXPECT_TRUE(myTile("7z").isUp());
+    // Another tile takes its place; the first goes down again.
+    tapTile("5z");
+    EXPECT_TRUE(myTile("5z").isUp());
+    EXPECT_FALSE(myTile("7z").isUp());
+    // The raised tile goes at a second tap.
+    tapTile("5z");
+    ASSERT_TRUE(advanceUntil([this] { return myState().river == parseTiles("5z"); }, 3s));
+    EXPECT_EQ(toString(me().cardPanel().getOutCards()), "5z");
+
+    // Next turn: pressed and dragged well up, a tile is thrown without a second tap.
+    ASSERT_TRUE(myTurn());
+    advance(1s);
+    dragAt(myTile("1z").getImgPos(), {0, -150});
+    ASSERT_TRUE(advanceUntil([this] { return myState().river == parseTiles("5z 1z"); }, 3s));
+    // A short drag only raises it.
+    ASSERT_TRUE(myTurn());
+    advance(1s);
+    dragAt(myTile("3z").getImgPos(), {0, -5});
+    advance(1s);
+    EXPECT_TRUE(myTile("3z").isUp());
+    EXPECT_EQ(myState().river, parseTiles("5z 1z"));
+}
+
+TEST_F(HandJourney, AKongOnADiscardTakesItAndTheReplacementIsDrawn) {
+    sitDown(standin::ChosenWall{.mine = "555m 345p 456s 11z 12m", .myDraws = "9s", .nextDiscard = "5m"});
+    ASSERT_TRUE(offered());
+    EXPECT_TRUE(me().operatePanel()->bundle().gang);
+    tap("operatePanel/gangBtn");
+    ASSERT_TRUE(advanceUntil([this] { return myState().meldCount() == 1; }, 5s));
+    EXPECT_EQ(myState().melds[0].kind, kOpePengGang);
+    // The replacement comes, and the player discards it.
+    ASSERT_TRUE(myTurn());
+    advance(1s);
+    ASSERT_EQ(me().getExtraCards().size(), 1U);
+    EXPECT_EQ(me().cardPanel().meldGroups().front().cards.size(), 4U);
+    tapTile("9s");
+    tapTile("9s");
+    ASSERT_TRUE(advanceUntil([this] { return toString(myState().river) == "9s"; }, 3s));
+}
+
+TEST_F(HandJourney, AKongAddedToAPungLaysTheFourthTileOverIt) {
+    sitDown(standin::ChosenWall{.mine = "55m 345p 456s 11z 129m", .myDraws = "5m", .nextDiscard = "5m 8p"});
+    ASSERT_TRUE(offered());
+    tap("operatePanel/pengBtn");
+    ASSERT_TRUE(myTurn());
+    advance(1s);
+    tapTile("9m");
+    tapTile("9m");
+    // The fourth 5m comes with the next draw.
+    ASSERT_TRUE(advanceUntil([this] { return offered() && me().operatePanel()->bundle().gang; }, 60s));
+    tap("operatePanel/gangBtn");
+    ASSERT_TRUE(advanceUntil([this] { return !myState().melds.empty() && myState().melds[0].kind == kOpeBuGang; }, 5s));
+    advance(1s);
+    ASSERT_EQ(me().cardPanel().meldGroups().size(), 1U);
+    EXPECT_EQ(me().cardPanel().meldGroups().front().cards.size(), 4U);
+}
+
+TEST_F(HandJourney, ASelfDrawnWinOpensTheWinnersResult) {
+    sitDown(standin::ChosenWall{.mine = "123m 456m 789m 123p 4p", .myDraws = "4p"});
+    ASSERT_TRUE(offered());
+    ASSERT_FALSE(me().operatePanel()->bundle().huTb.empty());
+    tap("operatePanel/huBtn");
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 15s));
+    EXPECT_EQ(resultPopup()->tag(), WindowTag::GameOverWinPopu);
+    EXPECT_GT(room()->handEnding().lastRecord()->mine()->result.iTurnMoney, 0);
+}
+
+TEST_F(HandJourney, AHandWonByAnotherEndsInTheLosersResult) {
+    sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z",
+                                .right = "123m 456m 789m 123p 4p",
+                                .myDraws = "5m",
+                                .botDraws = "4p",
+                                .claims = {{.seat = SEAT_2, .operation = kOpeZiMo}}});
+    ASSERT_TRUE(myTurn());
+    advance(1s);
+    tapTile("5m");
+    tapTile("5m");
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 30s));
+    EXPECT_EQ(resultPopup()->tag(), WindowTag::GameOverLosePopu);
+    EXPECT_LT(room()->handEnding().lastRecord()->mine()->result.iTurnMoney, 0);
+}
+
+TEST_F(HandJourney, AnExhaustedWallDrawsTheHandAndAChangeOfTableSeatsThePlayerAgain) {
+    sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z", .myDraws = "5m", .drawsLeft = 3});
+    ASSERT_TRUE(myTurn());
+    advance(1s);
+    tapTile("5m");
+    tapTile("5m");
+    ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 300s));
+    EXPECT_TRUE(room()->handEnding().lastRecord()->isDrawn());
+    advance(10s);
+    EXPECT_EQ(resultPopup(), nullptr) << "a drawn hand opens no result";
+    // The ready view offers another table.
+    RoomController* before = room();
+    ASSERT_TRUE(advanceUntil([] { return labelled("换 桌") != nullptr; }, 15s));
+    tap(*labelled("换 桌"));
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0 && room() && room()->mySelf(); }, 5s));
+    advance(2s);
+    EXPECT_EQ(room(), before);
+    EXPECT_EQ(room()->_converUserToSeat(MyUserData->id.get()), SEAT_1);
+}
+
+TEST_F(HandJourney, APlayerWhoLetsHisClockRunOutIsPlayedForUntilHeTakesTheHandBack) {
+    sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z", .myDraws = "5m 6m 7m 8m"});
+    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil([] { return me().getGameData().isAi.get(); }, 120s)) << "the clock ran out";
+    EXPECT_FALSE(me().cardPanel().isSelectEnabled());
+    advance(1s);
+    const auto badges = below<AnimAi>(me());
+    ASSERT_EQ(badges.size(), 1U);
+    AnimAi* badge = badges.front();
+    tap(*badge->getChildren().front());
+    ASSERT_TRUE(advanceUntil([] { return !me().getGameData().isAi.get(); }, 5s));
+    EXPECT_TRUE(me().cardPanel().isSelectEnabled());
+    // The hand is his again: his next discard is his own choice.
+    ASSERT_TRUE(myTurn());
+    advance(1s);
+    const Tile drawn = me().cardPanel().handTiles().back()->getValue();
+    tapAt(me().cardPanel().handTiles().back()->getImgPos());
+    tapAt(me().cardPanel().handTiles().back()->getImgPos());
+    ASSERT_TRUE(
+        advanceUntil([this, drawn] { return !myState().river.empty() && myState().river.back() == drawn; }, 3s));
+}
+
+} // namespace
+} // namespace mj
