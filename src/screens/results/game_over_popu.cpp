@@ -407,8 +407,7 @@ void GameOverWinPopu::startGameShare() {
     Json texts = Json::array();
     for (const auto& [name, value] : shareFanTexts(*m_record, shown, m_fans))
         texts.push(Json::object({{"name", name}, {"value", value}}));
-    for (const auto& [name, value] : m_shareExtraInfos)
-        texts.push(Json::object({{"name", name}, {"value", value}}));
+    for (const auto& [name, value] : m_shareExtraInfos) texts.push(Json::object({{"name", name}, {"value", value}}));
 
     Json melds = Json::array();
     for (const MeldEntry& meld : shown.iExtraCards)
