@@ -116,7 +116,11 @@ void UserGameView::showBattleScoreView() {
     else
         m_user.money.bindNow(number, redraw);
     const Vec2 offset = m_seat == SEAT_2 ? Vec2{40, 135} : m_seat == SEAT_3 ? Vec2{30, 50} : Vec2{0, 135};
-    node.setPos(m_infoView->convertSurfacePointToView(*zhuang + offset));
+    // The left seat's anchor lies a little past the screen's edge; the box stays whole.
+    const TableScreen screen = TableScreen::current();
+    Vec2 at = *zhuang + offset;
+    at.x = std::clamp(at.x, screen.left(), screen.right());
+    node.setPos(m_infoView->convertSurfacePointToView(at));
 }
 
 void UserGameView::showAiStatus(bool ai) {

@@ -189,6 +189,12 @@ TEST_F(SeatViews, AnotherSeatsCoinBoxFitsItsAmountAndAFriendRoomShowsTheScore) {
                     checked = true;
                 }
     EXPECT_TRUE(checked);
+    // The left seat's box begins at the screen's edge, not past it.
+    for (DrawingBase* child : view.infoView().getChildren())
+        for (DrawingBase* box : child->getChildren())
+            if (auto* image = dynamic_cast<Image*>(box); image && image->getFile() == "room/money_bg.png") {
+                EXPECT_EQ(image->getAbsolutePos().x, 0);
+            }
 }
 
 TEST_F(SeatViews, TrusteeshipCoversTheHeadWithOneRobotAndTheHandsEndTakesItAway) {
