@@ -6,6 +6,7 @@
 #include "standin/rules/guangdong.h"
 #include "standin/rules/guobiao.h"
 #include "standin/rules/hebei.h"
+#include "standin/rules/shanghai.h"
 #include "standin/rules/wuhan.h"
 
 namespace mj::standin {
@@ -36,6 +37,7 @@ std::unique_ptr<RuleSet> makeRuleSet(GameType type) {
     case GameType::GBMJ: return std::make_unique<Guobiao>();
     case GameType::GDMJ: return std::make_unique<Guangdong>();
     case GameType::HBMJ: return std::make_unique<Hebei>();
+    case GameType::SHMJ: return std::make_unique<Shanghai>();
     case GameType::WHMJ: return std::make_unique<Wuhan>();
     default: return nullptr;
     }

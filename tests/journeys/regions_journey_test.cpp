@@ -1,20 +1,26 @@
 // Guangdong, Hebei and Shanghai from the lobby to the result: kong money changes hands at once, a push-down winner's
 // horses show before the result, and a Hebei hand is settled in its three parts.
+#include "anim/anim_manager.h"
 #include "app/app.h"
+#include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
+#include "model/settings/guide_config.h"
 #include "model/table/room_config.h"
 #include "screens/rules/guangdong/buy_horse_anim.h"
 #include "screens/table/anim/add_money_anim.h"
+#include "screens/table/anim/operate_anim.h"
 #include "screens/table/dealer.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
+#include "screens/table/room_messages.h"
 #include "screens/table/seat/player.h"
 #include "standin/room/levels.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/game_test.h"
 #include "ui/layers/base_state.h"
+#include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
@@ -175,6 +181,57 @@ TEST_F(RegionsJourney, AHebeiWinIsSettledInItsThreePartsAndItsResultOpens) {
     for (const ServerSeat seat : kServerSeats) total += table().seats()[seat].coins() - before[seat];
     EXPECT_EQ(total, 0);
     expectSeatsShowTheStandinsCoins();
+}
+
+TEST_F(RegionsJourney, AShanghaiHandShowsItsStakesOpensWithKaiBaoAndHidesThemAtItsEnd) {
+    sitAt(GameType::SHMJ, 1, {.mine = "1f 123m 456m 789m 12p", .drawsLeft = 3, .dice = std::array{3, 3}});
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->kaiBao.get() >= 0; }, 5s));
+    const auto label = [](std::string_view name) { return room()->find<Text>(name).getText(); };
+    EXPECT_EQ(label("hua_fen"), "花分:1");
+    EXPECT_EQ(label("huang_zhuang"), "荒番:无");
+    EXPECT_EQ(label("kai_bao"), "开宝:是");
+    EXPECT_TRUE(isShown("kai_bao"));
+    EXPECT_TRUE(advanceUntil(
+        [] {
+            for (AnimationBase* anim : AnimManager::getInstance().animsOf(AnimationTag::Operate)) {
+                const auto* banner = dynamic_cast<OperateAnim*>(anim);
+                if (banner && banner->kind() == OperateKind::kaiBao) return true;
+            }
+            return false;
+        },
+        5s))
+        << "the kai-bao banner follows the dice";
+    // The dealt flower is replaced as in Guobiao.
+    ASSERT_TRUE(advanceUntil(
+        [this] { return !table().hand()->state()[table().seatOf(MyUserData->id.get())].flowers.empty(); }, 5s));
+
+    // The wall runs out: a drawn hand hides the stakes, and the next deal shows a doubling to come.
+    ASSERT_TRUE(advanceUntil([] { return room()->handEnding().lastRecord() != nullptr; }, 60s));
+    EXPECT_TRUE(room()->handEnding().lastRecord()->isDrawn());
+    EXPECT_FALSE(isShown("kai_bao"));
+    EXPECT_FALSE(isShown("hua_fen"));
+    EXPECT_EQ(G_RoomCfg->huangZhuang.get(), -1);
+    server.rooms().chooseWall({.dice = std::array{1, 2}});
+    EventDispatcher::getInstance().dispatch(RequestReady{});
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->huangZhuang.get() >= 0; }, 30s));
+    EXPECT_EQ(label("huang_zhuang"), "荒番:有(1)");
+    EXPECT_EQ(label("kai_bao"), "开宝:否");
+}
+
+TEST_F(RegionsJourney, AShanghaiContractIsToldAsAToast) {
+    sitAt(GameType::SHMJ, 1, {});
+    ASSERT_TRUE(advanceUntil([] { return !room()->dealer().dealing(); }, 10s));
+    for (const char* text : {"上家给你吃碰三次，由他承包", "对家给下家吃碰三次，由他承包"}) {
+        server.push(MyUserData->id.get(), SH_ChengBaoBd{text});
+        advance(200ms);
+        DrawingBase* toast = stageRoot().tryFind("alarmTip");
+        ASSERT_NE(toast, nullptr);
+        const auto texts = below<Text>(*toast);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front()->getText(), text);
+    }
+    // Each asks for the guide's contract tip too, which a new player sees up to five times.
+    EXPECT_EQ(GuideConfig::getInstance().count("firstChengBaoShmj"), 2);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "protocol/packets/stop_round.h"
 #include "screens/rules/guangdong/guangdong_variant.h"
 #include "screens/rules/hebei/hebei_variant.h"
+#include "screens/rules/shanghai/shanghai_variant.h"
 #include "screens/rules/wuhan/wuhan_variant.h"
 #include "screens/table/hand/gb_card_panel.h"
 #include "screens/table/hand_ending.h"
@@ -50,6 +51,7 @@ void registerRoomVariants() {
     registerRoomVariant(GameType::WHMJ, [] { return std::make_unique<WuhanVariant>(); });
     registerRoomVariant(GameType::GDMJ, [] { return std::make_unique<GuangdongVariant>(); });
     registerRoomVariant(GameType::HBMJ, [] { return std::make_unique<HebeiVariant>(); });
+    registerRoomVariant(GameType::SHMJ, [] { return std::make_unique<ShanghaiVariant>(); });
 }
 
 } // namespace mj

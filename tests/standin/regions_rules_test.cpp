@@ -1,0 +1,181 @@
+#include "protocol/packets/deal.h"
+#include "protocol/packets/play.h"
+#include "protocol/packets/stop_round.h"
+#include "standin/rules/guangdong.h"
+#include "standin/rules/shanghai.h"
+#include "standin/standin_test.h"
+
+namespace mj::standin {
+namespace {
+
+class RegionsTable : public StandinTest {
+protected:
+    void joinAt(GameType rules) {
+        me.rules = rules;
+        me.send(JoinGameReq{rules});
+    }
+    /// The latest such packet, waiting for one if none came since the last `forget`.
+    template <class P>
+    P awaited() {
+        runUntil([this] { return me.has<P>(); });
+        return me.last<P>();
+    }
+    /// Plays a hand for the player to its end, and gives its result.
+    StopRoundBd playOut() {
+        me.send(ReadyReq{});
+        next<DealCardBd>();
+        me.send(RequestAi{true});
+        runUntil([this] { return state().isOver; });
+        return me.last<StopRoundBd>();
+    }
+    void checkSeededHands(GameType rules, Suit lastSuit) {
+        joinAt(rules);
+        int won = 0;
+        for (int hand = 0; hand < 16; ++hand) {
+            const StopRoundBd end = playOut();
+            ASSERT_EQ(everyTile(), tileSet(lastSuit));
+            Coins sum = 0;
+            for (const auto& [user, result] : end.iResult.iPlayerResult) sum += result.iTurnMoney;
+            EXPECT_EQ(sum, 0) << "hand " << hand;
+            won += end.isDrawn() ? 0 : 1;
+        }
+        EXPECT_GT(won, 0) << "some hands have a winner";
+    }
+};
+
+TEST_F(RegionsTable, SeededGuangdongHandsKeepEveryTileAndTheirCoinsAddUp) {
+    checkSeededHands(GameType::GDMJ, Suit::Dragons);
+}
+
+TEST_F(RegionsTable, SeededHebeiHandsKeepEveryTileAndTheirCoinsAddUp) {
+    checkSeededHands(GameType::HBMJ, Suit::Dragons);
+}
+
+TEST_F(RegionsTable, SeededShanghaiHandsKeepEveryTileWithTheFlowersAndTheirCoinsAddUp) {
+    checkSeededHands(GameType::SHMJ, Suit::Flowers);
+}
+
+TEST_F(RegionsTable, AGuangdongKongIsPaidAtOnceByTheOthers) {
+    server.rooms().chooseWall({.mine = "111p 234m 567s 789s 9m", .myDraws = "1p 3z"});
+    joinAt(GameType::GDMJ);
+    me.send(ReadyReq{});
+    runUntil([this] { return table().isPlaying(); });
+    awaitMyMove();
+    me.forget();
+    operate(kOpeAnGang, "1p");
+    const GfxyBd paid = awaited<GfxyBd>();
+    EXPECT_EQ(paid.iUserId, me.id);
+    EXPECT_EQ(paid.iGangType, GangType::Rain);
+    ASSERT_EQ(paid.iGfxyFees.size(), 3u);
+    Coins fees = 0;
+    for (const GfxyFee& fee : paid.iGfxyFees) fees += fee.iTurnMoney;
+    EXPECT_EQ(paid.iTurnMoney, -fees);
+    EXPECT_GT(paid.iTurnMoney, 0);
+    EXPECT_EQ(paid.iMoney, table().seats()[seat(SEAT_1)].coins());
+}
+
+TEST_F(RegionsTable, APushDownWinnerBuysHorsesFromTheEndOfTheWallAndEachHitPaysAgain) {
+    server.rooms().chooseWall({.mine = "123m 456m 789m 123p 5p", .myDraws = "5p"});
+    joinAt(GameType::GDMJ);
+    me.send(ReadyReq{});
+    runUntil([this] { return table().isPlaying(); });
+    EXPECT_EQ(me.last<DealCardBd>().iGD_BankUserId, me.id);
+    awaitMyMove();
+    const Tiles wall = state().wall.tiles();
+    me.forget();
+    operate(kOpeZiMo, "5p");
+    const StopRoundBd end = awaited<StopRoundBd>();
+    EXPECT_EQ(end.iPlayType, GdmjPlayType::TDH);
+    ASSERT_TRUE(end.iResult.iGD_Horse_Flag);
+    EXPECT_EQ(end.iResult.iGD_HuUserId, me.id);
+    const PlayerResult& mine = end.iResult.iPlayerResult.at(me.id);
+    ASSERT_TRUE(mine.iHorseResult);
+    ASSERT_EQ(mine.iHorseResult->size(), std::size_t{Guangdong::kHorses});
+    int hits = 0;
+    for (std::size_t k = 0; k < mine.iHorseResult->size(); ++k) {
+        const Horse& horse = (*mine.iHorseResult)[k];
+        EXPECT_EQ(horse.card, wall[wall.size() - 1 - k]);
+        EXPECT_EQ(horse.flag, Guangdong::isHit(horse.card));
+        hits += horse.flag ? 1 : 0;
+    }
+    EXPECT_EQ(mine.iHorseNum, hits);
+    // A plain self-drawn win: two stakes from each, times one more for each hit.
+    EXPECT_EQ(mine.iTurnMoney, 3 * 2 * table().level().stake * (1 + hits));
+}
+
+TEST_F(RegionsTable, TheHorsesHitOnOnesFivesAndNinesAndOnTheFirstHonours) {
+    for (const auto& [tile, hit] : {std::pair{"1m", true},
+                                    {"5p", true},
+                                    {"9s", true},
+                                    {"2m", false},
+                                    {"4s", false},
+                                    {"1z", true},
+                                    {"2z", false},
+                                    {"5z", true},
+                                    {"6z", false}})
+        EXPECT_EQ(Guangdong::isHit(parseTile(tile)), hit) << tile;
+}
+
+TEST_F(RegionsTable, ChickenHuIsPlayedOnTheEvenTiersAndLetsEveryWinnerBePaid) {
+    Guangdong rules;
+    rules.openTable(2, std::nullopt);
+    EXPECT_EQ(rules.customs().playType, GdmjPlayType::JPH);
+    EXPECT_TRUE(rules.customs().severalWinners);
+    EXPECT_TRUE(rules.customs().hasChows);
+    rules.openTable(3, std::nullopt);
+    EXPECT_EQ(rules.customs().playType, GdmjPlayType::TDH);
+    EXPECT_FALSE(rules.customs().hasChows);
+    rules.openTable(3, GdmjPlayType::JPH);
+    EXPECT_EQ(rules.customs().playType, GdmjPlayType::JPH) << "a friend room plays what its master chose";
+}
+
+TEST_F(RegionsTable, ThreeMeldsFedByOnePlayerMakeAContractThatTheTableIsTold) {
+    // The player on the left deals, and feeds the player a pung each time round.
+    server.rooms().chooseWall({.mine = "55m 66m 77m 123p 456s 9s", .nextDiscard = "5m 1z 2z 6m 3z 4z 7m"});
+    joinAt(GameType::SHMJ);
+    me.send(ReadyReq{});
+    runUntil([this] { return table().isPlaying(); });
+    const auto& shanghai = dynamic_cast<const Shanghai&>(table().rules());
+    for (const char* tile : {"5m", "6m", "7m"}) {
+        me.forget();
+        runUntil([this] { return me.has<OutCardBd>() && (me.last<OutCardBd>().iOpValue & kOpePeng); });
+        operate(kOpePeng, tile);
+        awaitMyMove();
+        const Tiles mine = at(SEAT_1).tiles;
+        discard(toString({mine.back()}).c_str());
+    }
+    EXPECT_EQ(shanghai.partnerOf(seat(SEAT_1)), seat(SEAT_4));
+    EXPECT_TRUE(me.has<SH_ChengBaoBd>());
+    EXPECT_FALSE(me.last<SH_ChengBaoBd>().iMsg.empty());
+}
+
+TEST_F(RegionsTable, ADrawnShanghaiHandDoublesTheWinsToComeAndAPairOfDiceOpensTheTreasure) {
+    server.rooms().chooseWall({.drawsLeft = 0, .dice = std::array{3, 3}});
+    joinAt(GameType::SHMJ);
+    me.forget();
+    me.send(ReadyReq{});
+    const DealCardBd deal = awaited<DealCardBd>();
+    EXPECT_TRUE(deal.shanghai.iSH_KaiBao);
+    EXPECT_EQ(deal.shanghai.iSH_HuangZhuang, 0);
+    EXPECT_EQ(deal.iSH_ShaiziNum1, 3);
+    EXPECT_TRUE(awaited<StopRoundBd>().isDrawn());
+    const auto& shanghai = dynamic_cast<const Shanghai&>(table().rules());
+    EXPECT_EQ(shanghai.huangFan(), 1);
+
+    server.rooms().chooseWall({.mine = "123m 456m 789m 123p 5p", .myDraws = "5p", .dice = std::array{2, 5}});
+    me.forget();
+    me.send(ReadyReq{});
+    const DealCardBd next_ = awaited<DealCardBd>();
+    EXPECT_EQ(next_.shanghai.iSH_HuangZhuang, 1);
+    EXPECT_FALSE(next_.shanghai.iSH_KaiBao);
+    awaitMyMove();
+    me.forget();
+    operate(kOpeZiMo, "5p");
+    const StopRoundBd won = awaited<StopRoundBd>();
+    const auto& fans = won.iResult.iPlayerResult.at(me.id).iFansTb;
+    EXPECT_TRUE(std::ranges::any_of(fans, [](const Fan& fan) { return fan.iFanId == 11; })) << "荒番";
+    EXPECT_EQ(shanghai.huangFan(), 0);
+}
+
+} // namespace
+} // namespace mj::standin
