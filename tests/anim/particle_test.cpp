@@ -61,6 +61,7 @@ int activeCount(const ParticleNode& node) {
 TEST_F(ParticleTest, NeedsAFileAndAKind) {
     EXPECT_EQ(system.create("", dropping(5), 0, 0, false, kParticleTypeForever, 40, {}), nullptr);
     EXPECT_EQ(system.create("coin.png", nullptr, 0, 0, false, kParticleTypeForever, 40, {}), nullptr);
+    EXPECT_EQ(system.create(ParticleAtlas{}, dropping(5), 0, 0, false, kParticleTypeForever, 40, {}), nullptr);
 }
 
 TEST_F(ParticleTest, IndexesFollowTheLargest) {

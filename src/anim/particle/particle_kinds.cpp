@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace mj {
@@ -64,6 +65,20 @@ bool ParticleLife::spendLife() {
 
 double ParticleLife::setting(const char* key, double otherwise) const {
     return value(m_moredata, key, otherwise);
+}
+
+void ParticleLife::fallAndSway(double bound, double pull, double slowest) {
+    countTick();
+    m_alpha = 1.2 - m_tick / m_frame;
+    m_x += m_xi;
+    m_y += m_yi;
+    m_xi += m_xg;
+    m_yi += m_yg;
+    if (m_xi > bound) m_xg = -pull;
+    if (m_xi < -bound) m_xg = pull;
+    m_yi = std::max(m_yi, slowest);
+    *m_rotation += setting("rotation", 0);
+    spendLife();
 }
 
 // Bubbles
@@ -175,17 +190,7 @@ void ParticleLeaf::init(int, ParticleNode& node, std::optional<int>) {
 }
 
 void ParticleLeaf::update(ParticleNode&, int) {
-    countTick();
-    m_alpha = 1.2 - m_tick / m_frame;
-    m_x += m_xi;
-    m_y += m_yi;
-    m_xi += m_xg;
-    m_yi += m_yg;
-    if (m_xi > 5) m_xg = -0.3;
-    if (m_xi < -5) m_xg = 0.3;
-    m_yi = std::max(m_yi, 2.2);
-    *m_rotation += setting("rotation", 0);
-    spendLife();
+    fallAndSway(5, 0.3, 2.2);
 }
 
 // Coins
@@ -300,16 +305,8 @@ void ParticleRain::init(int slot, ParticleNode& node, std::optional<int>) {
 }
 
 void ParticleRain::update(ParticleNode&, int) {
-    countTick();
-    m_alpha = 1.2 - m_tick / m_frame;
-    m_x += m_xi;
-    m_y += m_yi;
-    m_xi += m_xg;
-    m_yi += m_yg;
-    if (m_xi > 2) m_xg = -0.1;
-    if (m_xi < -2) m_xg = 0.1;
-    *m_rotation += setting("rotation", 0);
-    spendLife();
+    // Drops may slow down, however much.
+    fallAndSway(2, 0.1, -std::numeric_limits<double>::infinity());
 }
 
 // Snow
@@ -332,17 +329,8 @@ void ParticleSnow::init(int, ParticleNode& node, std::optional<int>) {
 }
 
 void ParticleSnow::update(ParticleNode&, int) {
-    countTick();
-    m_alpha = 1.2 - m_tick / m_frame;
-    m_x += m_xi;
-    m_y += m_yi;
-    m_xi += m_xg;
-    m_yi += m_yg;
-    if (m_xi > 5) m_xg = -0.3;
-    if (m_xi < -5) m_xg = 0.3;
-    m_yi = std::max(m_yi, 2.2);
-    *m_rotation += setting("rotation", 0);
-    spendLife();
+    // It starts slowly: the first move is a fifth, every later one at least 2.2.
+    fallAndSway(5, 0.3, 2.2);
 }
 
 } // namespace mj

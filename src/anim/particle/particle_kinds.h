@@ -26,6 +26,9 @@ protected:
     bool spendLife();
     /// What the data say, or `otherwise`.
     double setting(const char* key, double otherwise) const;
+    /// One update of a particle that falls and sways: it fades from 1.2, moves, changes its speed, is pulled back by
+    /// `pull` once its sideways speed passes `bound`, falls no slower than `slowest`, turns by its own spin and ages.
+    void fallAndSway(double bound, double pull, double slowest);
 
     double m_live = 0;
     double m_fade = 0;

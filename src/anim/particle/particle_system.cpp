@@ -42,14 +42,8 @@ void ParticleSystem::teardown() {
 
 ParticleNode* ParticleSystem::create(const ParticleImage& file, ParticleKind particle, double x0, double y0, bool color,
                                      int parType, double maxNum, ParticleData moredata) {
-    const bool named = std::visit(
-        [](const auto& source) {
-            if constexpr (std::same_as<std::decay_t<decltype(source)>, std::string>)
-                return !source.empty();
-            else
-                return !source.name.empty();
-        },
-        file);
+    const auto* atlas = std::get_if<ParticleAtlas>(&file);
+    const bool named = !(atlas ? atlas->name : std::get<std::string>(file)).empty();
     if (!named || !particle) return nullptr;
     const int index = m_pars.empty() ? 1 : m_pars.rbegin()->first + 1;
     auto& node = mj::create<ParticleNode>(*this, index, file, std::move(particle), x0, y0, color, parType, maxNum,
