@@ -20,6 +20,7 @@
 #include "standin/room/table.h"
 #include "support/journey/game_test.h"
 #include "ui/layers/base_state.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
@@ -67,6 +68,19 @@ protected:
     }
     bool offered() {
         return advanceUntil([] { return room() && room()->mySelf() && me().isOperating(); }, 30s);
+    }
+    /// Taps the player's ready button once it shows.
+    void tapReady() {
+        const auto button = []() -> Button* {
+            if (!room() || !room()->mySelf()) return nullptr;
+            for (Text* label : below<Text>(*room()->mySelf())) {
+                auto* parent = dynamic_cast<Button*>(label->getParent());
+                if (label->getText() == "准 备" && parent && parent->isShown()) return parent;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(advanceUntil([&] { return button() != nullptr; }, 5s)) << "the ready button";
+        tap(*button());
     }
     /// A kong record pushed by hand: its maker is not at the table, and the right-hand seat pays.
     void pushKongOfAnAbsentMaker(Coins payerMoney) {
@@ -232,6 +246,43 @@ TEST_F(RegionsJourney, AShanghaiContractIsToldAsAToast) {
     }
     // Each asks for the guide's contract tip too, which a new player sees up to five times.
     EXPECT_EQ(GuideConfig::getInstance().count("firstChengBaoShmj"), 2);
+}
+
+TEST_F(RegionsJourney, EachRuleSetIsEnteredFromItsLevelCardAndWonToItsResultByTaps) {
+    startGame();
+    ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+    advance(1s);
+    // A new player is offered the rule-set chooser first, and puts it away.
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    advance(1s);
+    for (const auto& [rules, name] :
+         {std::pair{GameType::GDMJ, "gdmj"}, {GameType::HBMJ, "hbmj"}, {GameType::SHMJ, "shmj"}}) {
+        SCOPED_TRACE(name);
+        server.rooms().chooseWall({.mine = "123m 456m 789m 123p 5p", .myDraws = "5p"});
+        // The lobby comes back on the page of the rule set last played.
+        for (int back = 0; back < 3 && !isShown("first_mahjong_view/btn_more_game"); ++back) {
+            tapWhenShown("LobbyLayout/back_btn");
+            advance(1s);
+        }
+        tapWhenShown("first_mahjong_view/btn_more_game");
+        advance(1s);
+        tapWhenShown(std::string("second_mahjong_view/") + name);
+        advance(1s);
+        tapWhenShown("third_mahjong_view/card_1/entrance_btn");
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 5s));
+        ASSERT_NE(room()->variant(), nullptr);
+        EXPECT_EQ(room()->variant()->type(), rules);
+        tapReady();
+        ASSERT_TRUE(offered());
+        tap("operatePanel/huBtn");
+        ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 20s));
+        EXPECT_EQ(resultPopup()->tag(), WindowTag::GameOverWinPopu);
+        tapWhenShown("gameOverWinPopu/img_bg/close_btn");
+        ASSERT_TRUE(advanceUntil([] { return resultPopup() == nullptr; }, 2s));
+        room()->onBack();
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 3s));
+        advance(2s);
+    }
 }
 
 } // namespace
