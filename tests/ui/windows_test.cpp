@@ -418,6 +418,9 @@ TEST_F(MessageBoxes, TheExitQuestionLaysItsAwardOutInOneCentredLine) {
     windows().showWindow(WindowTag::LeaveGamePopu, data);
     EXPECT_EQ(find("leaveGamePopu/content_text").getPos(), (Vec2{0, -10}));
     EXPECT_FALSE(isShown("award_view"));
+    // Asked again while it is open, as by a second Back, it stays as it is.
+    windows().showWindow(WindowTag::LeaveGamePopu, LeaveGameData{{.text = "again"}});
+    EXPECT_EQ(windows().windows().size(), 1u);
     windows().closeWindowByTag(WindowTag::LeaveGamePopu);
 
     data.awardInfo = LeaveGameAward{"明日登录可以领取", "500", "金币的奖励！"};

@@ -72,6 +72,8 @@ public:
     using MessageBox::MessageBox;
 
     void initWindow(const std::any& data) override;
+    /// The question that is open stays as it is.
+    void updateWindow(const std::any& data) override { cast<LeaveGameData>(data); }
 
 private:
     void showAward(const LeaveGameAward& award);

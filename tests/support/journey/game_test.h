@@ -43,6 +43,8 @@ protected:
     bool standinHeld = false;
 
     StandinPlug& plug() { return *m_plug; }
+    /// Where the game's keys and window events come from.
+    HeadlessDisplay& display() { return m_display; }
 
 private:
     void plugIn();

@@ -1,0 +1,81 @@
+// A restless player: taps, drags and Back at random through the lobby, its popups and the table. The game must never
+// fail, and afterwards the lobby must still be within reach.
+#include "faults/fault_journey.h"
+
+#include "app/app.h"
+#include "base/random.h"
+#include "engine/drawing/stage.h"
+#include "engine/state_machine.h"
+#include "screens/table/room_controller.h"
+#include "standin/room/rooms.h"
+
+namespace mj {
+namespace {
+
+class RandomInput : public FaultJourney {
+protected:
+    RandomInput() : FaultJourney(faultRun(1).seed) {}
+
+    void back() {
+        display().push(KeyInput{Key::Back});
+        advance(kFrame * 2);
+    }
+};
+
+TEST_F(RandomInput, TapsDragsAndBackThroughLobbyAndTableLeaveTheLobbyWithinReach) {
+    const FaultRun run = faultRun(400);
+    Random random(run.seed);
+    startGame();
+    signIn();
+    const auto rules = playedRuleSets();
+    ASSERT_FALSE(rules.empty());
+    const auto anywhere = [&random] {
+        const Size size = Stage::getInstance().size();
+        return Vec2{static_cast<float>(random.real(0, size.width)), static_cast<float>(random.real(0, size.height))};
+    };
+    int taps = 0;
+    int drags = 0;
+    int backs = 0;
+    int tables = 0;
+    int atTable = 0;
+    for (int action = 0; action < run.count; ++action) {
+        ASSERT_FALSE(showingError()) << "after " << action << " actions";
+        // A hundred in the lobby and its popups, then a hundred at a table, and so on.
+        if (action % 200 == 0 && action > 0) {
+            reachLobby();
+            if (HasFatalFailure()) return;
+        }
+        if (action % 200 == 100 && StateChange::currentState() == States::Lobby) {
+            app->rooms.requestEnterRoom(rules[static_cast<std::size_t>(tables++) % rules.size()], true);
+            advance(3s);
+        }
+        atTable += room() ? 1 : 0;
+        const int kind = random.between(0, 19);
+        if (kind < 12) {
+            tapAt(anywhere());
+            ++taps;
+        } else if (kind < 16) {
+            const Vec2 from = anywhere();
+            dragAt(from, anywhere() - from, Millis(random.between(30, 600)));
+            ++drags;
+        } else if (kind < 18) {
+            back();
+            ++backs;
+        } else {
+            advance(Millis(random.between(100, 4000)));
+        }
+    }
+    ASSERT_FALSE(showingError());
+    reachLobby();
+    if (run.isLong) {
+        report("random_actions", run.count);
+        report("random_taps", taps);
+        report("random_drags", drags);
+        report("random_backs", backs);
+        report("random_tables", tables);
+        report("random_actions_at_a_table", atTable);
+    }
+}
+
+} // namespace
+} // namespace mj
