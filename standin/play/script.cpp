@@ -33,6 +33,12 @@ std::optional<Tile> Script::takeDraw(ServerSeat seat) {
     return takeFirst(botDraws);
 }
 
+std::optional<Tile> Script::peekDraw(ServerSeat seat) const {
+    const std::deque<Tile>& from = seat == me ? myDraws : botDraws.empty() ? discards : botDraws;
+    if (from.empty()) return std::nullopt;
+    return from.front();
+}
+
 std::optional<Tile> Script::takeDiscard(const Tiles& allowed) {
     return !discards.empty() && contains(allowed, discards.front()) ? takeFirst(discards) : std::nullopt;
 }

@@ -51,6 +51,8 @@ struct Script {
     std::optional<Tile> wild;
 
     std::optional<Tile> takeDraw(ServerSeat seat);
+    /// What `takeDraw` would give, left in place.
+    std::optional<Tile> peekDraw(ServerSeat seat) const;
     /// The next discard, if it is among `allowed`.
     std::optional<Tile> takeDiscard(const Tiles& allowed);
     /// One of the offered operations, or `kOpeCancel`.

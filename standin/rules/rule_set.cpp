@@ -3,6 +3,7 @@
 #include "protocol/packets/stop_round.h"
 #include "standin/play/hand.h"
 #include "standin/play/pace.h"
+#include "standin/rules/changsha.h"
 #include "standin/rules/guangdong.h"
 #include "standin/rules/guobiao.h"
 #include "standin/rules/hebei.h"
@@ -39,6 +40,7 @@ std::unique_ptr<RuleSet> makeRuleSet(GameType type) {
     case GameType::HBMJ: return std::make_unique<Hebei>();
     case GameType::SHMJ: return std::make_unique<Shanghai>();
     case GameType::WHMJ: return std::make_unique<Wuhan>();
+    case GameType::CSMJ: return std::make_unique<Changsha>();
     default: return nullptr;
     }
 }

@@ -20,6 +20,7 @@
 #include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/anim/table_anims.h"
+#include "screens/table/anim/tile_reel.h"
 #include "screens/table/anim/upgrade_coin_show.h"
 #include "screens/table/anim/win_game_anim.h"
 #include "support/scene_test.h"
@@ -83,6 +84,9 @@ std::vector<DirectAnimation> directAnimations() {
              return Handle<Owner>(wings);
          }},
         {"win", [](DrawingBase& room) { return Handle<Owner>(AnimationWinGame::playOn(room)); }},
+        {"wildcard reel",
+         [=](DrawingBase& seat) { return played(seat.add<AnimLaizi>(), LaiziParams{.cardValue = Tile{0x15}}); }},
+        {"sea-bottom panel", [=](DrawingBase& seat) { return played(seat.add<AnimManyou>(), ManyouParams{}); }, false},
         {"auto-play badge", [=](DrawingBase& seat) { return played(seat.add<AnimAi>(), true); }, false},
         {"robot",
          [=](DrawingBase& seat) { return played(seat.add<AnimRobot>(), RobotParams{.flag = true, .seat = 3}); }, false},

@@ -4,6 +4,7 @@
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
 #include "protocol/packets/stop_round.h"
+#include "screens/rules/changsha/changsha_variant.h"
 #include "screens/rules/guangdong/guangdong_variant.h"
 #include "screens/rules/hebei/hebei_variant.h"
 #include "screens/rules/shanghai/shanghai_variant.h"
@@ -52,6 +53,7 @@ void registerRoomVariants() {
     registerRoomVariant(GameType::GDMJ, [] { return std::make_unique<GuangdongVariant>(); });
     registerRoomVariant(GameType::HBMJ, [] { return std::make_unique<HebeiVariant>(); });
     registerRoomVariant(GameType::SHMJ, [] { return std::make_unique<ShanghaiVariant>(); });
+    registerRoomVariant(GameType::CSMJ, [] { return std::make_unique<ChangshaVariant>(); });
 }
 
 } // namespace mj

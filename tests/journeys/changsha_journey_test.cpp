@@ -1,0 +1,122 @@
+// Changsha from the lobby: the sea-bottom round with its panel and the roam button, the bird that flies before the
+// result, and kong money that changes hands at once.
+#include "anim/anim_manager.h"
+#include "app/app.h"
+#include "engine/state_machine.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "screens/rules/changsha/changsha_variant.h"
+#include "screens/rules/changsha/cs_player.h"
+#include "screens/table/anim/bird_anim.h"
+#include "screens/table/anim/tile_reel.h"
+#include "screens/table/card.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+#include "screens/table/seat/operate_panel.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "standin/rules/changsha.h"
+#include "support/journey/game_test.h"
+#include "ui/layers/base_state.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+class ChangshaJourney : public GameTest {
+protected:
+    void sitWith(standin::ChosenWall wall) {
+        startGame();
+        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+        advance(1s);
+        server.rooms().chooseWall(std::move(wall));
+        app->rooms.requestEnterRoom(GameType::CSMJ, true);
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    }
+
+    static RoomController* room() {
+        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
+        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
+    }
+    static CsPlayer& me() { return dynamic_cast<CsPlayer&>(*room()->mySelf()); }
+    static ChangshaVariant& variant() { return dynamic_cast<ChangshaVariant&>(*room()->variant()); }
+
+    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
+    standin::SeatState& myState() { return table().hand()->state()[table().seatOf(MyUserData->id.get())]; }
+
+    static bool myTurn() {
+        return room() && room()->mySelf() && me().getHandCards().size() % 3 == 2 && me().getGameData().getIsMyTurn() &&
+               me().cardPanel().isSelectEnabled();
+    }
+    void discard(const char* notation) {
+        advance(500ms);
+        const Tile wanted = parseTile(notation);
+        for (Card* tile : me().cardPanel().handTiles()) {
+            if (tile->getValue() != wanted) continue;
+            dragAt(centerOf(*tile->getCardImage()), {0, -120});
+            return;
+        }
+        FAIL() << "no " << notation << " in the hand";
+    }
+    static GameWindow* resultPopup() {
+        WindowManager& windows = WindowManager::getInstance();
+        if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
+        return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
+    }
+};
+
+TEST_F(ChangshaJourney, TheLastTileGoesRoundAndRoamingForItWinsFromTheSeaBottomBeforeTheBirdFlies) {
+    sitWith({.mine = "123m 456m 789p 234s 5s", .myDraws = "9s 5s", .drawsLeft = 4});
+    ASSERT_TRUE(advanceUntil(myTurn, 20s));
+    EXPECT_EQ(G_RoomCfg->remainNum.get(), 108 - 4 * 13 - 1) << "a wall of 108";
+    discard("9s");
+    // The panel shows the last tile face down while the others pass, and the player is offered to roam.
+    ASSERT_TRUE(advanceUntil([] { return me().manyouPanel() != nullptr; }, 30s));
+    ASSERT_NE(me().manyouPanel()->tile(), nullptr);
+    EXPECT_TRUE(me().manyouPanel()->tile()->getValue().isHidden());
+    ASSERT_TRUE(advanceUntil([] { return me().isOperating(); }, 30s));
+    EXPECT_TRUE(me().operatePanel()->bundle().manYou);
+    tap("operatePanel/manYouBtn");
+    ASSERT_TRUE(advanceUntil(
+        [] {
+            return me().manyouPanel() && me().manyouPanel()->tile() &&
+                   me().manyouPanel()->tile()->getValue() == parseTile("5s");
+        },
+        3s));
+    // The kept tile wins: a self-drawn hu from the sea bottom.
+    ASSERT_TRUE(advanceUntil([] { return me().isOperating() && me().operatePanel()->bundle().hu; }, 5s));
+    tap("operatePanel/huBtn");
+    ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 5s));
+    EXPECT_EQ(me().manyouPanel(), nullptr) << "the end takes the panel away first";
+    const HandRecord& record = *room()->handEnding().lastRecord();
+    ASSERT_TRUE(record.iResult.bird.has_value());
+    std::vector<int> ids;
+    for (const Fan& fan : record.mine()->result.iFansTb) ids.push_back(fan.iFanId);
+    EXPECT_EQ(ids, std::vector<int>{standin::Changsha::kSeaBottomDraw});
+    Coins sum = 0;
+    for (const auto& [user, seat] : record.players) sum += seat.result.iTurnMoney;
+    EXPECT_EQ(sum, 0);
+
+    // The bird flies before the result, and the Back key waits for it.
+    ASSERT_TRUE(advanceUntil([] { return variant().bird() != nullptr; }, 5s));
+    EXPECT_TRUE(AnimManager::getInstance().hasRootAnim());
+    EXPECT_EQ(resultPopup(), nullptr);
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 10s));
+    EXPECT_EQ(variant().bird(), nullptr);
+    EXPECT_FALSE(AnimManager::getInstance().hasRootAnim());
+}
+
+TEST_F(ChangshaJourney, AConcealedKongIsPaidAtOnce) {
+    sitWith({.mine = "1111p 234m 567s 99s 3m", .myDraws = "7m 8m"});
+    ASSERT_TRUE(advanceUntil([] { return me().isOperating(); }, 20s));
+    ASSERT_TRUE(me().operatePanel()->bundle().gang);
+    const Coins before = MyUserData->money.get();
+    tap("operatePanel/gangBtn");
+    ASSERT_TRUE(advanceUntil([before] { return MyUserData->money.get() != before; }, 5s));
+    const Coins stake = table().hand()->state().stake;
+    EXPECT_EQ(MyUserData->money.get() - before, 3 * standin::Changsha::kConcealedKongPoints * stake);
+}
+
+} // namespace
+} // namespace mj
