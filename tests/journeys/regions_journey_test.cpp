@@ -148,6 +148,16 @@ TEST_F(RegionsJourney, APushDownWinnerDrawsHorsesBeforeTheResultAndTheCoinsAddUp
     expectSeatsShowTheStandinsCoins();
 }
 
+TEST_F(RegionsJourney, AGuangdongDealMarksTheBankerItNamesByUserIdAndNoOtherSeat) {
+    sitAt(GameType::GDMJ, 1, {.banker = SEAT_3});
+    ASSERT_TRUE(advanceUntil([] { return !room()->dealer().dealing() && G_RoomCfg->remainNum.get() >= 0; }, 10s));
+    EXPECT_EQ(G_RoomCfg->getLocalBankSeat(), SEAT_3);
+    EXPECT_EQ(G_RoomCfg->bankSeat.get(), table().hand()->state().banker);
+    for (const LocalSeat seat : kLocalSeats)
+        EXPECT_EQ(room()->seatModel(seat).game->isBank.get(), seat == SEAT_3) << seat.value;
+    EXPECT_EQ(G_RoomCfg->remainNum.get(), table().hand()->state().wall.size());
+}
+
 TEST_F(RegionsJourney, GuangdongStillTakesThePayersMoneyWhenTheKongMakerHasLeft) {
     sitAt(GameType::GDMJ, 2, {});
     EXPECT_EQ(G_RoomCfg->playType.get(), GdmjPlayType::JPH);

@@ -10,34 +10,12 @@
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_panel.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/table_props.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/image.h"
 
 namespace mj {
 namespace {
-
-struct QuietSeat : CardPanelHost {
-    void requestOutCard(Tile, bool) override {}
-    void showCardUpTip(std::optional<Tile>) override {}
-    void showOutCardFinger(Vec2) override {}
-    void showTingTipView(const std::vector<TingHint>&) override {}
-    void hideTingTipView() override {}
-    void forceReconnect() override {}
-    void playOutCardSound(Tile) override {}
-    void playOperateSound(OpValue) override {}
-    void playFlowerAnim(Vec2) override {}
-};
-
-void addTable() {
-    DrawingBase& root = stageRoot();
-    const Size screen = Stage::getInstance().size();
-    Image& left = root.add<Image>("room/table.png");
-    Image& right = root.add<Image>("room/table.png");
-    left.setSize(screen.width / 2, screen.height);
-    right.setSize(screen.width / 2, screen.height);
-    right.setPos(screen.width / 2, 0);
-    right.setMirror(true, false);
-}
 
 void lay(CardPanel& panel, int discards, bool laidDown) {
     const Tiles all = parseTiles("123456789m 123456789p 123456789s 1234567z");

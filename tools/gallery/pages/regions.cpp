@@ -1,0 +1,214 @@
+// Guangdong, Hebei and Shanghai: each table in play, and each result: chicken hu with two winners, push-down hu with
+// its horses and kong money, Hebei's three parts and Shanghai's contract.
+#include "base/json.h"
+#include "main/registries.h"
+#include "model/player/base_info_data.h"
+#include "model/player/shield_data.h"
+#include "model/player/user_data.h"
+#include "model/settings/fan_xing_config.h"
+#include "model/table/room_config.h"
+#include "screens/results/game_over_popu.h"
+#include "screens/rules/guangdong/gd_card_panel.h"
+#include "screens/table/hand/gb_card_panel.h"
+#include "screens/table/seat/user_panel.h"
+#include "tools/gallery/gallery.h"
+#include "tools/gallery/props.h"
+#include "tools/gallery/table_props.h"
+#include "ui/ui_services.h"
+#include "ui/windows/window_config.h"
+#include "ui/windows/window_manager.h"
+
+#include <fmt/format.h>
+
+namespace mj {
+namespace {
+
+const std::array<const char*, 4> kNicks{"一二三四五六七八九十", "稳坐钓鱼台的老茶客", "江南烟雨", "Wanderer"};
+
+void namePatterns() {
+    const std::pair<GameType, std::vector<std::pair<int, const char*>>> tables[] = {
+        {GameType::GDMJ, {{1, "鸡胡"}, {4, "混一色"}, {20, "自摸"}, {23, "三元牌"}, {32, "清一色"}}},
+        {GameType::HBMJ, {{10, "青一色"}, {15, "门清"}}},
+        {GameType::SHMJ, {{8, "清一色"}, {10, "开宝"}, {11, "荒番"}}},
+    };
+    Json all = Json::object();
+    for (const auto& [type, names] : tables) {
+        Json one = Json::object();
+        for (const auto& [id, name] : names) one.set(std::to_string(id), Json(std::string(name)));
+        all.set(std::to_string(static_cast<int>(type)), one);
+    }
+    MyFanXingConfig->fill(all);
+}
+
+/// A record of four players with these changes of money; the player is the first.
+std::shared_ptr<HandRecord> record(GameType type, int endType, const std::array<Coins, 4>& amounts) {
+    auto made = std::make_shared<HandRecord>();
+    made->gameType = type;
+    made->iType = endType;
+    made->iResult.iHuCard = parseTile("5p");
+    for (int seat = 1; seat <= 4; ++seat) {
+        const auto i = static_cast<std::size_t>(seat - 1);
+        SeatResult entry;
+        entry.result.iUserId = seat == 1 ? MyUserData->id.get() : UserId{1000 + seat};
+        entry.iLocalSeatId = LocalSeat{seat};
+        entry.result.iTurnMoney = amounts[i];
+        entry.iWin = amounts[i] > 0;
+        entry.result.iHuType = amounts[i] > 0 ? HuType::SelfDrawn : HuType::Plain;
+        auto user = std::make_shared<UserData>();
+        user->id.set(entry.result.iUserId);
+        user->nick.set(kNicks[i]);
+        entry.iUserData = user;
+        made->players.emplace(entry.result.iUserId, std::move(entry));
+    }
+    return made;
+}
+
+SeatResult& mine(HandRecord& made) {
+    return made.players.at(MyUserData->id.get());
+}
+
+std::shared_ptr<HandRecord> pushDownWin() {
+    auto made = record(GameType::GDMJ, 1, {1'560'000, -520'000, -520'000, -520'000});
+    HandResult& result = made->iResult;
+    result.iPlayType = GdmjPlayType::TDH;
+    result.iGD_HuUserId = MyUserData->id.get();
+    result.iGD_TDH_BigFan = Fan{32, 4};
+    result.iGD_Horse_Flag = true;
+    SeatResult& me = mine(*made);
+    me.result.iHandCards = parseTiles("123p 456p 789p 11p 234p 5p");
+    me.result.iHorseResult = std::vector<Horse>{
+        {parseTile("1m"), true}, {parseTile("3s"), false}, {parseTile("5z"), true}, {parseTile("8p"), false}};
+    me.result.iHorseNum = 2;
+    me.result.iGfxyMoney = 60'000;
+    for (auto& [user, seat] : made->players)
+        if (user != MyUserData->id.get()) seat.result.iGfxyMoney = -20'000;
+    return made;
+}
+
+std::shared_ptr<HandRecord> chickenHuWin() {
+    auto made = record(GameType::GDMJ, 2, {4'800, 3'200, -8'000, 0});
+    HandResult& result = made->iResult;
+    result.iPlayType = GdmjPlayType::JPH;
+    const UserId payer{1003};
+    for (const auto& [user, fans] : {std::pair{MyUserData->id.get(), 6}, std::pair{UserId{1002}, 4}})
+        result.iGD_JPH_HuInfos[user] = {
+            .iUserId = user, .iCard = parseTile("5p"), .iPaoUserId = payer, .iFanNum = fans};
+    SeatResult& me = mine(*made);
+    me.result.iHandCards = parseTiles("123m 456m 777z 11p 23p 5p");
+    me.result.iFansTb = {{4, 3}, {23, 1}, {1, 1}};
+    return made;
+}
+
+std::shared_ptr<HandRecord> hebeiWin() {
+    auto made = record(GameType::HBMJ, 1, {21'000, -7'000, -7'000, -7'000});
+    const std::array<std::array<int, 3>, 4> parts{{{6, 12, 3}, {-2, -4, -1}, {-2, -4, -1}, {-2, -4, -1}}};
+    for (auto& [user, seat] : made->players) {
+        const auto& [base, patterns, kongs] = parts[seat.iLocalSeatId.index()];
+        seat.result.iJichuFen = base;
+        seat.result.iFanFen = patterns;
+        seat.result.iGangFen = kongs;
+    }
+    SeatResult& me = mine(*made);
+    me.result.iHandCards = parseTiles("123s 456s 789s 11s 234s 5s");
+    me.result.iFansTb = {{10, 3}, {15, 1}};
+    return made;
+}
+
+std::shared_ptr<HandRecord> shanghaiWin() {
+    auto made = record(GameType::SHMJ, 2, {36'000, 0, 0, -36'000});
+    SeatResult& me = mine(*made);
+    me.result.iHuType = HuType::OnDiscard;
+    me.result.iHandCards = parseTiles("123p 456p 789p 11p 34p 5p");
+    me.result.iFansTb = {{8, 0}, {10, 0}, {11, 0}};
+    me.result.iCbUsers = {UserId{1004}};
+    made->players.at(UserId{1004}).result.iCbUsers = {MyUserData->id.get()};
+    return made;
+}
+
+struct TableShot {
+    const char* name;
+    GameType type;
+    bool flowers;
+};
+
+/// Four seats with heads, rivers and melds, and the player's own hand standing.
+void shootTable(Studio& studio, const TableShot& shot) {
+    G_RoomCfg->gameType.set(shot.type);
+    addTable();
+    QuietSeat host;
+    std::array<GameData, 4> data;
+    std::array<UserData, 4> users;
+    std::vector<CardPanel*> panels;
+    std::vector<Handle<Node>> holders;
+    for (const LocalSeat seat : kLocalSeats) {
+        GameData& game = data[seat.index()];
+        UserData& user = users[seat.index()];
+        user.nick.set(kNicks[seat.index()]);
+        user.setMoney(1'234'567 * (seat.value + 1));
+        game.isPlaying.set(true);
+        game.isExist.set(true);
+        auto& holder = stageRoot().add<Node>();
+        holder.setFillParent(true, true);
+        holder.setLevel(RoomCoord::of(seat).playerLevel);
+        CardPanel& panel = shot.flowers ? static_cast<CardPanel&>(holder.add<GbCardPanel>(seat, game, host))
+                                        : holder.add<GdCardPanel>(seat, game, host);
+        panel.setLevel(RoomCoord::of(seat).cardPanelLayer);
+        panels.push_back(&panel);
+        auto& views = holder.add<UserPanel>(seat, user, game);
+        views.setLevel(RoomCoord::of(seat).userPanelLayer);
+        views.onEnterRoom();
+        views.onGameReadyStart(seat == SEAT_1);
+        if (shot.flowers) game.huaNum.set(seat.value);
+        holders.push_back(holder);
+    }
+    for (CardPanel* panel : panels) {
+        panel->reDrawOutCards(parseTiles("19m 28p 37s 1234z 46m"));
+        panel->reDrawHandCards(Tiles(10, kHiddenTile));
+        panel->onOperateCard(parseTile("6p"), kOpePeng);
+    }
+    CardPanel& me = *panels[0];
+    me.setHandCards(parseTiles("23m 456m 78s 99s 5z"));
+    me.reDrawHandCards(me.getHandCards());
+    me.freshHandCardsPos(true);
+    me.onAddCard(parseTile("1m"), {});
+    studio.advance(1s);
+    studio.shoot(std::string(shot.name) + "-table");
+    for (Handle<Node>& holder : holders)
+        if (holder) holder->destroy();
+}
+
+const GalleryPage regions("regions", [](Studio& studio) {
+    Globals services;
+    createUiServices(services);
+    registerWindows(WindowConfigMap::getInstance());
+    services.create<ShieldData>(false);
+    services.create(MyBaseInfoData);
+    services.create(MyUserData);
+    services.create(MyFanXingConfig);
+    services.create(G_RoomCfg);
+    namePatterns();
+    MyUserData->id.set(UserId{1001});
+    MyUserData->nick.set(kNicks[0]);
+
+    for (const TableShot& shot :
+         {TableShot{"guangdong", GameType::GDMJ, false}, TableShot{"hebei", GameType::HBMJ, false},
+          TableShot{"shanghai", GameType::SHMJ, true}})
+        shootTable(studio, shot);
+
+    addBackdrop();
+    const std::pair<const char*, std::shared_ptr<HandRecord>> results[] = {{"guangdong-push-down", pushDownWin()},
+                                                                           {"guangdong-chicken-hu", chickenHuWin()},
+                                                                           {"hebei", hebeiWin()},
+                                                                           {"shanghai", shanghaiWin()}};
+    for (const auto& [name, made] : results) {
+        G_RoomCfg->gameType.set(made->gameType);
+        WindowManager::getInstance().showWindow(WindowTag::GameOverWinPopu, made);
+        studio.advance(600ms);
+        studio.shoot(fmt::format("{}-result", name));
+        WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
+        studio.advance(400ms);
+    }
+});
+
+} // namespace
+} // namespace mj
