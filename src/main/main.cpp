@@ -29,6 +29,8 @@ bool showError(Window& window, const DesktopDevices& desktop, const Launch& laun
 }
 
 void run(const Options& options) {
+    // The game runs all the same, but the player should know that nothing is kept.
+    if (const auto problem = dataFolderProblem(options.dataDirectory)) std::cerr << *problem << '\n';
     Window window(options.window);
     const DesktopDevices desktop(options.dataDirectory);
     Launch launch{.deployment = options.deployment, .dataDirectory = options.dataDirectory};

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -76,6 +77,15 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     if (testBuild) options.deployment.startValues.set("isTest", 1);
     if (sandbox) options.deployment.startValues.set("sandbox", 1);
     return options;
+}
+
+std::optional<std::string> dataFolderProblem(const std::string& folder) {
+    const std::string probe = folder + "/.writable";
+    if (writeFile(probe, "")) {
+        std::remove(probe.c_str());
+        return std::nullopt;
+    }
+    return fmt::format("mahjong: cannot write to the data folder {}; settings and downloads will not be kept", folder);
 }
 
 } // namespace mj

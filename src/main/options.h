@@ -4,6 +4,7 @@
 #include "model/settings/deployment.h"
 #include "platform/window.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -18,5 +19,8 @@ struct Options {
 
 /// The options, or the exit status once help or a complaint has been printed.
 std::variant<Options, int> parseOptions(int argc, char** argv);
+
+/// What to tell a player whose data folder cannot be made or written, where nothing would be kept; else nothing.
+std::optional<std::string> dataFolderProblem(const std::string& folder);
 
 } // namespace mj

@@ -132,7 +132,7 @@ std::string FaultJourney::whereIsThePlayer() {
                        GameSocketMgr && GameSocketMgr->isSocketOpen() ? "connected" : "not connected");
 }
 
-void FaultJourney::report(std::string_view name, double value) {
+void report(std::string_view name, double value) {
     std::cout << fmt::format("{} {}\n", name, value) << std::flush;
 }
 

@@ -36,6 +36,8 @@ struct FaultRun {
 
 /// From MJ_FAULT_COUNT and MJ_FAULT_SEED, else the short form's count and seed 1.
 FaultRun faultRun(int shortCount);
+/// Prints a figure of a long run, one `name value` a line.
+void report(std::string_view name, double value);
 
 class FaultJourney : public GameTest {
 protected:
@@ -61,8 +63,6 @@ protected:
     static std::string whereIsThePlayer();
     /// The box that offers to connect or to sign in again, or that only tells, if one is shown: its button.
     static Button* offeredAnswer();
-    /// Prints a figure of a long run, one `name value` a line.
-    static void report(std::string_view name, double value);
 };
 
 } // namespace mj

@@ -3,7 +3,10 @@
 #include "base/files.h"
 #include "support/fake_machine.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace mj {
 namespace {
@@ -52,6 +55,18 @@ TEST(Options, UnusableValuesEndTheProgram) {
         ASSERT_TRUE(std::holds_alternative<int>(parsed));
         EXPECT_NE(std::get<int>(parsed), 0);
     }
+}
+
+TEST(Options, ADataFolderThatCannotBeWrittenIsToldOfAndAGoodOneIsLeftClean) {
+    const FakeMachine machine;
+    const std::string good = machine.dataDirectory + "/数据 données";
+    EXPECT_EQ(dataFolderProblem(good), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_empty(good));
+    // Under a plain file no folder can be made, whoever runs the game.
+    ASSERT_TRUE(writeFile(machine.dataDirectory + "/plain", "x"));
+    const auto problem = dataFolderProblem(machine.dataDirectory + "/plain/data");
+    ASSERT_TRUE(problem);
+    EXPECT_THAT(*problem, testing::HasSubstr(machine.dataDirectory + "/plain/data"));
 }
 
 } // namespace
