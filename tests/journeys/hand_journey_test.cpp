@@ -6,6 +6,7 @@
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
 #include "net/socket_mgr.h"
+#include "protocol/packets/play.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/dealer.h"
 #include "screens/table/hand_ending.h"
@@ -364,6 +365,41 @@ TEST_F(HandJourney, APlayerWhoLetsHisClockRunOutIsPlayedForUntilHeTakesTheHandBa
     tapAt(me().cardPanel().handTiles().back()->getImgPos());
     ASSERT_TRUE(
         advanceUntil([this, drawn] { return !myState().river.empty() && myState().river.back() == drawn; }, 3s));
+}
+
+TEST_F(HandJourney, AKongThatCouldOnlyBeRobbedForTooFewFansIsPassedWithoutBeingOffered) {
+    sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z", .myDraws = "5m"});
+    ASSERT_TRUE(myTurn());
+    advance(1s);
+    std::vector<RequestOperate> sent;
+    server.requested.connect(scope, [&sent](const Packet& packet) {
+        if (const auto operation = packet.as<RequestOperate>()) sent.push_back(*operation);
+    });
+    const auto offer = [this](int fanLeast) {
+        server.push(MyUserData->id.get(), QiangGangHuBd{.iOpValue = kOpePengGangHu,
+                                                        .iCard = parseTiles("5m").front(),
+                                                        .iSeatId = ServerSeat{0},
+                                                        .iFanLeast = fanLeast});
+        advance(100ms);
+    };
+    offer(8);
+    EXPECT_FALSE(me().isOperating());
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].iOpValue, kOpeCancel);
+    EXPECT_EQ(sent[0].iCard, kHiddenTile);
+    // Enough fans, or a ready declaration that falls short, leave the offer to the player.
+    for (const int fanLeast : {0, 120}) {
+        offer(fanLeast);
+        EXPECT_TRUE(me().isOperating()) << fanLeast;
+        me().hideOperatePanel();
+    }
+    EXPECT_EQ(sent.size(), 1U);
+    // Nor is anything passed for a player whom the server plays for.
+    me().getGameData().isAi.set(true);
+    offer(8);
+    EXPECT_EQ(sent.size(), 1U);
+    // The stand-in knows nothing of this kong: the table is left as it was.
+    faults.clear();
 }
 
 } // namespace

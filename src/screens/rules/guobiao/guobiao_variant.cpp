@@ -3,6 +3,7 @@
 #include "engine/event_dispatcher.h"
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
+#include "protocol/packets/play.h"
 #include "protocol/packets/stop_round.h"
 #include "screens/rules/changsha/changsha_variant.h"
 #include "screens/rules/guangdong/guangdong_variant.h"
@@ -41,6 +42,14 @@ void GuobiaoVariant::afterReconnSuccess(RoomController& room, const ReconnSucces
 
 void GuobiaoVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
     listen<ObserverCardBd>(commands, [&room] { room.playWait(G_RoomCfg->obTime.get()); });
+    // A kong that could be robbed only for a win below the room's least fan is passed at once. The common handling
+    // has laid the offer out before this; passing takes it away again before it is ever drawn.
+    listen<QiangGangHuBd>(commands, [&room](const QiangGangHuBd& offer) {
+        auto* me = dynamic_cast<Player*>(room.mySelf());
+        if (!me || me->getGameData().isAi.get() || offer.iFanLeast <= 0 || offer.iFanLeast >= 100) return;
+        me->requestTakeOperate(kOpeCancel, kHiddenTile, false);
+        me->hideOperatePanel();
+    });
     listen<Packet>(commands, [&room](const Packet& packet) {
         if (packet.command() != Command::GB_StopRoundBd) return;
         if (const auto* end = packet.as<StopRoundBd>()) room.handEnding().onStopRoundBd(*end);
