@@ -1,15 +1,21 @@
 // Whole seeded hands, compared after every packet: the tiles that the table shows (each seat's hand, river, melds and
 // flowers, and the wall's count) are the stand-in's.
+#include "anim/anim_manager.h"
 #include "app/app.h"
 #include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
+#include "model/constants.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
+#include "net/php_manager.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/play.h"
+#include "protocol/packets/seating.h"
+#include "protocol/packets/table_talk.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/dealer.h"
 #include "screens/table/hand_ending.h"
+#include "screens/table/prop_throws.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
 #include "screens/table/seat/operate_panel.h"
@@ -335,6 +341,15 @@ TEST_F(HandJourney, AnExhaustedWallDrawsTheHandAndAChangeOfTableSeatsThePlayerAg
     EXPECT_TRUE(room()->handEnding().lastRecord()->isDrawn());
     advance(10s);
     EXPECT_EQ(resultPopup(), nullptr) << "a drawn hand opens no result";
+    // A result that names no coins leaves them as they are.
+    const Coins coins = MyUserData->money.get();
+    me().onGameOver(PlayerResult{.iUserId = MyUserData->id.get()}, std::nullopt);
+    EXPECT_EQ(MyUserData->money.get(), coins);
+    // A seat that gets ready pops its mark.
+    const UserId right = room()->seatModel(SEAT_2).user->id.get();
+    server.push(MyUserData->id.get(), UserCancelReadyBd{.iUserId = right});
+    server.push(MyUserData->id.get(), UserReadyBd{.iUserId = right});
+    ASSERT_TRUE(advanceUntil([] { return !AnimManager::getInstance().animsOf(AnimationTag::AnimFade).empty(); }, 1s));
     // The ready view offers another table.
     RoomController* before = room();
     ASSERT_TRUE(advanceUntil([] { return labelled("换 桌") != nullptr; }, 15s));
@@ -400,6 +415,38 @@ TEST_F(HandJourney, AKongThatCouldOnlyBeRobbedForTooFewFansIsPassedWithoutBeingO
     EXPECT_EQ(sent.size(), 1U);
     // The stand-in knows nothing of this kong: the table is left as it was.
     faults.clear();
+}
+
+TEST_F(HandJourney, APropFliesFromItsSenderToItsTargetOnlyWhenItsPackIsThere) {
+    sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z"});
+    advance(3s);
+    std::vector<PropThrow> thrown;
+    for (const int prop : {2, 5})
+        registerPropThrow(std::string(*PropConfig(prop)),
+                          [&thrown](DrawingBase&, const PropThrow& one) { thrown.push_back(one); });
+    const UserId right = room()->seatModel(SEAT_2).user->id.get();
+    const auto throwAtMe = [this, right](int prop) {
+        server.push(MyUserData->id.get(),
+                    UserProp{.mid = right, .data = {{.tagmid = MyUserData->id.get(), .pid = prop}}});
+        advance(100ms);
+    };
+    throwAtMe(2);
+    throwAtMe(5);
+    ASSERT_EQ(thrown.size(), 2U);
+    const auto* sender = dynamic_cast<Player*>(room()->getPlayer(SEAT_2));
+    EXPECT_EQ(thrown[0].from, sender->getPropAnimPos(false));
+    EXPECT_EQ(thrown[0].to, me().getPropAnimPos(true)) << "an egg lands on the face";
+    EXPECT_EQ(thrown[1].to, me().getPropAnimPos(false));
+    EXPECT_EQ(thrown[0].sender, SEAT_2);
+    EXPECT_EQ(thrown[0].target, SEAT_1);
+    // While the pack is missing or still on its way, nothing is thrown.
+    for (const int state : {0, 2}) {
+        PhpManager::getInstance().propCanUse = state;
+        throwAtMe(2);
+    }
+    EXPECT_EQ(thrown.size(), 2U);
+    PhpManager::getInstance().propCanUse = 1;
+    for (const int prop : {2, 5}) unregisterPropThrow(*PropConfig(prop));
 }
 
 } // namespace

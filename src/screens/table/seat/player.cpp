@@ -1,10 +1,12 @@
 #include "screens/table/seat/player.h"
 
+#include "anim/anim_fade.h"
 #include "anim/anim_manager.h"
 #include "anim/keyframe/atom_anim_manager.h"
 #include "app/app.h"
 #include "base/json.h"
 #include "engine/event_dispatcher.h"
+#include "model/constants.h"
 #include "model/player/user_data.h"
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
@@ -17,6 +19,7 @@
 #include "screens/table/anim/chat_anim.h"
 #include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/operate_anim.h"
+#include "screens/table/prop_throws.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
 #include "screens/table/seat/ting_tip_view.h"
@@ -34,7 +37,6 @@ namespace {
 
 constexpr int kTingPopSlot = 7101;
 constexpr int kTingHideSlot = 7102;
-constexpr int kReadyPopSlot = 7103;
 constexpr Millis kTingTipStay = 3000ms;
 constexpr Millis kTingTipShrink = 500ms;
 
@@ -146,8 +148,10 @@ void Player::buildReadyView() {
     getGameData().isReady.bindNow(m_binds, [this](bool ready) {
         if (m_readyImage) {
             m_readyImage->setVisible(ready);
-            m_readyImage->removeProp(kReadyPopSlot);
-            if (ready) m_readyImage->addPropScale(kReadyPopSlot, 3.0F, 1.0F, {200ms, Ease::BackOut}, kCenterDrawing);
+            if (ready && AnimManager::hasInstance())
+                AnimManager::getInstance().play(
+                    AnimationTag::AnimFade,
+                    FadeParams{.node = Handle<DrawingBase>(*m_readyImage), .fadeTime = 200ms, .fadeSize = 3.0F});
         }
         if (m_readyBtn) m_readyBtn->setVisible(!ready);
         if (m_changeBtn) m_changeBtn->setVisible(!ready);
@@ -757,8 +761,18 @@ void Player::playFlowerAnim(Vec2 centre) {
         "keyframes/flower", {.x = centre.x, .y = centre.y, .parent = this, .level = RoomCoord::AnimLayer});
 }
 
-void Player::sendPropToPlayer(int /*prop*/, LocalSeat /*target*/) {
-    // The prop throws come as a downloaded pack, which this client does not have.
+void Player::sendPropToPlayer(int prop, LocalSeat target) {
+    // The throws are a pack of their own: without it they stay silent.
+    if (!PhpManager::hasInstance() || PhpManager::getInstance().propCanUse != 1) return;
+    const auto* receiver = dynamic_cast<const Player*>(getRoom().getPlayer(target));
+    const auto module = PropConfig(prop);
+    if (!receiver || !module) return;
+    // The egg, the rock and the bomb land on the face.
+    const bool inFace = prop == 2 || prop == 6 || prop == 8;
+    const auto from = getPropAnimPos(false);
+    const auto to = receiver->getPropAnimPos(inFace);
+    if (!from || !to) return;
+    playPropThrow(*module, *this, PropThrow{.from = *from, .to = *to, .sender = seat(), .target = target});
 }
 
 // What the room reads
