@@ -107,6 +107,20 @@ TEST_F(ChangshaJourney, TheLastTileGoesRoundAndRoamingForItWinsFromTheSeaBottomB
     EXPECT_FALSE(AnimManager::getInstance().hasRootAnim());
 }
 
+TEST_F(ChangshaJourney, ABirdInFlightGoesWithTheRoomAndCallsNothingBack) {
+    sitWith({.mine = "123m 456m 789p 234s 5s", .myDraws = "5s"});
+    ASSERT_TRUE(advanceUntil([] { return me().isOperating() && me().operatePanel()->bundle().hu; }, 20s));
+    tap("operatePanel/huBtn");
+    ASSERT_TRUE(advanceUntil([] { return variant().bird() != nullptr; }, 10s));
+    const Handle<AnimZhaNiao> bird = *variant().bird();
+    room()->leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    EXPECT_FALSE(bird);
+    EXPECT_FALSE(AnimManager::getInstance().hasRootAnim());
+    advance(5s);
+    EXPECT_EQ(resultPopup(), nullptr);
+}
+
 TEST_F(ChangshaJourney, AConcealedKongIsPaidAtOnce) {
     sitWith({.mine = "1111p 234m 567s 99s 3m", .myDraws = "7m 8m"});
     ASSERT_TRUE(advanceUntil([] { return me().isOperating(); }, 20s));

@@ -4,6 +4,7 @@
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
+#include "protocol/packets/play.h"
 #include "screens/rules/wuhan/wh_card_panel.h"
 #include "screens/rules/wuhan/wh_player.h"
 #include "screens/table/anim/tile_reel.h"
@@ -123,6 +124,25 @@ TEST_F(WuhanJourney, TheSeaBottomDrawIsKeptAndAWildcardWinsWithIt) {
     // Self-drawn from the sea bottom is a big hu; the wildcard stood for a 9s, so it is not hard.
     EXPECT_EQ(ids, (std::vector<int>{standin::Wuhan::kBigHuBase, standin::Wuhan::kSelfDrawnBig}));
     ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 10s));
+}
+
+TEST_F(WuhanJourney, ARobbingOfferShortOfTheLeastFanIsPassedUpUnseen) {
+    sitWith({.mine = "123m 456m 789s 1p 99p 5z", .myDraws = "1z", .wild = "3s"});
+    ASSERT_TRUE(advanceUntil(myTurn, 20s));
+    std::vector<RequestOperate> sent;
+    server.requested.connect(scope, [&sent](const Packet& packet) {
+        if (const auto* request = packet.as<RequestOperate>()) sent.push_back(*request);
+    });
+    const QiangGangHuBd shortOffer{.iOpValue = kOpePengGangHu, .iCard = parseTile("9p"), .iFanLeast = 5};
+    server.push(MyUserData->id.get(), shortOffer);
+    advance(200ms);
+    EXPECT_FALSE(me().isOperating()) << "the offer is not shown";
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].iOpValue, kOpeCancel);
+    // One that reaches the least fan is offered as ever.
+    server.push(MyUserData->id.get(), QiangGangHuBd{.iOpValue = kOpePengGangHu, .iCard = parseTile("9p")});
+    advance(200ms);
+    EXPECT_TRUE(me().isOperating());
 }
 
 TEST_F(WuhanJourney, ADropInMidHandRebuildsTheWildcardAndTheKongs) {

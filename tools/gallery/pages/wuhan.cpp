@@ -17,6 +17,7 @@
 #include "screens/table/seat/user_panel.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
+#include "tools/gallery/table_props.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/image.h"
 #include "ui/windows/window_config.h"
@@ -24,29 +25,6 @@
 
 namespace mj {
 namespace {
-
-struct QuietSeat : CardPanelHost {
-    void requestOutCard(Tile, bool) override {}
-    void showCardUpTip(std::optional<Tile>) override {}
-    void showOutCardFinger(Vec2) override {}
-    void showTingTipView(const std::vector<TingHint>&) override {}
-    void hideTingTipView() override {}
-    void forceReconnect() override {}
-    void playOutCardSound(Tile) override {}
-    void playOperateSound(OpValue) override {}
-    void playFlowerAnim(Vec2) override {}
-};
-
-void addTable() {
-    DrawingBase& root = stageRoot();
-    const Size screen = Stage::getInstance().size();
-    Image& left = root.add<Image>("room/table.png");
-    Image& right = root.add<Image>("room/table.png");
-    left.setSize(screen.width / 2, screen.height);
-    right.setSize(screen.width / 2, screen.height);
-    right.setPos(screen.width / 2, 0);
-    right.setMirror(true, false);
-}
 
 void nameWuhanPatterns() {
     const char* names[] = {"大胡基础分",   "小胡基础分", "开口",     "红中发财杠",   "赖子杠",

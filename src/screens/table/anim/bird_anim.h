@@ -48,6 +48,7 @@ public:
     /// What flies: the bird when it hit, else the tile. None before the play or after the end.
     DrawingBase* flyer() const;
     DrawingBase* group() const { return m_group.get(); }
+    Card* tile() const { return m_tile.get(); }
 
 protected:
     void teardown() override;
