@@ -242,6 +242,21 @@ TEST_F(RegionsJourney, AShanghaiHandShowsItsStakesOpensWithKaiBaoAndHidesThemAtI
     EXPECT_EQ(label("kai_bao"), "开宝:否");
 }
 
+TEST_F(RegionsJourney, AShanghaiTableComesBackAfterADropWithItsStakesAndItsWindRound) {
+    sitAt(GameType::SHMJ, 1, {.mine = "1f 123m 456m 789m 12p", .dice = std::array{4, 4}});
+    ASSERT_TRUE(advanceUntil([] { return !room()->dealer().dealing() && G_RoomCfg->remainNum.get() >= 0; }, 10s));
+    advance(2s);
+    machine.network.link().cut();
+    ASSERT_TRUE(advanceUntil([] { return room() && room()->enterType() == EnterType::ET_RECONN; }, 10s));
+    EXPECT_EQ(G_RoomCfg->kaiBao.get(), 1);
+    EXPECT_EQ(G_RoomCfg->huaFen.get(), 1);
+    EXPECT_EQ(G_RoomCfg->huangZhuang.get(), 0);
+    EXPECT_EQ(G_RoomCfg->curQuan.get(), table().hand()->state().windRound);
+    EXPECT_TRUE(isShown("kai_bao"));
+    EXPECT_EQ(G_RoomCfg->remainNum.get(), table().hand()->state().wall.size());
+    ASSERT_TRUE(advanceUntil([] { return room()->handEnding().lastRecord() != nullptr; }, 600s));
+}
+
 TEST_F(RegionsJourney, AShanghaiContractIsToldAsAToast) {
     sitAt(GameType::SHMJ, 1, {});
     ASSERT_TRUE(advanceUntil([] { return !room()->dealer().dealing(); }, 10s));
