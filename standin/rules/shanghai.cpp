@@ -13,6 +13,7 @@ namespace {
 
 /// The ids under which `patternNames` lists them.
 enum PatternId {
+    PlainWin = 0, ///< has no name, so it is never shown
     AllPungs = 2,
     HalfFlushPungs = 3,
     FullFlushPungs = 4,
@@ -68,6 +69,8 @@ std::optional<Score> Shanghai::score(const HandState& state, const Win& win, con
         Score score = patternsOf(reading);
         if (m_kaiBao) score.add({KaiBao, 2});
         if (m_huangFan > 0) score.add({HuangFan, 2});
+        // A win with no pattern still lists one, without a name, which is how the table tells who won.
+        if (score.fans.empty()) score.add({PlainWin, 0});
         // The points the win is paid, up to the cap, stand as its total.
         const int points = std::min((kBasePoints + flowers * kFlowerPoints) * factorOf(score), kPointsCap);
         score.total = points;

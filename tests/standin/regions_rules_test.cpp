@@ -38,6 +38,12 @@ protected:
             for (const auto& [user, result] : end.iResult.iPlayerResult) sum += result.iTurnMoney;
             EXPECT_EQ(sum, 0) << "hand " << hand;
             won += end.isDrawn() ? 0 : 1;
+            // The table finds a Shanghai winner by the patterns listed for him, so a win always lists one.
+            if (rules == GameType::SHMJ && !end.isDrawn()) {
+                EXPECT_TRUE(std::ranges::any_of(end.iResult.iPlayerResult,
+                                                [](const auto& entry) { return !entry.second.iFansTb.empty(); }))
+                    << "hand " << hand;
+            }
         }
         EXPECT_GT(won, 0) << "some hands have a winner";
     }
