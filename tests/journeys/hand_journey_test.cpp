@@ -20,6 +20,7 @@
 #include "screens/table/room_messages.h"
 #include "screens/table/seat/operate_panel.h"
 #include "screens/table/seat/player.h"
+#include "screens/table/seat/ting_tip_view.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/game_test.h"
@@ -447,6 +448,35 @@ TEST_F(HandJourney, APropFliesFromItsSenderToItsTargetOnlyWhenItsPackIsThere) {
     EXPECT_EQ(thrown.size(), 2U);
     PhpManager::getInstance().propCanUse = 1;
     for (const int prop : {2, 5}) unregisterPropThrow(*PropConfig(prop));
+}
+
+TEST_F(HandJourney, InTingSelectionEachTapRaisesTheTappedTileAndShowsWhatItsDiscardWaitsFor) {
+    sitDown(standin::ChosenWall{.mine = "55m 345p 456s 11z 123m", .nextDiscard = "5m"});
+    ASSERT_TRUE(offered());
+    tap("operatePanel/pengBtn");
+    // After the pung every discard leaves a ready hand, which the table offers to declare.
+    ASSERT_TRUE(advanceUntil([] { return me().isOperating() && me().operatePanel()->isOnlyTingOperate(); }, 5s));
+    advance(1s);
+    tap("operatePanel/tingBtn");
+    ASSERT_TRUE(me().getGameData().isSelectTing.get());
+    const auto raised = [] {
+        std::vector<std::size_t> up;
+        const auto tiles = me().cardPanel().handTiles();
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            if (tiles[i]->isUp()) up.push_back(i);
+        return up;
+    };
+    // A mouse sends the press and the release in one frame, and the tip view comes with the first raise.
+    for (const std::size_t index : {0U, 3U, 5U, 8U, 3U, 10U}) {
+        const Vec2 at = me().cardPanel().handTiles()[index]->getImgPos();
+        finger(kFingerDown, at);
+        finger(kFingerUp, at);
+        advance(100ms);
+        EXPECT_EQ(raised(), std::vector<std::size_t>{index});
+        ASSERT_NE(me().tingTipView(), nullptr);
+        EXPECT_TRUE(me().tingTipView()->getVisible()) << index;
+    }
+    EXPECT_TRUE(myState().river.empty()) << "nothing was discarded";
 }
 
 } // namespace
