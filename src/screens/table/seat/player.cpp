@@ -125,6 +125,7 @@ void Player::buildReadyView() {
     m_readyImage = mark;
     if (seat() == SEAT_1) {
         Button& ready = textButton(view, "common/buttons/red_big.png", Insets{30, 30, 0, 0}, {200, 80}, "准 备", 36);
+        ready.setName("readyBtn");
         ready.setOnClick([] {
             if (app && app->rooms.judgeNeedGoAdvance()) {
                 EventDispatcher::getInstance().dispatch(RequestChangeDesk{.type = ChangeDeskType::Up});
