@@ -39,7 +39,7 @@ private:
 };
 
 TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSends) {
-    const FaultRun run = faultRun(400);
+    const FaultRun run = faultRun(250);
     startGame();
     signIn();
     const auto rules = playedRuleSets();

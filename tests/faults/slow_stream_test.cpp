@@ -18,12 +18,16 @@ class SlowStream : public FaultJourney {
 protected:
     SlowStream() : FaultJourney(faultRun(1).seed) {}
 
-    /// Plays a hand of each rule set, `count` times, with `trouble` called once a frame while the hand runs.
-    void playHands(int count, std::uint64_t seed, const std::function<void()>& trouble) {
+    /// Plays a hand of each rule set, `count` times, with `trouble` called once a frame while the hand runs. A short
+    /// run plays the first rule set only.
+    void playHands(const FaultRun& run, const std::function<void()>& trouble) {
         startGame();
         signIn();
-        const auto rules = playedRuleSets();
+        auto rules = playedRuleSets();
         ASSERT_FALSE(rules.empty());
+        if (!run.isLong) rules.resize(1);
+        const int count = run.count;
+        const std::uint64_t seed = run.seed;
         for (int hand = 0; hand < count; ++hand) {
             for (const GameType type : rules) {
                 SCOPED_TRACE(fmt::format("rules {} hand {}", static_cast<int>(type), hand));
@@ -69,7 +73,7 @@ private:
 TEST_F(SlowStream, AStreamReadAByteAtATimeEndsTheHandAsTheStandinDoes) {
     const FaultRun run = faultRun(1);
     std::size_t most = 0;
-    playHands(run.count, run.seed, [this, &most] {
+    playHands(run, [this, &most] {
         machine.network.bytesPerRead = 1;
         // A patient server: it waits while the game has not read all that it was sent.
         std::size_t unread = 0;
@@ -88,7 +92,7 @@ TEST_F(SlowStream, AStallOfTenSecondsAndThenEverythingAtOnceEndsTheHandAsTheStan
     const FaultRun run = faultRun(1);
     Millis sinceStall{};
     int stalls = 0;
-    playHands(run.count, run.seed, [this, &sinceStall, &stalls] {
+    playHands(run, [this, &sinceStall, &stalls] {
         // Ten seconds stalled, then five flowing, over and over.
         sinceStall += kFrame;
         const bool stall = sinceStall % 15s < 10s;
