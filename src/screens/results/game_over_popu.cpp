@@ -111,6 +111,10 @@ void GameOverWinPopu::initLayoutComponent() {
     auto* detailButton = getControl<DrawingBase>("img_bg/btn_detail");
     if (detailButton) detailButton->setVisible(isSichuan(m_record->gameType));
     if (auto* detail = getControl<DrawingBase>("img_bg/view_detail")) detail->hide();
+    // The layout moves the tiles right, clear of the hostess; Wuhan has none and keeps them in the middle.
+    if (m_record->gameType == GameType::WHMJ)
+        if (auto* cards = getControl<DrawingBase>("img_bg/total_view/cards_view"))
+            cards->setX(cards->getPos().x - kHostessRoom);
     // The header line stays empty in Sichuan, and the list takes its room.
     if (isSichuan(m_record->gameType))
         for (const std::string_view name : {"img_bg/total_view/sep_line_2", "img_bg/total_view/fan_listview"})

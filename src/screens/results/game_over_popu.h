@@ -21,7 +21,9 @@ public:
     static constexpr Millis kLightTurn = 5000ms;
     static constexpr float kListWidth = 800;
     static constexpr float kListHeight = 125;
-    static constexpr float kRowHeight = 35;
+    /// How far the layout moves the rows and tiles right of the middle, clear of the hostess at the left.
+    static constexpr float kHostessRoom = 60;
+    static constexpr float kRowHeight = 31; /// four rows fit in the list
     static constexpr float kScListHeight = 165;
     static constexpr float kScRowHeight = 50;
     /// Tiles of the laid-out hand are meld tiles of the player's own seat at this scale.
