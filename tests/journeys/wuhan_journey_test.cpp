@@ -84,8 +84,8 @@ TEST_F(WuhanJourney, TheReelTurnsUpTheWildcardBeforeTheFirstDrawAndWildcardsSort
     EXPECT_EQ(toString({order[0], order[1], order[2]}), "56z 5p");
 }
 
-TEST_F(WuhanJourney, ADiscardedDragonIsAKongThatLeavesTheRiverEmptyAndDoublesTheSeat) {
-    sitWith({.mine = "123m 456m 789s 1p 99p 5z", .myDraws = "1z 2z", .wild = "3s"});
+TEST_F(WuhanJourney, DiscardedDragonsAndWildcardsAreKongsThatLeaveTheRiverEmptyAndMultiplyTheSeat) {
+    sitWith({.mine = "123m 456m 789s 1p 99p 5z", .myDraws = "1z 3s 2z", .wild = "3s"});
     ASSERT_TRUE(advanceUntil(myTurn, 20s));
     discard("5z");
     ASSERT_TRUE(advanceUntil([this] { return toString(myState().river) == "5z"; }, 3s));
@@ -98,10 +98,19 @@ TEST_F(WuhanJourney, ADiscardedDragonIsAKongThatLeavesTheRiverEmptyAndDoublesThe
     ASSERT_NE(badges.doubleView(), nullptr);
     EXPECT_TRUE(badges.doubleView()->getVisible());
     EXPECT_EQ(badges.gangTiles(), Tiles{kRedDragon});
-    // A kong brings a replacement, which the player discards as ever.
+
+    // A kong brings a replacement: here the wildcard, whose kong counts four times.
+    ASSERT_TRUE(advanceUntil(myTurn, 5s));
+    discard("3s");
+    ASSERT_TRUE(advanceUntil([] { return me().getGameData().lzOutNum.get() == 1; }, 3s));
+    EXPECT_TRUE(advanceUntil([] { return me().getOperateAnim().value_or(kOpeCancel) == kOpeLzGang; }, 2s));
+    EXPECT_TRUE(advanceUntil([] { return me().getGameData().whDoubleNum.get() == 8; }, 2s));
+    EXPECT_TRUE(me().cardPanel().riverTiles().empty());
+
+    // Then a plain discard, which the river shows.
     ASSERT_TRUE(advanceUntil(myTurn, 5s));
     discard("2z");
-    ASSERT_TRUE(advanceUntil([this] { return toString(myState().river) == "52z"; }, 3s));
+    ASSERT_TRUE(advanceUntil([this] { return toString(myState().river) == "5z 3s 2z"; }, 3s));
     EXPECT_EQ(me().cardPanel().riverTiles().size(), 1U);
 }
 
