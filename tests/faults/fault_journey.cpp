@@ -9,7 +9,6 @@
 #include "standin/play/hand.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
-#include "ui/layers/base_state.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/message_box.h"
@@ -42,24 +41,14 @@ FaultRun faultRun(int shortCount) {
     return run;
 }
 
-FaultJourney::FaultJourney(std::uint64_t seed) : GameTest(standin::ServerOptions{.seed = seed}) {
+FaultJourney::FaultJourney(std::uint64_t seed) : TableJourney(standin::ServerOptions{.seed = seed}) {
     launch.seed = seed;
-}
-
-void FaultJourney::signIn() {
-    ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
-    advance(1s);
 }
 
 void FaultJourney::sitAt(GameType type) {
     app->rooms.requestEnterRoom(type, true);
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 15s))
         << "rules " << static_cast<int>(type) << ": " << whereIsThePlayer();
-}
-
-RoomController* FaultJourney::room() {
-    auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
-    return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
 }
 
 standin::Table* FaultJourney::table() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "protocol/game_type.h"
-#include "support/journey/game_test.h"
+#include "support/journey/table_journey.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,19 +11,8 @@
 namespace mj {
 
 class Button;
-class RoomController;
 namespace standin {
 class Table;
-}
-
-/// The drawings of type `T` at or below `drawing`.
-template <typename T>
-std::vector<T*> below(DrawingBase& drawing) {
-    std::vector<T*> found;
-    if (auto* match = dynamic_cast<T*>(&drawing)) found.push_back(match);
-    for (DrawingBase* child : drawing.getChildren())
-        for (T* inner : below<T>(*child)) found.push_back(inner);
-    return found;
 }
 
 /// How long a run is and where its chance starts.
@@ -39,15 +28,13 @@ FaultRun faultRun(int shortCount);
 /// Prints a figure of a long run, one `name value` a line.
 void report(std::string_view name, double value);
 
-class FaultJourney : public GameTest {
+class FaultJourney : public TableJourney {
 protected:
     explicit FaultJourney(std::uint64_t seed = 1);
 
-    void signIn();
     /// Quick-starts a table of these rules, and waits until the player has a seat at it.
     void sitAt(GameType type);
 
-    static RoomController* room();
     /// Null while the player has no seat.
     standin::Table* table();
     /// The stand-in plays a hand at the player's table.

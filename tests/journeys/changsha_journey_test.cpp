@@ -1,7 +1,6 @@
 // Changsha from the lobby: the sea-bottom round with its panel and the roam button, the bird that flies before the
 // result, and kong money that changes hands at once.
 #include "anim/anim_manager.h"
-#include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
@@ -16,54 +15,17 @@
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "standin/rules/changsha.h"
-#include "support/journey/game_test.h"
-#include "ui/layers/base_state.h"
-#include "ui/windows/window_manager.h"
+#include "support/journey/table_journey.h"
 
 namespace mj {
 namespace {
 
-class ChangshaJourney : public GameTest {
+class ChangshaJourney : public TableJourney {
 protected:
-    void sitWith(standin::ChosenWall wall) {
-        startGame();
-        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
-        advance(1s);
-        server.rooms().chooseWall(std::move(wall));
-        app->rooms.requestEnterRoom(GameType::CSMJ, true);
-        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
-        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
-    }
+    void sitWith(standin::ChosenWall wall) { TableJourney::sitWith(GameType::CSMJ, std::move(wall)); }
 
-    static RoomController* room() {
-        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
-        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
-    }
-    static CsPlayer& me() { return dynamic_cast<CsPlayer&>(*room()->mySelf()); }
+    static CsPlayer& me() { return TableJourney::me<CsPlayer>(); }
     static ChangshaVariant& variant() { return dynamic_cast<ChangshaVariant&>(*room()->variant()); }
-
-    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
-    standin::SeatState& myState() { return table().hand()->state()[table().seatOf(MyUserData->id.get())]; }
-
-    static bool myTurn() {
-        return room() && room()->mySelf() && me().getHandCards().size() % 3 == 2 && me().getGameData().getIsMyTurn() &&
-               me().cardPanel().isSelectEnabled();
-    }
-    void discard(const char* notation) {
-        advance(500ms);
-        const Tile wanted = parseTile(notation);
-        for (Card* tile : me().cardPanel().handTiles()) {
-            if (tile->getValue() != wanted) continue;
-            dragAt(centerOf(*tile->getCardImage()), {0, -120});
-            return;
-        }
-        FAIL() << "no " << notation << " in the hand";
-    }
-    static GameWindow* resultPopup() {
-        WindowManager& windows = WindowManager::getInstance();
-        if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
-        return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
-    }
 };
 
 TEST_F(ChangshaJourney, TheLastTileGoesRoundAndRoamingForItWinsFromTheSeaBottomBeforeTheBirdFlies) {

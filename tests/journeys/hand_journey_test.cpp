@@ -23,11 +23,9 @@
 #include "screens/table/seat/ting_tip_view.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
-#include "support/journey/game_test.h"
-#include "ui/layers/base_state.h"
+#include "support/journey/table_journey.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
-#include "ui/windows/window_manager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -47,47 +45,21 @@ std::string shown(const std::vector<Tile>& tiles) {
     return text;
 }
 
-/// The drawings of type `T` at or below `drawing`.
-template <typename T>
-std::vector<T*> below(DrawingBase& drawing) {
-    std::vector<T*> found;
-    if (auto* match = dynamic_cast<T*>(&drawing)) found.push_back(match);
-    for (DrawingBase* child : drawing.getChildren())
-        for (T* inner : below<T>(*child)) found.push_back(inner);
-    return found;
-}
-
-class HandJourney : public GameTest {
+class HandJourney : public TableJourney {
 protected:
-    static RoomController* room() {
-        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
-        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
-    }
-
     void sitDown(std::optional<standin::ChosenWall> wall = {}) {
         startGame();
-        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
-        advance(1s);
+        ASSERT_NO_FATAL_FAILURE(signIn());
         watch();
         if (wall) server.rooms().chooseWall(std::move(*wall));
-        app->rooms.requestEnterRoom(GameType::GBMJ, true);
-        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
-        if (wall) {
-            ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
-        }
+        ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
+        if (wall) untilPlaying();
     }
 
     /// Every journey's table matched the stand-in's after every packet.
     void TearDown() override {
         for (const std::string& fault : faults) ADD_FAILURE() << fault;
         GameTest::TearDown();
-    }
-
-    static Player& me() { return dynamic_cast<Player&>(*room()->mySelf()); }
-
-    standin::SeatState& myState() {
-        standin::Table& table = *server.rooms().tableOf(MyUserData->id.get());
-        return table.hand()->state()[table.seatOf(MyUserData->id.get())];
     }
 
     /// The player's tile of that value, the last one; throws when the hand has none.
@@ -106,9 +78,6 @@ protected:
     bool myTurn() {
         return advanceUntil([] { return room() && room()->mySelf() && me().getGameData().getIsMyTurn(); }, 30s);
     }
-    bool offered() {
-        return advanceUntil([] { return room() && room()->mySelf() && me().isOperating(); }, 30s);
-    }
     /// The button on the screen that reads `label`.
     static Button* labelled(std::string_view label) {
         for (Button* button : below<Button>(stageRoot())) {
@@ -117,12 +86,6 @@ protected:
                 if (text->getText() == label) return button;
         }
         return nullptr;
-    }
-
-    static GameWindow* resultPopup() {
-        WindowManager& windows = WindowManager::getInstance();
-        if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
-        return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
     }
 
     /// Counts the frames that the stand-in sends and the game takes, and keeps the stand-in's hand as it was when it

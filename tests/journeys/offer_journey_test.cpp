@@ -1,6 +1,4 @@
 // The player answers the server's offers with the mouse: a pung, a chow chosen among several, a concealed kong, a pass.
-#include "app/app.h"
-#include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
 #include "screens/table/room_controller.h"
@@ -9,45 +7,21 @@
 #include "screens/table/seat/ting_tip_view.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
-#include "support/journey/game_test.h"
-#include "ui/layers/base_state.h"
+#include "support/journey/table_journey.h"
 
 #include <algorithm>
 
 namespace mj {
 namespace {
 
-class OfferJourney : public GameTest {
+class OfferJourney : public TableJourney {
 protected:
-    void sitWith(standin::ChosenWall wall) {
-        startGame();
-        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
-        advance(1s);
-        server.rooms().chooseWall(std::move(wall));
-        app->rooms.requestEnterRoom(GameType::GBMJ, true);
-        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
-        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
-    }
-
-    static RoomController* room() {
-        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
-        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
-    }
-    static Player& me() { return dynamic_cast<Player&>(*room()->mySelf()); }
-
-    standin::SeatState& myState() {
-        standin::Table& table = *server.rooms().tableOf(MyUserData->id.get());
-        return table.hand()->state()[table.seatOf(MyUserData->id.get())];
-    }
+    void sitWith(standin::ChosenWall wall) { TableJourney::sitWith(GameType::GBMJ, std::move(wall)); }
 
     /// The hand in order, as the server keeps it.
     static std::string sorted(Tiles tiles) {
         std::sort(tiles.begin(), tiles.end());
         return toString(tiles);
-    }
-
-    bool offered() {
-        return advanceUntil([] { return room() && room()->mySelf() && me().isOperating(); }, 30s);
     }
 };
 

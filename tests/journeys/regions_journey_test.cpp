@@ -1,7 +1,6 @@
 // Guangdong, Hebei and Shanghai from the lobby to the result: kong money changes hands at once, a push-down winner's
 // horses show before the result, and a Hebei hand is settled in its three parts.
 #include "anim/anim_manager.h"
-#include "app/app.h"
 #include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
@@ -18,8 +17,7 @@
 #include "standin/room/levels.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
-#include "support/journey/game_test.h"
-#include "ui/layers/base_state.h"
+#include "support/journey/table_journey.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
@@ -27,22 +25,12 @@
 namespace mj {
 namespace {
 
-template <typename T>
-std::vector<T*> below(DrawingBase& drawing) {
-    std::vector<T*> found;
-    if (auto* match = dynamic_cast<T*>(&drawing)) found.push_back(match);
-    for (DrawingBase* child : drawing.getChildren())
-        for (T* inner : below<T>(*child)) found.push_back(inner);
-    return found;
-}
-
-class RegionsJourney : public GameTest {
+class RegionsJourney : public TableJourney {
 protected:
     /// Seats the player at a table of that tier: Guangdong's odd tiers play push-down hu, its even ones chicken hu.
     void sitAt(GameType rules, int tier, standin::ChosenWall wall) {
         startGame();
-        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
-        advance(1s);
+        ASSERT_NO_FATAL_FAILURE(signIn());
         server.rooms().chooseWall(std::move(wall));
         const auto level = std::ranges::find_if(standin::levels(), [&](const standin::Level& each) {
             return each.gameType == rules && each.tier() == tier;
@@ -50,25 +38,10 @@ protected:
         ASSERT_NE(level, standin::levels().end());
         // A quick start seats the player at the highest level that his coins enter.
         server.accounts().find(MyUserData->id.get())->money = level->toEnter + 1'000;
-        app->rooms.requestEnterRoom(rules, true);
-        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
-        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+        ASSERT_NO_FATAL_FAILURE(enterRoom(rules));
+        untilPlaying();
     }
 
-    static RoomController* room() {
-        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
-        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
-    }
-    static Player& me() { return dynamic_cast<Player&>(*room()->mySelf()); }
-    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
-    static GameWindow* resultPopup() {
-        WindowManager& windows = WindowManager::getInstance();
-        if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
-        return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
-    }
-    bool offered() {
-        return advanceUntil([] { return room() && room()->mySelf() && me().isOperating(); }, 30s);
-    }
     /// Taps the player's ready button once it shows.
     void tapReady() {
         const auto button = []() -> Button* {
@@ -275,8 +248,7 @@ TEST_F(RegionsJourney, AShanghaiContractIsToldAsAToast) {
 
 TEST_F(RegionsJourney, EachRuleSetIsEnteredFromItsLevelCardAndWonToItsResultByTaps) {
     startGame();
-    ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
-    advance(1s);
+    signIn();
     // A new player is offered the rule-set chooser first, and puts it away.
     WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
     advance(1s);

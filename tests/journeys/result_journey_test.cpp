@@ -9,24 +9,13 @@
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
-#include "support/journey/game_test.h"
-#include "ui/layers/base_state.h"
-#include "ui/windows/window_manager.h"
+#include "support/journey/table_journey.h"
 
 namespace mj {
 namespace {
 
-class ResultJourney : public GameTest {
+class ResultJourney : public TableJourney {
 protected:
-    static RoomController* room() {
-        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
-        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
-    }
-    static GameWindow* resultPopup() {
-        WindowManager& windows = WindowManager::getInstance();
-        if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
-        return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
-    }
     /// Whether a hand-end animation plays over the table.
     static bool endAnimPlays() {
         if (!room()) return false;

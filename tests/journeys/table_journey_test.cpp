@@ -1,5 +1,4 @@
 #include "anim/keyframe/atom_anim_node.h"
-#include "app/app.h"
 #include "engine/drawing/stage.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
@@ -17,8 +16,7 @@
 #include "screens/table/seating.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
-#include "support/journey/game_test.h"
-#include "ui/layers/base_state.h"
+#include "support/journey/table_journey.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/window_manager.h"
@@ -26,35 +24,9 @@
 namespace mj {
 namespace {
 
-/// The drawings of type `T` at or below `drawing`.
-template <typename T>
-std::vector<T*> below(DrawingBase& drawing) {
-    std::vector<T*> found;
-    if (auto* match = dynamic_cast<T*>(&drawing)) found.push_back(match);
-    for (DrawingBase* child : drawing.getChildren())
-        for (T* inner : below<T>(*child)) found.push_back(inner);
-    return found;
-}
-
-class TableJourney : public GameTest {
+class SeatingJourney : public TableJourney {
 protected:
-    void signIn() {
-        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
-        advance(1s);
-    }
-
-    void sitAtGuobiao() {
-        app->rooms.requestEnterRoom(GameType::GBMJ, true);
-        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
-        ASSERT_NE(room(), nullptr);
-    }
-
-    static RoomController* room() {
-        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
-        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
-    }
-
-    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
+    void sitAtGuobiao() { enterRoom(GameType::GBMJ); }
 
     /// The players as the stand-in seats them, by local seat.
     std::array<UserId, PLAYER_COUNT> seatedUsers() {
@@ -70,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(TableJourney, AQuickStartSeatsThePlayerWithThreeBotsAndDealsAFullWall) {
+TEST_F(SeatingJourney, AQuickStartSeatsThePlayerWithThreeBotsAndDealsAFullWall) {
     startGame();
     signIn();
     server.rooms().chooseWall({.mine = "123m 456m 789m 123p 4p"});
@@ -96,7 +68,7 @@ TEST_F(TableJourney, AQuickStartSeatsThePlayerWithThreeBotsAndDealsAFullWall) {
     EXPECT_EQ(config.remainNum.get(), table().hand()->state().wall.size());
 }
 
-TEST_F(TableJourney, AHandPlaysToItsEndAndTheRecordNamesEverySeat) {
+TEST_F(SeatingJourney, AHandPlaysToItsEndAndTheRecordNamesEverySeat) {
     startGame();
     signIn();
     sitAtGuobiao();
@@ -115,7 +87,7 @@ TEST_F(TableJourney, AHandPlaysToItsEndAndTheRecordNamesEverySeat) {
     EXPECT_FALSE(G_RoomCfg->isPlaying.get());
 }
 
-TEST_F(TableJourney, BackBetweenHandsLeavesAndDuringAHandIsRefused) {
+TEST_F(SeatingJourney, BackBetweenHandsLeavesAndDuringAHandIsRefused) {
     startGame();
     signIn();
     countLeaves();
@@ -135,7 +107,7 @@ TEST_F(TableJourney, BackBetweenHandsLeavesAndDuringAHandIsRefused) {
     EXPECT_EQ(G_RoomCfg->gameType.get(), GameType{});
 }
 
-TEST_F(TableJourney, AChangeOfTableKeepsTheRoomAndSeatsThePlayerAgain) {
+TEST_F(SeatingJourney, AChangeOfTableKeepsTheRoomAndSeatsThePlayerAgain) {
     startGame();
     signIn();
     sitAtGuobiao();
@@ -148,7 +120,7 @@ TEST_F(TableJourney, AChangeOfTableKeepsTheRoomAndSeatsThePlayerAgain) {
     EXPECT_EQ(room()->_converUserToSeat(MyUserData->id.get()), SEAT_1);
 }
 
-TEST_F(TableJourney, TheToolbarOpensAndItsQuitButtonLeavesBetweenHands) {
+TEST_F(SeatingJourney, TheToolbarOpensAndItsQuitButtonLeavesBetweenHands) {
     startGame();
     signIn();
     countLeaves();
@@ -183,7 +155,7 @@ TEST_F(TableJourney, TheToolbarOpensAndItsQuitButtonLeavesBetweenHands) {
     EXPECT_EQ(stageRoot().tryFind("tool_node"), nullptr);
 }
 
-TEST_F(TableJourney, TheSeatsShowTrusteeshipChatAndTheDealtFlowers) {
+TEST_F(SeatingJourney, TheSeatsShowTrusteeshipChatAndTheDealtFlowers) {
     startGame();
     signIn();
     server.rooms().chooseWall({.mine = "1f 123m 456m 789m 123p"});
@@ -243,7 +215,7 @@ TEST_F(TableJourney, TheSeatsShowTrusteeshipChatAndTheDealtFlowers) {
     EXPECT_TRUE(below<AnimFace>(right).empty()) << "the face goes by itself";
 }
 
-TEST_F(TableJourney, ALostConnectionComesBackToTheSameHandAndRebuildsIt) {
+TEST_F(SeatingJourney, ALostConnectionComesBackToTheSameHandAndRebuildsIt) {
     startGame();
     signIn();
     sitAtGuobiao();

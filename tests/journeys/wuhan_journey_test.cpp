@@ -1,6 +1,5 @@
 // Wuhan from the lobby: the wildcard reel, wildcard and dragon kongs, the multiples, the sea-bottom draws, a win with a
 // wildcard and the rebuilt table after a drop.
-#include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
@@ -16,55 +15,16 @@
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "standin/rules/wuhan.h"
-#include "support/journey/game_test.h"
-#include "ui/layers/base_state.h"
-#include "ui/windows/window_manager.h"
+#include "support/journey/table_journey.h"
 
 namespace mj {
 namespace {
 
-class WuhanJourney : public GameTest {
+class WuhanJourney : public TableJourney {
 protected:
-    void sitWith(standin::ChosenWall wall) {
-        startGame();
-        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
-        advance(1s);
-        server.rooms().chooseWall(std::move(wall));
-        app->rooms.requestEnterRoom(GameType::WHMJ, true);
-        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
-        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
-    }
+    void sitWith(standin::ChosenWall wall) { TableJourney::sitWith(GameType::WHMJ, std::move(wall)); }
 
-    static RoomController* room() {
-        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
-        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
-    }
-    static WhPlayer& me() { return dynamic_cast<WhPlayer&>(*room()->mySelf()); }
-
-    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
-    standin::SeatState& myState() { return table().hand()->state()[table().seatOf(MyUserData->id.get())]; }
-
-    static bool myTurn() {
-        return room() && room()->mySelf() && me().getHandCards().size() % 3 == 2 && me().getGameData().getIsMyTurn() &&
-               me().cardPanel().isSelectEnabled();
-    }
-    /// Drags the first tile of that value up and lets it go.
-    void discard(const char* notation) {
-        advance(500ms); // the drawn tile has dropped into place
-        const Tile wanted = parseTile(notation);
-        for (Card* tile : me().cardPanel().handTiles()) {
-            if (tile->getValue() != wanted) continue;
-            // The face: a wildcard's glow reaches beyond the body.
-            dragAt(centerOf(*tile->getCardImage()), {0, -120});
-            return;
-        }
-        FAIL() << "no " << notation << " in the hand";
-    }
-    static GameWindow* resultPopup() {
-        WindowManager& windows = WindowManager::getInstance();
-        if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
-        return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
-    }
+    static WhPlayer& me() { return TableJourney::me<WhPlayer>(); }
 };
 
 TEST_F(WuhanJourney, TheReelTurnsUpTheWildcardBeforeTheFirstDrawAndWildcardsSortFirst) {
