@@ -111,6 +111,10 @@ void Window::present(const DrawList& list) {
     SDL_GL_SwapWindow(m_context->window());
 }
 
+void Window::finish() const {
+    Gpu::finish();
+}
+
 void Window::setTextInput(const std::optional<Rect>& field) {
     if (!field) {
         m_composing = false;

@@ -33,6 +33,10 @@ public:
     std::string clipboard() const override;
     void setClipboard(const std::string& text) override;
 
+    /// For measurements: waits until the last frame is finished, and tells what drawing it took.
+    void finish() const;
+    const Gpu& gpu() const { return *m_gpu; }
+
 private:
     /// From the surface's layout units to the window's coordinates, in which the mouse is reported.
     Matrix surfaceToWindow() const;

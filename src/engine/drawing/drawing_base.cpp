@@ -31,9 +31,12 @@ std::vector<std::string> namesDownTo(const DrawingBase& drawing, const DrawingBa
 
 } // namespace
 
-DrawingBase::DrawingBase() = default;
+DrawingBase::DrawingBase() {
+    ++s_liveCount;
+}
 
 DrawingBase::~DrawingBase() {
+    --s_liveCount;
     // Only a drawing that was never destroyed, such as one whose constructor threw, is still linked.
     for (DrawingBase* child : m_children) child->m_parent = nullptr;
     unlink();

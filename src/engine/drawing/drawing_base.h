@@ -191,6 +191,9 @@ public:
     DrawingBase& show();
     DrawingBase& hide();
 
+    /// Drawings in memory, the destroyed ones among them until the end of their frame; for leak checks.
+    static int liveCount() { return s_liveCount; }
+
 protected:
     DrawingBase();
 
@@ -204,6 +207,8 @@ protected:
     virtual void drawSelf(const DrawContext& /*context*/) const {}
 
 private:
+    static inline int s_liveCount = 0;
+
     friend class SceneWalk;
     friend class Stage;
     friend class TouchRouter;

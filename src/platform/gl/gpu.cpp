@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <span>
 
@@ -86,6 +87,10 @@ Bitmap Gpu::readOffscreen() const {
     return bitmap;
 }
 
+void Gpu::finish() {
+    glFinish();
+}
+
 void Gpu::drawFrame(const DrawList& list, const Target& target) {
     m_drawCalls = 0;
     draw(list, target);
@@ -94,7 +99,11 @@ void Gpu::drawFrame(const DrawList& list, const Target& target) {
 
 void Gpu::draw(const DrawList& list, const Target& target) {
     // First, because placing a texture may draw its painting into another target.
+    const auto started = std::chrono::steady_clock::now();
     const auto [vertices, batches] = batch(list);
+    // A painting drawn meanwhile has set it first; the frame's own list sets it last, and its time includes the
+    // painting.
+    m_batchingTime = std::chrono::steady_clock::now() - started;
 
     const Rect& viewport = target.viewport;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);

@@ -7,6 +7,7 @@
 #include "platform/gl/programs.h"
 #include "platform/gl/texture_store.h"
 
+#include <chrono>
 #include <optional>
 
 namespace mj {
@@ -24,7 +25,11 @@ public:
 
     /// Of the last frame.
     int drawCalls() const { return m_drawCalls; }
+    /// Of the last frame: the CPU's time for turning the list into batches, texture uploads included.
+    std::chrono::duration<double, std::milli> batchingTime() const { return m_batchingTime; }
     std::size_t textureCount() const { return m_textures.textureCount(); }
+    /// Returns when every GL command given so far has been carried out.
+    static void finish();
 
 private:
     struct Target {
@@ -57,6 +62,7 @@ private:
     std::optional<GlTexture> m_offscreen;
     std::optional<GlFramebuffer> m_offscreenFramebuffer;
     int m_drawCalls = 0;
+    std::chrono::duration<double, std::milli> m_batchingTime{};
 };
 
 } // namespace mj

@@ -5,31 +5,9 @@
 namespace mj {
 namespace {
 
-constexpr std::string_view kSiteServer = "http://127.0.0.1:8080";
-
 standin::ServerOptions withAddresses(standin::ServerOptions options, standin::SiteAddresses addresses) {
     options.addresses = std::move(addresses);
     return options;
-}
-
-/// The path and the query of an address on the stand-in's site.
-standin::SiteRequest siteRequest(const HttpRequest& request) {
-    std::string_view url = request.url;
-    url.remove_prefix(std::min(url.size(), kSiteServer.size()));
-    standin::SiteRequest site{.body = request.data};
-    const std::size_t question = url.find('?');
-    site.path = std::string(url.substr(0, question));
-    if (question == std::string_view::npos) return site;
-    std::string_view query = url.substr(question + 1);
-    while (!query.empty()) {
-        const std::size_t end = std::min(query.find('&'), query.size());
-        const std::string_view pair = query.substr(0, end);
-        const std::size_t equals = pair.find('=');
-        site.params.emplace(std::string(pair.substr(0, equals)),
-                            equals == std::string_view::npos ? "" : std::string(pair.substr(equals + 1)));
-        query.remove_prefix(std::min(end + 1, query.size()));
-    }
-    return site;
 }
 
 } // namespace
@@ -52,10 +30,7 @@ standin::SiteAddresses GameTest::addresses() {
 
 void GameTest::plugIn() {
     m_plug.emplace(server, machine.network);
-    machine.http.route(std::string(kServer), [this](const HttpRequest& request) -> std::optional<HttpResponse> {
-        const standin::SiteReply reply = server.site().answer(siteRequest(request));
-        return HttpResponse{.code = reply.status, .body = reply.body};
-    });
+    routeToSite(server, machine.http, kServer);
 }
 
 void GameTest::startGame() {

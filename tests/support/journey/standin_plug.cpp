@@ -1,6 +1,36 @@
 #include "support/journey/standin_plug.h"
 
 namespace mj {
+namespace {
+
+/// The path and the query of an address on the stand-in's site.
+standin::SiteRequest siteRequest(const HttpRequest& request, std::string_view host) {
+    std::string_view url = request.url;
+    url.remove_prefix(std::min(url.size(), host.size()));
+    standin::SiteRequest site{.body = request.data};
+    const std::size_t question = url.find('?');
+    site.path = std::string(url.substr(0, question));
+    if (question == std::string_view::npos) return site;
+    std::string_view query = url.substr(question + 1);
+    while (!query.empty()) {
+        const std::size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        const std::size_t equals = pair.find('=');
+        site.params.emplace(std::string(pair.substr(0, equals)),
+                            equals == std::string_view::npos ? "" : std::string(pair.substr(equals + 1)));
+        query.remove_prefix(std::min(end + 1, query.size()));
+    }
+    return site;
+}
+
+} // namespace
+
+void routeToSite(standin::Server& server, ScriptedHttp& http, std::string_view host) {
+    http.route(std::string(host), [&server, host = std::string(host)](const HttpRequest& request) {
+        const standin::SiteReply reply = server.site().answer(siteRequest(request, host));
+        return std::optional<HttpResponse>(HttpResponse{.code = reply.status, .body = reply.body});
+    });
+}
 
 StandinPlug::StandinPlug(standin::Server& server, MemoryNetwork& network) : m_server(server) {
     network.onAccept = [this](MemoryLink& link) {

@@ -3,6 +3,7 @@
 
 #include "standin/server.h"
 #include "support/memory_network.h"
+#include "support/scripted_http.h"
 
 namespace mj {
 
@@ -26,5 +27,8 @@ private:
     standin::Server& m_server;
     std::vector<Plug> m_plugs;
 };
+
+/// Answers the game's requests to the web `host`, such as "http://127.0.0.1:8080", from the server's site.
+void routeToSite(standin::Server& server, ScriptedHttp& http, std::string_view host);
 
 } // namespace mj

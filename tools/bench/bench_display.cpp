@@ -1,0 +1,32 @@
+#include "tools/bench/bench_display.h"
+
+#include "platform/gl/gpu.h"
+
+namespace mj {
+
+void BenchDisplay::present(const DrawList& list) {
+    const auto started = std::chrono::steady_clock::now();
+    m_window.present(list);
+    m_presentTime = std::chrono::steady_clock::now() - started;
+}
+
+FineMillis BenchDisplay::presentFinished(const DrawList& list) {
+    const auto started = std::chrono::steady_clock::now();
+    m_window.present(list);
+    m_window.finish();
+    return m_presentTime = std::chrono::steady_clock::now() - started;
+}
+
+FineMillis BenchDisplay::batchingTime() const {
+    return m_window.gpu().batchingTime();
+}
+
+int BenchDisplay::drawCalls() const {
+    return m_window.gpu().drawCalls();
+}
+
+std::size_t BenchDisplay::textureCount() const {
+    return m_window.gpu().textureCount();
+}
+
+} // namespace mj

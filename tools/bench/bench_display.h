@@ -1,0 +1,39 @@
+// The window as the benchmark's game sees it: its drawing can be switched off, and it times each frame it presents.
+#pragma once
+
+#include "engine/motion/timer.h"
+#include "platform/window.h"
+
+namespace mj {
+
+class BenchDisplay : public Display {
+public:
+    explicit BenchDisplay(Window& window) : m_window(window) {}
+
+    /// Off, the game runs as if minimised, and records nothing.
+    void setDrawing(bool drawing) { m_drawing = drawing; }
+    /// Draws, swaps and waits until the frame is finished.
+    FineMillis presentFinished(const DrawList& list);
+
+    /// Of the last `present`: all of it, and the part that went into batching, which is the game's own work.
+    FineMillis presentTime() const { return m_presentTime; }
+    FineMillis batchingTime() const;
+    int drawCalls() const;
+    std::size_t textureCount() const;
+
+    PixelSize screenSize() const override { return m_window.screenSize(); }
+    PixelSize surfacePixels() const override { return m_window.surfacePixels(); }
+    std::vector<Input> takeInput() override { return m_window.takeInput(); }
+    bool visible() const override { return m_drawing && m_window.visible(); }
+    void present(const DrawList& list) override;
+    void setTextInput(const std::optional<Rect>& field) override { m_window.setTextInput(field); }
+    std::string clipboard() const override { return m_window.clipboard(); }
+    void setClipboard(const std::string& text) override { m_window.setClipboard(text); }
+
+private:
+    Window& m_window;
+    bool m_drawing = true;
+    FineMillis m_presentTime{};
+};
+
+} // namespace mj

@@ -1,0 +1,55 @@
+// The game and the stand-in in one process, joined by the in-memory network, on a display of the caller's and a clock
+// that the caller moves: virtual for a hand that takes a fraction of a second, real for the start.
+#pragma once
+
+#include "main/game.h"
+#include "standin/server.h"
+#include "support/fake_machine.h"
+#include "support/journey/standin_plug.h"
+
+#include <functional>
+
+namespace mj {
+
+class BenchRig {
+public:
+    static constexpr Millis kFrame = 16ms;
+
+    /// With no `audio` the sounds are only recorded.
+    explicit BenchRig(Display& display, Audio* audio = nullptr, std::uint64_t seed = 1);
+    ~BenchRig();
+
+    void startGame();
+    Game& game() { return *m_game; }
+
+    /// The stand-in, the links and the game, in this order. A failure of the game is thrown on.
+    void runFrame(FineMillis elapsed);
+    /// The game's share of the last frame, in real time.
+    FineMillis gameTime() const { return m_gameTime; }
+    /// Frames of `kFrame` until `done`; false when `limit` of virtual time has passed first.
+    bool runUntil(const std::function<bool()>& done, Millis limit);
+    void run(Millis duration);
+
+    // Where the game is
+
+    static bool signedInLobby();
+    static bool atTable();
+    static bool playing();
+    /// The result popup of the hand, if one is open.
+    static bool resultShown();
+    /// Sends the player to a Guobiao table, and returns once a hand is being dealt there.
+    bool sitDown();
+
+    standin::Server server;
+
+private:
+    FakeMachine m_machine;
+    Display& m_display;
+    Audio* m_audio;
+    StandinPlug m_plug;
+    Launch m_launch;
+    std::optional<Game> m_game;
+    FineMillis m_gameTime{};
+};
+
+} // namespace mj
