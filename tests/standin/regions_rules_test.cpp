@@ -135,6 +135,35 @@ TEST_F(RegionsTable, ChickenHuIsPlayedOnTheEvenTiersAndLetsEveryWinnerBePaid) {
     EXPECT_EQ(rules.customs().playType, GdmjPlayType::JPH) << "a friend room plays what its master chose";
 }
 
+TEST_F(RegionsTable, TwoPlayersWinOnOneDiscardInChickenHuAndEachIsPaid) {
+    // The second tier plays chicken hu.
+    account().money = 40'000;
+    server.rooms().chooseWall({.mine = "5p 123m 456m 789s 1z 2z 3z",
+                               .right = "123m 456m 789m 11p 46p",
+                               .opposite = "123s 456s 789s 11z 46p",
+                               .botsCompete = true});
+    joinAt(GameType::GDMJ);
+    me.send(ReadyReq{});
+    runUntil([this] { return table().isPlaying(); });
+    awaitMyMove();
+    me.forget();
+    discard("5p");
+    const StopRoundBd end = awaited<StopRoundBd>();
+    EXPECT_EQ(end.iPlayType, GdmjPlayType::JPH);
+    ASSERT_EQ(state().wins.size(), 2u);
+    ASSERT_EQ(end.iResult.iGD_JPH_HuInfos.size(), 2u);
+    Coins sum = 0;
+    for (const LocalSeat winner : {SEAT_2, SEAT_3}) {
+        const JphHuInfo& info = end.iResult.iGD_JPH_HuInfos.at(user(winner));
+        EXPECT_EQ(info.iCard, parseTile("5p"));
+        EXPECT_EQ(info.iPaoUserId, me.id);
+        EXPECT_GT(end.iResult.iPlayerResult.at(user(winner)).iTurnMoney, 0);
+    }
+    for (const auto& [id, result] : end.iResult.iPlayerResult) sum += result.iTurnMoney;
+    EXPECT_EQ(sum, 0);
+    EXPECT_LT(end.iResult.iPlayerResult.at(me.id).iTurnMoney, 0);
+}
+
 TEST_F(RegionsTable, ThreeMeldsFedByOnePlayerMakeAContractThatTheTableIsTold) {
     // The player on the left deals, and feeds the player a pung each time round.
     server.rooms().chooseWall({.mine = "55m 66m 77m 123p 456s 9s", .nextDiscard = "5m 1z 2z 6m 3z 4z 7m"});
