@@ -21,6 +21,7 @@
 #include "screens/table/seat/operate_panel.h"
 #include "screens/table/seat/player.h"
 #include "screens/table/seat/ting_tip_view.h"
+#include "screens/table/table_coord.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/table_journey.h"
@@ -440,6 +441,24 @@ TEST_F(HandJourney, InTingSelectionEachTapRaisesTheTappedTileAndShowsWhatItsDisc
         EXPECT_TRUE(me().tingTipView()->getVisible()) << index;
     }
     EXPECT_TRUE(myState().river.empty()) << "nothing was discarded";
+}
+
+TEST_F(HandJourney, ARaisedTileGreysItsValueInEverySeatsRiver) {
+    // The left seat deals first and lets a 2m go, which the player also holds.
+    sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z", .myDraws = "9m", .nextDiscard = "2m"});
+    ASSERT_TRUE(myTurn());
+    advance(1s);
+    const auto* left = dynamic_cast<Player*>(room()->getPlayer(SEAT_4));
+    ASSERT_FALSE(left->cardPanel().riverTiles().empty());
+    const Card& discarded = *left->cardPanel().riverTiles().back();
+    ASSERT_EQ(discarded.getValue(), parseTiles("2m").front());
+    const Color grey{200, 200, 200};
+    tapTile("2m");
+    EXPECT_EQ(discarded.getTint(), grey);
+    // A tap beside the hand lowers it, and the river is bright again.
+    tapAt({TableScreen::current().cx(), 300});
+    EXPECT_FALSE(myTile("2m").isUp());
+    EXPECT_NE(discarded.getTint(), grey);
 }
 
 } // namespace

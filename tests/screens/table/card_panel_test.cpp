@@ -25,7 +25,7 @@ struct RecordingHost : CardPanelHost {
     int flowerAnims = 0;
 
     void requestOutCard(Tile tile, bool ting) override { requests.emplace_back(tile, ting); }
-    void showCardUpTip(std::optional<Tile> value) override { upTips.push_back(value); }
+    void showTableCardUpTip(std::optional<Tile> value) override { upTips.push_back(value); }
     void showOutCardFinger(Vec2 pos) override { fingers.push_back(pos); }
     void showTingTipView(const std::vector<TingHint>&) override {}
     void hideTingTipView() override {}

@@ -578,14 +578,14 @@ void CardPanel::setSelectCardUp(std::size_t index, Card& tile, FingerAction acti
 
 void CardPanel::setCardUp(std::size_t index, Card& tile, bool noScale) {
     const float gained = tile.setUp(noScale);
-    m_host.showCardUpTip(tile.getValue());
+    m_host.showTableCardUpTip(tile.getValue());
     const auto tiles = handTiles();
     for (std::size_t i = index + 1; i < tiles.size(); ++i) tiles[i]->shiftMove(gained, 0);
 }
 
 void CardPanel::resetHandCards(bool force) {
     if (m_data.isHuaning.get() == HuanState::Choosing && !force) return;
-    m_host.showCardUpTip(std::nullopt);
+    m_host.showTableCardUpTip(std::nullopt);
     if (m_data.isSelectTing.get()) m_host.hideTingTipView();
     for (Card* tile : handTiles()) tile->setDown();
 }

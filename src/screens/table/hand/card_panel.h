@@ -28,8 +28,8 @@ public:
 
     /// Sends the player's discard; `ting` declares a ready hand with it.
     virtual void requestOutCard(Tile tile, bool ting) = 0;
-    /// Greys the tiles of that value in every seat's river and melds; nothing brings them back.
-    virtual void showCardUpTip(std::optional<Tile> value) = 0;
+    /// Asks the room to grey the tiles of that value in every seat's river and melds; none brings them all back.
+    virtual void showTableCardUpTip(std::optional<Tile> value) = 0;
     /// The room's pointer over the newest discard, at a point on the screen.
     virtual void showOutCardFinger(Vec2 pos) = 0;
     virtual void showTingTipView(const std::vector<TingHint>& hints) = 0;

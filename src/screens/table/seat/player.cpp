@@ -414,6 +414,10 @@ void Player::showCardUpTip(std::optional<Tile> tile) {
     m_cardPanel->showCardUpTip(tile);
 }
 
+void Player::showTableCardUpTip(std::optional<Tile> tile) {
+    getRoom().showCardUpTip(tile);
+}
+
 // Offers
 
 bool Player::isOperating() const {

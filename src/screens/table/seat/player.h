@@ -60,6 +60,7 @@ public:
     bool judgeRemoveOperateCard(OpValue operation, Tile tile) override;
     void jugdePlayEmotionShengQi(LocalSeat acting, std::optional<LocalSeat> lastOut) override;
     void showCardUpTip(std::optional<Tile> tile) override;
+    void showTableCardUpTip(std::optional<Tile> tile) override;
 
     // Offers, hints and requests
     void hideOperatePanel() override;
