@@ -136,9 +136,9 @@ void Changsha::payWins(Hand& hand, const std::vector<Win>& wins) {
         int base = 0;
         for (const Fan& fan : win.score.fans) (fan.iFanId == kSmallHu ? base : patterns) += fan.iFanNum;
         const int points = base + patterns;
-        const auto payers = win.isSelfDrawn()
-                                ? std::vector<ServerSeat>(seatsAfter(win.seat).begin(), seatsAfter(win.seat).end())
-                                : std::vector<ServerSeat>{win.from};
+        const auto others = seatsAfter(win.seat);
+        const auto payers = win.isSelfDrawn() ? std::vector<ServerSeat>(others.begin(), others.end())
+                                              : std::vector<ServerSeat>{win.from};
         for (const ServerSeat payer : payers) {
             const int doubled = hit && (landed == win.seat || landed == payer) ? 2 : 1;
             const Coins paid = hand.pay(payer, win.seat, points * doubled * state.stake);

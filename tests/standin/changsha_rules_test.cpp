@@ -55,6 +55,24 @@ TEST_F(ChangshaTable, TheLastTileGoesRoundAndWhoeverRoamsForItKeepsIt) {
     runUntil([this] { return me.has<StopRoundBd>(); });
 }
 
+TEST_F(ChangshaTable, ASelfDrawnWinIsPaidByEachOfTheOthers) {
+    deal({.mine = "123m 456m 789p 234s 5s", .myDraws = "5s"});
+    awaitMyMove();
+    operate(kOpeZiMo, "5s");
+    runUntil([this] { return me.has<StopRoundBd>(); });
+    const auto& results = me.last<StopRoundBd>().iResult.iPlayerResult;
+    ASSERT_EQ(results.size(), 4u);
+    Coins won = 0;
+    for (const auto& [user, result] : results) {
+        if (user == me.id) {
+            won = result.iTurnMoney;
+        } else {
+            EXPECT_LT(result.iTurnMoney, 0) << user.value;
+        }
+    }
+    EXPECT_GT(won, 0);
+}
+
 TEST_F(ChangshaTable, SeededHandsKeepEveryTileAndTheirCoinsAddUpWithTheBird) {
     me.rules = GameType::CSMJ;
     me.send(JoinGameReq{GameType::CSMJ});
