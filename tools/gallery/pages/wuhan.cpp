@@ -13,6 +13,7 @@
 #include "screens/results/wuhan_panel.h"
 #include "screens/rules/wuhan/wh_card_panel.h"
 #include "screens/table/anim/tile_reel.h"
+#include "screens/table/seat/game_view_badges.h"
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_panel.h"
 #include "tools/gallery/gallery.h"
@@ -129,6 +130,7 @@ const GalleryPage wuhan("wuhan", [](Studio& studio) {
     mine.reDrawHandCards(mine.getHandCards());
     mine.freshHandCardsPos(true);
     mine.showLaiziCardAnim();
+    if (UserGameView* view = seats[0]->gameView()) view->badges().playLaiziAnim();
     studio.advance(1s);
     studio.shoot("table");
 

@@ -178,8 +178,10 @@ void GameViewBadges::showLaiZiForWh() {
         const SeatCardCoord art = CardPanelCoord::of(SEAT_1);
         auto& tile = m_laiziView->add<Card>(value.value() > 0 ? value : kHiddenTile, art.handCardBg, art.handCardImage);
         tile.setScale(0.4F);
+        // Centred on the tag's line, so that the bar's bottom edge does not cut it.
+        tile.setBgAlign(kAlignCenter);
         tile.setAlign(kAlignLeft);
-        tile.setPos(tileAt, 3);
+        tile.setPos(tileAt + tile.getSize().width / 2, 0);
         tile.setVisible(false);
         m_laiziCard = tile;
     });
