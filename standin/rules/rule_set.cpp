@@ -8,6 +8,7 @@
 #include "standin/rules/guobiao.h"
 #include "standin/rules/hebei.h"
 #include "standin/rules/shanghai.h"
+#include "standin/rules/sichuan.h"
 #include "standin/rules/wuhan.h"
 
 namespace mj::standin {
@@ -41,6 +42,8 @@ std::unique_ptr<RuleSet> makeRuleSet(GameType type) {
     case GameType::SHMJ: return std::make_unique<Shanghai>();
     case GameType::WHMJ: return std::make_unique<Wuhan>();
     case GameType::CSMJ: return std::make_unique<Changsha>();
+    case GameType::SCXZMJ:
+    case GameType::SCXLMJ: return std::make_unique<Sichuan>(type);
     default: return nullptr;
     }
 }

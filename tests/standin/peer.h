@@ -3,6 +3,7 @@
 
 #include "base/json.h"
 #include "protocol/codec.h"
+#include "protocol/game_type.h"
 #include "protocol/packet.h"
 
 #include <functional>
