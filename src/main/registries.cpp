@@ -7,6 +7,7 @@
 #include "screens/results/result_windows.h"
 #include "screens/rules/guangdong/guangdong_variant.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
+#include "screens/rules/sichuan/sichuan_variant.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/room_state.h"
 
@@ -19,6 +20,7 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
     machine.registerState<LobbyState>(States::Lobby);
     machine.registerState<RoomState>(States::Room);
     registerRoomVariants();
+    registerSichuanVariants();
 }
 
 void registerWindows(WindowConfigMap& windows) {

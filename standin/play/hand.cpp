@@ -295,11 +295,18 @@ void Hand::win(const std::vector<Win>& wins) {
 
 void Hand::takeWinningTile(const Win& win) {
     SeatState& giver = m_state[win.from];
+    const bool winnerStays = m_rules.customs().afterWin == AfterWin::WinnerStays;
+    if (win.kind == kOpeZiMo && winnerStays) {
+        // A winner who plays on lays a self-drawn winning tile among his discards, where everyone sees it.
+        removeOne(giver.tiles, win.tile);
+        giver.river.push_back(win.tile);
+        return;
+    }
     if (win.kind == kOpeZiMo) {
         removeOne(giver.tiles, win.tile);
     } else if (win.kind == kOpePengGangHu) {
         pungOrKongOf(giver, win.tile).kind = kOpePeng;
-    } else if (m_rules.customs().afterWin == AfterWin::WinnerStays) {
+    } else if (winnerStays) {
         return; // there, a discard that is won on stays in its river
     } else {
         giver.river.pop_back();

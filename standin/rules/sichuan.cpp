@@ -96,9 +96,8 @@ std::pair<Fan, int> chiefPattern(const Reading& reading, int roots) {
                            std::ranges::all_of(reading.pungs, [](Tile t) { return isTerminalSet(t, false); });
     if (flush && terminals) return {{kQingYaoJiu, 5}, 0};
     if (reading.isAllPungs()) {
-        const bool twoFiveEight = std::ranges::all_of(reading.tiles, [](Tile t) {
-            return t.rank() == 2 || t.rank() == 5 || t.rank() == 8;
-        });
+        const bool twoFiveEight =
+            std::ranges::all_of(reading.tiles, [](Tile t) { return t.rank() == 2 || t.rank() == 5 || t.rank() == 8; });
         if (flush) return {{kQingDui, 4}, 0};
         if (twoFiveEight) return {{kJiangDui, 4}, 0};
         if (reading.seat().meldCount() == kSetsInHand) return {{kJinGouDiao, 3}, 0};
@@ -110,14 +109,15 @@ std::pair<Fan, int> chiefPattern(const Reading& reading, int roots) {
 }
 
 bool isFirstTurn(const HandState& state) {
-    return std::ranges::all_of(state.seats, [](const SeatState& seat) { return seat.river.empty() && seat.melds.empty(); });
+    return std::ranges::all_of(state.seats,
+                               [](const SeatState& seat) { return seat.river.empty() && seat.melds.empty(); });
 }
 
 } // namespace
 
 Sichuan::Sichuan(GameType type)
-    : RuleSet({.playType = ScmjPlayType::DingQue | ScmjPlayType::Huan3 |
-                           (type == GameType::SCXLMJ ? ScmjPlayType::XueLiu : 0),
+    : RuleSet({.playType =
+                   ScmjPlayType::DingQue | ScmjPlayType::Huan3 | (type == GameType::SCXLMJ ? ScmjPlayType::XueLiu : 0),
                .lastSuit = Suit::Bamboo,
                .hasChows = false,
                .severalWinners = true,
@@ -258,7 +258,8 @@ void Sichuan::chooseLacks(Hand& hand) {
             m_seats[seat].lack = request->iQueType;
             if (hand.questions().anyOpen()) return true;
             DingQueResultBd result;
-            for (const ServerSeat each : kServerSeats) result.iQueInfos.push_back({hand.seats()[each].id(), lackOf(each)});
+            for (const ServerSeat each : kServerSeats)
+                result.iQueInfos.push_back({hand.seats()[each].id(), lackOf(each)});
             hand.seats().broadcast(result);
             hand.after(kLackShowTime, [this, &hand] { beginTurn(hand, hand.state().banker); });
             return true;
@@ -369,18 +370,13 @@ void Sichuan::payWins(Hand& hand, const std::vector<Win>& wins) {
             m_seats[win.seat].realTransferred += passed;
             konger.lastKongGain = 0;
             info.iHjzyMoney = passed;
-            info.iLoseInfos.front().iTurnMoney -= passed;
         }
         m_seats[win.seat].wins.push_back(std::move(record));
 
-        // Blood-flow keeps the tiles that were won where the client shows them.
-        if (m_type == GameType::SCXLMJ && &win == &wins.front()) {
-            const Tiles& river = hand.state()[win.from].river;
-            if (win.isSelfDrawn())
-                m_seats[win.seat].wonDraws.emplace_back(river.size(), win.tile);
-            else if (win.kind == kOpeHu && !river.empty())
-                m_seats[win.from].wonDiscards.push_back(river.size() - 1);
-        }
+        // Blood-flow keeps the tiles that were won in the rivers, marked.
+        const Tiles& river = hand.state()[win.from].river;
+        if (m_type == GameType::SCXLMJ && &win == &wins.front() && !river.empty())
+            m_seats[win.from].wonDiscards.push_back(river.size() - 1);
         settled.iHuInfos.push_back(std::move(info));
     }
     hand.seats().broadcast(settled);
@@ -401,8 +397,7 @@ void Sichuan::checkFlowerPigs(Hand& hand) {
         for (const ServerSeat checker : seats) {
             if (checker == pig || holdsSuit(hand.state()[checker].tiles, m_seats[checker].lack)) continue;
             const Coins paid = charge(hand, pig, checker, amount);
-            m_seats[checker].flowerPigs.push_back(
-                {hand.seats()[checker].id(), hand.seats()[pig].id(), amount, paid});
+            m_seats[checker].flowerPigs.push_back({hand.seats()[checker].id(), hand.seats()[pig].id(), amount, paid});
         }
     }
 }
@@ -468,12 +463,6 @@ void Sichuan::completeSnapshot(const Hand& hand, ReconnSuccess& snapshot) const 
         cards.iOutCardStateTb.assign(cards.iOutCardTb.size(), DiscardState::Plain);
         for (const std::size_t at : ledger.wonDiscards) {
             if (at < cards.iOutCardStateTb.size()) cards.iOutCardStateTb[at] = DiscardState::WonOn;
-        }
-        // Later ones first, so that the earlier places still hold.
-        for (auto draw = ledger.wonDraws.rbegin(); draw != ledger.wonDraws.rend(); ++draw) {
-            const auto at = static_cast<std::ptrdiff_t>(std::min(draw->first, cards.iOutCardTb.size()));
-            cards.iOutCardTb.insert(cards.iOutCardTb.begin() + at, draw->second);
-            cards.iOutCardStateTb.insert(cards.iOutCardStateTb.begin() + at, DiscardState::WonOn);
         }
     };
     fill(snapshot.iMySeatId, snapshot.sichuan, snapshot.iMyExtraCards);

@@ -58,9 +58,8 @@ private:
         Coins realTransferred = 0;
         /// What the seat's latest kong brought, which passes to whoever wins on its replacement discard.
         Coins lastKongGain = 0;
-        /// Blood-flow: river places whose tile was won on, and self-drawn winning tiles that lie among them.
+        /// Blood-flow: the places in the river of tiles that were won, discarded or self-drawn.
         std::vector<std::size_t> wonDiscards;
-        std::vector<std::pair<std::size_t, Tile>> wonDraws;
     };
 
     void swapThree(Hand& hand);

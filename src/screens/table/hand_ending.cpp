@@ -51,33 +51,38 @@ void HandEnding::onStopGameBd() {
 }
 
 void HandEnding::onStopRoundBd(const StopRoundBd& end) {
+    auto record = std::make_shared<HandRecord>();
+    record->iType = end.iType;
+    record->iResult = end.iResult;
+    const HandResult& result = record->iResult;
+    const bool chickenHu = m_room.gameType() == GameType::GDMJ && result.iPlayType == 0;
+    endHand(record, [&result, chickenHu](UserId user) -> std::optional<Tile> {
+        if (!chickenHu) return result.iHuCard;
+        const auto winner = result.iGD_JPH_HuInfos.find(user);
+        return winner == result.iGD_JPH_HuInfos.end() ? std::nullopt : std::optional(winner->second.iCard);
+    });
+}
+
+void HandEnding::endHand(const std::shared_ptr<HandRecord>& record, const WinningTileOf& huCardOf) {
     cancel();
     m_room.stopClock();
     m_room.hideBigOutCard(false);
     m_room.hideOutCardFinger();
 
-    auto record = std::make_shared<HandRecord>();
     record->gameType = m_room.gameType();
-    record->iType = end.iType;
-    record->iResult = end.iResult;
     record->maxWin = MyBaseInfoData->maxWin.get();
     record->kaiBao = G_RoomCfg->kaiBao.get() == 1;
     G_RoomCfg->onGameOver();
 
-    const HandResult& result = end.iResult;
-    const bool chickenHu = record->gameType == GameType::GDMJ && result.iPlayType == 0;
+    RoomVariant* variant = m_room.variant();
     BillRow scores{};
     bool levelUp = false;
     m_won = false;
-    for (const auto& [user, player] : result.iPlayerResult) {
+    for (const auto& [user, player] : record->iResult.iPlayerResult) {
         const auto seat = m_room._converUserToSeat(user);
         // A user without a seat has no part in the table's end.
         if (!seat) continue;
-        std::optional<Tile> huCard = result.iHuCard;
-        if (chickenHu) {
-            const auto winner = result.iGD_JPH_HuInfos.find(user);
-            huCard = winner == result.iGD_JPH_HuInfos.end() ? std::nullopt : std::optional(winner->second.iCard);
-        }
+        const std::optional<Tile> huCard = huCardOf ? huCardOf(user) : std::nullopt;
         RoomSeat* object = m_room.getPlayer(*seat);
         const bool rose = object && object->onGameOver(player, huCard);
         if (!object) m_room.seatModel(*seat).game->onGameOver();
@@ -95,10 +100,11 @@ void HandEnding::onStopRoundBd(const StopRoundBd& end) {
                 MyBaseInfoData->maxWin.set(player.iTurnMoney);
         }
         scores[seat->index()] = player.iTurnMoney;
+        if (variant) variant->afterSeatResult(m_room, entry);
     }
     if (G_RoomCfg->isFriendRoom.get()) m_room.friendTable().addResultBillData(scores);
     if (kEffectPlayer)
-        kEffectPlayer->play(end.isDrawn() ? Effects::AudioLiuju : m_won ? Effects::AudioWin : Effects::AudioLose);
+        kEffectPlayer->play(record->isDrawn() ? Effects::AudioLiuju : m_won ? Effects::AudioWin : Effects::AudioLose);
     RoomSeat* me = m_room.mySelf();
     if (me) me->showReadyView(false);
     m_record = record;

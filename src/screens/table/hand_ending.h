@@ -7,6 +7,8 @@
 #include "engine/motion/timer.h"
 #include "screens/table/hand_record.h"
 
+#include <functional>
+
 namespace mj {
 
 class RoomController;
@@ -25,7 +27,13 @@ public:
 
     void initCommandFuncMap(Owner& commands);
 
+    /// Gives the winning tile that a user's hand is laid open with, if any.
+    using WinningTileOf = std::function<std::optional<Tile>(UserId user)>;
+
     void onStopRoundBd(const StopRoundBd& end);
+    /// Ends the hand with the server's result in `record`, which the table completes; the rule sets that settle
+    /// hands in packets of their own come in here.
+    void endHand(const std::shared_ptr<HandRecord>& record, const WinningTileOf& huCardOf = {});
     void onStopGameBd();
     /// Ends what is still to come of the last hand's end.
     void cancel();

@@ -19,6 +19,7 @@ class RoomController;
 class RoomSeat;
 class UserData;
 struct HandRecord;
+struct SeatResult;
 
 class RoomVariant {
 public:
@@ -47,6 +48,8 @@ public:
     virtual void afterDealCardBd(RoomController& /*room*/, const DealCardBd& /*deal*/) {}
     virtual void afterGameStartBd(RoomController& /*room*/, const GameStartBd& /*start*/) {}
     virtual void afterReconnSuccess(RoomController& /*room*/, const ReconnSuccess& /*snapshot*/) {}
+    /// A seated player's part of a hand's result, once the seat has closed its hand.
+    virtual void afterSeatResult(RoomController& /*room*/, SeatResult& /*seat*/) {}
     /// The dice of a deal have settled, or the deal was cut short before they did.
     virtual void afterDice(RoomController& /*room*/) {}
     /// A won or lost hand's result is due: calls `open`, which opens it, once, now or after what the rule set shows

@@ -48,9 +48,15 @@ void compareSeat(const CardPanel& panel, const standin::HandState& state, Server
 
     // Once the hand is over every hand lies open, a winner's with the winning tile.
     const Tiles hand = valuesOf(panel.handTiles());
-    const Tiles concealed = state.isOver ? sorted(state.finalTiles(seat)) : truth.tiles;
-    if (panel.seat() == SEAT_1 || state.isOver ? sorted(hand) != concealed : hand.size() != concealed.size())
-        differ("hand", sorted(hand), concealed);
+    Tiles held = state.isOver ? state.finalTiles(seat) : truth.tiles;
+    // A winner may show the winning tile beside the hand during it, or, having played on after it, not at its end.
+    if (const standin::Win* win = state.winOf(seat)) {
+        if (!state.isOver && hand.size() == held.size() + 1) held.push_back(win->tile);
+        const auto won = std::ranges::find(held, win->tile);
+        if (state.isOver && hand.size() + 1 == held.size() && won != held.end()) held.erase(won);
+    }
+    if (panel.seat() == SEAT_1 || state.isOver ? sorted(hand) != sorted(held) : hand.size() != held.size())
+        differ("hand", sorted(hand), sorted(held));
 
     // A wildcard or dragon that a Wuhan player lets go is a kong, which lies in no river.
     Tiles realRiver = truth.river;

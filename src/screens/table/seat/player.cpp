@@ -181,6 +181,15 @@ void Player::showReadyView(bool shown) {
     }
 }
 
+void Player::showChangeBtn() {
+    if (!m_readyView || !m_changeBtn) return;
+    m_readyView->setVisible(true);
+    if (m_readyBtn) m_readyBtn->setVisible(false);
+    const Size size = m_changeBtn->getSize();
+    m_changeBtn->setPos(-size.width / 2, -size.height / 2);
+    m_changeBtn->setVisible(true);
+}
+
 // Seating and readiness
 
 void Player::initPlayerInfo(const SeatedPlayer& player) {
@@ -378,6 +387,12 @@ void Player::playOperateAnim(OpValue operation, Tile tile, const Tiles& meld) {
         OperateParams{.opValue = operation, .cardValue = tile, .cards = meld, .pos = RoomCoord::of(seat()).opAnimPos});
     if (!banner) return;
     m_operateAnim = *banner;
+    m_operateAnimOp = operation;
+}
+
+void Player::holdOperateAnim(AnimationBase& anim, OpValue operation) {
+    if (m_operateAnim && m_operateAnim.get() != &anim) m_operateAnim->destroy();
+    m_operateAnim = anim;
     m_operateAnimOp = operation;
 }
 

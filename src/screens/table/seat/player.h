@@ -127,6 +127,10 @@ public:
 protected:
     /// The banner of an operation at this seat replaces the one before.
     void playOperateAnim(OpValue operation, Tile tile, const Tiles& meld);
+    /// The ready view with only the change-table button, centred: for a player whose hand is over before the table's.
+    void showChangeBtn();
+    /// The seat's banner is now `anim`, which plays for `operation`; the one before ends.
+    void holdOperateAnim(AnimationBase& anim, OpValue operation);
 
 private:
     void buildReadyView();

@@ -1,0 +1,60 @@
+#include "screens/rules/sichuan/sc_card_panel.h"
+
+namespace mj {
+
+void ScCardPanel::onAddCard(Tile value, Tiles flowers) {
+    if (value == kMissingTile) return;
+    CardPanel::onAddCard(value, flowers);
+    addCardBuHua(value, std::move(flowers));
+}
+
+void ScCardPanel::onGaiPaiOver(bool isNormal) {
+    CardPanel::onGaiPaiOver(isNormal);
+    gaiPaiOverBuHua(isNormal);
+}
+
+void ScCardPanel::onXueliuHuPai(bool selfDrawn, std::optional<Tile> winningTile, bool /*reconnect*/) {
+    if (selfDrawn && winningTile) {
+        createOneOutCard(*winningTile, OutCardState::Won);
+        // The winning tile is still in the hand: it leaves it for the river.
+        if (getHandCards().size() % 3 == 2) {
+            deleteCardImageAndValueByValue(*winningTile);
+            freshHandCardsPos(false);
+        }
+    }
+    clearTingTipIcon();
+}
+
+void ScCardPanel::onXuezhanHuPai(bool selfDrawn, std::optional<Tile> winningTile, bool reconnect) {
+    if (seat() != SEAT_1) {
+        Tiles laid(getHandCards().size(), kHiddenTile);
+        if (winningTile) {
+            if (laid.size() % 3 == 2) laid.pop_back();
+            laid.push_back(*winningTile);
+        }
+        reDrawExtraHandCards(laid, false);
+    } else {
+        resetHandCards(true);
+        if (!selfDrawn && !reconnect && winningTile) {
+            Tiles values = getHandCards();
+            values.push_back(*winningTile);
+            setHandCards(std::move(values));
+            createOneHandCard(*winningTile, true);
+        }
+    }
+    clearTingTipIcon();
+}
+
+void ScCardPanel::judgeOutCardBeHued(std::optional<Tile> winningTile) {
+    if (!winningTile) return;
+    if (Card* newest = lastOutCard(); newest && newest->getValue() == *winningTile) newest->setHuColor();
+}
+
+Card& ScCardPanel::createOneExtraHandCard(Tile value, const std::string& bgFrame, const std::string& faceFormat,
+                                          bool isLast, bool isMing, int place) {
+    // The opposite seat's won hand lies in one even row, without the gap before a drawn tile.
+    const bool wonAcross = seat() == SEAT_3 && !isMing;
+    return CardPanel::createOneExtraHandCard(value, bgFrame, faceFormat, wonAcross ? false : isLast, isMing, place);
+}
+
+} // namespace mj
