@@ -6,6 +6,7 @@
 #include "net/socket_mgr.h"
 #include "protocol/packets/deal.h"
 #include "screens/rules/sichuan/ding_que_panel.h"
+#include "screens/rules/sichuan/sc_user_panel.h"
 #include "screens/table/anim/add_money_anim.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/room_controller.h"
@@ -15,29 +16,15 @@
 #include "ui/widgets/text.h"
 
 namespace mj {
-namespace {
-
-constexpr int kQueMoveSlot = 7201;
-constexpr int kQueScaleSlot = 7202;
-constexpr int kQueFadeSlot = 7203;
-constexpr float kQueJumpScale = 1.6F;
-
-std::string queIconOf(DingQueType suit) {
-    switch (suit) {
-    case DingQueType::WAN: return "room/scmj/icon_b_que_wan.png";
-    case DingQueType::TONG: return "room/scmj/icon_b_que_tong.png";
-    case DingQueType::TIAO: return "room/scmj/icon_b_que_tiao.png";
-    case DingQueType::NONE: break;
-    }
-    return {};
-}
-
-} // namespace
+namespace {} // namespace
 
 ScPlayer::ScPlayer(RoomController& room, LocalSeat seat, UserData& user, GameData& game)
-    : Player(room, seat, user, game, [](Player& owner) -> CardPanel& {
-          return owner.add<ScCardPanel>(owner.seat(), owner.getGameData(), owner);
-      }) {}
+    : Player(
+          room, seat, user, game,
+          [](Player& owner) -> CardPanel& { return owner.add<ScCardPanel>(owner.seat(), owner.getGameData(), owner); },
+          [](Player& owner) -> UserPanel& {
+              return owner.add<ScUserPanel>(owner.seat(), owner.getUserData(), owner.getGameData());
+          }) {}
 
 void ScPlayer::initView() {
     Player::initView();
@@ -47,9 +34,8 @@ void ScPlayer::initView() {
     node.setLevel(coord.huViewLayer);
     m_queNode = node;
 
-    GameData& game = getGameData();
-    game.queType.bindNow(m_scBinds, [this](DingQueType suit) { freshQueIcon(suit); });
     if (!G_RoomCfg->getIsXueliu()) return;
+    GameData& game = getGameData();
     auto& badge = add<BaseLayer>("roomHuInfoView");
     badge.setPos(coord.huViewPos);
     badge.setLevel(coord.huViewLayer);
@@ -66,7 +52,6 @@ void ScPlayer::clearTableForGame() {
     Player::clearTableForGame();
     if (m_quePanel) m_quePanel->setVisible(false);
     if (m_queSelecting) m_queSelecting->setVisible(false);
-    if (m_wonIcon) m_wonIcon->setVisible(false);
 }
 
 bool ScPlayer::onGameOver(const PlayerResult& result, std::optional<Tile> huCard) {
@@ -128,55 +113,12 @@ void ScPlayer::onDingQueResultRsp(DingQueType suit) {
     GameData& game = getGameData();
     game.setQueType(suit);
     cardPanel().freshHandCardsPos(seat() == SEAT_1);
-    playQueAnim(suit, RoomCoord::of(seat()).queViewPos);
+    static_cast<ScUserPanel&>(userPanel()).playQueAnim(getAbsolutePos() + RoomCoord::of(seat()).queViewPos);
     game.isSelectQue.set(false);
 }
 
 void ScPlayer::requestSelectQue(DingQueType suit) {
     if (GameSocketMgr) GameSocketMgr->sendMsg(DingQueSelectReq{.iQueType = suit});
-}
-
-Vec2 ScPlayer::queIconPos() const {
-    // On a corner of the head, away from the banker's mark; the right seat's on the side of the table's middle.
-    constexpr float kHeadSize = 88;
-    const auto head = getUserHeadAbsolutePos();
-    if (!head) return RoomCoord::of(seat()).queViewPos;
-    const Vec2 corner = seat() == SEAT_2 ? Vec2{0, kHeadSize - 8} : Vec2{kHeadSize - 4, 8};
-    return *head - getAbsolutePos() + corner;
-}
-
-void ScPlayer::freshQueIcon(DingQueType suit) {
-    const std::string file = queIconOf(suit);
-    if (file.empty()) {
-        if (m_queIcon) m_queIcon->setVisible(false);
-        return;
-    }
-    if (!m_queIcon) {
-        auto& icon = add<Image>(file);
-        icon.setAlign(kAlignCenter);
-        icon.setLevel(RoomCoord::of(seat()).playerIconLayer);
-        m_queIcon = icon;
-    } else {
-        m_queIcon->setFile(file);
-    }
-    m_queIcon->setPos(queIconPos());
-    m_queIcon->setVisible(true);
-}
-
-void ScPlayer::playQueAnim(DingQueType suit, Vec2 from) {
-    if (!m_queIcon || queIconOf(suit).empty()) return;
-    Image& icon = *m_queIcon;
-    for (const int slot : {kQueMoveSlot, kQueScaleSlot, kQueFadeSlot}) icon.removeProp(slot);
-    const Vec2 to = queIconPos();
-    const Vec2 offset = from - to;
-    // It jumps where the seat chose, flies to the head while it shrinks, and settles there.
-    icon.addPropTranslate(kQueMoveSlot, offset, {}, {.duration = kQueFlight, .ease = Ease::QuadOut, .delay = kQueJump})
-        .removeAtEnd();
-    icon.addPropScale(kQueScaleSlot, kQueJumpScale, 1.0F, {.duration = kQueJump + kQueFlight, .ease = Ease::BackOut},
-                      kCenterDrawing)
-        .removeAtEnd();
-    icon.addPropTransparency(kQueFadeSlot, 0.4F, 1.0F, {.duration = kQueFade, .delay = kQueJump + kQueFlight})
-        .removeAtEnd();
 }
 
 // Wins and their money
@@ -260,18 +202,7 @@ void ScPlayer::_changeToHuPaiState(ScHuType type, std::optional<Tile> huCard, bo
         return;
     }
     scCardPanel().onXuezhanHuPai(selfDrawn, huCard, reconnect);
-    showXueZhanHuIcon();
-}
-
-void ScPlayer::showXueZhanHuIcon() {
-    if (!m_wonIcon) {
-        auto& icon = add<Image>("room/scmj/xz_hu.png");
-        icon.setAlign(kAlignCenter);
-        icon.setLevel(RoomCoord::of(seat()).playerIconLayer);
-        icon.setPos(RoomCoord::of(seat()).xzHuIconPos);
-        m_wonIcon = icon;
-    }
-    m_wonIcon->setVisible(true);
+    static_cast<ScUserPanel&>(userPanel()).showXueZhanHuIcon();
 }
 
 void ScPlayer::onGfxyBd(Coins amount) {

@@ -18,9 +18,6 @@ class ScPlayer : public Player {
 public:
     /// Each queued rising amount waits this much longer than the one before it.
     static constexpr Millis kMoneyAnimStep = 1500ms;
-    static constexpr Millis kQueJump = 300ms;
-    static constexpr Millis kQueFlight = 400ms;
-    static constexpr Millis kQueFade = 300ms;
     /// The hu badge's background when it shows one count, and when it shows both.
     static constexpr float kBadgeNarrow = 114;
     static constexpr float kBadgeWide = 200;
@@ -43,8 +40,6 @@ public:
     DingQuePanel* dingQuePanel() const;
     /// The picture of a seat that is still choosing, at another seat.
     Image* queSelecting() const { return m_queSelecting.get(); }
-    /// The suit beside the head, once chosen.
-    Image* queIcon() const { return m_queIcon.get(); }
 
     // Wins and their money
     void updateHupaiTimes(ScHuType type);
@@ -56,23 +51,16 @@ public:
     void playGfxyAnim(GangType type);
     /// The hu badge of blood-flow; none in blood-battle.
     BaseLayer* huBadge() const { return m_huBadge.get(); }
-    Image* wonIcon() const { return m_wonIcon.get(); }
 
 private:
     void addMoneyNow(Coins amount);
     void _playMoneyAnim(Coins amount, std::function<void()> done);
     void showMoneyRise(Coins amount);
     void freshHuBadge();
-    void freshQueIcon(DingQueType suit);
-    void playQueAnim(DingQueType suit, Vec2 from);
-    void showXueZhanHuIcon();
-    Vec2 queIconPos() const;
 
     Handle<Node> m_queNode;
     Handle<DingQuePanel> m_quePanel;
     Handle<Image> m_queSelecting;
-    Handle<Image> m_queIcon;
-    Handle<Image> m_wonIcon;
     Handle<BaseLayer> m_huBadge;
     Scope m_scBinds{*this};
 };

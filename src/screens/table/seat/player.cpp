@@ -294,8 +294,9 @@ void Player::onSwapCardRsp(const Tiles& hand, const Tiles& received) {
 void Player::showSwapBar() {
     if (m_swapBar) m_swapBar->destroy();
     auto& bar = add<Image>("room/huan3_bg.png");
-    bar.setAlign(kAlignCenter);
-    bar.setPos(RoomCoord::huan3PanelPos());
+    // The bar's middle lies at that point of the seat, which fills the screen.
+    const Vec2 middle = RoomCoord::huan3PanelPos();
+    bar.setPos(middle.x - bar.getSize().width / 2, middle.y - bar.getSize().height / 2);
     bar.setLevel(RoomCoord::Huan3PanelLayer);
     m_swapBar = bar;
     auto& tip = bar.add<Image>("room_pin/huan3_tip.png");

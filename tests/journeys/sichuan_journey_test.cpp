@@ -1,0 +1,122 @@
+// Both Sichuan rule sets from the table's first tap to the result: the swap of three, the choice of the lack suit,
+// the hand played for the player by the server, a cut link in the middle of it, and the result popup.
+#include "app/app.h"
+#include "engine/state_machine.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "screens/rules/sichuan/ding_que_panel.h"
+#include "screens/rules/sichuan/sc_player.h"
+#include "screens/table/hand_ending.h"
+#include "screens/table/room_controller.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "support/journey/game_test.h"
+#include "support/journey/table_match.h"
+#include "ui/layers/base_state.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
+
+#include <fmt/format.h>
+
+namespace mj {
+namespace {
+
+template <typename T>
+std::vector<T*> below(DrawingBase& drawing) {
+    std::vector<T*> found;
+    if (auto* match = dynamic_cast<T*>(&drawing)) found.push_back(match);
+    for (DrawingBase* child : drawing.getChildren())
+        for (T* inner : below<T>(*child)) found.push_back(inner);
+    return found;
+}
+
+class SichuanJourney : public GameTest, public testing::WithParamInterface<GameType> {
+protected:
+    static RoomController* room() {
+        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
+        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
+    }
+    static ScPlayer* seat(LocalSeat local) { return dynamic_cast<ScPlayer*>(room()->getPlayer(local)); }
+    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
+
+    void sitDown(standin::ChosenWall wall) {
+        startGame();
+        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+        advance(1s);
+        server.rooms().chooseWall(std::move(wall));
+        app->rooms.requestEnterRoom(GetParam(), true);
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 5s));
+    }
+
+    /// The button of the swap bar that sends the raised tiles.
+    Button* swapConfirm() {
+        for (Text* text : below<Text>(*seat(SEAT_1)))
+            if (text->getText() == "确定" && text->isShown()) return dynamic_cast<Button*>(text->getParent());
+        return nullptr;
+    }
+
+    /// Swaps the suggested tiles and gives up the suggested suit, by taps.
+    void settleByTaps() {
+        ASSERT_TRUE(advanceUntil([this] { return swapConfirm() != nullptr; }, 20s)) << "no swap bar";
+        tap(*swapConfirm());
+        ASSERT_TRUE(advanceUntil(
+            [] {
+                const DingQuePanel* panel = seat(SEAT_1)->dingQuePanel();
+                return panel && panel->isShown() && !panel->isWaiting();
+            },
+            20s))
+            << "no lack-suit choice";
+        DingQuePanel& panel = *seat(SEAT_1)->dingQuePanel();
+        ASSERT_TRUE(panel.isFlashing());
+        tap(*panel.button(DingQueType::WAN));
+        ASSERT_TRUE(
+            advanceUntil([] { return room()->seatModel(SEAT_1).game->queType.get() != DingQueType::NONE; }, 10s));
+    }
+};
+
+TEST_P(SichuanJourney, AHandIsSwappedChosenPlayedCutAndSettled) {
+    // The player holds no characters after the swap, so the suggestion is to give them up.
+    sitDown({.mine = "123s 45p 789p 111p 99p", .opposite = "123s 456p 789s 2p 3p 55s"});
+    settleByTaps();
+    EXPECT_EQ(G_RoomCfg->remainNum.get(), table().hand()->state().wall.size());
+    EXPECT_EQ(room()->seatModel(SEAT_1).game->queType.get(), DingQueType::WAN);
+    for (const LocalSeat other : {SEAT_2, SEAT_3, SEAT_4}) {
+        EXPECT_NE(room()->seatModel(other).game->queType.get(), DingQueType::NONE) << other.value;
+        EXPECT_FALSE(seat(other)->queSelecting()->isShown());
+    }
+    EXPECT_FALSE(seat(SEAT_1)->dingQuePanel()->isShown());
+
+    // A few turns on, the link goes; the game comes back to the same hand, lack suits and all.
+    advance(20s);
+    ASSERT_FALSE(table().hand()->state().isOver);
+    for (const auto& link : machine.network.links()) link->cut();
+    ASSERT_TRUE(advanceUntil([] { return room() && room()->enterType() == EnterType::ET_RECONN; }, 30s));
+    advance(2s);
+    EXPECT_EQ(room()->seatModel(SEAT_1).game->queType.get(), DingQueType::WAN);
+    standinHeld = true;
+    advance(1s);
+    const auto differences = tableDifferences(*room(), table().hand()->state());
+    EXPECT_TRUE(differences.empty()) << fmt::format("{}", fmt::join(differences, "\n"));
+    standinHeld = false;
+
+    // The server plays for the player to the hand's end, whose result opens.
+    ASSERT_TRUE(advanceUntil([] { return room()->handEnding().lastRecord() != nullptr; }, 900s));
+    const HandRecord& record = *room()->handEnding().lastRecord();
+    EXPECT_EQ(record.gameType, GetParam());
+    EXPECT_EQ(record.players.size(), 4u);
+    EXPECT_FALSE(record.isDrawn());
+    ASSERT_TRUE(advanceUntil(
+        [] {
+            return WindowManager::getInstance().containsWindowByTag(WindowTag::GameOverWinPopu) ||
+                   WindowManager::getInstance().containsWindowByTag(WindowTag::GameOverLosePopu);
+        },
+        30s))
+        << "no result";
+    EXPECT_FALSE(room()->isChaAnimPlaying);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSets, SichuanJourney, testing::Values(GameType::SCXZMJ, GameType::SCXLMJ));
+
+} // namespace
+} // namespace mj

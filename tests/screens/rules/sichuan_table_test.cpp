@@ -1,0 +1,139 @@
+#include "engine/pictures.h"
+#include "engine/res_text.h"
+#include "model/settings/game_setting.h"
+#include "model/sound/game_sound.h"
+#include "model/table/room_config.h"
+#include "screens/rules/sichuan/ding_que_panel.h"
+#include "screens/rules/sichuan/sc_card_panel.h"
+#include "screens/rules/sichuan/sichuan_variant.h"
+#include "support/scene_test.h"
+#include "ui/ui_services.h"
+#include "ui/widgets/button.h"
+
+namespace mj {
+namespace {
+
+struct QuietHost : CardPanelHost {
+    void requestOutCard(Tile, bool) override {}
+    void showCardUpTip(std::optional<Tile>) override {}
+    void showOutCardFinger(Vec2) override {}
+    void showTingTipView(const std::vector<TingHint>&) override {}
+    void hideTingTipView() override {}
+    void forceReconnect() override {}
+    void playOutCardSound(Tile) override {}
+    void playOperateSound(OpValue) override {}
+    void playFlowerAnim(Vec2) override {}
+};
+
+class SichuanTable : public SceneTest {
+protected:
+    SichuanTable() {
+        globals.create<Pictures>(assetDirectory());
+        globals.create<TextDefaults>();
+        createUiServices(globals);
+        globals.create<GameSetting>();
+        globals.create(kEffectPlayer);
+        globals.create(G_RoomCfg);
+    }
+
+    ScCardPanel& panelAt(LocalSeat seat, GameType type, const std::string& hand) {
+        G_RoomCfg->gameType.set(type);
+        GameData& game = data[seat.index()];
+        game.isPlaying.set(true);
+        auto& panel = root().add<ScCardPanel>(seat, game, host);
+        const Tiles tiles = parseTiles(hand);
+        panel.reDrawHandCards(seat == SEAT_1 ? tiles : Tiles(tiles.size(), kHiddenTile));
+        return panel;
+    }
+
+    static Tiles values(const std::vector<Card*>& cards) {
+        Tiles all;
+        for (const Card* card : cards) all.push_back(card->getValue());
+        return all;
+    }
+
+    QuietHost host;
+    std::array<GameData, PLAYER_COUNT> data;
+};
+
+TEST_F(SichuanTable, TheSuggestedSuitFlashesAndATapSendsTheChoiceOnce) {
+    std::vector<DingQueType> sent;
+    auto& panel = root().add<DingQuePanel>([&sent](DingQueType suit) { sent.push_back(suit); });
+    Button& wan = *panel.button(DingQueType::WAN);
+    Button& tong = *panel.button(DingQueType::TONG);
+    panel.freshSuggestQue(DingQueType::WAN);
+    EXPECT_EQ(wan.getImageIndex(), 1);
+    EXPECT_EQ(tong.getImageIndex(), 0);
+    advance(DingQuePanel::kFlashTick + kFrame);
+    EXPECT_EQ(wan.getImageIndex(), 0);
+    advance(DingQuePanel::kFlashTick);
+    EXPECT_EQ(wan.getImageIndex(), 1);
+
+    // A new start restarts the flashing on its suggestion; none, or no suit, flashes nothing.
+    panel.freshSuggestQue(DingQueType::TIAO);
+    EXPECT_EQ(wan.getImageIndex(), 0);
+    EXPECT_EQ(panel.button(DingQueType::TIAO)->getImageIndex(), 1);
+    for (const auto suggestion : {std::optional<DingQueType>{}, std::optional(static_cast<DingQueType>(3))}) {
+        panel.stop();
+        panel.freshSuggestQue(suggestion);
+        EXPECT_FALSE(panel.isFlashing());
+    }
+
+    tap(tong);
+    EXPECT_EQ(sent, std::vector{DingQueType::TONG});
+    EXPECT_TRUE(panel.isWaiting());
+    EXPECT_FALSE(panel.isFlashing());
+    EXPECT_FALSE(tong.isShown());
+}
+
+TEST_F(SichuanTable, ABigHandPlaysThePhoenixOrTheDragon) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"清龙七对", 1}, {"龙七对", 0},          {"将对", 0},        {"清幺九 根+1", 0}, {"天胡", 1},
+        {"地胡", 1},     {"平胡", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [text, kind] : cases) EXPECT_EQ(SichuanVariant::bigFanKind(text), kind) << text;
+}
+
+TEST_F(SichuanTable, ABloodFlowSelfDrawnWinMovesTheTileToTheRiverMarked) {
+    ScCardPanel& mine = panelAt(SEAT_1, GameType::SCXLMJ, "123m 456m 789m 11p 23p 4p");
+    mine.onXueliuHuPai(true, parseTile("4p"), false);
+    EXPECT_EQ(values(mine.handTiles()), parseTiles("123m 456m 789m 11p 23p"));
+    ASSERT_EQ(mine.riverTiles().size(), 1u);
+    EXPECT_EQ(mine.riverTiles().front()->getValue(), parseTile("4p"));
+    EXPECT_TRUE(mine.riverTiles().front()->isHuColor());
+
+    // On a discard the hand stays; the discarder's newest tile is marked when it is the winning one.
+    ScCardPanel& right = panelAt(SEAT_2, GameType::SCXLMJ, "123m 456m 789m 11p 24p");
+    right.onXueliuHuPai(false, parseTile("3p"), false);
+    EXPECT_EQ(right.handTiles().size(), 13u);
+    EXPECT_TRUE(right.riverTiles().empty());
+    ScCardPanel& left = panelAt(SEAT_4, GameType::SCXLMJ, "123m");
+    left.doNormalCardOut(parseTile("9s"), nullptr);
+    left.judgeOutCardBeHued(parseTile("3p"));
+    EXPECT_FALSE(left.riverTiles().back()->isHuColor());
+    left.doNormalCardOut(parseTile("3p"), nullptr);
+    left.judgeOutCardBeHued(parseTile("3p"));
+    EXPECT_TRUE(left.riverTiles().back()->isHuColor());
+}
+
+TEST_F(SichuanTable, ABloodBattleWinnerLaysDownOrTakesTheTile) {
+    // Another seat lies face down with the winning tile face up at the end, whether it held 14 or 13.
+    for (const char* hand : {"123m 456m 789m 11p 23p 4p", "123m 456m 789m 11p 23p"}) {
+        ScCardPanel& right = panelAt(SEAT_2, GameType::SCXZMJ, hand);
+        right.onXuezhanHuPai(false, parseTile("4p"), false);
+        const Tiles shown = values(right.handTiles());
+        ASSERT_EQ(shown.size(), 14u) << hand;
+        EXPECT_EQ(shown.back(), parseTile("4p"));
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), kHiddenTile), 13);
+    }
+    // The player's own hand takes a discard it won on as a drawn tile; a self-drawn win adds nothing.
+    ScCardPanel& mine = panelAt(SEAT_1, GameType::SCXZMJ, "123m 456m 789m 11p 23p");
+    mine.onXuezhanHuPai(false, parseTile("4p"), false);
+    EXPECT_EQ(values(mine.handTiles()), parseTiles("123m 456m 789m 11p 23p 4p"));
+    ScCardPanel& again = panelAt(SEAT_1, GameType::SCXZMJ, "123m 456m 789m 11p 23p 4p");
+    again.onXuezhanHuPai(true, parseTile("4p"), false);
+    EXPECT_EQ(again.handTiles().size(), 14u);
+}
+
+} // namespace
+} // namespace mj
