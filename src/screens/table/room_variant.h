@@ -38,9 +38,7 @@ public:
     /// Before the view takes the table's look: chooses the rule set's voices.
     virtual void beforeAdapterGameView() {}
     /// The banker of a deal, as a server seat, before the common deal marks it. By default the deal's bank seat.
-    virtual ServerSeat bankSeatOf(RoomController& /*room*/, const DealCardBd& deal) const {
-        return deal.iBankSeatId;
-    }
+    virtual ServerSeat bankSeatOf(RoomController& /*room*/, const DealCardBd& deal) const { return deal.iBankSeatId; }
     /// Before the common handling of these packets: what the seats must know while they take them.
     virtual void beforeDealCardBd(RoomController& /*room*/, const DealCardBd& /*deal*/) {}
     virtual void beforeReconnSuccess(RoomController& /*room*/, const ReconnSuccess& /*snapshot*/) {}
