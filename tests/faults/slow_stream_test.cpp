@@ -18,12 +18,13 @@ class SlowStream : public FaultJourney {
 protected:
     SlowStream() : FaultJourney(faultRun(1).seed) {}
 
-    /// Plays a hand of each rule set, `count` times, with `trouble` called once a frame while the hand runs. A short
-    /// run plays the first rule set only.
-    void playHands(const FaultRun& run, const std::function<void()>& trouble) {
+    /// Plays a hand of each rule set but `except`, `count` times, with `trouble` called once a frame while the hand
+    /// runs. A short run plays the first rule set only.
+    void playHands(const FaultRun& run, const std::function<void()>& trouble, std::optional<GameType> except = {}) {
         startGame();
         signIn();
         auto rules = playedRuleSets();
+        std::erase(rules, except);
         ASSERT_FALSE(rules.empty());
         if (!run.isLong) rules.resize(1);
         const int count = run.count;
@@ -73,14 +74,20 @@ private:
 TEST_F(SlowStream, AStreamReadAByteAtATimeEndsTheHandAsTheStandinDoes) {
     const FaultRun run = faultRun(1);
     std::size_t most = 0;
-    playHands(run, [this, &most] {
-        machine.network.bytesPerRead = 1;
-        // A patient server: it waits while the game has not read all that it was sent.
-        std::size_t unread = 0;
-        for (const auto& link : machine.network.links()) unread += link->unread();
-        most = std::max(most, unread);
-        standinHeld = unread > 0;
-    });
+    // A blood-flow hand ends with a settlement of one or two kilobytes, which a byte a frame cannot bring within the
+    // ten seconds in which the game waits for a packet after its heartbeat: the game rightly gives the link up.
+    const auto tooLong = GameType::SCXLMJ;
+    playHands(
+        run,
+        [this, &most] {
+            machine.network.bytesPerRead = 1;
+            // A patient server: it waits while the game has not read all that it was sent.
+            std::size_t unread = 0;
+            for (const auto& link : machine.network.links()) unread += link->unread();
+            most = std::max(most, unread);
+            standinHeld = unread > 0;
+        },
+        tooLong);
     EXPECT_GT(most, 1u) << "the stream was never split";
     if (run.isLong) {
         report("byte_stream_hands", hands);
