@@ -15,7 +15,7 @@ namespace {
 
 struct QuietHost : CardPanelHost {
     void requestOutCard(Tile, bool) override {}
-    void showCardUpTip(std::optional<Tile>) override {}
+    void showTableCardUpTip(std::optional<Tile>) override {}
     void showOutCardFinger(Vec2) override {}
     void showTingTipView(const std::vector<TingHint>&) override {}
     void hideTingTipView() override {}
