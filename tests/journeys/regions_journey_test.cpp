@@ -140,6 +140,18 @@ TEST_F(RegionsJourney, GuangdongStillTakesThePayersMoneyWhenTheKongMakerHasLeft)
     EXPECT_EQ(room()->seatModel(SEAT_2).user->money.get(), 4321);
 }
 
+TEST_F(RegionsJourney, InAFriendRoomKongMoneyMovesTheScoresAndNotTheCoins) {
+    sitAt(GameType::GDMJ, 1, {});
+    ASSERT_TRUE(advanceUntil([] { return !room()->dealer().dealing(); }, 10s));
+    const Coins coins = room()->seatModel(SEAT_2).user->money.get();
+    G_RoomCfg->isFriendRoom.set(true);
+    pushKongOfAnAbsentMaker(-200);
+    advance(200ms);
+    EXPECT_EQ(room()->seatModel(SEAT_2).game->battleScore.get(), -200);
+    EXPECT_EQ(room()->seatModel(SEAT_2).user->money.get(), coins);
+    G_RoomCfg->isFriendRoom.set(false);
+}
+
 TEST_F(RegionsJourney, HebeiPaysNothingForAKongWhoseMakerHasLeft) {
     sitAt(GameType::HBMJ, 1, {});
     ASSERT_TRUE(advanceUntil([] { return !room()->dealer().dealing(); }, 10s));
