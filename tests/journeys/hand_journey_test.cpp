@@ -21,6 +21,7 @@
 #include "screens/table/seat/operate_panel.h"
 #include "screens/table/seat/player.h"
 #include "screens/table/seat/ting_tip_view.h"
+#include "screens/table/seating.h"
 #include "screens/table/table_coord.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
@@ -459,6 +460,20 @@ TEST_F(HandJourney, ARaisedTileGreysItsValueInEverySeatsRiver) {
     tapAt({TableScreen::current().cx(), 300});
     EXPECT_FALSE(myTile("2m").isUp());
     EXPECT_NE(discarded.getTint(), grey);
+}
+
+TEST_F(HandJourney, AChangeOfTableDuringTheWinnersPauseOpensNoResultAtTheNextTable) {
+    sitDown(standin::ChosenWall{.mine = "123m 456m 789m 123p 4p", .myDraws = "4p"});
+    ASSERT_TRUE(offered());
+    tap("operatePanel/huBtn");
+    // The hand has ended; the winner's result waits for his banner.
+    ASSERT_TRUE(advanceUntil([] { return room()->handEnding().lastRecord() != nullptr; }, 5s));
+    ASSERT_EQ(resultPopup(), nullptr);
+    room()->seating().requestChangeDesk(std::nullopt);
+    ASSERT_TRUE(
+        advanceUntil([] { return room()->enterType() == EnterType::ET_NORMAL && G_RoomCfg->level.get() > 0; }, 5s));
+    advance(5s);
+    EXPECT_EQ(resultPopup(), nullptr) << "the last table's result stays behind";
 }
 
 } // namespace
