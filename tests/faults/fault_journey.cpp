@@ -6,6 +6,7 @@
 #include "net/socket_mgr.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_variant.h"
+#include "standin/accounts.h"
 #include "standin/play/hand.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
@@ -20,6 +21,8 @@
 
 namespace mj {
 namespace {
+
+constexpr Coins kStartCoins = 20'000;
 
 std::optional<std::uint64_t> fromEnvironment(const char* name) {
     const char* text = std::getenv(name);
@@ -46,6 +49,9 @@ FaultJourney::FaultJourney(std::uint64_t seed) : TableJourney(standin::ServerOpt
 }
 
 void FaultJourney::sitAt(GameType type) {
+    // Hands won and lost move the player's coins out of the first level's range, whose table is the one wanted.
+    if (standin::Account* account = server.accounts().find(MyUserData->id.get())) account->money = kStartCoins;
+    MyUserData->setMoney(kStartCoins);
     app->rooms.requestEnterRoom(type, true);
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 15s))
         << "rules " << static_cast<int>(type) << ": " << whereIsThePlayer();

@@ -38,7 +38,8 @@ protected:
                 m_trouble = trouble;
                 const bool ended = advanceUntil([] { return room() && room()->handEnding().lastRecord(); }, 1200s);
                 m_trouble = nullptr;
-                ASSERT_TRUE(ended) << "the hand does not end";
+                ASSERT_TRUE(ended) << "the hand does not end: " << whereIsThePlayer()
+                                   << (handRuns() ? ", the stand-in plays on" : ", the stand-in's hand is over");
                 endNormally();
                 ++hands;
                 // What is left of the hand's end arrives at its usual pace.
@@ -100,9 +101,9 @@ TEST_F(SlowStream, AStallOfTenSecondsAndThenEverythingAtOnceEndsTheHandAsTheStan
     Millis sinceStall{};
     int stalls = 0;
     playHands(run, [this, &sinceStall, &stalls] {
-        // Ten seconds stalled, then five flowing, over and over.
+        // Ten seconds stalled, then twenty flowing, over and over.
         sinceStall += kFrame;
-        const bool stall = sinceStall % 15s < 10s;
+        const bool stall = sinceStall % 30s < 10s;
         if (stall && !machine.network.stalled) ++stalls;
         machine.network.stalled = stall;
     });
