@@ -3,19 +3,19 @@
 namespace mj {
 namespace {
 
-constexpr Vec2 kTopRight{830, -70};
+constexpr Vec2 kRightLane{830, -70};
 constexpr Millis kTime = 8000ms;
 
-/// A tip at the top right that goes after 8 s.
+/// A tip on the right, a little above the middle of the tips' lane, that goes after 8 s.
 GuideTip tip(std::string_view text) {
-    return {.pos = kTopRight, .tip = text, .timeout = kTime};
+    return {.pos = kRightLane, .tip = text, .timeout = kTime};
 }
 
 const std::map<GameType, GuideTipSet>& tables() {
     static const std::map<GameType, GuideTipSet> table{
         {GameType::GBMJ,
          {.tips = {{GuideEvent::FirstOutCard,
-                    {.pos = kTopRight,
+                    {.pos = kRightLane,
                      .tip = "国标麻将：\n不同场起胡番数不同，低于胡牌番数，不能胡牌。",
                      .tipleft = "点击",
                      .tipright = "查看番型介绍",
@@ -27,7 +27,7 @@ const std::map<GameType, GuideTipSet>& tables() {
                    {GuideEvent::FirstPengGang_TDH, tip("广东麻将明杠，可获得3倍底注。")},
                    {GuideEvent::FirstAnGang_TDH, tip("广东麻将暗杠，可获得6倍底注。")},
                    {GuideEvent::FirstBuyHorse,
-                    {.pos = kTopRight,
+                    {.pos = kRightLane,
                      .tip = "赢家可摸马，每摸中一匹，输赢增加1倍！",
                      .tipleft = "详情请查看游戏帮助",
                      .guideBtnHelp = "lobby/lobby_help.png",
@@ -35,7 +35,7 @@ const std::map<GameType, GuideTipSet>& tables() {
           .GirlFile = "new_guide/gd_girl.png"}},
         {GameType::SHMJ,
          {.tips = {{GuideEvent::FirstOutCard,
-                    {.pos = kTopRight,
+                    {.pos = kRightLane,
                      .tip = "上海麻将：\n胡牌要有花，花越多，赢得越多。",
                      .tipleft = "点击",
                      .tipright = "查看番型介绍",
@@ -52,7 +52,7 @@ const std::map<GameType, GuideTipSet>& tables() {
                    {GuideEvent::FirstMingGang, tip("明杠：每家付1倍底注。")},
                    {GuideEvent::FirstAnGang, tip("暗杠：每家付2倍底注，\n杠得越多赢得越多。")},
                    {GuideEvent::FirstJieSuan,
-                    {.pos = kTopRight,
+                    {.pos = kRightLane,
                      .tip = "本局结算啦！\n胡牌番数越高，赢得越多。",
                      .tipleft = "点击",
                      .tipright = "查看番型介绍",
@@ -67,7 +67,7 @@ const std::map<GameType, GuideTipSet>& tables() {
                    {GuideEvent::FirstOutZhong, tip("有人打出红中，\n算作一次杠，输赢翻倍。")},
                    {GuideEvent::FirstKaiKou, tip("开口：吃、碰或明杠后，\n才可以胡牌。")},
                    {GuideEvent::FirstKaiJu,
-                    {.pos = kTopRight,
+                    {.pos = kRightLane,
                      .tip = "武汉麻将开局啦！\n先开口，再胡牌。",
                      .tipleft = "详情请查看游戏帮助",
                      .guideBtnHelp = "lobby/lobby_help.png",

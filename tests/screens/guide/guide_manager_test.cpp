@@ -3,12 +3,18 @@
 #include "model/player/user_data.h"
 #include "model/settings/guide_config.h"
 #include "model/table/room_config.h"
+#include "screens/table/table_coord.h"
 #include "support/journey/game_test.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
+
+constexpr float kHeadSize = 88;
+/// The coin box hangs a little below a side seat's head.
+constexpr float kCoinBoxBelowHead = 35;
+constexpr float kHandTileHeight = 120;
 
 class GuideTips : public GameTest {
 protected:
@@ -70,8 +76,13 @@ TEST_F(GuideTips, TheTipSlidesInAboveTheHandAndEndsOnTheScreensEdge) {
     advance(500ms);
     EXPECT_NEAR(edges().second, 1280, 0.5);
     const DrawingBase& card = background();
-    EXPECT_GE(card.getAbsolutePos().y, 0);
-    EXPECT_LE(card.getAbsolutePos().y + card.getSize().height, 420) << "clear of the hand";
+    // Between the side seats' heads, with their coin boxes, and the player's own hand.
+    const SeatRoomCoord right = RoomCoord::of(SEAT_2);
+    const float headBottom = right.gameHeadPos.y + (right.gameHeadRatio.y + 1) * kHeadSize;
+    EXPECT_GE(card.getAbsolutePos().y, headBottom + kCoinBoxBelowHead) << "clear of the right seat's head";
+    EXPECT_LE(card.getAbsolutePos().y + card.getSize().height,
+              CardPanelCoord::of(SEAT_1).extraCardStartPos.y - kHandTileHeight)
+        << "clear of the hand";
     // The texts and the button stay on the card.
     for (const char* part : {"tip_text", "tip_left", "guide_btn", "tip_right"}) {
         const DrawingBase& shown = find(std::string("guideManager/newGuide/tip_bg/") + part);

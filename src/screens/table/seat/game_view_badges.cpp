@@ -25,6 +25,9 @@ constexpr float kQueSmall = 0.58F;
 constexpr float kGangEmptyWidth = 30;
 constexpr float kGangFirst = 10;
 constexpr float kGangStep = 45;
+constexpr float kGangBadgeIn = 20;
+constexpr float kGangBadgeOut = 10;
+constexpr float kGangBadgeRise = 6;
 
 /// Where a badge sits: on the own bar from one of its edges, or from another seat's banker anchor.
 struct Place {
@@ -282,12 +285,16 @@ void GameViewBadges::addGangCounter(Tile tile, int count) {
         made.scaleBgTo(0.38F, 0.38F);
         made.scaleCardTo(0.4F, 0.4F);
         made.shiftCardMove(0, 2);
+        // The body hangs from the side it is counted from, centred on the box's line.
         made.setAlign(fromLeft ? kAlignLeft : kAlignRight);
+        made.setBgAlign(fromLeft ? kAlignLeft : kAlignRight);
         made.setPos(at, 3);
-        // The count rides on the tile's upper corner that faces the table.
+        // The count rides on the tile's upper corner, a little over its rim, so that it stays within the bar.
         auto& badge = made.add<Image>("room/gang_num.png");
-        const float tileWidth = made.getSize().width;
-        badge.setPos(fromLeft ? 20 : tileWidth + 10 - badge.getSize().width, -30);
+        const Size body = made.getSize();
+        const float left = fromLeft ? 0 : -body.width;
+        badge.setPos(left + (fromLeft ? kGangBadgeIn : body.width + kGangBadgeOut - badge.getSize().width),
+                     -body.height / 2 - kGangBadgeRise);
         auto& text = badge.add<Text>(TextParams{.size = 16, .align = kAlignCenter});
         text.setAlign(kAlignCenter);
         box.setWidth(at + kGangStep);
