@@ -175,6 +175,7 @@ TEST_F(RegionsJourney, AHebeiWinIsSettledInItsThreePartsAndItsResultOpens) {
     tap("operatePanel/huBtn");
     ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 15s));
     EXPECT_EQ(resultPopup()->tag(), WindowTag::GameOverWinPopu);
+    EXPECT_EQ(GuideConfig::getInstance().count("firstJieSuanHbmj"), 1) << "the settlement tip comes with the result";
 
     const HandRecord& record = *room()->handEnding().lastRecord();
     int points = 0;
