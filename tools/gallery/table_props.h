@@ -1,9 +1,20 @@
-// What table pages share: a hand panel's host that asks for nothing, and the table's cloth across the screen.
+// What table pages share: a hand panel's host that asks for nothing, the table's cloth across the screen, four seats
+// in play over it, and a hand's record to settle.
 #pragma once
 
+#include "base/owner.h"
 #include "engine/drawing/stage.h"
+#include "model/player/user_data.h"
 #include "screens/table/hand/card_panel.h"
+#include "screens/table/hand_record.h"
+#include "screens/table/seat/user_panel.h"
 #include "ui/widgets/image.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace mj {
 
@@ -19,15 +30,38 @@ struct QuietSeat : CardPanelHost {
     void playFlowerAnim(Vec2) override {}
 };
 
-inline void addTable() {
-    DrawingBase& root = stageRoot();
-    const Size screen = Stage::getInstance().size();
-    Image& left = root.add<Image>("room/table.png");
-    Image& right = root.add<Image>("room/table.png");
-    left.setSize(screen.width / 2, screen.height);
-    right.setSize(screen.width / 2, screen.height);
-    right.setPos(screen.width / 2, 0);
-    right.setMirror(true, false);
-}
+void addTable();
+
+/// Long names, as the views must take them, by local seat.
+extern const std::array<const char*, 4> kSampleNicks;
+
+/// Four seats in play, each a holder with a hand panel and the seat's views, at the levels where the table puts them.
+/// The seats' records live here, so it must outlast the page's shots.
+struct SampleSeats {
+    using MakePanel = std::function<CardPanel&(Node& holder, LocalSeat seat, GameData& game, CardPanelHost& host)>;
+    /// Makes each seat's panel with `makePanel`; a seat's records may be furnished in `furnish` before its views are
+    /// made. `readyStarter` is the seat whose views start the hand as the one who readied first.
+    SampleSeats(const MakePanel& makePanel, std::optional<LocalSeat> readyStarter,
+                const std::function<void(LocalSeat, UserData&, GameData&)>& furnish);
+    SampleSeats(const SampleSeats&) = delete;
+    SampleSeats& operator=(const SampleSeats&) = delete;
+
+    /// Every panel gets the river, ten hidden tiles in hand and one meld of `meld`.
+    void lay(const Tiles& river, Tile meld, OpValue operation);
+    /// Takes the seats off the stage.
+    void clear();
+
+    QuietSeat host;
+    std::array<GameData, 4> data;
+    std::array<UserData, 4> users;
+    std::vector<CardPanel*> panels;
+    std::vector<Handle<UserPanel>> views;
+    std::vector<Handle<Node>> holders;
+};
+
+/// A record of four players with these changes of money, named by `kSampleNicks`; the player is the first.
+std::shared_ptr<HandRecord> sampleRecord(GameType type, int endType, const std::array<Coins, 4>& amounts);
+/// The player's own entry of a record.
+SeatResult& mine(HandRecord& made);
 
 } // namespace mj

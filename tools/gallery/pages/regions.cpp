@@ -23,8 +23,6 @@
 namespace mj {
 namespace {
 
-const std::array<const char*, 4> kNicks{"一二三四五六七八九十", "稳坐钓鱼台的老茶客", "江南烟雨", "Wanderer"};
-
 void namePatterns() {
     const std::pair<GameType, std::vector<std::pair<int, const char*>>> tables[] = {
         {GameType::GDMJ, {{1, "鸡胡"}, {4, "混一色"}, {20, "自摸"}, {23, "三元牌"}, {32, "清一色"}}},
@@ -40,31 +38,12 @@ void namePatterns() {
     MyFanXingConfig->fill(all);
 }
 
-/// A record of four players with these changes of money; the player is the first.
+/// A record of four players with these changes of money, each a self-drawn winner or a plain loser.
 std::shared_ptr<HandRecord> record(GameType type, int endType, const std::array<Coins, 4>& amounts) {
-    auto made = std::make_shared<HandRecord>();
-    made->gameType = type;
-    made->iType = endType;
-    made->iResult.iHuCard = parseTile("5p");
-    for (int seat = 1; seat <= 4; ++seat) {
-        const auto i = static_cast<std::size_t>(seat - 1);
-        SeatResult entry;
-        entry.result.iUserId = seat == 1 ? MyUserData->id.get() : UserId{1000 + seat};
-        entry.iLocalSeatId = LocalSeat{seat};
-        entry.result.iTurnMoney = amounts[i];
-        entry.iWin = amounts[i] > 0;
-        entry.result.iHuType = amounts[i] > 0 ? HuType::SelfDrawn : HuType::Plain;
-        auto user = std::make_shared<UserData>();
-        user->id.set(entry.result.iUserId);
-        user->nick.set(kNicks[i]);
-        entry.iUserData = user;
-        made->players.emplace(entry.result.iUserId, std::move(entry));
-    }
+    auto made = sampleRecord(type, endType, amounts);
+    for (auto& [user, seat] : made->players)
+        seat.result.iHuType = seat.result.iTurnMoney > 0 ? HuType::SelfDrawn : HuType::Plain;
     return made;
-}
-
-SeatResult& mine(HandRecord& made) {
-    return made.players.at(MyUserData->id.get());
 }
 
 std::shared_ptr<HandRecord> pushDownWin() {
@@ -135,46 +114,23 @@ struct TableShot {
 void shootTable(Studio& studio, const TableShot& shot) {
     G_RoomCfg->gameType.set(shot.type);
     addTable();
-    QuietSeat host;
-    std::array<GameData, 4> data;
-    std::array<UserData, 4> users;
-    std::vector<CardPanel*> panels;
-    std::vector<Handle<Node>> holders;
-    for (const LocalSeat seat : kLocalSeats) {
-        GameData& game = data[seat.index()];
-        UserData& user = users[seat.index()];
-        user.nick.set(kNicks[seat.index()]);
-        user.setMoney(1'234'567 * (seat.value + 1));
-        game.isPlaying.set(true);
-        game.isExist.set(true);
-        auto& holder = stageRoot().add<Node>();
-        holder.setFillParent(true, true);
-        holder.setLevel(RoomCoord::of(seat).playerLevel);
-        CardPanel& panel = shot.flowers ? static_cast<CardPanel&>(holder.add<GbCardPanel>(seat, game, host))
-                                        : holder.add<GdCardPanel>(seat, game, host);
-        panel.setLevel(RoomCoord::of(seat).cardPanelLayer);
-        panels.push_back(&panel);
-        auto& views = holder.add<UserPanel>(seat, user, game);
-        views.setLevel(RoomCoord::of(seat).userPanelLayer);
-        views.onEnterRoom();
-        views.onGameReadyStart(seat == SEAT_1);
-        if (shot.flowers) game.huaNum.set(seat.value);
-        holders.push_back(holder);
-    }
-    for (CardPanel* panel : panels) {
-        panel->reDrawOutCards(parseTiles("19m 28p 37s 1234z 46m"));
-        panel->reDrawHandCards(Tiles(10, kHiddenTile));
-        panel->onOperateCard(parseTile("6p"), kOpePeng);
-    }
-    CardPanel& me = *panels[0];
+    SampleSeats seats(
+        [&](Node& holder, LocalSeat seat, GameData& game, CardPanelHost& host) -> CardPanel& {
+            if (shot.flowers) return holder.add<GbCardPanel>(seat, game, host);
+            return holder.add<GdCardPanel>(seat, game, host);
+        },
+        SEAT_1, [](LocalSeat seat, UserData& user, GameData&) { user.setMoney(1'234'567 * (seat.value + 1)); });
+    if (shot.flowers)
+        for (const LocalSeat seat : kLocalSeats) seats.data[seat.index()].huaNum.set(seat.value);
+    seats.lay(parseTiles("19m 28p 37s 1234z 46m"), parseTile("6p"), kOpePeng);
+    CardPanel& me = *seats.panels[0];
     me.setHandCards(parseTiles("23m 456m 78s 99s 5z"));
     me.reDrawHandCards(me.getHandCards());
     me.freshHandCardsPos(true);
     me.onAddCard(parseTile("1m"), {});
     studio.advance(1s);
     studio.shoot(std::string(shot.name) + "-table");
-    for (Handle<Node>& holder : holders)
-        if (holder) holder->destroy();
+    seats.clear();
 }
 
 const GalleryPage regions("regions", [](Studio& studio) {
@@ -188,7 +144,7 @@ const GalleryPage regions("regions", [](Studio& studio) {
     services.create(G_RoomCfg);
     namePatterns();
     MyUserData->id.set(UserId{1001});
-    MyUserData->nick.set(kNicks[0]);
+    MyUserData->nick.set(kSampleNicks[0]);
 
     for (const TableShot& shot :
          {TableShot{"guangdong", GameType::GDMJ, false}, TableShot{"hebei", GameType::HBMJ, false},

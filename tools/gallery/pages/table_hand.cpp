@@ -38,38 +38,21 @@ const GalleryPage tableHand("table-hands", [](Studio& studio) {
     services.create(G_RoomCfg);
     G_RoomCfg->gameType.set(GameType::GBMJ);
     addTable();
-    QuietSeat host;
-    std::array<GameData, 4> data;
-    // Long names and large amounts, as the views must take them.
-    std::array<UserData, 4> users;
-    const std::array<const char*, 4> nicks{"一二三四五六七八九十", "稳坐钓鱼台的老茶客", "江南烟雨", "Wanderer"};
+    // Large amounts, as the views must take them.
     const std::array<Coins, 4> coins{987654321, 1234567, 99999999, 20000};
-    std::vector<CardPanel*> panels;
-    std::vector<Handle<UserPanel>> seats;
-    for (const LocalSeat seat : kLocalSeats) {
-        GameData& game = data[seat.index()];
-        UserData& user = users[seat.index()];
-        user.nick.set(nicks[seat.index()]);
-        user.setSex(seat == SEAT_2 ? Sex::Man : Sex::Woman);
-        user.setMoney(coins[seat.index()]);
-        game.isPlaying.set(true);
-        game.isExist.set(true);
-        auto& holder = stageRoot().add<Node>();
-        holder.setFillParent(true, true);
-        holder.setLevel(RoomCoord::of(seat).playerLevel);
-        panels.push_back(&holder.add<GbCardPanel>(seat, game, host));
-        panels.back()->setLevel(RoomCoord::of(seat).cardPanelLayer);
-        auto& views = holder.add<UserPanel>(seat, user, game);
-        views.setLevel(RoomCoord::of(seat).userPanelLayer);
-        views.onEnterRoom();
-        views.onGameReadyStart(false);
-        game.huaNum.set(static_cast<int>(seat.value) + 1);
-        seats.push_back(views);
-    }
+    SampleSeats seats([](Node& holder, LocalSeat seat, GameData& game,
+                         CardPanelHost& host) -> CardPanel& { return holder.add<GbCardPanel>(seat, game, host); },
+                      std::nullopt,
+                      [&coins](LocalSeat seat, UserData& user, GameData&) {
+                          user.setSex(seat == SEAT_2 ? Sex::Man : Sex::Woman);
+                          user.setMoney(coins[seat.index()]);
+                      });
+    for (const LocalSeat seat : kLocalSeats) seats.data[seat.index()].huaNum.set(static_cast<int>(seat.value) + 1);
+    const std::vector<CardPanel*>& panels = seats.panels;
     // The banker's mark, where the table puts it.
     auto& zhuang = stageRoot().add<Image>("room_pin/zhuang.png");
     zhuang.setLevel(5);
-    zhuang.setPos(seats[1]->getZhuangPos().value_or(Vec2{}));
+    zhuang.setPos(seats.views[1]->getZhuangPos().value_or(Vec2{}));
     for (CardPanel* panel : panels) lay(*panel, 30, true);
     studio.advance(1s);
     studio.shoot("laid-down");
@@ -82,8 +65,7 @@ const GalleryPage tableHand("table-hands", [](Studio& studio) {
     mine.setCardUp(1, *mine.handTiles()[1], false);
     studio.advance(1s);
     studio.shoot("playing");
-    for (Handle<UserPanel>& seat : seats)
-        if (seat) seat->getParent()->destroy();
+    seats.clear();
 });
 
 } // namespace

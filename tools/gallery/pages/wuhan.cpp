@@ -40,36 +40,20 @@ void nameWuhanPatterns() {
 
 /// A self-drawn big hu of the player's, against a capped loser and a gold cap.
 std::shared_ptr<HandRecord> wuhanWin() {
-    auto record = std::make_shared<HandRecord>();
-    record->gameType = GameType::WHMJ;
-    record->iType = 1;
-    record->iResult.iHuCard = parseTile("5p");
-    const std::array nicks{"一二三四五六七八九十", "稳坐钓鱼台的老茶客", "江南烟雨", "Wanderer"};
-    const std::array<Coins, 4> amounts{2400000, -800000, -800000, -800000};
+    auto record = sampleRecord(GameType::WHMJ, 1, {2400000, -800000, -800000, -800000});
     const std::array<int, 4> multiples{80, 8, 4, 16};
     const std::array caps{FengDingType::None, FengDingType::FengDing, FengDingType::JinDing, FengDingType::None};
     const std::vector<std::vector<Fan>> fans{
         {{1, 100}, {10, 20}, {12, 20}, {3, 20}}, {{3, 20}, {4, 40}}, {{9, 20}, {7, 20}}, {{3, 20}, {5, 40}, {6, 15}}};
-    for (int seat = 1; seat <= 4; ++seat) {
-        const std::size_t i = static_cast<std::size_t>(seat - 1);
-        SeatResult entry;
-        entry.result.iUserId = seat == 1 ? MyUserData->id.get() : UserId{1000 + seat};
-        entry.iLocalSeatId = LocalSeat{seat};
-        entry.result.iTurnMoney = amounts[i];
+    for (auto& [user, entry] : record->players) {
+        const std::size_t i = entry.iLocalSeatId.index();
         entry.result.iDoubleNum = multiples[i];
         entry.result.iFengDingType = caps[i];
         entry.result.iFansTb = fans[i];
-        entry.iWin = amounts[i] > 0;
-        auto user = std::make_shared<UserData>();
-        user->id.set(entry.result.iUserId);
-        user->nick.set(nicks[i]);
-        entry.iUserData = user;
-        if (seat == 1) {
-            entry.result.iHandCards = parseTiles("123m 456m 789m 11p 23p 5p");
-            entry.iExtraCards = {{kOpePeng, parseTile("9s")}};
-        }
-        record->players.emplace(entry.result.iUserId, std::move(entry));
     }
+    SeatResult& me = mine(*record);
+    me.result.iHandCards = parseTiles("123m 456m 789m 11p 23p 5p");
+    me.iExtraCards = {{kOpePeng, parseTile("9s")}};
     return record;
 }
 
@@ -91,46 +75,25 @@ const GalleryPage wuhan("wuhan", [](Studio& studio) {
     room.showLaiZi.set(true);
 
     addTable();
-    QuietSeat host;
-    std::array<GameData, 4> data;
-    std::array<UserData, 4> users;
-    const std::array<const char*, 4> nicks{"一二三四五六七八九十", "稳坐钓鱼台的老茶客", "江南烟雨", "Wanderer"};
-    std::vector<WhCardPanel*> panels;
-    std::vector<Handle<UserPanel>> seats;
+    SampleSeats seats(
+        [](Node& holder, LocalSeat seat, GameData& game, CardPanelHost& host) -> CardPanel& {
+            return holder.add<WhCardPanel>(seat, game, host, WhCardPanel::OnWildKong{});
+        },
+        SEAT_1, [](LocalSeat seat, UserData& user, GameData&) { user.setMoney(1234567 * (seat.value + 1)); });
     for (const LocalSeat seat : kLocalSeats) {
-        GameData& game = data[seat.index()];
-        UserData& user = users[seat.index()];
-        user.nick.set(nicks[seat.index()]);
-        user.setMoney(1234567 * (seat.value + 1));
-        game.isPlaying.set(true);
-        game.isExist.set(true);
-        auto& holder = stageRoot().add<Node>();
-        holder.setFillParent(true, true);
-        holder.setLevel(RoomCoord::of(seat).playerLevel);
-        auto& panel = holder.add<WhCardPanel>(seat, game, host, WhCardPanel::OnWildKong{});
-        panel.setLevel(RoomCoord::of(seat).cardPanelLayer);
-        panels.push_back(&panel);
-        auto& views = holder.add<UserPanel>(seat, user, game);
-        views.setLevel(RoomCoord::of(seat).userPanelLayer);
-        views.onEnterRoom();
-        views.onGameReadyStart(seat == SEAT_1);
+        GameData& game = seats.data[seat.index()];
         game.whDoubleNum.set(1 << seat.value);
         game.hzOutNum.set(seat.value % 2);
         game.fcOutNum.set(seat == SEAT_3 ? 2 : 0);
         game.lzOutNum.set(seat == SEAT_1 ? 1 : 0);
-        seats.push_back(views);
     }
-    for (WhCardPanel* panel : panels) {
-        panel->reDrawOutCards(parseTiles("19m 28p 37s 1234z 46m"));
-        panel->reDrawHandCards(Tiles(10, kHiddenTile));
-        panel->onOperateCard(parseTile("3m"), kOpeMiddleChi);
-    }
-    WhCardPanel& mine = *panels[0];
-    mine.setHandCards(parseTiles("5z 6z 5p 23m 456m 78s 9p"));
-    mine.reDrawHandCards(mine.getHandCards());
-    mine.freshHandCardsPos(true);
-    mine.showLaiziCardAnim();
-    if (UserGameView* view = seats[0]->gameView()) view->badges().playLaiziAnim();
+    seats.lay(parseTiles("19m 28p 37s 1234z 46m"), parseTile("3m"), kOpeMiddleChi);
+    auto& own = static_cast<WhCardPanel&>(*seats.panels[0]);
+    own.setHandCards(parseTiles("5z 6z 5p 23m 456m 78s 9p"));
+    own.reDrawHandCards(own.getHandCards());
+    own.freshHandCardsPos(true);
+    own.showLaiziCardAnim();
+    if (UserGameView* view = seats.views[0]->gameView()) view->badges().playLaiziAnim();
     studio.advance(1s);
     studio.shoot("table");
 
@@ -140,8 +103,7 @@ const GalleryPage wuhan("wuhan", [](Studio& studio) {
     reel->play(LaiziParams{.cardValue = parseTile("5p")});
     studio.filmstrip(12, 280ms, "reel");
     if (reel) reel->destroy();
-    for (Handle<UserPanel>& seat : seats)
-        if (seat) seat->getParent()->destroy();
+    seats.clear();
 
     addBackdrop();
     WindowManager::getInstance().showWindow(WindowTag::GameOverWinPopu, wuhanWin());

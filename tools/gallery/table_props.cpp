@@ -1,0 +1,82 @@
+#include "tools/gallery/table_props.h"
+
+#include "screens/table/table_coord.h"
+
+namespace mj {
+
+void addTable() {
+    DrawingBase& root = stageRoot();
+    const Size screen = Stage::getInstance().size();
+    Image& left = root.add<Image>("room/table.png");
+    Image& right = root.add<Image>("room/table.png");
+    left.setSize(screen.width / 2, screen.height);
+    right.setSize(screen.width / 2, screen.height);
+    right.setPos(screen.width / 2, 0);
+    right.setMirror(true, false);
+}
+
+const std::array<const char*, 4> kSampleNicks{"一二三四五六七八九十", "稳坐钓鱼台的老茶客", "江南烟雨", "Wanderer"};
+
+SampleSeats::SampleSeats(const MakePanel& makePanel, std::optional<LocalSeat> readyStarter,
+                         const std::function<void(LocalSeat, UserData&, GameData&)>& furnish) {
+    for (const LocalSeat seat : kLocalSeats) {
+        GameData& game = data[seat.index()];
+        UserData& user = users[seat.index()];
+        user.nick.set(kSampleNicks[seat.index()]);
+        game.isPlaying.set(true);
+        game.isExist.set(true);
+        if (furnish) furnish(seat, user, game);
+        auto& holder = stageRoot().add<Node>();
+        holder.setFillParent(true, true);
+        holder.setLevel(RoomCoord::of(seat).playerLevel);
+        holders.push_back(holder);
+        CardPanel& panel = makePanel(holder, seat, game, host);
+        panel.setLevel(RoomCoord::of(seat).cardPanelLayer);
+        panels.push_back(&panel);
+        auto& seatViews = holder.add<UserPanel>(seat, user, game);
+        seatViews.setLevel(RoomCoord::of(seat).userPanelLayer);
+        seatViews.onEnterRoom();
+        seatViews.onGameReadyStart(readyStarter == seat);
+        views.push_back(seatViews);
+    }
+}
+
+void SampleSeats::lay(const Tiles& river, Tile meld, OpValue operation) {
+    for (CardPanel* panel : panels) {
+        panel->reDrawOutCards(river);
+        panel->reDrawHandCards(Tiles(10, kHiddenTile));
+        panel->onOperateCard(meld, operation);
+    }
+}
+
+void SampleSeats::clear() {
+    for (Handle<Node>& holder : holders)
+        if (holder) holder->destroy();
+}
+
+std::shared_ptr<HandRecord> sampleRecord(GameType type, int endType, const std::array<Coins, 4>& amounts) {
+    auto made = std::make_shared<HandRecord>();
+    made->gameType = type;
+    made->iType = endType;
+    made->iResult.iHuCard = parseTile("5p");
+    for (int seat = 1; seat <= 4; ++seat) {
+        const auto i = static_cast<std::size_t>(seat - 1);
+        SeatResult entry;
+        entry.result.iUserId = seat == 1 ? MyUserData->id.get() : UserId{1000 + seat};
+        entry.iLocalSeatId = LocalSeat{seat};
+        entry.result.iTurnMoney = amounts[i];
+        entry.iWin = amounts[i] > 0;
+        auto user = std::make_shared<UserData>();
+        user->id.set(entry.result.iUserId);
+        user->nick.set(kSampleNicks[i]);
+        entry.iUserData = user;
+        made->players.emplace(entry.result.iUserId, std::move(entry));
+    }
+    return made;
+}
+
+SeatResult& mine(HandRecord& made) {
+    return made.players.at(MyUserData->id.get());
+}
+
+} // namespace mj
