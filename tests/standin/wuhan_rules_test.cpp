@@ -52,6 +52,32 @@ TEST_F(WuhanTable, AKongOfDragonsAndWildcardsMultipliesAndSendsNoOffer) {
     EXPECT_EQ(next<OutCardBd>().iDoubleNum, 2 * 4);
 }
 
+TEST_F(WuhanTable, WhenEveryLoserReachesTheCapEachPaysTheGoldCap) {
+    // A self-drawn hard one-suit hand after a dragon's kong: 10 x 2 x 2 x 2, past the cap for every loser.
+    server.rooms().chooseWall({.mine = "5z 123456789m 234m", .myDraws = "9m 9m", .wild = "5s"});
+    joinWuhan();
+    me.send(ReadyReq{});
+    runUntil([this] { return table().isPlaying(); });
+    awaitMyMove();
+    discard("5z");
+    awaitMyMove();
+    ASSERT_EQ(me.last<OwnGrabCardBd>().iOpValue & kOpeZiMo, kOpeZiMo);
+    me.forget();
+    operate(kOpeZiMo, "9m");
+    runUntil([this] { return me.has<StopRoundBd>(); });
+    const StopRoundBd end = me.last<StopRoundBd>();
+    const Coins stake = state().stake;
+    for (const auto& [user, result] : end.iResult.iPlayerResult) {
+        if (user == me.id) {
+            EXPECT_EQ(result.iTurnMoney, 3 * Wuhan::kGoldCap * stake);
+            EXPECT_EQ(result.iDoubleNum, 80);
+            continue;
+        }
+        EXPECT_EQ(result.iTurnMoney, -Wuhan::kGoldCap * stake);
+        EXPECT_EQ(result.iFengDingType, FengDingType::JinDing);
+    }
+}
+
 TEST_F(WuhanTable, SeededHandsKeepEveryTileAndTheirCoinsAddUp) {
     joinWuhan();
     int won = 0;
