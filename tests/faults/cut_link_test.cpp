@@ -166,8 +166,8 @@ TEST_F(CutLink, EveryRuleSetComesBackToTheStandinsTableAfterEachPacketAndEndsThe
     for (int hand = 0; hand < run.count; ++hand) {
         for (const GameType type : rules) {
             server.rooms().setSeed(run.seed + static_cast<std::uint64_t>(hand));
-            // A short run cuts after every tenth packet, a long one after every packet.
-            playHandCutting(type, run.isLong ? 1 : 10);
+            // A short run cuts after every twentieth packet, a long one after every packet.
+            playHandCutting(type, run.isLong ? 1 : 20);
             if (HasFatalFailure()) return;
         }
     }

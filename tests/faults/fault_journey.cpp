@@ -48,11 +48,15 @@ FaultJourney::FaultJourney(std::uint64_t seed) : TableJourney(standin::ServerOpt
     launch.seed = seed;
 }
 
-void FaultJourney::sitAt(GameType type) {
+void FaultJourney::askForTable(GameType type) {
     // Hands won and lost move the player's coins out of the first level's range, whose table is the one wanted.
     if (standin::Account* account = server.accounts().find(MyUserData->id.get())) account->money = kStartCoins;
     MyUserData->setMoney(kStartCoins);
     app->rooms.requestEnterRoom(type, true);
+}
+
+void FaultJourney::sitAt(GameType type) {
+    askForTable(type);
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 15s))
         << "rules " << static_cast<int>(type) << ": " << whereIsThePlayer();
 }

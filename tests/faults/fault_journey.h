@@ -32,7 +32,9 @@ class FaultJourney : public TableJourney {
 protected:
     explicit FaultJourney(std::uint64_t seed = 1);
 
-    /// Quick-starts a table of these rules, and waits until the player has a seat at it.
+    /// Quick-starts a table of these rules, with a new player's coins.
+    void askForTable(GameType type);
+    /// Asks for a table, and waits until the player has a seat at it.
     void sitAt(GameType type);
 
     /// Null while the player has no seat.

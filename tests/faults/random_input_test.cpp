@@ -2,7 +2,6 @@
 // fail, and afterwards the lobby must still be within reach.
 #include "faults/fault_journey.h"
 
-#include "app/app.h"
 #include "base/random.h"
 #include "engine/drawing/stage.h"
 #include "engine/state_machine.h"
@@ -46,7 +45,7 @@ TEST_F(RandomInput, TapsDragsAndBackThroughLobbyAndTableLeaveTheLobbyWithinReach
             if (HasFatalFailure()) return;
         }
         if (action % 200 == 100 && StateChange::currentState() == States::Lobby) {
-            app->rooms.requestEnterRoom(rules[static_cast<std::size_t>(tables++) % rules.size()], true);
+            askForTable(rules[static_cast<std::size_t>(tables++) % rules.size()]);
             advance(3s);
         }
         atTable += room() ? 1 : 0;
