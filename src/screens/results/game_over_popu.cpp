@@ -12,6 +12,7 @@
 #include "net/php_manager.h"
 #include "screens/common/animation_particles.h"
 #include "screens/guide/guide_manager.h"
+#include "screens/results/sc_detail_page.h"
 #include "screens/results/wuhan_panel.h"
 #include "screens/table/card.h"
 #include "screens/table/hand/hand_layout.h"
@@ -90,12 +91,15 @@ GameOverWinPopu::GameOverWinPopu(std::string_view layout) : GameWindowOf(layout)
         EventDispatcher::getInstance().on<ShareClosed>(*this, [this] { onShareClose(); });
 }
 
+GameOverWinPopu::~GameOverWinPopu() = default;
+
 void GameOverWinPopu::initView(const std::shared_ptr<HandRecord>& record) {
     if (!record) return;
     m_record = record;
     initLayoutComponent();
     m_analysis = analysisResult(*record, MyUserData ? MyUserData->id.get() : UserId{});
     initButtons();
+    if (isSichuan(record->gameType)) initSCDetailView();
     if (!m_analysis.myInfo) return;
     freshMyInfoView();
     if (!m_analysis.winPlayer) return;
@@ -105,6 +109,13 @@ void GameOverWinPopu::initView(const std::shared_ptr<HandRecord>& record) {
             m_billDelay.destroy();
             close(true);
         });
+}
+
+void GameOverWinPopu::initSCDetailView() {
+    m_scDetail = std::make_unique<ScDetailPage>(
+        *this, [this](const SeatResult& seat, DrawingBase& view) { freshCardsView(seat, view); });
+    m_scDetail->fill(*m_record);
+    if (auto* button = getControl<Button>("img_bg/btn_detail")) button->setOnClick([this] { m_scDetail->swap(); });
 }
 
 void GameOverWinPopu::initLayoutComponent() {

@@ -9,6 +9,7 @@
 
 namespace mj {
 
+class ScDetailPage;
 class ScrollView;
 class WuhanResultPanel;
 
@@ -30,6 +31,7 @@ public:
     static constexpr float kTileScale = 0.8F;
 
     explicit GameOverWinPopu(std::string_view layout = "gameOverWinPopu");
+    ~GameOverWinPopu() override;
 
     const ResultAnalysis& analysis() const { return m_analysis; }
     const FanSummary& fanInfos() const { return m_fans; }
@@ -73,7 +75,11 @@ private:
     bool isShareEdition() const;
     void freshExtraText();
 
+    void initSCDetailView();
+
     std::shared_ptr<HandRecord> m_record;
+    /// Sichuan's page of the other players.
+    std::unique_ptr<ScDetailPage> m_scDetail;
     ResultAnalysis m_analysis;
     FanSummary m_fans;
     bool m_isMax = false;

@@ -15,6 +15,8 @@
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
+#include <fmt/format.h>
+
 namespace mj {
 namespace {
 
@@ -186,6 +188,52 @@ TEST_F(ResultPopup, AFriendRoomsEndedSeriesLeadsToTheBillOnlyWhenThePopupGoes) {
     advance(GameOverWinPopu::kBillDelay + 1s);
     EXPECT_FALSE(isOpen(WindowTag::GameOverWinPopu)) << "the series' end closes the result by itself";
     EXPECT_EQ(autoReadied, 0) << "a friend room readies nobody by itself";
+}
+
+} // namespace
+} // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(ResultPopup, ASichuanResultShowsTheOthersOnItsDetailPageAndSwapsBack) {
+    auto record = hand(1234567);
+    record->gameType = GameType::SCXZMJ;
+    record->iResult.iHuCard.reset();
+    for (auto& [user, seat] : record->players) seat.result.iTurnMoney = seat.iLocalSeatId == SEAT_1 ? 1234567 : 0;
+    for (auto& [user, seat] : record->players)
+        if (seat.iLocalSeatId == SEAT_3) seat.result.iTurnMoney = -1234567;
+    GameOverWinPopu& popup = open(record);
+    advance(600ms);
+    const auto at = [&popup](std::string_view path) { return popup.tryFind(path); };
+    ASSERT_NE(at("img_bg/btn_detail"), nullptr);
+    EXPECT_TRUE(at("img_bg/btn_detail")->getVisible());
+    EXPECT_FALSE(at("img_bg/view_detail")->getVisible());
+
+    // The opposite seat lost, in ten-thousands, with the lose digits; the right seat broke even, with the win ones.
+    const auto digits = [&](int slot) {
+        std::vector<std::string> files;
+        for (DrawingBase* row : at(fmt::format("img_bg/view_detail/view_detail_coin_{}", slot))->getChildren())
+            for (const std::string& file : pictures(*row)) files.push_back(file);
+        return files;
+    };
+    const auto opposite = digits(3);
+    ASSERT_FALSE(opposite.empty());
+    EXPECT_EQ(opposite.front(), "room/awardNum/lose-.png");
+    EXPECT_EQ(opposite.back(), "room/awardNum/losew.png");
+    EXPECT_EQ(digits(2), (std::vector<std::string>{"room/awardNum/win+.png", "room/awardNum/win0.png"}));
+
+    tap("gameOverWinPopu/img_bg/btn_detail");
+    advance(400ms);
+    EXPECT_TRUE(at("img_bg/view_detail")->getVisible());
+    EXPECT_FALSE(at("img_bg/total_view")->getVisible());
+    EXPECT_EQ(dynamic_cast<Text*>(at("img_bg/btn_detail/tv_detail_title"))->getText(), "关  闭");
+    EXPECT_FALSE(at("girl")->getVisible());
+    tap("gameOverWinPopu/img_bg/btn_detail");
+    advance(400ms);
+    EXPECT_FALSE(at("img_bg/view_detail")->getVisible());
+    EXPECT_TRUE(at("girl")->getVisible());
+    EXPECT_EQ(dynamic_cast<Text*>(at("img_bg/btn_detail/tv_detail_title"))->getText(), "详  情");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tools/gallery/table_props.h"
 #include "ui/layers/base_layer.h"
 #include "ui/ui_services.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_config.h"
@@ -214,6 +215,11 @@ const GalleryPage sichuan("sichuan", [](Studio& studio) {
     WindowManager::getInstance().showWindow(WindowTag::GameOverWinPopu, sichuanWin(GameType::SCXLMJ));
     studio.advance(600ms);
     studio.shoot("result");
+    if (auto* popup = WindowManager::getInstance().containsWindowByTag(WindowTag::GameOverWinPopu)) {
+        if (auto* detail = dynamic_cast<Button*>(popup->tryFind("img_bg/btn_detail"))) detail->getEventCallback()({});
+        studio.advance(400ms);
+        studio.shoot("result-detail");
+    }
 });
 
 } // namespace
