@@ -32,8 +32,7 @@ class ChangshaTable : public StandinTest {
 protected:
     void deal(ChosenWall wall) {
         server.rooms().chooseWall(std::move(wall));
-        me.rules = GameType::CSMJ;
-        me.send(JoinGameReq{GameType::CSMJ});
+        joinAt(GameType::CSMJ);
         me.send(ReadyReq{});
         runUntil([this] { return table().isPlaying(); });
     }
@@ -74,17 +73,11 @@ TEST_F(ChangshaTable, ASelfDrawnWinIsPaidByEachOfTheOthers) {
 }
 
 TEST_F(ChangshaTable, SeededHandsKeepEveryTileAndTheirCoinsAddUpWithTheBird) {
-    me.rules = GameType::CSMJ;
-    me.send(JoinGameReq{GameType::CSMJ});
+    joinAt(GameType::CSMJ);
     int birds = 0;
     for (int hand = 0; hand < 20; ++hand) {
-        me.send(ReadyReq{});
-        next<DealCardBd>();
-        me.send(RequestAi{true});
-        me.forget();
-        runUntil([this] { return state().isOver; });
+        const StopRoundBd end = playOut();
         ASSERT_EQ(everyTile(), tileSet(Suit::Bamboo));
-        const StopRoundBd end = me.last<StopRoundBd>();
         Coins sum = 0;
         for (const auto& [user, result] : end.iResult.iPlayerResult) {
             sum += result.iTurnMoney;

@@ -10,23 +10,11 @@ namespace {
 
 class RegionsTable : public StandinTest {
 protected:
-    void joinAt(GameType rules) {
-        me.rules = rules;
-        me.send(JoinGameReq{rules});
-    }
     /// The latest such packet, waiting for one if none came since the last `forget`.
     template <class P>
     P awaited() {
         runUntil([this] { return me.has<P>(); });
         return me.last<P>();
-    }
-    /// Plays a hand for the player to its end, and gives its result.
-    StopRoundBd playOut() {
-        me.send(ReadyReq{});
-        next<DealCardBd>();
-        me.send(RequestAi{true});
-        runUntil([this] { return state().isOver; });
-        return me.last<StopRoundBd>();
     }
     void checkSeededHands(GameType rules, Suit lastSuit) {
         joinAt(rules);

@@ -1,7 +1,9 @@
 // A stand-in on a virtual clock, with one player signed in to it in memory.
 #pragma once
 
+#include "protocol/packets/deal.h"
 #include "protocol/packets/room_entry.h"
+#include "protocol/packets/seating.h"
 #include "protocol/packets/stop_round.h"
 #include "protocol/packets/web_tunnel.h"
 #include "standin/peer.h"
@@ -52,6 +54,20 @@ protected:
     }
 
     void join() { me.send(JoinGameReq{GameType::GBMJ}); }
+    /// Asks for a table of these rules, as a player of them.
+    void joinAt(GameType rules) {
+        me.rules = rules;
+        me.send(JoinGameReq{rules});
+    }
+    /// Readies, lets the server play the hand for the player to its end, and gives its result.
+    StopRoundBd playOut() {
+        me.send(ReadyReq{});
+        next<DealCardBd>();
+        me.send(RequestAi{true});
+        me.forget();
+        runUntil([this] { return state().isOver; });
+        return me.last<StopRoundBd>();
+    }
 
     void deal(ChosenWall wall) {
         server.rooms().chooseWall(std::move(wall));

@@ -18,10 +18,7 @@ TEST(WuhanRules, AWildcardFillsAnyGapAndADragonMustGoFirst) {
 
 class WuhanTable : public StandinTest {
 protected:
-    void joinWuhan() {
-        me.rules = GameType::WHMJ;
-        me.send(JoinGameReq{GameType::WHMJ});
-    }
+    void joinWuhan() { joinAt(GameType::WHMJ); }
 };
 
 TEST_F(WuhanTable, TheDealNamesTheWildcardAndTheFirstDrawWaitsForItsReel) {
@@ -82,13 +79,8 @@ TEST_F(WuhanTable, SeededHandsKeepEveryTileAndTheirCoinsAddUp) {
     joinWuhan();
     int won = 0;
     for (int hand = 0; hand < 20; ++hand) {
-        me.send(ReadyReq{});
-        next<DealCardBd>();
-        me.send(RequestAi{true});
-        me.forget();
-        runUntil([this] { return state().isOver; });
+        const StopRoundBd end = playOut();
         ASSERT_EQ(everyTile(), tileSet(Suit::Dragons));
-        const StopRoundBd end = me.last<StopRoundBd>();
         Coins sum = 0;
         for (const auto& [user, result] : end.iResult.iPlayerResult) {
             sum += result.iTurnMoney;
