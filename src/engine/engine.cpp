@@ -25,7 +25,7 @@ Engine::Engine(Display& display, const EngineOptions& options) : m_display(displ
     globals.create(GameRandom, options.seed);
     globals.create<Scheduler>();
     if (options.devices) globals.create<Services>(*options.devices, SystemInfo{options.dataFolder});
-    globals.create<Pictures>(assetDirectory(), options.dataFolder);
+    globals.create<Pictures>(assetDirectory(), options.dataFolder, display.layoutScale());
     globals.create<TextDefaults>();
     globals.create<Stage>(display.surfaceSize(), display.layoutScale());
     globals.create<Keyboard>(&display);

@@ -5,6 +5,7 @@
 #include "platform/bitmap.h"
 
 #include <filesystem>
+#include <future>
 #include <sstream>
 
 namespace mj {
@@ -19,12 +20,11 @@ std::string withoutRoot(const std::string& name) {
     return name.starts_with('/') ? name.substr(1) : name;
 }
 
-std::shared_ptr<const Texture> textureOfAsset(std::string path) {
-    return std::make_shared<const Texture>(Texture{[path = std::move(path)] {
-        auto bitmap = Bitmap::load(path);
-        if (!bitmap) logger.printError("cannot read the picture {}", path);
-        return std::move(bitmap).value_or(Bitmap{});
-    }});
+/// How often a page painted at `scale` pixels a unit can be halved and still have a pixel for each on the screen.
+int halvingsFor(int scale, float pixelScale) {
+    int halvings = 0;
+    while (pixelScale > 0 && static_cast<float>(scale >> halvings) >= 2 * pixelScale) ++halvings;
+    return halvings;
 }
 
 std::shared_ptr<const Texture> textureOf(Bitmap bitmap) {
@@ -33,14 +33,47 @@ std::shared_ptr<const Texture> textureOf(Bitmap bitmap) {
 
 } // namespace
 
-Pictures::Pictures(const std::string& assetFolder, std::string dataFolder) : m_dataFolder(std::move(dataFolder)) {
+/// Reads a page of the index when it is first drawn, or ahead of that on a thread of its own.
+class PageReader {
+public:
+    PageReader(std::string path, int halvings) : m_path(std::move(path)), m_halvings(halvings) {}
+
+    void readAhead() {
+        if (!m_ahead.valid()) m_ahead = std::async(std::launch::async, [this] { return decode(); });
+    }
+
+    Bitmap read() {
+        auto bitmap = m_ahead.valid() ? m_ahead.get() : decode();
+        if (!bitmap) logger.printError("cannot read the picture {}", m_path);
+        return std::move(bitmap).value_or(Bitmap{});
+    }
+
+private:
+    /// Safe on any thread.
+    std::optional<Bitmap> decode() const {
+        auto bitmap = Bitmap::load(m_path);
+        for (int step = 0; bitmap && step < m_halvings; ++step) bitmap = bitmap->halved();
+        return bitmap;
+    }
+
+    const std::string m_path;
+    const int m_halvings;
+    std::future<std::optional<Bitmap>> m_ahead;
+};
+
+Pictures::Pictures(const std::string& assetFolder, std::string dataFolder, float pixelScale)
+    : m_dataFolder(std::move(dataFolder)) {
     std::istringstream index(readFile(assetFolder + "/images.index").value_or(""));
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures;
     std::string name, file;
     int pageWidth = 0, pageHeight = 0, x = 0, y = 0, width = 0, height = 0, scale = 1;
     while (index >> name >> file >> pageWidth >> pageHeight >> x >> y >> width >> height >> scale) {
         auto& texture = textures[file];
-        if (!texture) texture = textureOfAsset(assetFolder + "/images/" + file);
+        if (!texture) {
+            auto reader = std::make_shared<PageReader>(assetFolder + "/images/" + file, halvingsFor(scale, pixelScale));
+            texture = std::make_shared<const Texture>(Texture{[reader] { return reader->read(); }});
+            m_readers.emplace(texture.get(), std::move(reader));
+        }
         Picture picture{{.texture = texture, .size = {float(width) / scale, float(height) / scale}}};
         if (width != pageWidth || height != pageHeight) {
             picture.frame = Rect{float(x), float(y), float(width), float(height)};
@@ -55,6 +88,14 @@ Picture Pictures::find(const std::string& name) {
     if (const auto path = downloadPath(name)) return findDownload(*path);
     if (!name.empty() && m_reported.insert(name).second) logger.printError("there is no picture {}", name);
     return {};
+}
+
+void Pictures::readAhead(std::string_view prefix) {
+    for (const auto& [name, picture] : m_index) {
+        if (!name.starts_with(prefix)) continue;
+        if (const auto reader = m_readers.find(picture.sprite.texture.get()); reader != m_readers.end())
+            reader->second->readAhead();
+    }
 }
 
 bool Pictures::contains(const std::string& name) const {

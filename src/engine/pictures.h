@@ -12,6 +12,8 @@
 
 namespace mj {
 
+class PageReader;
+
 struct Picture {
     Sprite sprite;
     /// The rectangle of an atlas frame, in the atlas's pixels.
@@ -30,11 +32,16 @@ struct ImagePickers {
 /// the full path of a file in the data folder is a name too. Built pictures are not decoded until they are drawn.
 class Pictures : public Singleton<Pictures> {
 public:
-    /// Without a data folder there are only the built pictures.
-    explicit Pictures(const std::string& assetFolder, std::string dataFolder = {});
+    /// Without a data folder there are only the built pictures. Given the screen's `pixelScale`, a page painted at
+    /// twice that or more is halved once it is read: it takes a quarter of the memory, and draws more smoothly than
+    /// the full page shrunk by the GPU.
+    explicit Pictures(const std::string& assetFolder, std::string dataFolder = {}, float pixelScale = 0);
 
     /// A missing picture is logged, once, and has no texture and no size.
     Picture find(const std::string& name);
+    /// Starts reading the pages of the built pictures whose names begin with `prefix` on other threads, so that the
+    /// frame that first shows one of them need not wait for a large page.
+    void readAhead(std::string_view prefix);
     bool contains(const std::string& name) const;
     /// The names in the index, sorted.
     std::vector<std::string> names() const;
@@ -56,6 +63,7 @@ private:
 
     std::string m_dataFolder;
     std::unordered_map<std::string, Picture> m_index;
+    std::unordered_map<const Texture*, std::shared_ptr<PageReader>> m_readers;
     std::unordered_map<std::string, Download> m_downloads;
     std::unordered_set<std::string> m_reported;
 };

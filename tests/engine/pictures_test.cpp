@@ -46,6 +46,28 @@ TEST_F(PicturesTest, AFrameHasItsLayoutSizeAndIsDecodedWhenFirstDrawn) {
     EXPECT_FALSE(res->getSubTextureCoord());
 }
 
+TEST_F(PicturesTest, APagePaintedFinerThanTheScreenIsHalvedWhetherReadAheadOrWhenDrawn) {
+    Bitmap atlas = Bitmap::filled({80, 40}, kRed);
+    atlas.paste(Bitmap::filled({40, 40}, kBlue), 40, 0);
+    ASSERT_TRUE(atlas.savePng(folder + "/images/set.png"));
+    struct Case {
+        float pixelScale;
+        bool readAhead;
+        PixelSize read;
+    };
+    for (const Case& each : {Case{1, false, {40, 20}}, Case{1, true, {40, 20}}, Case{2, true, {80, 40}}}) {
+        Pictures pictures(folder, {}, each.pixelScale);
+        if (each.readAhead) pictures.readAhead("set/");
+        const Picture blue = pictures.find("set/blue.png");
+        EXPECT_EQ(blue.sprite.size, (Size{20, 20})) << "the layout size stays";
+        const Bitmap page = blue.sprite.texture->load();
+        EXPECT_EQ(page.size, each.read) << each.pixelScale;
+        EXPECT_EQ(page.at(page.size.width - 1, 0), kBlue);
+        EXPECT_EQ(page.at(0, page.size.height - 1), kRed);
+        EXPECT_EQ(blue.sprite.texture->load().size, each.read) << "a page dropped by the GPU is read again";
+    }
+}
+
 TEST_F(PicturesTest, PickersChooseWhatWasNeitherGivenNorChosenBefore) {
     Pictures::getInstance().pickers = {.path = [](auto&) { return "set/"; },
                                        .filter = [](auto&, auto&) { return kFilterNearest; }};

@@ -6,6 +6,7 @@
 #include "app/requests/welfare_requests.h"
 #include "app/room_entry.h"
 #include "app/room_loading.h"
+#include "engine/pictures.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_setting.h"
 #include "model/sound/game_sound.h"
@@ -74,6 +75,8 @@ RoomController::~RoomController() = default;
 
 void RoomController::initView() {
     BaseController::initView();
+    // The tiles' large page is read while the table is being entered, before the deal first shows it.
+    if (Pictures::hasInstance()) Pictures::getInstance().readAhead("card_pin/");
     m_chrome = std::make_unique<TableChrome>(*this);
     m_seating = std::make_unique<Seating>(*this);
     m_dealer = std::make_unique<Dealer>(*this);
