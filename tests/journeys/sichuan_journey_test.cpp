@@ -9,6 +9,7 @@
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "standin/room/rooms.h"
+#include "standin/play/hand.h"
 #include "standin/room/table.h"
 #include "support/journey/game_test.h"
 #include "support/journey/table_match.h"
@@ -114,6 +115,49 @@ TEST_P(SichuanJourney, AHandIsSwappedChosenPlayedCutAndSettled) {
         30s))
         << "no result";
     EXPECT_FALSE(room()->isChaAnimPlaying);
+}
+
+TEST_P(SichuanJourney, ASelfDrawnWinIsSettledAtOnceAndShowsByTheRulesOfTheSet) {
+    // Everyone swaps 123s for 123s; the player draws the 6p that completes his hand.
+    sitDown({.mine = "123s 45p 789p 111p 99p",
+             .right = "123s 78p 222p 345p 55p",
+             .opposite = "123s 111m 222m 333m 4m",
+             .left = "123s 1234m 5678m 9m",
+             .myDraws = "6p"});
+    settleByTaps();
+    ASSERT_TRUE(advanceUntil(
+        [] {
+            auto* button = seat(SEAT_1)->tryFind("huBtn");
+            return button && button->isShown();
+        },
+        20s))
+        << "no win offered";
+    const Coins before = MyUserData->money.get();
+    tap(*seat(SEAT_1)->tryFind("huBtn"));
+    ASSERT_TRUE(advanceUntil([] { return room()->seatModel(SEAT_1).game->isHu.get(); }, 5s));
+    GameData& mine = *room()->seatModel(SEAT_1).game;
+    EXPECT_EQ(mine.zimoTimes.get(), 1);
+    EXPECT_GT(MyUserData->money.get(), before);
+    EXPECT_FALSE(table().hand()->state().isOver);
+
+    auto& panel = seat(SEAT_1)->scCardPanel();
+    if (GetParam() == GameType::SCXLMJ) {
+        // The hand stands and plays on; the winning tile lies marked in the player's river, and the badge counts.
+        ASSERT_EQ(panel.riverTiles().size(), 1u);
+        EXPECT_TRUE(panel.riverTiles().front()->isHuColor());
+        EXPECT_EQ(panel.handTiles().size(), 13u);
+        ASSERT_NE(seat(SEAT_1)->huBadge(), nullptr);
+        EXPECT_TRUE(seat(SEAT_1)->huBadge()->isShown());
+    } else {
+        // The player is out of the hand, and may change table while the others play on.
+        EXPECT_EQ(seat(SEAT_1)->huBadge(), nullptr);
+        EXPECT_TRUE(panel.riverTiles().empty());
+        EXPECT_FALSE(table().hand()->referee().isInPlay(table().seatOf(MyUserData->id.get())));
+    }
+    standinHeld = true;
+    advance(1s);
+    const auto differences = tableDifferences(*room(), table().hand()->state());
+    EXPECT_TRUE(differences.empty()) << fmt::format("{}", fmt::join(differences, "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSets, SichuanJourney, testing::Values(GameType::SCXZMJ, GameType::SCXLMJ));
