@@ -59,6 +59,7 @@ TableChrome::TableChrome(RoomController& room) : m_room(room) {
 
 TableChrome::~TableChrome() {
     if (m_toolNode) m_toolNode->destroy();
+    if (m_zhuang) m_zhuang->destroy();
 }
 
 void TableChrome::buildDesk() {
@@ -210,7 +211,15 @@ void TableChrome::playZhuangAnimFor(LocalSeat seat, bool reconnect) {
     icon.removeProp(kFlySlot);
     icon.removeProp(kShrinkSlot);
     icon.setVisible(G_RoomCfg->isPlaying.get());
-    icon.setLevel(level);
+    if (seat == SEAT_3) {
+        // The top seat's mark lies in the band where the marquee runs, so, like the toolbar, it is drawn over it.
+        icon.addToRoot();
+        icon.setLevel(kToolLevel);
+    } else if (icon.getParent() != &m_room) {
+        icon.addTo(m_room, level);
+    } else {
+        icon.setLevel(level);
+    }
     const Vec2 place = player->getZhuangPos().value_or(Vec2{});
     icon.setPos(place);
     if (reconnect) return;

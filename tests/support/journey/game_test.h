@@ -24,6 +24,8 @@ protected:
     explicit GameTest(standin::ServerOptions options = {});
     ~GameTest() override;
 
+    /// The screen of the games started from now on; 1280 × 720 unless a test asks for another.
+    void setScreen(PixelSize size) { m_display = HeadlessDisplay(size); }
     /// Starts the game with `launch`, which a test may change before.
     void startGame();
     /// Ends the game and starts it afresh on the same machine, as the error page does. The stand-in runs on.

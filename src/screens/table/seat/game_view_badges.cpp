@@ -44,7 +44,8 @@ const Place& placeOf(int kind) {
         Place{.fromRight = true, .distance = 120, .others = {Vec2{-35, 170}, {30, 80}, {3, 170}}},
         Place{.fromRight = true, .distance = 350, .level = 2, .others = {Vec2{-35, 170}, {45, 80}, {18, 170}}},
         Place{.fromRight = true, .distance = 150, .hasOthers = false},
-        Place{.fromRight = true, .distance = 650, .level = 2, .others = {Vec2{37, 215}, {-65, 80}, {3, 215}}},
+        // A side seat's kong counters lie above its head: below it, three of them would reach over the side's hand.
+        Place{.fromRight = true, .distance = 650, .level = 2, .others = {Vec2{37, -26}, {-65, 80}, {3, -26}}},
         Place{
             .fromRight = false, .distance = 95, .lower = 4, .level = 2, .others = {Vec2{-40, 96}, {-56, 85}, {86, 96}}},
         Place{.fromRight = true, .distance = 110, .level = 1, .hasOthers = false},
@@ -301,7 +302,6 @@ void GameViewBadges::addGangCounter(Tile tile, int count) {
         m_gangCards[tile] = made;
         m_gangOrder.push_back(tile);
         card = &made;
-        if (m_view.seat() == SEAT_2 && m_gangOrder.size() == 3) box.setX(-35);
     }
     for (DrawingBase* child : card->getChildren())
         if (auto* badge = dynamic_cast<Image*>(child); badge && badge->getFile() == "room/gang_num.png")

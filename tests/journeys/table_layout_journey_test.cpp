@@ -1,0 +1,183 @@
+// The table as the player sees it, in every rule set and on a narrow and a wide screen: every seat's head, coin box
+// and badges lie whole on the screen, clear of the other seats, of every hand and of the table's own buttons, and no
+// guide tip covers a head.
+#include "model/table/game_data.h"
+#include "model/table/room_config.h"
+#include "screens/guide/guide_manager.h"
+#include "screens/guide/guide_tips.h"
+#include "screens/table/hand/card_panel.h"
+#include "screens/table/room_variant.h"
+#include "screens/table/seat/game_view_badges.h"
+#include "screens/table/seat/user_game_view.h"
+#include "screens/table/seat/user_panel.h"
+#include "support/journey/table_journey.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/text.h"
+
+#include <fmt/core.h>
+
+namespace mj {
+namespace {
+
+/// What a picture may overlap of its neighbour: its soft shadow and anti-aliased rim.
+constexpr float kRim = 2;
+/// A lying or standing tile's picture is wider than its body, which its perspective narrows.
+constexpr float kTileMargin = 10;
+
+struct Shown {
+    Rect rect;
+    std::string path;
+};
+
+/// The pictures and texts that show at or below `drawing`, as rectangles on the screen.
+std::vector<Shown> shownBelow(DrawingBase& drawing) {
+    std::vector<Shown> found;
+    for (DrawingBase* each : below<DrawingBase>(drawing)) {
+        if (!each->isShown() || (!dynamic_cast<Image*>(each) && !dynamic_cast<Text*>(each))) continue;
+        const Vec2 a = each->convertPointToSurface({});
+        const Vec2 b = each->convertPointToSurface({each->getSize().width, each->getSize().height});
+        const Rect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        const auto* picture = dynamic_cast<Image*>(each);
+        std::string what = picture ? picture->getFile() : dynamic_cast<Text*>(each)->getText();
+        if (!rect.empty()) found.push_back({rect, each->path() + " " + what});
+    }
+    return found;
+}
+
+bool overlap(const Rect& a, const Rect& b, float allowed = kRim) {
+    const Rect both = a.intersection(b);
+    return both.width > allowed && both.height > allowed;
+}
+
+std::string describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}) {:.0f} × {:.0f}", rect.x, rect.y, rect.width, rect.height);
+}
+
+using Layout = std::tuple<GameType, PixelSize>;
+
+class TableLayout : public TableJourney, public testing::WithParamInterface<Layout> {
+protected:
+    TableLayout() { setScreen(std::get<1>(GetParam())); }
+
+    static Player& seatAt(LocalSeat seat) { return dynamic_cast<Player&>(*room()->getPlayer(seat)); }
+    static UserGameView& viewAt(LocalSeat seat) { return *seatAt(seat).userPanel().gameView(); }
+
+    /// Every badge that the rule set has, filled, as a hand late in play shows them.
+    static void fillBadges() {
+        for (const LocalSeat seat : kLocalSeats) {
+            GameData& game = seatAt(seat).getGameData();
+            game.huaNum.set(4);
+            game.whDoubleNum.set(16);
+            game.hzOutNum.set(1);
+            game.fcOutNum.set(2);
+            game.lzOutNum.set(1);
+            game.setQueType(DingQueType::TONG);
+        }
+        G_RoomCfg->showLaiZi.set(true);
+    }
+
+    /// The seat's head, coins and badges.
+    static std::vector<Shown> seatView(LocalSeat seat) {
+        UserGameView& view = viewAt(seat);
+        std::vector<Shown> shown = shownBelow(view.infoView());
+        if (Node* que = view.badges().queView())
+            for (Shown& each : shownBelow(*que)) shown.push_back(std::move(each));
+        return shown;
+    }
+
+    static bool isBar(const Shown& shown) {
+        Image* bar = viewAt(SEAT_1).bar();
+        return bar && shown.path.find(bar->getFile()) != std::string::npos;
+    }
+
+    static std::vector<Shown> chrome() {
+        std::vector<Shown> shown;
+        for (const char* name : {"chat_btn1", "remainView", "time_view", "tableInfoView", "expand_btn"}) {
+            DrawingBase* part = room()->findChildByName(name);
+            if (!part) part = stageRoot().findChildByName(name);
+            if (part)
+                for (Shown& each : shownBelow(*part)) shown.push_back(std::move(each));
+        }
+        return shown;
+    }
+
+    static void expectApart(const std::vector<Shown>& ones, const std::vector<Shown>& others, std::string_view what,
+                            float allowed = kRim) {
+        for (const Shown& one : ones)
+            for (const Shown& other : others)
+                EXPECT_FALSE(overlap(one.rect, other.rect, allowed))
+                    << what << ": " << one.path << " " << describe(one.rect) << " over " << other.path << " "
+                    << describe(other.rect);
+    }
+};
+
+TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
+    const GameType type = std::get<0>(GetParam());
+    startGame();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    if (!makeRoomVariant(type)) GTEST_SKIP() << "no table of this rule set yet";
+    ASSERT_NO_FATAL_FAILURE(enterRoom(type));
+    ASSERT_NO_FATAL_FAILURE(untilPlaying());
+    // The deal has been laid out; Sichuan's player is still to choose what to swap and which suit to lack.
+    advance(4s);
+    fillBadges();
+    advance(1s);
+
+    const Size screen = stageRoot().getSize();
+    std::array<std::vector<Shown>, 4> views;
+    std::array<std::vector<Shown>, 4> hands;
+    for (const LocalSeat seat : kLocalSeats) {
+        views[seat.index()] = seatView(seat);
+        hands[seat.index()] = shownBelow(seatAt(seat).cardPanel());
+        ASSERT_FALSE(views[seat.index()].empty()) << seat.value;
+        for (const Shown& each : views[seat.index()]) {
+            EXPECT_GE(each.rect.x, -kRim) << each.path << " " << describe(each.rect);
+            EXPECT_GE(each.rect.y, -kRim) << each.path << " " << describe(each.rect);
+            EXPECT_LE(each.rect.right(), screen.width + kRim) << each.path << " " << describe(each.rect);
+            EXPECT_LE(each.rect.bottom(), screen.height + kRim) << each.path << " " << describe(each.rect);
+        }
+    }
+    const std::vector<Shown> buttons = chrome();
+    ASSERT_FALSE(buttons.empty());
+    for (const LocalSeat seat : kLocalSeats) {
+        const std::string name = fmt::format("seat {}", seat.value);
+        expectApart(views[seat.index()], buttons, name + " and the table's buttons");
+        for (const LocalSeat other : kLocalSeats) {
+            // The player's own tiles stand on his bar, which is only the ground of what it carries.
+            std::vector<Shown> view = views[seat.index()];
+            if (seat == SEAT_1 && other == SEAT_1) std::erase_if(view, [](const Shown& each) { return isBar(each); });
+            expectApart(view, hands[other.index()], fmt::format("{} and hand {}", name, other.value), kTileMargin);
+            if (other.value > seat.value)
+                expectApart(views[seat.index()], views[other.index()],
+                            fmt::format("{} and seat {}", name, other.value));
+        }
+    }
+
+    // Each of the rule set's tips, once it has slid in, leaves every head and coin box in sight.
+    const GuideTipSet* tips = guideTipsFor(type);
+    if (!tips) return;
+    GuideManager& guide = GuideManager::getInstance();
+    for (const auto& [event, tip] : tips->tips) {
+        guide.showGuideInfo({}, tip, tips->GirlFile);
+        advance(500ms);
+        ASSERT_NE(guide.tipLayout(), nullptr);
+        const std::vector<Shown> card = shownBelow(find("guideManager/newGuide/tip_bg"));
+        for (const LocalSeat seat : {SEAT_2, SEAT_3, SEAT_4})
+            expectApart(card, views[seat.index()],
+                        fmt::format("tip {} and seat {}", static_cast<int>(event), seat.value));
+        guide.stop();
+    }
+}
+
+std::string layoutName(const testing::TestParamInfo<Layout>& info) {
+    const auto [type, size] = info.param;
+    return fmt::format("type{}_{}x{}", static_cast<int>(type), size.width, size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRuleSet, TableLayout,
+                         testing::Combine(testing::ValuesIn(kGameTypes),
+                                          testing::Values(PixelSize{1280, 720}, PixelSize{1560, 720})),
+                         layoutName);
+
+} // namespace
+} // namespace mj
