@@ -8,6 +8,8 @@
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
+#include "protocol/packet.h"
+#include "protocol/packets/stop_round.h"
 #include "screens/table/anim/upgrade_coin_show.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/operate_functions.h"
@@ -25,6 +27,13 @@ HandEnding::~HandEnding() {
 
 void HandEnding::initCommandFuncMap(Owner& commands) {
     listen<StopGameBd>(commands, [this] { onStopGameBd(); });
+}
+
+void HandEnding::endHandsOn(Owner& commands, Command command) {
+    listen<Packet>(commands, [&room = m_room, command](const Packet& packet) {
+        if (packet.command() != command) return;
+        if (const auto* end = packet.as<StopRoundBd>()) room.handEnding().onStopRoundBd(*end);
+    });
 }
 
 void HandEnding::cancel() {

@@ -5,6 +5,7 @@
 #include "anim/keyframe/atom_anim_node.h"
 #include "base/owner.h"
 #include "engine/motion/timer.h"
+#include "protocol/command.h"
 #include "screens/table/hand_record.h"
 
 #include <functional>
@@ -26,6 +27,8 @@ public:
     ~HandEnding();
 
     void initCommandFuncMap(Owner& commands);
+    /// Ends each hand with the result that the rule set sends under `command`, for as long as `commands` lives.
+    void endHandsOn(Owner& commands, Command command);
 
     /// Gives the winning tile that a user's hand is laid open with, if any.
     using WinningTileOf = std::function<std::optional<Tile>(UserId user)>;

@@ -53,10 +53,7 @@ void GuangdongVariant::afterReconnSuccess(RoomController& room, const ReconnSucc
 void GuangdongVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
     listen<GfxyBd>(commands,
                    [&room](const GfxyBd& record) { onGfxyBd(room, record, AbsentKongMaker::PayersStillPay); });
-    listen<Packet>(commands, [&room](const Packet& packet) {
-        if (packet.command() != Command::GD_StopRoundBd) return;
-        if (const auto* end = packet.as<StopRoundBd>()) room.handEnding().onStopRoundBd(*end);
-    });
+    room.handEnding().endHandsOn(commands, Command::GD_StopRoundBd);
 }
 
 std::optional<BuyHorseParams> horsesOf(const HandRecord& record) {

@@ -50,10 +50,7 @@ void GuobiaoVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
         me->requestTakeOperate(kOpeCancel, kHiddenTile, false);
         me->hideOperatePanel();
     });
-    listen<Packet>(commands, [&room](const Packet& packet) {
-        if (packet.command() != Command::GB_StopRoundBd) return;
-        if (const auto* end = packet.as<StopRoundBd>()) room.handEnding().onStopRoundBd(*end);
-    });
+    room.handEnding().endHandsOn(commands, Command::GB_StopRoundBd);
 }
 
 void registerRoomVariants() {

@@ -41,10 +41,7 @@ void HebeiVariant::afterReconnSuccess(RoomController& room, const ReconnSuccess&
 void HebeiVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
     listen<GfxyBd>(commands,
                    [&room](const GfxyBd& record) { onGfxyBd(room, record, AbsentKongMaker::NothingHappens); });
-    listen<Packet>(commands, [&room](const Packet& packet) {
-        if (packet.command() != Command::GB_StopRoundBd) return;
-        if (const auto* end = packet.as<StopRoundBd>()) room.handEnding().onStopRoundBd(*end);
-    });
+    room.handEnding().endHandsOn(commands, Command::GB_StopRoundBd);
 }
 
 void HebeiVariant::beforeResult(RoomController& /*room*/, const HandRecord& record, std::function<void()> open) {

@@ -64,10 +64,7 @@ void ShanghaiVariant::initCommandFuncMap(RoomController& room, Owner& commands) 
         if (AlarmTip::hasInstance()) AlarmTip::play(notice.iMsg);
         if (GuideManager::hasInstance()) GuideManager::getInstance().onChengBaoGuide();
     });
-    listen<Packet>(commands, [&room](const Packet& packet) {
-        if (packet.command() != Command::SH_StopRoundBd) return;
-        if (const auto* end = packet.as<StopRoundBd>()) room.handEnding().onStopRoundBd(*end);
-    });
+    room.handEnding().endHandsOn(commands, Command::SH_StopRoundBd);
 }
 
 } // namespace mj

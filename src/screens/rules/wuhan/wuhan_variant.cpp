@@ -72,10 +72,7 @@ void WuhanVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
         if (WhPlayer* seat = wuhanSeat(room, room._converUserToSeat(operation.iUserId)))
             seat->freshWhDoubleNum(operation.iDoubleNum, false);
     });
-    listen<Packet>(commands, [&room](const Packet& packet) {
-        if (packet.command() != Command::GB_StopRoundBd) return;
-        if (const auto* end = packet.as<StopRoundBd>()) room.handEnding().onStopRoundBd(*end);
-    });
+    room.handEnding().endHandsOn(commands, Command::GB_StopRoundBd);
 }
 
 } // namespace mj
