@@ -46,9 +46,7 @@ protected:
         advance(3s);
         for (const std::string& difference : tableDifferences(*room(), table()->hand()->state()))
             differences.push_back(fmt::format("{} at the end: {}", where(), difference));
-        room()->onBack();
-        ASSERT_TRUE(advanceUntil([] { return !room(); }, 5s)) << "the table does not let the player go";
-        advance(1s);
+        reachLobby();
     }
 
     int cuts = 0;

@@ -36,7 +36,9 @@ protected:
                 sitAt(type);
                 ASSERT_TRUE(advanceUntil([this] { return handRuns(); }, 10s));
                 m_trouble = trouble;
-                const bool ended = advanceUntil([] { return room() && room()->handEnding().lastRecord(); }, 1200s);
+                // A blood-flow winner's record comes while the others play on.
+                const bool ended =
+                    advanceUntil([this] { return !handRuns() && room() && room()->handEnding().lastRecord(); }, 1200s);
                 m_trouble = nullptr;
                 ASSERT_TRUE(ended) << "the hand does not end: " << whereIsThePlayer()
                                    << (handRuns() ? ", the stand-in plays on" : ", the stand-in's hand is over");
@@ -47,9 +49,8 @@ protected:
                 ASSERT_TRUE(table() && table()->hand());
                 for (const std::string& difference : tableDifferences(*room(), table()->hand()->state()))
                     ADD_FAILURE() << difference;
-                room()->onBack();
-                ASSERT_TRUE(advanceUntil([] { return !room(); }, 5s)) << "the table does not let the player go";
-                advance(1s);
+                reachLobby();
+                if (HasFatalFailure()) return;
             }
         }
     }
