@@ -3,7 +3,9 @@
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
+#include "model/settings/record_data.h"
 #include "model/table/room_config.h"
+#include "protocol/packets/stop_round.h"
 #include "screens/rules/sichuan/ding_que_panel.h"
 #include "screens/rules/sichuan/sc_player.h"
 #include "screens/table/hand_ending.h"
@@ -158,6 +160,38 @@ TEST_P(SichuanJourney, ASelfDrawnWinIsSettledAtOnceAndShowsByTheRulesOfTheSet) {
     advance(1s);
     const auto differences = tableDifferences(*room(), table().hand()->state());
     EXPECT_TRUE(differences.empty()) << fmt::format("{}", fmt::join(differences, "\n"));
+}
+
+TEST_P(SichuanJourney, AnEndSealsTheCheckedSeatsKeepsTheMoneyAndLeavesOutAUserWithoutASeat) {
+    sitDown({});
+    settleByTaps();
+    standinHeld = true;
+    StopRoundScEndBd end;
+    for (const LocalSeat local : kLocalSeats) {
+        const UserId user = room()->seatModel(local).user->id.get();
+        end.iResult.iPlayerResult[user] = {.iUserId = user, .iMoney = 10'000, .iTurnMoney = 0};
+    }
+    // The player found the right seat a flower pig.
+    const UserId me = MyUserData->id.get();
+    const UserId right = room()->seatModel(SEAT_2).user->id.get();
+    end.iResult.iPlayerResult[me].iTurnMoney = 3200;
+    end.iResult.iPlayerResult[me].iHuaZhuInfos = {{me, right, 3200, 3200}};
+    const UserId stranger{987654};
+    end.iResult.iPlayerResult[stranger] = {.iUserId = stranger, .iMoney = 10'000, .iTurnMoney = 500};
+    server.push(MyUserData->id.get(), end);
+    ASSERT_TRUE(advanceUntil([] { return room()->handEnding().lastRecord() != nullptr; }, 5s));
+    const HandRecord& record = *room()->handEnding().lastRecord();
+    EXPECT_EQ(record.players.size(), 4u);
+    EXPECT_FALSE(record.players.contains(stranger));
+    ASSERT_TRUE(advanceUntil([] { return room()->isChaAnimPlaying; }, 5s)) << "no seal";
+    EXPECT_EQ(WindowManager::getInstance().containsWindowByTag(WindowTag::GameOverWinPopu), nullptr);
+    ASSERT_TRUE(advanceUntil(
+        [] { return WindowManager::getInstance().containsWindowByTag(WindowTag::GameOverWinPopu) != nullptr; }, 10s));
+    EXPECT_FALSE(room()->isChaAnimPlaying);
+    const auto& records = MyRecordData->getAllRecord();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().userId, right);
+    EXPECT_EQ(records.front().iTurnMoney, 3200);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSets, SichuanJourney, testing::Values(GameType::SCXZMJ, GameType::SCXLMJ));
