@@ -153,18 +153,31 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
         }
     }
 
-    // Each of the rule set's tips, once it has slid in, leaves every head and coin box in sight.
+    // Each of the rule set's tips, once it has slid in, leaves every head and coin box in sight, and each seat's
+    // discard as the table shows it large.
     const GuideTipSet* tips = guideTipsFor(type);
     if (!tips) return;
+    std::array<std::vector<Shown>, 4> discards;
+    for (const LocalSeat seat : kLocalSeats) {
+        room()->showBigOutCard(parseTile("5m"), seat);
+        for (Image* view : below<Image>(*room()))
+            if (view->getFile() == "room/out_bg.png") discards[seat.index()] = shownBelow(*view);
+        EXPECT_FALSE(discards[seat.index()].empty()) << seat.value;
+    }
+    room()->hideBigOutCard(false);
     GuideManager& guide = GuideManager::getInstance();
     for (const auto& [event, tip] : tips->tips) {
         guide.showGuideInfo({}, tip, tips->GirlFile);
         advance(500ms);
         ASSERT_NE(guide.tipLayout(), nullptr);
         const std::vector<Shown> card = shownBelow(find("guideManager/newGuide/tip_bg"));
-        for (const LocalSeat seat : {SEAT_2, SEAT_3, SEAT_4})
-            expectApart(card, views[seat.index()],
-                        fmt::format("tip {} and seat {}", static_cast<int>(event), seat.value));
+        const int shown = static_cast<int>(event);
+        for (const LocalSeat seat : kLocalSeats) {
+            if (seat != SEAT_1)
+                expectApart(card, views[seat.index()], fmt::format("tip {} and seat {}", shown, seat.value));
+            expectApart(card, discards[seat.index()],
+                        fmt::format("tip {} and the large discard of seat {}", shown, seat.value));
+        }
         guide.stop();
     }
 }
