@@ -13,40 +13,23 @@
 #include "standin/play/hand.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
-#include "support/journey/game_test.h"
+#include "support/journey/table_journey.h"
 #include "support/journey/table_match.h"
-#include "ui/layers/base_state.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
-#include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
 
 namespace mj {
 namespace {
 
-template <typename T>
-std::vector<T*> below(DrawingBase& drawing) {
-    std::vector<T*> found;
-    if (auto* match = dynamic_cast<T*>(&drawing)) found.push_back(match);
-    for (DrawingBase* child : drawing.getChildren())
-        for (T* inner : below<T>(*child)) found.push_back(inner);
-    return found;
-}
-
-class SichuanJourney : public GameTest, public testing::WithParamInterface<GameType> {
+class SichuanJourney : public TableJourney, public testing::WithParamInterface<GameType> {
 protected:
-    static RoomController* room() {
-        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
-        return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
-    }
     static ScPlayer* seat(LocalSeat local) { return dynamic_cast<ScPlayer*>(room()->getPlayer(local)); }
-    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
 
     void sitDown(standin::ChosenWall wall) {
         startGame();
-        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
-        advance(1s);
+        ASSERT_NO_FATAL_FAILURE(signIn());
         server.rooms().chooseWall(std::move(wall));
         app->rooms.requestEnterRoom(GetParam(), true);
         ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 5s));
@@ -109,13 +92,7 @@ TEST_P(SichuanJourney, AHandIsSwappedChosenPlayedCutAndSettled) {
     EXPECT_EQ(record.gameType, GetParam());
     EXPECT_EQ(record.players.size(), 4u);
     EXPECT_FALSE(record.isDrawn());
-    ASSERT_TRUE(advanceUntil(
-        [] {
-            return WindowManager::getInstance().containsWindowByTag(WindowTag::GameOverWinPopu) ||
-                   WindowManager::getInstance().containsWindowByTag(WindowTag::GameOverLosePopu);
-        },
-        30s))
-        << "no result";
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 30s)) << "no result";
     EXPECT_FALSE(room()->isChaAnimPlaying);
 }
 

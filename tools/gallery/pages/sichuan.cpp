@@ -27,27 +27,13 @@
 namespace mj {
 namespace {
 
-constexpr std::array<const char*, 4> kNicks{"一二三四五六七八九十", "稳坐钓鱼台的老茶客", "江南烟雨", "Wanderer"};
-
 /// The player won twice and was checked by nobody; he found the left seat a flower pig.
 std::shared_ptr<HandRecord> sichuanWin(GameType type) {
-    auto record = std::make_shared<HandRecord>();
-    record->gameType = type;
-    record->iType = 1;
-    const std::array<Coins, 4> amounts{2450000, -1450000, -400000, -600000};
-    for (int seat = 1; seat <= 4; ++seat) {
-        const std::size_t i = static_cast<std::size_t>(seat - 1);
-        SeatResult entry;
-        entry.result.iUserId = seat == 1 ? MyUserData->id.get() : UserId{1000 + seat};
-        entry.iLocalSeatId = LocalSeat{seat};
-        entry.result.iTurnMoney = amounts[i];
-        entry.iWin = amounts[i] > 0;
-        auto user = std::make_shared<UserData>();
-        user->id.set(entry.result.iUserId);
-        user->nick.set(kNicks[i]);
-        entry.iUserData = user;
+    auto record = sampleRecord(type, 1, {2450000, -1450000, -400000, -600000});
+    record->iResult.iHuCard.reset();
+    for (auto& [id, entry] : record->players) {
         entry.result.iHandCards = parseTiles("123s 456s 789s 22s 5s");
-        if (seat == 1) {
+        if (entry.iLocalSeatId == SEAT_1) {
             entry.result.iGfxyMoney = 200000;
             entry.result.iWinInfos = {
                 {.iHuType = ScHuType::SelfDrawnDoubled,
@@ -64,7 +50,6 @@ std::shared_ptr<HandRecord> sichuanWin(GameType type) {
                  .iTurnMoney = 850000}};
             entry.result.iHuaZhuInfos = {{entry.result.iUserId, UserId{1004}, 600000, 600000}};
         }
-        record->players.emplace(entry.result.iUserId, std::move(entry));
     }
     return record;
 }
@@ -94,7 +79,7 @@ void seatEveryone(Seats& seats, QuietSeat& host, const std::array<DingQueType, 4
     for (const LocalSeat seat : kLocalSeats) {
         GameData& game = seats.data[seat.index()];
         UserData& user = seats.users[seat.index()];
-        user.nick.set(kNicks[seat.index()]);
+        user.nick.set(kSampleNicks[seat.index()]);
         user.setMoney(1234567 * (seat.value + 1));
         game.isPlaying.set(true);
         game.isExist.set(true);
