@@ -17,6 +17,7 @@
 #include "support/journey/table_match.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
 
