@@ -10,11 +10,16 @@
 #include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
 
+#include <malloc.h>
+
 namespace mj {
 
 Game::Game(Display& display, Devices devices, Launch launch)
     : m_launch(std::move(launch)),
       m_engine(display, {.seed = m_launch.seed, .dataFolder = m_launch.dataDirectory, .devices = devices}) {
+    // Pictures are decoded on other threads too, each with a heap of its own. Left to itself the allocator soon keeps
+    // the freed buffers of large pictures in those heaps; mapped apart, they go back to the system at once.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     GameString::load("string", "zh");
     createAnimServices(m_engine.globals);
     registerAnimations(AnimManager::getInstance());

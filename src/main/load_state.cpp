@@ -6,6 +6,7 @@
 #include "app/platform/platform_manager.h"
 #include "app/replies/reply_handlers.h"
 #include "app/room_loading.h"
+#include "engine/pictures.h"
 #include "main/device_services.h"
 #include "model/models.h"
 #include "model/player/user_data.h"
@@ -25,6 +26,8 @@ Global<Models> TheModels;
 } // namespace
 
 LoadState::LoadState(Globals& services, const Launch& launch) {
+    // The lobby's large pages are read on other threads while the services start and the sign-in goes on.
+    Pictures::getInstance().readAhead("lobby/");
     createServices(services, launch);
 }
 

@@ -153,6 +153,7 @@ void Bench::run() {
 
     const Frame lobby = medianFrame();
     print("lobby_frame_ratio", lobby.finished / floor, "x");
+    print("lobby_draw_calls", lobby.drawCalls, "calls");
     int idle = idleFramesDrawn();
 
     reachLateTable();
@@ -199,12 +200,12 @@ void Bench::run() {
     const double between = m_extent.growthTo - m_extent.growthFrom;
     print("growth_kb_per_hand", (static_cast<double>(to->heap) - static_cast<double>(from->heap)) / 1024 / between,
           "kB");
-    print("drawings_after_first_hand", first->drawings, "drawings");
-    print("drawings_after_last_hand", to->drawings, "drawings");
-    print("timers_after_first_hand", first->timers, "timers");
-    print("timers_after_last_hand", to->timers, "timers");
-    print("textures_after_first_hand", static_cast<double>(first->textures), "textures");
-    print("textures_after_last_hand", static_cast<double>(to->textures), "textures");
+    // Counted at the deal of the next hand.
+    for (const auto& [when, census] : {std::pair{"first", first}, {"from", from}, {"last", to}}) {
+        print(fmt::format("drawings_after_{}_hand", when), census->drawings, "drawings");
+        print(fmt::format("timers_after_{}_hand", when), census->timers, "timers");
+        print(fmt::format("textures_after_{}_hand", when), static_cast<double>(census->textures), "textures");
+    }
 }
 
 void Bench::startToLobby() {
