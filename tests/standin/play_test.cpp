@@ -222,23 +222,9 @@ TEST_F(Play, ThousandSeededHandsAccountForEveryTileAndCoin) {
     std::map<int, int> operations;
     int drawnHands = 0;
     join();
-    const auto coinsAtTable = [this] {
-        Coins total = 0;
-        for (const Seat& each : table().seats()) total += each.coins();
-        return total;
-    };
     for (int seed = 1; seed <= 1000; ++seed) {
         SCOPED_TRACE(seed);
-        server.rooms().setSeed(seed);
-        account().money = kStartingCoins;
-        account().exp = 0;
-        me.forget();
-        me.send(ReadyReq{});
-        runUntil([this] { return table().seats()[seat(SEAT_2)].isReady; });
-        const Coins before = coinsAtTable();
-        runUntil([this] { return table().isPlaying(); });
-        me.send(RequestAi{true});
-        runUntil([this] { return state().isOver; });
+        const Coins before = playSeeded(seed);
 
         ASSERT_EQ(everyTile(), tileSet(Suit::Flowers));
         ASSERT_EQ(coinsAtTable(), before - PLAYER_COUNT * table().level().fee);

@@ -18,12 +18,6 @@ protected:
         me.send(DingQueSelectReq{next<DingQueStartBd>().iDingQueSuggest});
         next<DingQueResultBd>();
     }
-
-    Coins coinsAtTable() {
-        Coins total = 0;
-        for (const Seat& each : table().seats()) total += each.coins();
-        return total;
-    }
 };
 
 TEST_P(SichuanPlay, ThreeTilesGoToTheOppositeSeatAndEveryoneGivesUpASuit) {
@@ -149,16 +143,7 @@ TEST_P(SichuanPlay, SeededHandsAccountForEveryTileAndCoin) {
     std::map<std::string, int> seen;
     for (int seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
-        server.rooms().setSeed(seed);
-        account().money = kStartingCoins;
-        account().exp = 0;
-        me.forget();
-        me.send(ReadyReq{});
-        runUntil([this] { return table().seats()[seat(SEAT_2)].isReady; });
-        const Coins before = coinsAtTable();
-        runUntil([this] { return table().isPlaying(); });
-        me.send(RequestAi{true});
-        runUntil([this] { return state().isOver; });
+        const Coins before = playSeeded(seed);
 
         ASSERT_EQ(everyTile(), tileSet(Suit::Bamboo));
         ASSERT_EQ(coinsAtTable(), before - PLAYER_COUNT * table().level().fee);

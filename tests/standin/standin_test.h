@@ -59,6 +59,27 @@ protected:
         me.rules = rules;
         me.send(JoinGameReq{rules});
     }
+    /// Every seat's coins at the table.
+    Coins coinsAtTable() {
+        Coins total = 0;
+        for (const Seat& each : table().seats()) total += each.coins();
+        return total;
+    }
+    /// Plays the hand of `seed` to its end for the player, who starts it with fresh coins and no experience; gives
+    /// the coins at the table once every seat is ready, before the fees.
+    Coins playSeeded(int seed) {
+        server.rooms().setSeed(seed);
+        account().money = kStartingCoins;
+        account().exp = 0;
+        me.forget();
+        me.send(ReadyReq{});
+        runUntil([this] { return table().seats()[seat(SEAT_2)].isReady; });
+        const Coins before = coinsAtTable();
+        runUntil([this] { return table().isPlaying(); });
+        me.send(RequestAi{true});
+        runUntil([this] { return state().isOver; });
+        return before;
+    }
     /// Readies, lets the server play the hand for the player to its end, and gives its result.
     StopRoundBd playOut() {
         me.send(ReadyReq{});
