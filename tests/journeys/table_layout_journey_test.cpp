@@ -62,9 +62,10 @@ protected:
     static Player& seatAt(LocalSeat seat) { return dynamic_cast<Player&>(*room()->getPlayer(seat)); }
     static UserGameView& viewAt(LocalSeat seat) { return *seatAt(seat).userPanel().gameView(); }
 
-    /// Every badge that the rule set has, filled, as a hand late in play shows them.
+    /// Every badge that the rule set has, filled, as a hand late in play shows them, and the widest amounts.
     static void fillBadges() {
         for (const LocalSeat seat : kLocalSeats) {
+            seatAt(seat).getUserData().setMoney(99'999'999);
             GameData& game = seatAt(seat).getGameData();
             game.huaNum.set(4);
             game.whDoubleNum.set(16);

@@ -26,6 +26,9 @@ constexpr int kLeavingLevel = 51;
 constexpr Size kLeavingFrame{512, 369};
 constexpr float kBoxPadding = 40;
 constexpr float kBoxHeight = 40;
+/// The widest a side seat's coin box grows.
+constexpr float kSideBoxWidth = 130;
+constexpr int kFitSlot = 7;
 
 /// A tablet's top seat sits lower, clear of the taller screen's top bar.
 bool onPad() {
@@ -109,7 +112,14 @@ void UserGameView::showBattleScoreView() {
     const auto redraw = [this](auto) {
         if (!m_scoreText || !m_scoreBg) return;
         m_scoreText->setNumber(seatMoneyText(m_user, m_game));
-        m_scoreBg->setSize(m_scoreText->getSize().width + kBoxPadding, kBoxHeight);
+        // A side seat's box stands between the screen's edge and that side's hand, so the widest amounts draw
+        // smaller there instead of reaching over the tiles.
+        const Size text = m_scoreText->getSize();
+        const float fit =
+            m_seat == SEAT_3 || text.width <= 0 ? 1.0F : std::min(1.0F, (kSideBoxWidth - kBoxPadding) / text.width);
+        m_scoreText->removeProp(kFitSlot);
+        if (fit < 1) m_scoreText->addPropScaleSolid(kFitSlot, fit, fit, Pivot(text.width / 2, text.height / 2));
+        m_scoreBg->setSize(text.width * fit + kBoxPadding, kBoxHeight);
     };
     if (G_RoomCfg && G_RoomCfg->isFriendRoom.get())
         m_game.battleScore.bindNow(number, redraw);

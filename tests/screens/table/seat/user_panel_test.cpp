@@ -178,14 +178,16 @@ TEST_F(SeatViews, AnotherSeatsCoinBoxFitsItsAmountAndAFriendRoomShowsTheScore) {
     G_RoomCfg->isFriendRoom.set(false);
     UserGameView& view = playing(SEAT_4);
     user(SEAT_4).setMoney(1234567);
-    // Every write redraws the box around the digits, 20 units on either side.
+    // Every write redraws the box around the digits, 20 units on either side; at a side seat, whose box stands
+    // between the screen's edge and the side's hand, the widest amounts draw smaller so that it stays 130 wide.
     bool checked = false;
     for (DrawingBase* child : view.infoView().getChildren())
         for (DrawingBase* box : child->getChildren())
             for (DrawingBase* digits : box->getChildren())
                 if (auto* coins = dynamic_cast<LobbyCoinNode*>(digits)) {
                     EXPECT_EQ(coins->getChildren().size(), 6U);
-                    EXPECT_EQ(box->getSize().width, coins->getSize().width + 40);
+                    EXPECT_GT(coins->getSize().width + 40, 130);
+                    EXPECT_EQ(box->getSize().width, 130);
                     checked = true;
                 }
     EXPECT_TRUE(checked);
