@@ -47,6 +47,8 @@ void StandinPlug::carry() {
             relay ? relay(*plug.link, std::move(bytes)) : plug.link->send(bytes);
         if (!plug.connection->alive() && plug.link->isOpen()) plug.link->close();
     }
+    // A long run reconnects thousands of times: what has ended at both sides is let go.
+    std::erase_if(m_plugs, [](const Plug& plug) { return !plug.connection->alive() && !plug.link->isOpen(); });
 }
 
 } // namespace mj
