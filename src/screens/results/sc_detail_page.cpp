@@ -58,8 +58,9 @@ void ScDetailPage::fill(const HandRecord& record) {
         }
         if (DrawingBase* tiles = page->tryFind(fmt::format("view_detail_handcards_{}", *slot)); tiles && m_drawTiles) {
             m_drawTiles(seat, *tiles);
-            // A full hand is wider than the main page's row leaves room for here.
-            tiles->addPropScaleSolid(kTilesScaleSlot, kTilesScale, kTilesScale);
+            // A full hand is wider than the main page's row leaves room for here: it shrinks about its middle, so that
+            // it stays centred in its view and clear of the head beside it.
+            tiles->addPropScaleSolid(kTilesScaleSlot, kTilesScale, kTilesScale, kCenterDrawing);
         }
         if (DrawingBase* coins = page->tryFind(fmt::format("view_detail_coin_{}", *slot))) {
             const Coins amount = seat.result.iTurnMoney;

@@ -16,6 +16,8 @@
 #include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
+#include <functional>
+#include <limits>
 
 namespace mj {
 namespace {
@@ -203,6 +205,10 @@ TEST_F(ResultPopup, ASichuanResultShowsTheOthersOnItsDetailPageAndSwapsBack) {
     for (auto& [user, seat] : record->players) seat.result.iTurnMoney = seat.iLocalSeatId == SEAT_1 ? 1234567 : 0;
     for (auto& [user, seat] : record->players)
         if (seat.iLocalSeatId == SEAT_3) seat.result.iTurnMoney = -1234567;
+    // The others end with full hands, which are wider than a detail row at their own size.
+    for (auto& [user, seat] : record->players)
+        if (seat.iLocalSeatId != SEAT_1)
+            for (int tile = 0; tile < 14; ++tile) seat.result.iHandCards.push_back(Tile(0x21 + tile % 9));
     GameOverWinPopu& popup = open(record);
     advance(600ms);
     const auto at = [&popup](std::string_view path) { return popup.tryFind(path); };
@@ -229,6 +235,19 @@ TEST_F(ResultPopup, ASichuanResultShowsTheOthersOnItsDetailPageAndSwapsBack) {
     EXPECT_FALSE(at("img_bg/total_view")->getVisible());
     EXPECT_EQ(dynamic_cast<Text*>(at("img_bg/btn_detail/tv_detail_title"))->getText(), "关  闭");
     EXPECT_FALSE(at("girl")->getVisible());
+    // Each hand, shrunk to fit its view, lies right of its player's head.
+    for (int slot = 1; slot <= 3; ++slot) {
+        DrawingBase& head = *at(fmt::format("img_bg/view_detail/btn_detail_head_{}", slot));
+        const float headEnd = head.convertPointToSurface({head.getSize().width, 0}).x;
+        float tilesStart = std::numeric_limits<float>::max();
+        const std::function<void(DrawingBase&)> walk = [&](DrawingBase& drawing) {
+            if (dynamic_cast<Image*>(&drawing)) tilesStart = std::min(tilesStart, drawing.convertPointToSurface({}).x);
+            for (DrawingBase* child : drawing.getChildren()) walk(*child);
+        };
+        walk(*at(fmt::format("img_bg/view_detail/view_detail_handcards_{}", slot)));
+        ASSERT_LT(tilesStart, std::numeric_limits<float>::max()) << "slot " << slot;
+        EXPECT_GE(tilesStart, headEnd) << "slot " << slot;
+    }
     tap("gameOverWinPopu/img_bg/btn_detail");
     advance(400ms);
     EXPECT_FALSE(at("img_bg/view_detail")->getVisible());
