@@ -8,6 +8,8 @@ void BenchDisplay::present(const DrawList& list) {
     const auto started = std::chrono::steady_clock::now();
     m_window.present(list);
     m_presentTime = std::chrono::steady_clock::now() - started;
+    if (m_presented == list) ++m_repeats;
+    m_presented = list;
 }
 
 FineMillis BenchDisplay::presentFinished(const DrawList& list) {

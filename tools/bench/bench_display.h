@@ -2,7 +2,10 @@
 #pragma once
 
 #include "engine/motion/timer.h"
+#include "platform/draw_list.h"
 #include "platform/window.h"
+
+#include <optional>
 
 namespace mj {
 
@@ -19,6 +22,8 @@ public:
     FineMillis presentTime() const { return m_presentTime; }
     FineMillis batchingTime() const;
     int drawCalls() const;
+    /// Frames the game presented that showed the same picture as the one it presented before.
+    int repeatsPresented() const { return m_repeats; }
     std::size_t textureCount() const;
 
     PixelSize screenSize() const override { return m_window.screenSize(); }
@@ -34,6 +39,8 @@ private:
     Window& m_window;
     bool m_drawing = true;
     FineMillis m_presentTime{};
+    std::optional<DrawList> m_presented;
+    int m_repeats = 0;
 };
 
 } // namespace mj

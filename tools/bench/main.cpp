@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/drawing/drawing_base.h"
 #include "engine/event_dispatcher.h"
+#include "engine/frame_loop.h"
 #include "engine/motion/scheduler.h"
 #include "model/table/room_config.h"
 #include "platform/bitmap.h"
@@ -38,6 +39,8 @@ constexpr Extent kFull{.frames = 100, .timedHands = 10, .growthFrom = 20, .growt
 constexpr Extent kQuick{.frames = 3, .timedHands = 1, .growthFrom = 2, .growthTo = 3};
 constexpr int kWarmUpFrames = 3;
 constexpr int kIdleFrames = 100;
+/// Long enough for any animation that is running when the game falls still.
+constexpr Millis kSettle = 5s;
 /// A hand is late once the wall has no more tiles than this.
 constexpr int kLateWall = 20;
 constexpr int kFloorSprites = 300;
@@ -255,11 +258,14 @@ Bench::Frame Bench::medianFrame() {
 }
 
 int Bench::idleFramesDrawn() {
-    // A frame in which no time passes and nothing arrives changes nothing.
-    m_rig.runFrame(FineMillis{});
-    const int before = engine().framesDrawn();
-    for (int frame = 0; frame < kIdleFrames; ++frame) engine().runFrame(FineMillis{});
-    return engine().framesDrawn() - before;
+    // The client's own loop on the real clock, with the server silent as between two turns, once the animations that
+    // were running have played out. What loops on (the lobby's and the table's ambient motion) still changes the
+    // picture; a frame drawn counts only when it shows the picture that was already on the screen.
+    for (Millis left = kSettle; left > 0ms; left -= BenchRig::kFrame) engine().runFrame(BenchRig::kFrame);
+    const int before = m_display.repeatsPresented();
+    int frames = 0;
+    runFrameLoop(engine(), [&] { return ++frames == kIdleFrames; });
+    return m_display.repeatsPresented() - before;
 }
 
 void Bench::reachLateTable() {
