@@ -1,8 +1,29 @@
 #include "tools/gallery/table_props.h"
 
+#include "anim/anim_manager.h"
+#include "main/registries.h"
+#include "model/player/base_info_data.h"
+#include "model/player/shield_data.h"
+#include "model/settings/fan_xing_config.h"
+#include "model/table/room_config.h"
 #include "screens/table/table_coord.h"
+#include "ui/ui_services.h"
+#include "ui/windows/window_config.h"
 
 namespace mj {
+
+TablePageServices::TablePageServices(GameType type) {
+    createUiServices(services);
+    createAnimServices(services);
+    registerWindows(WindowConfigMap::getInstance());
+    services.create<ShieldData>(false);
+    services.create(MyBaseInfoData);
+    services.create(MyUserData);
+    services.create(MyFanXingConfig);
+    services.create(G_RoomCfg);
+    MyUserData->id.set(UserId{1001});
+    G_RoomCfg->gameType.set(type);
+}
 
 void addTable() {
     DrawingBase& root = stageRoot();

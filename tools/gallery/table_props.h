@@ -2,6 +2,7 @@
 // in play over it, and a hand's record to settle.
 #pragma once
 
+#include "base/global.h"
 #include "base/owner.h"
 #include "engine/drawing/stage.h"
 #include "model/player/user_data.h"
@@ -28,6 +29,13 @@ struct QuietSeat : CardPanelHost {
     void playOutCardSound(Tile) override {}
     void playOperateSound(OpValue) override {}
     void playFlowerAnim(Vec2) override {}
+};
+
+/// The services and models that a table page's seats, animations and result popups read, for as long as it lives:
+/// the popups registered, the player signed in as user 1001, at a table of `type`.
+struct TablePageServices {
+    explicit TablePageServices(GameType type);
+    Globals services;
 };
 
 void addTable();

@@ -4,9 +4,6 @@
 #include "base/json.h"
 #include "engine/drawing/stage.h"
 #include "engine/screen_metrics.h"
-#include "main/registries.h"
-#include "model/player/base_info_data.h"
-#include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
 #include "model/table/room_config.h"
@@ -18,7 +15,6 @@
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "tools/gallery/table_props.h"
-#include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
@@ -39,18 +35,8 @@ std::shared_ptr<HandRecord> changshaWin() {
 }
 
 const GalleryPage changsha("changsha", [](Studio& studio) {
-    Globals services;
-    createUiServices(services);
-    createAnimServices(services);
-    registerWindows(WindowConfigMap::getInstance());
-    services.create<ShieldData>(false);
-    services.create(MyBaseInfoData);
-    services.create(MyUserData);
-    services.create(MyFanXingConfig);
-    services.create(G_RoomCfg);
+    const TablePageServices services(GameType::CSMJ);
     MyFanXingConfig->fill(Json::decode(R"({"4": {"5": "小胡", "10": "清一色", "11": "海底捞月"}})"));
-    MyUserData->id.set(UserId{1001});
-    G_RoomCfg->gameType.set(GameType::CSMJ);
 
     addTable();
     SampleSeats seats([](Node& holder, LocalSeat seat, GameData& game,

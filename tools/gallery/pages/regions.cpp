@@ -1,9 +1,6 @@
 // Guangdong, Hebei and Shanghai: each table in play, and each result: chicken hu with two winners, push-down hu with
 // its horses and kong money, Hebei's three parts and Shanghai's contract.
 #include "base/json.h"
-#include "main/registries.h"
-#include "model/player/base_info_data.h"
-#include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
 #include "model/table/room_config.h"
@@ -14,7 +11,6 @@
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "tools/gallery/table_props.h"
-#include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
@@ -134,16 +130,8 @@ void shootTable(Studio& studio, const TableShot& shot) {
 }
 
 const GalleryPage regions("regions", [](Studio& studio) {
-    Globals services;
-    createUiServices(services);
-    registerWindows(WindowConfigMap::getInstance());
-    services.create<ShieldData>(false);
-    services.create(MyBaseInfoData);
-    services.create(MyUserData);
-    services.create(MyFanXingConfig);
-    services.create(G_RoomCfg);
+    const TablePageServices services(GameType::GDMJ);
     namePatterns();
-    MyUserData->id.set(UserId{1001});
     MyUserData->nick.set(kSampleNicks[0]);
 
     for (const TableShot& shot :

@@ -3,9 +3,6 @@
 #include "anim/anim_manager.h"
 #include "engine/drawing/stage.h"
 #include "engine/screen_metrics.h"
-#include "main/registries.h"
-#include "model/player/base_info_data.h"
-#include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
 #include "screens/rules/sichuan/ding_que_panel.h"
@@ -17,7 +14,6 @@
 #include "tools/gallery/props.h"
 #include "tools/gallery/table_props.h"
 #include "ui/layers/base_layer.h"
-#include "ui/ui_services.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/text.h"
@@ -115,16 +111,7 @@ void addHuBadge(LocalSeat seat, int hus, int zimos) {
 }
 
 const GalleryPage sichuan("sichuan", [](Studio& studio) {
-    Globals services;
-    createUiServices(services);
-    createAnimServices(services);
-    registerWindows(WindowConfigMap::getInstance());
-    services.create<ShieldData>(false);
-    services.create(MyBaseInfoData);
-    services.create(MyUserData);
-    services.create(G_RoomCfg);
-    MyUserData->id.set(UserId{1001});
-    G_RoomCfg->gameType.set(GameType::SCXZMJ);
+    const TablePageServices services(GameType::SCXZMJ);
     G_RoomCfg->playType.set(ScmjPlayType::DingQue | ScmjPlayType::Huan3);
 
     // The lack suit is being chosen.

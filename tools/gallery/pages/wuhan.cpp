@@ -3,9 +3,6 @@
 #include "base/json.h"
 #include "engine/drawing/stage.h"
 #include "engine/screen_metrics.h"
-#include "main/registries.h"
-#include "model/player/base_info_data.h"
-#include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
 #include "model/table/room_config.h"
@@ -19,7 +16,6 @@
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "tools/gallery/table_props.h"
-#include "ui/ui_services.h"
 #include "ui/widgets/image.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
@@ -58,18 +54,9 @@ std::shared_ptr<HandRecord> wuhanWin() {
 }
 
 const GalleryPage wuhan("wuhan", [](Studio& studio) {
-    Globals services;
-    createUiServices(services);
-    registerWindows(WindowConfigMap::getInstance());
-    services.create<ShieldData>(false);
-    services.create(MyBaseInfoData);
-    services.create(MyUserData);
-    services.create(MyFanXingConfig);
-    services.create(G_RoomCfg);
+    const TablePageServices services(GameType::WHMJ);
     nameWuhanPatterns();
-    MyUserData->id.set(UserId{1001});
     RoomConfig& room = *G_RoomCfg;
-    room.gameType.set(GameType::WHMJ);
     room.playType.set(0x0001);
     room.laiZi.set(parseTile("5p"));
     room.showLaiZi.set(true);
