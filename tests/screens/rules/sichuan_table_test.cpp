@@ -6,36 +6,15 @@
 #include "screens/rules/sichuan/ding_que_panel.h"
 #include "screens/rules/sichuan/sc_card_panel.h"
 #include "screens/rules/sichuan/sichuan_variant.h"
-#include "support/scene_test.h"
+#include "support/table_scene_test.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/button.h"
 
 namespace mj {
 namespace {
 
-struct QuietHost : CardPanelHost {
-    void requestOutCard(Tile, bool) override {}
-    void showTableCardUpTip(std::optional<Tile>) override {}
-    void showOutCardFinger(Vec2) override {}
-    void showTingTipView(const std::vector<TingHint>&) override {}
-    void hideTingTipView() override {}
-    void forceReconnect() override {}
-    void playOutCardSound(Tile) override {}
-    void playOperateSound(OpValue) override {}
-    void playFlowerAnim(Vec2) override {}
-};
-
-class SichuanTable : public SceneTest {
+class SichuanTable : public TableSceneTest {
 protected:
-    SichuanTable() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
-        globals.create<GameSetting>();
-        globals.create(kEffectPlayer);
-        globals.create(G_RoomCfg);
-    }
-
     ScCardPanel& panelAt(LocalSeat seat, GameType type, const std::string& hand) {
         G_RoomCfg->gameType.set(type);
         GameData& game = data[seat.index()];
@@ -52,7 +31,7 @@ protected:
         return all;
     }
 
-    QuietHost host;
+    QuietPanelHost host;
     std::array<GameData, PLAYER_COUNT> data;
 };
 

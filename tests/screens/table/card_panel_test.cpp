@@ -6,7 +6,7 @@
 #include "model/sound/game_sound.h"
 #include "model/table/room_config.h"
 #include "screens/table/hand/gb_card_panel.h"
-#include "support/scene_test.h"
+#include "support/table_scene_test.h"
 #include "ui/ui_services.h"
 
 #include <gmock/gmock.h>
@@ -35,15 +35,9 @@ struct RecordingHost : CardPanelHost {
     void playFlowerAnim(Vec2) override { ++flowerAnims; }
 };
 
-class HandPanel : public SceneTest {
+class HandPanel : public TableSceneTest {
 protected:
     HandPanel() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
-        globals.create<GameSetting>();
-        globals.create(kEffectPlayer);
-        globals.create(G_RoomCfg);
         G_RoomCfg->gameType.set(GameType::GBMJ);
         for (const LocalSeat seat : kLocalSeats) {
             data[seat.index()].isPlaying.set(true);
