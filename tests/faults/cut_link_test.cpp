@@ -44,7 +44,7 @@ protected:
         m_armed = false;
         ASSERT_TRUE(ended) << where();
         advance(3s);
-        for (const std::string& difference : tableDifferences(*room(), table()->hand()->state()))
+        for (const std::string& difference : tableDifferences(*room(), findTable()->hand()->state()))
             differences.push_back(fmt::format("{} at the end: {}", where(), difference));
         reachLobby();
     }
@@ -97,7 +97,7 @@ private:
             if ((m_settling += elapsed) < kSettleTime) return;
             ++rebuilds;
             if (handRuns())
-                for (const std::string& difference : tableDifferences(*room(), table()->hand()->state()))
+                for (const std::string& difference : tableDifferences(*room(), findTable()->hand()->state()))
                     differences.push_back(fmt::format("{} after {}: {}", where(), m_cutAfter, difference));
             m_phase = Phase::Stepping;
             m_released.reset();

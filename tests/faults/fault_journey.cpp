@@ -61,10 +61,6 @@ void FaultJourney::sitAt(GameType type) {
         << "rules " << static_cast<int>(type) << ": " << whereIsThePlayer();
 }
 
-standin::Table* FaultJourney::table() {
-    return MyUserData ? server.rooms().tableOf(MyUserData->id.get()) : nullptr;
-}
-
 std::vector<GameType> FaultJourney::playedRuleSets() {
     std::vector<GameType> played;
     for (const GameType type : kGameTypes)
@@ -73,7 +69,7 @@ std::vector<GameType> FaultJourney::playedRuleSets() {
 }
 
 bool FaultJourney::handRuns() {
-    standin::Table* seat = table();
+    standin::Table* seat = findTable();
     return seat && seat->hand() && !seat->hand()->state().isOver;
 }
 

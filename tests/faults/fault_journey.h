@@ -11,9 +11,6 @@
 namespace mj {
 
 class Button;
-namespace standin {
-class Table;
-}
 
 /// How long a run is and where its chance starts.
 struct FaultRun {
@@ -37,8 +34,6 @@ protected:
     /// Asks for a table, and waits until the player has a seat at it.
     void sitAt(GameType type);
 
-    /// Null while the player has no seat.
-    standin::Table* table();
     /// The stand-in plays a hand at the player's table.
     bool handRuns();
     static bool signedIn();

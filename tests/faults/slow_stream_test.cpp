@@ -46,8 +46,8 @@ protected:
                 ++hands;
                 // What is left of the hand's end arrives at its usual pace.
                 advance(3s);
-                ASSERT_TRUE(table() && table()->hand());
-                for (const std::string& difference : tableDifferences(*room(), table()->hand()->state()))
+                ASSERT_TRUE(findTable() && findTable()->hand());
+                for (const std::string& difference : tableDifferences(*room(), findTable()->hand()->state()))
                     ADD_FAILURE() << difference;
                 reachLobby();
                 if (HasFatalFailure()) return;

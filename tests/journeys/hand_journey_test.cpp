@@ -26,6 +26,7 @@
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/table_journey.h"
+#include "support/journey/table_match.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 
@@ -34,18 +35,6 @@
 
 namespace mj {
 namespace {
-
-std::string sorted(Tiles tiles) {
-    std::ranges::sort(tiles);
-    return toString(tiles);
-}
-
-/// A hidden tile shows as "?".
-std::string shown(const std::vector<Tile>& tiles) {
-    std::string text;
-    for (Tile tile : tiles) text += tile == kHiddenTile ? std::string("?") : toString(tile);
-    return text;
-}
 
 class HandJourney : public TableJourney {
 protected:
@@ -77,9 +66,6 @@ protected:
     /// A tap on the tile's face, as a mouse gives it.
     void tapTile(std::string_view value) { tapAt(myTile(value).getImgPos()); }
 
-    bool myTurn() {
-        return advanceUntil([] { return room() && room()->mySelf() && me().getGameData().getIsMyTurn(); }, 30s);
-    }
     /// The button on the screen that reads `label`.
     static Button* labelled(std::string_view label) {
         for (Button* button : below<Button>(stageRoot())) {
@@ -99,9 +85,8 @@ protected:
             FrameDecoder frames;
             frames.feed(bytes);
             while (frames.next()) ++m_sent;
-            if (standin::Table* table = server.rooms().tableOf(MyUserData->id.get());
-                table && table->hand() && !table->hand()->state().isOver)
-                m_truth = table->hand()->state();
+            if (standin::Table* mine = findTable(); mine && mine->hand() && !mine->hand()->state().isOver)
+                m_truth = mine->hand()->state();
             else
                 m_truth.reset();
             m_answerPending = false;
@@ -114,69 +99,33 @@ protected:
     /// Once the game has taken every frame sent, and nothing it sent waits for an answer, its table is compared.
     void compare(const MemoryLink& link) {
         if (!m_truth || m_taken != m_sent || m_answerPending || link.unsent() > 0 || link.unread() > 0) return;
-        RoomController* table = room();
+        RoomController* shown = room();
         // The deal is dealt out in steps; the hand that ended lies down.
-        if (!table || table->dealer().dealing() || !G_RoomCfg->isPlaying.get()) return;
+        if (!shown || shown->dealer().dealing() || !G_RoomCfg->isPlaying.get()) return;
         ++comparisons;
-        for (std::string& fault : differences(*table)) faults.push_back(std::move(fault));
+        for (std::string& fault : differences(*shown)) faults.push_back(std::move(fault));
     }
 
-    std::vector<std::string> differences(RoomController& table) const {
+    std::vector<std::string> differences(const RoomController& shown) const {
         std::vector<std::string> found;
-        const standin::HandState& truth = *m_truth;
-        const auto differ = [&](std::string what, const std::string& mine, const std::string& theirs) {
-            if (mine != theirs)
-                found.push_back(fmt::format("after packet {}: {}: shown {} but the stand-in has {}", m_sent,
-                                            std::move(what), mine, theirs));
-        };
-        differ("wall", std::to_string(G_RoomCfg->remainNum.get()), std::to_string(truth.wall.size()));
+        for (const std::string& difference : tableDifferences(shown, *m_truth, TableMoment::BetweenPackets))
+            found.push_back(fmt::format("after packet {}: {}", m_sent, difference));
+        // A face-down tile matches any there; here a concealed kong shows its backs, and to its owner one tile.
         for (int index = 0; index < PLAYER_COUNT; ++index) {
             const ServerSeat at{index};
             const LocalSeat seat = G_RoomCfg->getLocalSeatId(at);
-            const standin::SeatState& theirs = truth[at];
-            const auto* player = dynamic_cast<const Player*>(table.getPlayer(seat));
-            if (!player) {
-                found.push_back(fmt::format("seat {} is missing", seat.value));
-                continue;
-            }
-            const CardPanel& panel = player->cardPanel();
-            const auto face = [](const Card& tile) {
-                return tile.getFaceFrame().empty() ? kHiddenTile : tile.getValue();
-            };
-            Tiles hand;
-            for (const Card* tile : panel.handTiles())
-                if (!tile->isOuted() && tile->getVisible()) hand.push_back(tile->getValue());
-            const std::string name = fmt::format("seat {} ", seat.value);
-            // A drawn flower stands in the hand for a moment before its replacement takes its place.
-            const bool replacing = std::ranges::any_of(hand, [](Tile tile) { return tile.isFlower(); });
-            if (seat == SEAT_1 && !replacing)
-                differ(name + "hand", sorted(hand), sorted(theirs.tiles));
-            else
-                differ(name + "hand's size", std::to_string(hand.size()), std::to_string(theirs.tiles.size()));
-            Tiles river;
-            for (const Card* tile : panel.riverTiles()) river.push_back(tile->getValue());
-            differ(name + "river", toString(river), toString(theirs.river));
-            // The count on the seat catches up at the seat's next discard; the panel knows them at once.
-            differ(name + "flowers", std::to_string(player->getGameData().backHuaNum.get()),
-                   std::to_string(theirs.flowers.size()));
-            std::string melds;
-            for (const CardPanel::MeldGroup& group : panel.meldGroups()) {
-                Tiles tiles;
+            const auto* player = dynamic_cast<const Player*>(shown.getPlayer(seat));
+            if (!player) continue;
+            std::size_t backs = 0;
+            for (const CardPanel::MeldGroup& group : player->cardPanel().meldGroups())
                 for (const Handle<Card>& tile : group.cards)
-                    if (tile) tiles.push_back(face(*tile));
-                std::ranges::sort(tiles);
-                melds += "[" + shown(tiles) + "]";
-            }
-            std::string expected;
-            for (const standin::Meld& meld : theirs.melds) {
-                Tiles tiles = meld.tiles();
-                // A concealed kong shows its backs, and to its owner one tile.
-                if (meld.kind == kOpeAnGang)
-                    std::fill(tiles.begin(), seat == SEAT_1 ? tiles.end() - 1 : tiles.end(), kHiddenTile);
-                std::ranges::sort(tiles);
-                expected += "[" + shown(tiles) + "]";
-            }
-            differ(name + "melds", melds, expected);
+                    if (tile && tile->getFaceFrame().empty()) ++backs;
+            const auto kongs = static_cast<std::size_t>(std::ranges::count_if(
+                (*m_truth)[at].melds, [](const standin::Meld& meld) { return meld.kind == kOpeAnGang; }));
+            if (const std::size_t expected = kongs * (seat == SEAT_1 ? 3 : 4); backs != expected)
+                found.push_back(
+                    fmt::format("after packet {}: seat {} melds: {} tiles face down, but {} concealed kongs", m_sent,
+                                seat.value, backs, kongs));
         }
         return found;
     }
@@ -211,7 +160,7 @@ TEST_F(HandJourney, EverySeededHandShowsTheStandinsTilesAfterEveryPacket) {
 
 TEST_F(HandJourney, ATapRaisesATileASecondTapDiscardsItAndADragThrowsOne) {
     sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z", .myDraws = "5m 6m", .botDraws = "2m 3m 4m"});
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
     tapTile("7z");
     EXPECT_TRUE(myTile("7z").isUp());
@@ -225,12 +174,12 @@ TEST_F(HandJourney, ATapRaisesATileASecondTapDiscardsItAndADragThrowsOne) {
     EXPECT_EQ(toString(me().cardPanel().getOutCards()), "5z");
 
     // Next turn: pressed and dragged well up, a tile is thrown without a second tap.
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
     dragAt(myTile("1z").getImgPos(), {0, -150});
     ASSERT_TRUE(advanceUntil([this] { return myState().river == parseTiles("5z 1z"); }, 3s));
     // A short drag only raises it.
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
     dragAt(myTile("3z").getImgPos(), {0, -5});
     advance(1s);
@@ -246,7 +195,7 @@ TEST_F(HandJourney, AKongOnADiscardTakesItAndTheReplacementIsDrawn) {
     ASSERT_TRUE(advanceUntil([this] { return myState().meldCount() == 1; }, 5s));
     EXPECT_EQ(myState().melds[0].kind, kOpePengGang);
     // The replacement comes, and the player discards it.
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
     ASSERT_EQ(me().getExtraCards().size(), 1U);
     EXPECT_EQ(me().cardPanel().meldGroups().front().cards.size(), 4U);
@@ -259,7 +208,7 @@ TEST_F(HandJourney, AKongAddedToAPungLaysTheFourthTileOverIt) {
     sitDown(standin::ChosenWall{.mine = "55m 345p 456s 11z 129m", .myDraws = "5m", .nextDiscard = "5m 8p"});
     ASSERT_TRUE(offered());
     tap("operatePanel/pengBtn");
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
     tapTile("9m");
     tapTile("9m");
@@ -288,7 +237,7 @@ TEST_F(HandJourney, AHandWonByAnotherEndsInTheLosersResult) {
                                 .myDraws = "5m",
                                 .botDraws = "4p",
                                 .claims = {{.seat = SEAT_2, .operation = kOpeZiMo}}});
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
     tapTile("5m");
     tapTile("5m");
@@ -299,7 +248,7 @@ TEST_F(HandJourney, AHandWonByAnotherEndsInTheLosersResult) {
 
 TEST_F(HandJourney, AnExhaustedWallDrawsTheHandAndAChangeOfTableSeatsThePlayerAgain) {
     sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z", .myDraws = "5m", .drawsLeft = 3});
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
     tapTile("5m");
     tapTile("5m");
@@ -328,7 +277,7 @@ TEST_F(HandJourney, AnExhaustedWallDrawsTheHandAndAChangeOfTableSeatsThePlayerAg
 
 TEST_F(HandJourney, APlayerWhoLetsHisClockRunOutIsPlayedForUntilHeTakesTheHandBack) {
     sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z", .myDraws = "5m 6m 7m 8m"});
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     ASSERT_TRUE(advanceUntil([] { return me().getGameData().isAi.get(); }, 120s)) << "the clock ran out";
     EXPECT_FALSE(me().cardPanel().isSelectEnabled());
     advance(1s);
@@ -339,7 +288,7 @@ TEST_F(HandJourney, APlayerWhoLetsHisClockRunOutIsPlayedForUntilHeTakesTheHandBa
     ASSERT_TRUE(advanceUntil([] { return !me().getGameData().isAi.get(); }, 5s));
     EXPECT_TRUE(me().cardPanel().isSelectEnabled());
     // The hand is his again: his next discard is his own choice.
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
     const Tile drawn = me().cardPanel().handTiles().back()->getValue();
     tapAt(me().cardPanel().handTiles().back()->getImgPos());
@@ -350,7 +299,7 @@ TEST_F(HandJourney, APlayerWhoLetsHisClockRunOutIsPlayedForUntilHeTakesTheHandBa
 
 TEST_F(HandJourney, AKongThatCouldOnlyBeRobbedForTooFewFansIsPassedWithoutBeingOffered) {
     sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z", .myDraws = "5m"});
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
     std::vector<RequestOperate> sent;
     server.requested.connect(scope, [&sent](const Packet& packet) {
@@ -447,7 +396,7 @@ TEST_F(HandJourney, InTingSelectionEachTapRaisesTheTappedTileAndShowsWhatItsDisc
 TEST_F(HandJourney, ARaisedTileGreysItsValueInEverySeatsRiver) {
     // The left seat deals first and lets a 2m go, which the player also holds.
     sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z", .myDraws = "9m", .nextDiscard = "2m"});
-    ASSERT_TRUE(myTurn());
+    ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
     const auto* left = dynamic_cast<Player*>(room()->getPlayer(SEAT_4));
     ASSERT_FALSE(left->cardPanel().riverTiles().empty());

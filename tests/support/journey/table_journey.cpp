@@ -12,6 +12,8 @@
 #include "ui/layers/base_state.h"
 #include "ui/windows/window_manager.h"
 
+#include <stdexcept>
+
 namespace mj {
 
 void TableJourney::signIn() {
@@ -42,8 +44,14 @@ RoomController* TableJourney::room() {
     return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
 }
 
+standin::Table* TableJourney::findTable() {
+    return MyUserData ? server.rooms().tableOf(MyUserData->id.get()) : nullptr;
+}
+
 standin::Table& TableJourney::table() {
-    return *server.rooms().tableOf(MyUserData->id.get());
+    standin::Table* mine = findTable();
+    if (!mine) throw std::logic_error("the player has no seat at a table");
+    return *mine;
 }
 
 standin::SeatState& TableJourney::myState() {

@@ -55,7 +55,9 @@ protected:
     static Seat& me() {
         return dynamic_cast<Seat&>(*room()->mySelf());
     }
-    /// The stand-in's table where the player sits.
+    /// The stand-in's table where the player sits, or null while he has no seat.
+    standin::Table* findTable();
+    /// The stand-in's table where the player sits; throws while he has none.
     standin::Table& table();
     /// The stand-in's truth of the player's seat in the running hand.
     standin::SeatState& myState();

@@ -1,5 +1,6 @@
 #include "support/journey/table_match.h"
 
+#include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/seat/player.h"
@@ -14,6 +15,14 @@ namespace {
 Tiles valuesOf(const std::vector<Card*>& cards) {
     Tiles values;
     for (const Card* card : cards) values.push_back(card->getValue());
+    return values;
+}
+
+/// The hand's tiles on the screen: a discarded one is hidden until the server confirms it, and is in the river.
+Tiles shownHand(const CardPanel& panel) {
+    Tiles values;
+    for (const Card* card : panel.handTiles())
+        if (!card->isOuted() && card->getVisible()) values.push_back(card->getValue());
     return values;
 }
 
@@ -38,7 +47,7 @@ bool sameMeld(Tiles shown, Tiles truth) {
     return truth.size() == hidden;
 }
 
-void compareSeat(const CardPanel& panel, const standin::HandState& state, ServerSeat seat,
+void compareSeat(const CardPanel& panel, const standin::HandState& state, ServerSeat seat, TableMoment moment,
                  std::vector<std::string>& differences) {
     const standin::SeatState& truth = state[seat];
     const auto differ = [&](std::string_view what, const Tiles& shown, const Tiles& real) {
@@ -47,7 +56,7 @@ void compareSeat(const CardPanel& panel, const standin::HandState& state, Server
     };
 
     // Once the hand is over every hand lies open, a winner's with the winning tile.
-    const Tiles hand = valuesOf(panel.handTiles());
+    const Tiles hand = shownHand(panel);
     Tiles held = state.isOver ? state.finalTiles(seat) : truth.tiles;
     // A winner may show the winning tile beside the hand during it, or, having played on after it, not at its end.
     if (const standin::Win* win = state.winOf(seat)) {
@@ -55,8 +64,10 @@ void compareSeat(const CardPanel& panel, const standin::HandState& state, Server
         const auto won = std::ranges::find(held, win->tile);
         if (state.isOver && hand.size() + 1 == held.size() && won != held.end()) held.erase(won);
     }
-    if (panel.seat() == SEAT_1 || state.isOver ? sorted(hand) != sorted(held) : hand.size() != held.size())
-        differ("hand", sorted(hand), sorted(held));
+    const bool replacing =
+        moment == TableMoment::BetweenPackets && std::ranges::any_of(hand, [](Tile tile) { return tile.isFlower(); });
+    const bool byFace = (panel.seat() == SEAT_1 && !replacing) || state.isOver;
+    if (byFace ? sorted(hand) != sorted(held) : hand.size() != held.size()) differ("hand", sorted(hand), sorted(held));
 
     // A wildcard or dragon that a Wuhan player lets go is a kong, which lies in no river.
     Tiles realRiver = truth.river;
@@ -90,14 +101,17 @@ void compareSeat(const CardPanel& panel, const standin::HandState& state, Server
     if (!meldsMatch) differ("melds", allShown, allReal);
 
     // The seat shows how many flowers it has put aside.
-    if (const int flowers = panel.gameData().huaNum.get(); flowers != static_cast<int>(truth.flowers.size()))
+    const GameData& data = panel.gameData();
+    const int flowers = moment == TableMoment::Settled ? data.huaNum.get() : data.backHuaNum.get();
+    if (flowers != static_cast<int>(truth.flowers.size()))
         differences.push_back(
             fmt::format("seat {} flowers: shown {} but has {}", panel.seat().value, flowers, toString(truth.flowers)));
 }
 
 } // namespace
 
-std::vector<std::string> tableDifferences(const RoomController& room, const standin::HandState& state) {
+std::vector<std::string> tableDifferences(const RoomController& room, const standin::HandState& state,
+                                          TableMoment moment) {
     std::vector<std::string> differences;
     for (int index = 0; index < PLAYER_COUNT; ++index) {
         const ServerSeat seat{index};
@@ -107,7 +121,7 @@ std::vector<std::string> tableDifferences(const RoomController& room, const stan
             differences.push_back(fmt::format("seat {} has no tiles on the table", local.value));
             continue;
         }
-        compareSeat(player->cardPanel(), state, seat, differences);
+        compareSeat(player->cardPanel(), state, seat, moment, differences);
     }
     if (G_RoomCfg->remainNum.get() != state.wall.size())
         differences.push_back(
