@@ -113,6 +113,24 @@ std::string orUnknown(std::string_view text) {
     return text.empty() ? std::string("未知") : std::string(text);
 }
 
+/// What a Windows build, which has no device to tell it, starts from.
+StartRecord builtInValues() {
+    StartRecord values;
+    values.appname.reset();
+    values.modelName = "4.1.1";
+    values.osVersion.clear();
+    values.net = "2G";
+    values.mac = "123mac";
+    values.appid = "1110";
+    values.appkey = "not known";
+    values.api = 0x10b04000;
+    for (int StartRecord::*pack : {&StartRecord::propCanUse, &StartRecord::faceCanUse, &StartRecord::gdmjCanUse,
+                                   &StartRecord::shmjCanUse, &StartRecord::scmjCanUse})
+        values.*pack = 1;
+    values.isTest = 1;
+    return values;
+}
+
 } // namespace
 
 std::optional<std::string_view> webEndpoint(WebCommand command) {
@@ -131,70 +149,22 @@ std::string_view operatorName(int simType) {
 }
 
 PhpManager::PhpManager(const Json& startRecord, Platform platform, std::string_view guid, EditionOf editionOf) {
+    StartRecord& values = *this;
     if (platform == kPlatformWin32) {
+        values = builtInValues();
         device_id = guid.empty() ? "0" : std::string(guid);
         // The channel's id and key are settings of the deployment, which the start record carries.
         appid = GetStrFromJsonTable(startRecord, "appid", appid);
         appkey = GetStrFromJsonTable(startRecord, "appkey", appkey);
     } else {
-        readStartRecord(startRecord, editionOf);
+        values = StartRecord::read(startRecord);
+        currPlatform = editionOf(currPlatform);
+        // The device id, the push token and the channel's key stay out of the log.
+        logger.printInfo("start values: platform {}, version {} ({}), api {:#x}, model {}, os {}, net {}, test {}",
+                         currPlatform, versionName, versionCode, api, modelName, osVersion, net, isTest);
     }
     ensureDeviceId();
     initExtraInfo();
-}
-
-void PhpManager::readStartRecord(const Json& record, EditionOf editionOf) {
-    const auto number = [&](std::string_view key, int fallback) {
-        return static_cast<int>(GetNumFromJsonTable(record, key, fallback));
-    };
-    const auto text = [&](std::string_view key, std::string_view fallback = {}) {
-        return GetStrFromJsonTable(record, key, fallback);
-    };
-    currPlatform = editionOf(number("currPlatform", 1));
-    versionCode = number("version_code", 160);
-    versionName = text("version_name", "1.6.0");
-    packages = text("packages");
-    apk_path = text("apk_path");
-    lib_path = text("lib_path");
-    files_path = text("files_path");
-    sd_path = text("sd_path");
-    lang = text("lang");
-    country = text("country");
-    device_id = text("device_id");
-    if (!record.contains("appname"))
-        appname = "";
-    else if (const std::string name = text("appname"); !name.empty())
-        appname = name;
-    else
-        appname.reset();
-    packageName = text("packageName");
-    modelName = text("modelName");
-    osVersion = text("osVersion", "android");
-    phone = text("phone");
-    net = text("net");
-    mac = text("mac");
-    appid = text("appid");
-    appkey = text("appkey");
-    api = number("api", 0x10b02000);
-    isSdCard = number("isSdCard", 0);
-    simType = number("simType", 1);
-    imsi = text("imsi");
-    propCanUse = number("propCanUse", 0);
-    faceCanUse = number("faceCanUse", 0);
-    gdmjCanUse = number("gdmjCanUse", 0);
-    shmjCanUse = number("shmjCanUse", 0);
-    scmjCanUse = number("scmjCanUse", 0);
-    isTest = number("isTest", 0);
-    isOpenMusic = number("isOpenMusic", 1);
-    adid = text("adid");
-    factoryid = text("factoryid");
-    APNSToken = text("APNSToken");
-    openudid = text("openudid");
-    jailbreak = number("jailbreak", 0);
-
-    // The device id, the push token and the channel's key stay out of the log.
-    logger.printInfo("start values: platform {}, version {} ({}), api {:#x}, model {}, os {}, net {}, test {}",
-                     currPlatform, versionName, versionCode, api, modelName, osVersion, net, isTest);
 }
 
 void PhpManager::ensureDeviceId() {

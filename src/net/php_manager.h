@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "engine/system.h"
 #include "model/constants.h"
+#include "platform/native/start_record.h"
 #include "protocol/command.h"
 
 #include <optional>
@@ -53,10 +54,10 @@ std::optional<std::string_view> webEndpoint(WebCommand command);
 /// The SIM operator's name: "移动", "联通", "电信", else "未知".
 std::string_view operatorName(int simType);
 
-/// Created once at start, after `GameConfig` has loaded. The start record's values are read leniently: a missing key,
-/// a number that is none and an empty text give the start default. A device without an id gets one of its own, kept
-/// in the dictionary "device", so that two installations never share a guest account.
-class PhpManager : public Singleton<PhpManager> {
+/// Created once at start, after `GameConfig` has loaded, from the device's start record, whose `currPlatform` it holds
+/// as the edition's id. A device without an id gets one of its own, kept in the dictionary "device", so that two
+/// installations never share a guest account.
+class PhpManager : public Singleton<PhpManager>, public StartRecord {
 public:
     /// Turns the channel's plug-in id of the start record into the edition's id.
     using EditionOf = int (*)(int pluginId);
@@ -67,49 +68,9 @@ public:
         const Json& startRecord, Platform platform, std::string_view guid = {},
         EditionOf editionOf = [](int pluginId) { return pluginId; });
 
-    int currPlatform = static_cast<int>(PlatformConfig::basePlatform);
     /// The edition's display name, once the editions have chosen it.
     std::string currPlatformName;
-    int versionCode = 160;
-    std::string versionName = "1.6.0";
-    std::string packages;
-    std::string apk_path;
-    std::string lib_path;
-    std::string files_path;
-    std::string sd_path;
-    std::string lang;
-    std::string country;
-    std::string device_id;
-    std::optional<std::string> appname;
-    std::string packageName;
-    std::string modelName = "4.1.1";
-    std::string osVersion;
-    std::string phone;
-    /// "wifi" on Wi-Fi.
-    std::string net = "2G";
-    std::string mac = "123mac";
-    /// The channel's id and key. The key is a secret: never logged.
-    std::string appid = "1110";
-    std::string appkey = "not known";
-    int api = 0x10b04000;
     int sid = 7;
-    int isSdCard = 0;
-    int simType = 1;
-    std::string imsi;
-    /// 0 absent, 2 downloading, 1 unpacked and usable; for the prop, face and dialect packs.
-    int propCanUse = 1;
-    int faceCanUse = 1;
-    int gdmjCanUse = 1;
-    int shmjCanUse = 1;
-    int scmjCanUse = 1;
-    int isTest = 1;
-    int isOpenMusic = 1;
-    std::string adid;
-    std::string factoryid;
-    /// A secret: never logged.
-    std::string APNSToken;
-    std::string openudid;
-    int jailbreak = 0;
     /// The friend room, rule set and level of an invitation link that opened the game, until it is used.
     int fid = 0;
     int gameType = 0;
@@ -135,7 +96,6 @@ public:
     void initExtraInfo();
 
 private:
-    void readStartRecord(const Json& record, EditionOf editionOf);
     void ensureDeviceId();
 };
 

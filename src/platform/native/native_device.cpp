@@ -7,6 +7,7 @@
 #include "platform/bitmap.h"
 #include "platform/native/native_names.h"
 #include "platform/native/pack_archive.h"
+#include "platform/native/start_record.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -160,29 +161,25 @@ Json NativeDevice::startRecord() const {
         const std::string path = audioPath(folder, "");
         return fs::is_directory(path, error) && !fs::is_empty(path, error) ? 1 : 0;
     };
-    // What a phone would tell of itself; the game takes its own defaults for the rest.
-    Json record = Json::object({{"currPlatform", 1},
-                                {"version_code", 160},
-                                {"version_name", "1.6.0"},
-                                {"packageName", "mahjong"},
-                                {"appname", "麻将"},
-                                {"files_path", m_options.dataDirectory + "/"},
-                                {"lang", "zh"},
-                                {"country", "CN"},
-                                {"device_id", deviceId()},
-                                {"modelName", "desktop"},
-                                {"osVersion", osVersion()},
-                                {"net", networkUp() ? "wifi" : "none"},
-                                {"simType", 0},
-                                {"isSdCard", 0},
-                                {"propCanUse", 1},
-                                {"faceCanUse", 1},
-                                {"gdmjCanUse", packThere("ogg/gdmj/")},
-                                {"shmjCanUse", packThere("ogg/shmj/")},
-                                {"scmjCanUse", packThere("ogg/scmj_1/")},
-                                {"isTest", m_options.testBuild ? 1 : 0},
-                                {"isOpenMusic", 1},
-                                {"jailbreak", 0}});
+    // What a phone would tell of itself; the rest keeps what a record without it means.
+    StartRecord desktop;
+    desktop.packageName = "mahjong";
+    desktop.appname = "麻将";
+    desktop.files_path = m_options.dataDirectory + "/";
+    desktop.lang = "zh";
+    desktop.country = "CN";
+    desktop.device_id = deviceId();
+    desktop.modelName = "desktop";
+    desktop.osVersion = osVersion();
+    desktop.net = networkUp() ? "wifi" : "none";
+    desktop.simType = 0;
+    desktop.propCanUse = 1;
+    desktop.faceCanUse = 1;
+    desktop.gdmjCanUse = packThere("ogg/gdmj/");
+    desktop.shmjCanUse = packThere("ogg/shmj/");
+    desktop.scmjCanUse = packThere("ogg/scmj_1/");
+    desktop.isTest = m_options.testBuild ? 1 : 0;
+    Json record = desktop.toJson();
     if (m_options.startValues.isObject()) record.merge(m_options.startValues);
     return record;
 }
