@@ -19,13 +19,6 @@ protected:
         advance(2s);
     }
 
-    template <class P>
-    const P* lastSent() const {
-        for (auto packet = sent.rbegin(); packet != sent.rend(); ++packet)
-            if (const P* record = packet->as<P>()) return record;
-        return nullptr;
-    }
-
     std::vector<Packet> sent;
 };
 
@@ -44,8 +37,8 @@ TEST_F(FriendPushes, AnInvitationOpensABoxWhoseAcceptTakesThePlayerToTheTable) {
                                                        .iLevel = entry->level,
                                                        .iGameName = entry->name}});
     tapWhenShown("InviteGamePopu/right_btn");
-    ASSERT_TRUE(advanceUntil([this] { return lastSent<QuickLoginRoomByIdReq>() != nullptr; }));
-    EXPECT_EQ(lastSent<QuickLoginRoomByIdReq>()->iRoomId, 4242);
+    ASSERT_TRUE(advanceUntil([this] { return lastOf<QuickLoginRoomByIdReq>(sent) != nullptr; }));
+    EXPECT_EQ(lastOf<QuickLoginRoomByIdReq>(sent)->iRoomId, 4242);
 }
 
 TEST_F(FriendPushes, ARequestWhileABoxIsOpenWaitsForIt) {

@@ -46,9 +46,7 @@ protected:
     template <class P>
     const P* lastSent() {
         advance(50ms);
-        for (auto packet = sent.rbegin(); packet != sent.rend(); ++packet)
-            if (const P* record = packet->as<P>()) return record;
-        return nullptr;
+        return lastOf<P>(sent);
     }
 
     std::vector<Packet> sent;

@@ -9,11 +9,22 @@
 #include "main/error_page.h"
 #include "main/game.h"
 #include "platform/display.h"
+#include "protocol/packet.h"
 #include "standin/server.h"
 #include "support/journey/standin_plug.h"
 #include "support/scene_test.h"
 
+#include <vector>
+
 namespace mj {
+
+/// The last of these packets that is a `P`, or null.
+template <class P>
+const P* lastOf(const std::vector<Packet>& packets) {
+    for (auto packet = packets.rbegin(); packet != packets.rend(); ++packet)
+        if (const P* record = packet->as<P>()) return record;
+    return nullptr;
+}
 
 class GameTest : public SceneTest {
 protected:
