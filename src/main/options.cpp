@@ -58,7 +58,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         ->check(CLI::Range(kShortestSide, kLongestSide).description(""));
     parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     parser.add_flag("--test-build", testBuild, "Run as a test build: debug texts, and a choice of servers");
-    parser.add_flag("--sandbox", sandbox, "Pay in the store's sandbox, where nothing is charged");
+    parser.add_flag("--sandbox", sandbox, "What needs a phone or a vendor succeeds with sample data");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
