@@ -65,12 +65,21 @@ Pictures::Pictures(const std::string& assetFolder, std::string dataFolder, float
     : m_dataFolder(std::move(dataFolder)) {
     std::istringstream index(readFile(assetFolder + "/images.index").value_or(""));
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures;
-    std::string name, file;
-    int pageWidth = 0, pageHeight = 0, x = 0, y = 0, width = 0, height = 0, scale = 1;
-    while (index >> name >> file >> pageWidth >> pageHeight >> x >> y >> width >> height >> scale) {
+    for (std::string line; std::getline(index, line);) {
+        std::istringstream fields(line);
+        std::string name, file, halfFile;
+        int pageWidth = 0, pageHeight = 0, x = 0, y = 0, width = 0, height = 0, scale = 1;
+        if (!(fields >> name >> file >> pageWidth >> pageHeight >> x >> y >> width >> height >> scale)) continue;
+        fields >> halfFile;
         auto& texture = textures[file];
         if (!texture) {
-            auto reader = std::make_shared<PageReader>(assetFolder + "/images/" + file, halvingsFor(scale, pixelScale));
+            int halvings = halvingsFor(scale, pixelScale);
+            // The builder has halved it already, which saves decoding four times the pixels.
+            if (halvings > 0 && !halfFile.empty()) {
+                file = halfFile;
+                --halvings;
+            }
+            auto reader = std::make_shared<PageReader>(assetFolder + "/images/" + file, halvings);
             texture = std::make_shared<const Texture>(Texture{[reader] { return reader->read(); }});
             m_readers.emplace(texture.get(), std::move(reader));
         }

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 namespace mj::assets {
 namespace {
 
@@ -82,9 +84,41 @@ TEST_F(BuilderTest, TheGameFindsPackedPicturesAtTheirLayoutSize) {
     EXPECT_EQ(page.at(x + 40, y + 20), kBlue);
 }
 
+TEST_F(BuilderTest, AHalfPageHasTheColoursOfTheFullPageHalvedAsItIsRead) {
+    write("art/glass.svg", R"(<svg viewBox="0 0 9 7"><circle cx="4" cy="3" r="3" fill="#3a8" opacity="0.4"/>
+        <rect x="1" width="5" height="1" fill="#fff3c9" opacity="0.7"/></svg>)");
+    write("art/b.art", "glass.png 9x7 glass");
+    build();
+    std::istringstream index(readFile(folder / "out/images.index").value_or(""));
+    std::string line;
+    while (std::getline(index, line) && !line.starts_with("glass.png ")) {
+    }
+    std::vector<std::string> fields;
+    for (std::istringstream words(line); words >> fields.emplace_back();) {
+    }
+    fields.pop_back();
+    ASSERT_EQ(fields.size(), 10U) << line;
+    const auto half = Bitmap::load(folder / "out/images" / fields[9]);
+    ASSERT_TRUE(half);
+    const Bitmap full = Pictures(folder / "out").find("glass.png").sprite.texture->load();
+    const Bitmap halved = full.halved();
+    ASSERT_EQ(half->size, halved.size);
+    int translucent = 0, largestDifference = 0;
+    for (int y = 0; y < halved.size.height; ++y)
+        for (int x = 0; x < halved.size.width; ++x) {
+            if (halved.at(x, y).a > 0 && halved.at(x, y).a < 255) ++translucent;
+            for (const auto channel : {&Color::r, &Color::g, &Color::b, &Color::a})
+                largestDifference =
+                    std::max(largestDifference, std::abs(half->at(x, y).*channel - halved.at(x, y).*channel));
+        }
+    EXPECT_GT(translucent, 10);
+    EXPECT_LE(largestDifference, 1) << "only the rounding of a PNG's straight colours";
+}
+
 TEST_F(BuilderTest, RepaintsOnlyWhatUsesAChangedSourceAndDropsWhatIsGone) {
     write("layouts/old.json", "{}");
-    EXPECT_EQ(build(), 5);
+    // The pages at half size count too, except for the one painted at a pixel a unit.
+    EXPECT_EQ(build(), 6);
     EXPECT_EQ(build("other"), 0);
     EXPECT_EQ(readFile(folder / "out/layouts/old.json"), "{}");
 
@@ -92,8 +126,8 @@ TEST_F(BuilderTest, RepaintsOnlyWhatUsesAChangedSourceAndDropsWhatIsGone) {
     write("art/defs.svg",
           R"(<svg><linearGradient id="blue"><stop stop-color="#00f"/></linearGradient><g id="new"/></svg>)");
     fs::remove(folder / "layouts/old.json");
-    EXPECT_EQ(build(), 2);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "out/images"), {}), 2);
+    EXPECT_EQ(build(), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "out/images"), {}), 3);
     EXPECT_FALSE(exists(folder / "out/layouts/old.json"));
 }
 

@@ -68,6 +68,33 @@ TEST_F(PicturesTest, APagePaintedFinerThanTheScreenIsHalvedWhetherReadAheadOrWhe
     }
 }
 
+TEST_F(PicturesTest, AScreenThatWouldHalveAPageReadsTheHalfThatTheBuilderMade) {
+    constexpr Color kGreen{0, 255, 0};
+    ASSERT_TRUE(writeFile(folder + "/images.index", "set.png set.png 80 40 0 0 80 40 2 set-half.png\n"
+                                                    "set/blue.png set.png 80 40 40 0 40 40 2 set-half.png\n"));
+    ASSERT_TRUE(Bitmap::filled({80, 40}, kRed).savePng(folder + "/images/set.png"));
+    // Another colour, to tell which page was read.
+    ASSERT_TRUE(Bitmap::filled({40, 20}, kGreen).savePng(folder + "/images/set-half.png"));
+    struct Case {
+        float pixelScale;
+        bool readAhead;
+        PixelSize read;
+        Color color;
+    };
+    for (const Case& each :
+         {Case{0, false, {80, 40}, kRed}, Case{2, true, {80, 40}, kRed}, Case{1, false, {40, 20}, kGreen},
+          Case{1, true, {40, 20}, kGreen}, Case{0.5F, true, {20, 10}, kGreen}}) {
+        Pictures pictures(folder, {}, each.pixelScale);
+        if (each.readAhead) pictures.readAhead("set/");
+        const Picture blue = pictures.find("set/blue.png");
+        EXPECT_EQ(blue.sprite.size, (Size{20, 20}));
+        EXPECT_EQ(blue.frame, (Rect{40, 0, 40, 40})) << "frames stay in the full page's pixels";
+        const Bitmap page = blue.sprite.texture->load();
+        EXPECT_EQ(page.size, each.read) << each.pixelScale;
+        EXPECT_EQ(page.at(0, 0), each.color) << each.pixelScale;
+    }
+}
+
 TEST_F(PicturesTest, PickersChooseWhatWasNeitherGivenNorChosenBefore) {
     Pictures::getInstance().pickers = {.path = [](auto&) { return "set/"; },
                                        .filter = [](auto&, auto&) { return kFilterNearest; }};

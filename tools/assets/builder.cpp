@@ -8,6 +8,7 @@
 #include "tools/assets/vector_tables.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace mj::assets {
@@ -37,6 +38,9 @@ void buildData(const fs::path& from, const fs::path& to, const std::function<std
 struct NamedPage {
     std::string file;
     Page page;
+    /// The page at half the size, for screens that would halve it anyway; empty for a page painted at one pixel a
+    /// unit.
+    std::string halfFile;
 };
 
 } // namespace
@@ -105,17 +109,26 @@ void Builder::buildImages(const fs::path& output) {
     for (const auto& [group, pictures] : groups)
         for (const Page& page : pack(pictures)) {
             const auto file = fmt::format("{}-{:.12}.png", group, page.fileName());
-            pages.push_back({file, page});
-            files.insert(file);
+            int scale = std::numeric_limits<int>::max();
             for (const Placement& place : page.placements)
                 for (auto [row, end] = rowsByPicture.equal_range({group, place.fileName}); row != end; ++row)
-                    index += fmt::format("{} {} {} {} {} {} {} {} {}\n", row->second->name, file, page.width,
-                                         page.height, place.x, place.y, place.width, place.height, row->second->scale);
+                    scale = std::min(scale, row->second->scale);
+            const auto halfFile = scale >= 2 ? fmt::format("{}-{:.12}-half.png", group, page.fileName()) : "";
+            pages.push_back({file, page, halfFile});
+            files.insert(file);
+            if (!halfFile.empty()) files.insert(halfFile);
+            for (const Placement& place : page.placements)
+                for (auto [row, end] = rowsByPicture.equal_range({group, place.fileName}); row != end; ++row)
+                    index += fmt::format("{} {} {} {} {} {} {} {} {}{}{}\n", row->second->name, file, page.width,
+                                         page.height, place.x, place.y, place.width, place.height, row->second->scale,
+                                         halfFile.empty() ? "" : " ", halfFile);
         }
 
     inParallel(pages.size(), [&](std::size_t i) {
         const auto path = output / "images" / pages[i].file;
         if (!exists(path)) update(path, read(m_painter.paint(pages[i].page)));
+        const auto half = output / "images" / pages[i].halfFile;
+        if (!pages[i].halfFile.empty() && !exists(half)) update(half, read(m_painter.paintHalf(pages[i].page)));
     });
     update(output / "images.index", index);
     removeAllBut(files, output / "images");

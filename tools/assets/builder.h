@@ -11,7 +11,8 @@ public:
     Builder(const std::filesystem::path& sources, const std::filesystem::path& cache, std::vector<Row> generated = {});
 
     /// Writes images/, images.index and the data folders, touching only what differs. A line of the index is
-    /// "name file fileWidth fileHeight x y width height scale", in pixels.
+    /// "name file fileWidth fileHeight x y width height scale [halfFile]", in pixels of the full page; a page painted
+    /// at two pixels a unit or more also comes at half the size, each pixel the mean of four.
     void build(const std::filesystem::path& output);
 
     /// Shows the pictures whose name, source or manifest contains one of the filters.

@@ -7,6 +7,8 @@
 #include <librsvg/rsvg.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -79,6 +81,35 @@ void place(const Placement& placement, const fs::path& file, cairo_t* context) {
     cairo_fill(context);
 }
 
+/// Both surfaces are ARGB32, premultiplied; `half` is half as wide and high as `full`, rounded up.
+void halve(cairo_surface_t* full, cairo_surface_t* half) {
+    cairo_surface_flush(full);
+    cairo_surface_flush(half);
+    const int width = cairo_image_surface_get_width(full);
+    const int height = cairo_image_surface_get_height(full);
+    const auto row = [](cairo_surface_t* surface, int y) {
+        return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface));
+    };
+    for (int y = 0; y < cairo_image_surface_get_height(half); ++y) {
+        const std::uint32_t* top = row(full, 2 * y);
+        const std::uint32_t* bottom = row(full, std::min(2 * y + 1, height - 1));
+        std::uint32_t* out = row(half, y);
+        for (int x = 0; x < cairo_image_surface_get_width(half); ++x) {
+            const int left = 2 * x;
+            const int right = std::min(2 * x + 1, width - 1);
+            std::uint32_t pixel = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const unsigned sum = (top[left] >> shift & 0xFF) + (top[right] >> shift & 0xFF) +
+                                     (bottom[left] >> shift & 0xFF) + (bottom[right] >> shift & 0xFF);
+                pixel |= (sum + 2) / 4 << shift;
+            }
+            out[x] = pixel;
+        }
+    }
+    cairo_surface_mark_dirty(half);
+}
+
 } // namespace
 
 std::string Drawing::fileName() const {
@@ -109,6 +140,18 @@ fs::path Painter::paint(const Page& page) {
     return produce(page.fileName(), page.width, page.height, [&](cairo_t* context) {
         for (const auto& placement : page.placements) place(placement, m_cache / placement.fileName, context);
     });
+}
+
+fs::path Painter::paintHalf(const Page& page) {
+    const auto full = paint(page);
+    return produce(
+        full.stem().string() + "-half.png", (page.width + 1) / 2, (page.height + 1) / 2, [&](cairo_t* context) {
+            const auto picture = owned(cairo_image_surface_create_from_png(full.c_str()), cairo_surface_destroy);
+            if (cairo_surface_status(picture.get()) ||
+                cairo_image_surface_get_format(picture.get()) != CAIRO_FORMAT_ARGB32)
+                fail("cannot read {}; delete it", full.string());
+            halve(picture.get(), cairo_get_target(context));
+        });
 }
 
 fs::path Painter::produce(const std::string& fileName, int width, int height,

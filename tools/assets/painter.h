@@ -51,6 +51,9 @@ public:
     /// Both give the file in the cache, and paint only if it is not there yet.
     std::filesystem::path paint(const Drawing& drawing);
     std::filesystem::path paint(const Page& page);
+    /// The page at half its width and height, rounded up: each pixel is the mean of four, premultiplied, and the
+    /// last row and column stand in for those past the edge.
+    std::filesystem::path paintHalf(const Page& page);
 
     int paintedCount() const { return m_painted; }
 
