@@ -5,11 +5,11 @@
 #include "model/player/user_data.h"
 #include "net/socket_mgr.h"
 #include "screens/table/room_controller.h"
-#include "screens/table/room_variant.h"
 #include "standin/accounts.h"
 #include "standin/play/hand.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
+#include "support/journey/rule_sets.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/message_box.h"
@@ -62,10 +62,7 @@ void FaultJourney::sitAt(GameType type) {
 }
 
 std::vector<GameType> FaultJourney::playedRuleSets() {
-    std::vector<GameType> played;
-    for (const GameType type : kGameTypes)
-        if (server.rooms().canPlay(type) && makeRoomVariant(type)) played.push_back(type);
-    return played;
+    return mj::playedRuleSets(server);
 }
 
 bool FaultJourney::handRuns() {

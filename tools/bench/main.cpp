@@ -1,18 +1,22 @@
 // mahjong-bench: measures the game's speed and memory in a real window, and prints one "name value unit" a line.
-// `--quick` measures fewer frames and hands, only to see that everything works.
+// A table is measured in every rule set that the stand-in plays: its figures are printed as "name.set value unit",
+// and the worst of them under the plain name. `--quick` measures fewer frames and hands, only to see that everything
+// works.
 #include "base/log.h"
 #include "engine/drawing/drawing_base.h"
 #include "engine/event_dispatcher.h"
 #include "engine/frame_loop.h"
 #include "engine/motion/scheduler.h"
+#include "model/game_types.h"
 #include "model/table/room_config.h"
 #include "platform/bitmap.h"
 #include "platform/renderer.h"
+#include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
+#include "support/journey/rule_sets.h"
 #include "tools/bench/bench_display.h"
 #include "tools/bench/memory.h"
 #include "tools/bench/rig.h"
-#include "ui/windows/window_manager.h"
 
 #include <fmt/core.h>
 
@@ -28,21 +32,44 @@ using Clock = std::chrono::steady_clock;
 struct Extent {
     /// Measured frames of each kind, after a few to warm up.
     int frames;
+    /// Frames of the client's own loop in which idle frames are counted.
+    int idleFrames;
     /// Hands whose length is measured.
     int timedHands;
     /// The memory is compared between the ends of these hands.
     int growthFrom;
     int growthTo;
+    /// Whether the slowest frame is looked for in a whole drawn hand, or only from its result on.
+    bool wholeHandDrawn;
+    /// How long the result and the next deal are drawn for the slowest frame.
+    Millis resultDrawn;
 };
 
-constexpr Extent kFull{.frames = 100, .timedHands = 10, .growthFrom = 20, .growthTo = 200};
-constexpr Extent kQuick{.frames = 3, .timedHands = 1, .growthFrom = 2, .growthTo = 3};
+constexpr Extent kFull{.frames = 100,
+                       .idleFrames = 100,
+                       .timedHands = 10,
+                       .growthFrom = 20,
+                       .growthTo = 200,
+                       .wholeHandDrawn = true,
+                       .resultDrawn = 2s};
+constexpr Extent kQuick{.frames = 3,
+                        .idleFrames = 10,
+                        .timedHands = 1,
+                        .growthFrom = 2,
+                        .growthTo = 3,
+                        .wholeHandDrawn = false,
+                        .resultDrawn = 500ms};
 constexpr int kWarmUpFrames = 3;
-constexpr int kIdleFrames = 100;
+/// A won or lost hand opens its result within this, after the win's animation; a drawn one opens none.
+constexpr Millis kResultWait = 8s;
+/// How long a result stays open before the player is ready again.
+constexpr Millis kResultRead = 2s;
 /// Long enough for any animation that is running when the game falls still.
 constexpr Millis kSettle = 5s;
-/// A hand is late once the wall has no more tiles than this.
-constexpr int kLateWall = 20;
+/// A hand is late once no more than this part of its wall is left. Most hands are won before that, with about half
+/// of the wall left; of these many hands, one gets there.
+constexpr int kLateWallPart = 3;
+constexpr int kHandsToLateWall = 50;
 constexpr int kFloorSprites = 300;
 constexpr Size kFloorSprite{50, 64};
 
@@ -118,6 +145,14 @@ private:
         double own = 0;
         int drawCalls = 0;
     };
+    /// The figures of one rule set's table.
+    struct Table {
+        Frame frame;
+        int idle = 0;
+        double residentMb = 0;
+        double worstFrame = 0;
+        double hand = 0;
+    };
     struct Census {
         std::size_t heap = 0;
         int drawings = 0;
@@ -130,10 +165,26 @@ private:
     Frame sceneFrame();
     Frame medianFrame();
     int idleFramesDrawn();
-    void reachLateTable();
-    /// From the deal to the hand's end and its result, and on to the next deal.
-    void finishHand(const std::function<void()>& eachFrame = {});
-    void nextHand();
+    /// Sits down at a table of these rules, measures it, and goes back to the lobby.
+    Table measureTable(GameType rules, double floor);
+    void reachLateTable(GameType rules);
+    /// Our own work in the slowest frame of a hand, from its deal to the next one.
+    double worstFrame();
+    double medianHand();
+    /// The memory and what lives between hands, over many of them.
+    void measureGrowth();
+    /// One frame of the rig, and whatever is measured in it.
+    using Step = std::function<void()>;
+    Step plainStep() {
+        return [this] { m_rig.runFrame(BenchRig::kFrame); };
+    }
+    /// Until the hand is over, and then until its result opens; a drawn hand opens none.
+    void playOut(const Step& step);
+    /// From the deal to the hand's end and its result, which is left open for a while.
+    void finishHand();
+    /// Closes the result and readies the player, until the next hand is dealt.
+    void nextHand(const Step& step);
+    void nextHand() { nextHand(plainStep()); }
     Census census();
 
     Engine& engine() { return m_rig.game().engine(); }
@@ -146,7 +197,10 @@ private:
 
 void Bench::run() {
     startToLobby();
+    // What the lobby asks for once signed in.
+    m_display.setDrawing(false);
     m_rig.run(3s);
+    m_display.setDrawing(true);
 
     for (int frame = 0; frame < kWarmUpFrames; ++frame) floorFrame();
     std::vector<double> floors;
@@ -157,45 +211,103 @@ void Bench::run() {
     const Frame lobby = medianFrame();
     print("lobby_frame_ratio", lobby.finished / floor, "x");
     print("lobby_draw_calls", lobby.drawCalls, "calls");
-    int idle = idleFramesDrawn();
+    const int lobbyIdle = idleFramesDrawn();
+    print("idle_frames_drawn.lobby", lobbyIdle, "frames");
 
-    reachLateTable();
-    const Frame table = medianFrame();
-    print("table_frame_ratio", table.finished / floor, "x");
-    print("table_draw_calls", table.drawCalls, "calls");
-    print("table_scene_ms", table.own, "ms");
-    idle += idleFramesDrawn();
-    print("idle_frames_drawn", idle, "frames");
-    print("table_rss_mb", static_cast<double>(residentBytes()) / (1 << 20), "MB");
+    // Each rule set's figures as it is measured, then the worst of them all.
+    const std::vector<GameType> rules = playedRuleSets(m_rig.server);
+    if (rules.empty()) throw std::runtime_error("no rule set is played");
+    Table worst;
+    for (const GameType type : rules) {
+        const Table table = measureTable(type, floor);
+        worst.frame.finished = std::max(worst.frame.finished, table.frame.finished);
+        worst.frame.own = std::max(worst.frame.own, table.frame.own);
+        worst.frame.drawCalls = std::max(worst.frame.drawCalls, table.frame.drawCalls);
+        worst.idle = std::max(worst.idle, table.idle);
+        worst.residentMb = std::max(worst.residentMb, table.residentMb);
+        worst.worstFrame = std::max(worst.worstFrame, table.worstFrame);
+        worst.hand = std::max(worst.hand, table.hand);
+        if (type == rules.front()) measureGrowth();
+        if (!m_rig.leaveTable()) throw std::runtime_error("the lobby is out of reach from the table");
+    }
+    print("table_frame_ratio", worst.frame.finished / floor, "x");
+    print("table_draw_calls", worst.frame.drawCalls, "calls");
+    print("table_scene_ms", worst.frame.own, "ms");
+    print("idle_frames_drawn", lobbyIdle + worst.idle, "frames");
+    print("table_rss_mb", worst.residentMb, "MB");
+    print("worst_frame_ms", worst.worstFrame, "ms");
+    print("hand_ms", worst.hand, "ms");
+}
+
+Bench::Table Bench::measureTable(GameType rules, double floor) {
+    const std::string set(GameTagImageTb(rules));
+    const auto figure = [&](std::string_view name, double value, std::string_view unit) {
+        print(fmt::format("{}.{}", name, set), value, unit);
+    };
+    Table table;
+    reachLateTable(rules);
+    table.frame = medianFrame();
+    figure("table_frame_ratio", table.frame.finished / floor, "x");
+    figure("table_draw_calls", table.frame.drawCalls, "calls");
+    figure("table_scene_ms", table.frame.own, "ms");
+    table.idle = idleFramesDrawn();
+    figure("idle_frames_drawn", table.idle, "frames");
+    table.residentMb = static_cast<double>(residentBytes()) / (1 << 20);
+    figure("table_rss_mb", table.residentMb, "MB");
 
     m_display.setDrawing(false);
     finishHand();
-    m_display.setDrawing(true);
+    nextHand();
+    table.worstFrame = worstFrame();
+    figure("worst_frame_ms", table.worstFrame, "ms");
+    table.hand = medianHand();
+    figure("hand_ms", table.hand, "ms");
+    return table;
+}
+
+double Bench::worstFrame() {
     double worst = 0;
     int lastDrawn = engine().framesDrawn();
-    finishHand([&] {
+    const auto measure = [&] {
         // The driver's share of a frame that was drawn is not ours.
         const int drawn = engine().framesDrawn();
         FineMillis own = m_rig.gameTime();
         if (drawn != lastDrawn) own -= m_display.presentTime() - m_display.batchingTime();
         lastDrawn = drawn;
         worst = std::max(worst, millis(own));
-    });
-    print("worst_frame_ms", worst, "ms");
+    };
+    const Step step = [&] {
+        m_rig.runFrame(BenchRig::kFrame);
+        measure();
+    };
+    m_display.setDrawing(m_extent.wholeHandDrawn);
+    playOut(step);
+    // The result is drawn in any case, and so is the next deal.
+    m_display.setDrawing(true);
+    for (Millis left = m_extent.resultDrawn; left > 0ms; left -= BenchRig::kFrame) step();
+    nextHand(step);
+    for (Millis left = m_extent.resultDrawn; left > 0ms; left -= BenchRig::kFrame) step();
     m_display.setDrawing(false);
+    return worst;
+}
 
+double Bench::medianHand() {
     std::vector<double> hands;
     for (int hand = 0; hand < m_extent.timedHands; ++hand) {
         const auto started = Clock::now();
         if (!m_rig.runUntil([] { return !BenchRig::playing(); }, 20min)) throw std::runtime_error("a hand never ends");
         hands.push_back(since(started));
+        finishHand();
         nextHand();
     }
-    print("hand_ms", median(hands), "ms");
+    return median(hands);
+}
 
+void Bench::measureGrowth() {
     std::optional<Census> first, from, to;
     for (int hand = 1; hand <= m_extent.growthTo; ++hand) {
         finishHand();
+        nextHand();
         if (hand == 1) first = census();
         if (hand == m_extent.growthFrom) from = census();
         if (hand == m_extent.growthTo) to = census();
@@ -261,50 +373,56 @@ int Bench::idleFramesDrawn() {
     // The client's own loop on the real clock, with the server silent as between two turns, once the animations that
     // were running have played out. What loops on (the lobby's and the table's ambient motion) still changes the
     // picture; a frame drawn counts only when it shows the picture that was already on the screen.
+    m_display.setDrawing(false);
     for (Millis left = kSettle; left > 0ms; left -= BenchRig::kFrame) engine().runFrame(BenchRig::kFrame);
+    m_display.setDrawing(true);
     const int before = m_display.repeatsPresented();
     int frames = 0;
-    runFrameLoop(engine(), [&] { return ++frames == kIdleFrames; });
+    runFrameLoop(engine(), [&] { return ++frames == m_extent.idleFrames; });
     return m_display.repeatsPresented() - before;
 }
 
-void Bench::reachLateTable() {
+void Bench::reachLateTable(GameType rules) {
     m_display.setDrawing(false);
-    if (!m_rig.sitDown()) throw std::runtime_error("no seat at a table");
+    if (!m_rig.sitDown(rules)) throw std::runtime_error("no seat at a table");
     for (int hand = 0;; ++hand) {
         EventDispatcher::getInstance().dispatch(AskAi{.on = true});
-        const auto late = [] { return !BenchRig::playing() || G_RoomCfg->remainNum.get() <= kLateWall; };
-        if (!m_rig.runUntil(late, 20min)) throw std::runtime_error("a hand never ends");
+        // The wall is counted from the deal, which comes a while after the hand starts.
+        const int wall = m_rig.room()->variant()->wallSize();
+        const auto ends = [] { return !BenchRig::playing(); };
+        const auto dealt = [&] { return ends() || G_RoomCfg->remainNum.get() == wall; };
+        const auto late = [&] { return ends() || G_RoomCfg->remainNum.get() <= wall / kLateWallPart; };
+        if (!m_rig.runUntil(dealt, 60s) || !m_rig.runUntil(late, 20min)) throw std::runtime_error("a hand never ends");
         if (BenchRig::playing()) break;
-        if (hand == 5) throw std::runtime_error("five hands ended early");
+        if (hand == kHandsToLateWall) throw std::runtime_error("no hand reached a late wall");
+        finishHand();
         nextHand();
     }
     m_display.setDrawing(true);
     m_rig.runFrame(BenchRig::kFrame);
 }
 
-void Bench::finishHand(const std::function<void()>& eachFrame) {
-    const auto frame = [&] {
-        m_rig.runFrame(BenchRig::kFrame);
-        if (eachFrame) eachFrame();
-    };
+void Bench::playOut(const Step& step) {
     for (Millis left = 20min; BenchRig::playing(); left -= BenchRig::kFrame) {
         if (left <= 0ms) throw std::runtime_error("a hand never ends");
-        frame();
+        step();
     }
-    // A drawn hand opens no result; a won or lost one does after its animation.
-    for (Millis left = 8s; left > 0ms && !BenchRig::resultShown(); left -= BenchRig::kFrame) frame();
-    for (Millis left = 2s; left > 0ms; left -= BenchRig::kFrame) frame();
-    nextHand();
+    for (Millis left = kResultWait; left > 0ms && !BenchRig::resultShown(); left -= BenchRig::kFrame) step();
 }
 
-void Bench::nextHand() {
-    if (WindowManager::hasInstance()) {
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverLosePopu);
-    }
+void Bench::finishHand() {
+    playOut(plainStep());
+    m_rig.run(kResultRead);
+}
+
+void Bench::nextHand(const Step& step) {
+    BenchRig::closeResult();
+    m_rig.topUpCoins();
     EventDispatcher::getInstance().dispatch(RequestReady{});
-    if (!m_rig.runUntil(BenchRig::playing, 60s)) throw std::runtime_error("no next hand");
+    for (Millis left = 60s; !BenchRig::playing(); left -= BenchRig::kFrame) {
+        if (left <= 0ms) throw std::runtime_error("no next hand");
+        step();
+    }
     EventDispatcher::getInstance().dispatch(AskAi{.on = true});
 }
 

@@ -5,6 +5,9 @@
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
+#include "screens/table/room_controller.h"
+#include "standin/accounts.h"
+#include "ui/layers/base_state.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
@@ -12,6 +15,8 @@ namespace {
 
 constexpr std::string_view kSite = "http://127.0.0.1:8080";
 constexpr int kGatePort = 7400;
+/// A new player's coins, which every table's first level takes.
+constexpr Coins kStartCoins = 20'000;
 
 standin::ServerOptions serverOptions(std::uint64_t seed) {
     return {.seed = seed, .addresses = {.webHost = std::string(kSite), .gateHost = "127.0.0.1", .gatePort = kGatePort}};
@@ -80,11 +85,41 @@ bool BenchRig::resultShown() {
            windows.containsWindowByTag(WindowTag::GameOverLosePopu);
 }
 
-bool BenchRig::sitDown() {
+void BenchRig::closeResult() {
+    if (!WindowManager::hasInstance()) return;
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverLosePopu);
+}
+
+void BenchRig::topUpCoins() {
+    standin::Account* account = server.accounts().find(MyUserData->id.get());
+    if (!account || account->money >= kStartCoins) return;
+    account->money = kStartCoins;
+    MyUserData->setMoney(kStartCoins);
+}
+
+RoomController* BenchRig::room() {
+    auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
+    return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;
+}
+
+bool BenchRig::sitDown(GameType rules) {
     if (!runUntil(signedInLobby, 10s)) return false;
     run(1s);
-    app->rooms.requestEnterRoom(GameType::GBMJ, true);
-    return runUntil(playing, 60s);
+    topUpCoins();
+    app->rooms.requestEnterRoom(rules, true);
+    return runUntil([rules] { return playing() && G_RoomCfg->gameType.get() == rules; }, 60s);
+}
+
+bool BenchRig::leaveTable() {
+    // A hand must be over before the player may leave.
+    if (!runUntil([] { return !playing(); }, 20min)) return false;
+    closeResult();
+    if (RoomController* controller = room()) controller->onBack();
+    if (!runUntil([] { return signedInLobby() && !room(); }, 10s)) return false;
+    // What the lobby asks for when it opens.
+    run(1s);
+    return true;
 }
 
 } // namespace mj

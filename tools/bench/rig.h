@@ -11,6 +11,8 @@
 
 namespace mj {
 
+class RoomController;
+
 class BenchRig {
 public:
     static constexpr Millis kFrame = 16ms;
@@ -37,8 +39,16 @@ public:
     static bool playing();
     /// The result popup of the hand, if one is open.
     static bool resultShown();
-    /// Sends the player to a Guobiao table, and returns once a hand is being dealt there.
-    bool sitDown();
+    static void closeResult();
+    /// The room the player is in, if any.
+    static RoomController* room();
+    /// Sends the player from the lobby to a table of these rules, and returns once a hand is being dealt there.
+    bool sitDown(GameType rules);
+    /// Gives the player a new player's coins again when he has fewer, as many hands lost would leave him unable to
+    /// play on.
+    void topUpCoins();
+    /// Lets the running hand end, and takes the player from the table back to the signed-in lobby.
+    bool leaveTable();
 
     standin::Server server;
 
