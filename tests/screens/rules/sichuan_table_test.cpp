@@ -114,5 +114,36 @@ TEST_F(SichuanTable, ABloodBattleWinnerLaysDownOrTakesTheTile) {
     EXPECT_EQ(again.handTiles().size(), 14u);
 }
 
+TEST_F(SichuanTable, TheOppositeWinnerLiesInItsOwnPerspective) {
+    ScCardPanel& top = panelAt(SEAT_3, GameType::SCXZMJ, "123m 456m 789m 11p 23p 4p");
+    top.onXuezhanHuPai(false, parseTile("4p"), false);
+    const std::vector<Card*> laid = top.handTiles();
+    ASSERT_EQ(laid.size(), 14u);
+    const float step = top.coord().extraCardDiff.x;
+    for (std::size_t k = 0; k + 1 < laid.size(); ++k) {
+        const int place = static_cast<int>(k) + 1;
+        EXPECT_FLOAT_EQ(laid[k]->getTileScale(), 1.2F) << place;
+        // Each enlarged tile steps on by its own width, and moves right as its place asks.
+        if (k == 0) continue;
+        const float moved = hand::farFaceDownShift(place) - hand::farFaceDownShift(place - 1);
+        EXPECT_NEAR(laid[k]->getOriginPos().x - laid[k - 1]->getOriginPos().x,
+                    step * laid[k - 1]->getSize().width + moved, 0.01F)
+            << place;
+    }
+    // The winning tile: small, its face squeezed, and no gap before it.
+    const Card& won = *laid.back();
+    const Card& before = *laid[12];
+    EXPECT_EQ(won.getValue(), parseTile("4p"));
+    EXPECT_FLOAT_EQ(won.getTileScale(), ScCardPanel::kFaceUpScale);
+    ASSERT_NE(won.getCardImage(), nullptr);
+    EXPECT_EQ(won.getCardImage()->getScale(), ScCardPanel::kFaceUpFace);
+    EXPECT_NEAR(won.getOriginPos().x - before.getOriginPos().x,
+                step * before.getSize().width - hand::farFaceDownShift(13), 0.01F);
+
+    // Laid down face up at the hand's end, the same seat takes the common style.
+    top.onGameOver(parseTiles("123m 456m 789m 11p 23p 4p"), parseTile("4p"));
+    for (const Card* tile : top.handTiles()) EXPECT_FLOAT_EQ(tile->getTileScale(), top.coord().extraCardScale);
+}
+
 } // namespace
 } // namespace mj

@@ -52,9 +52,20 @@ void ScCardPanel::judgeOutCardBeHued(std::optional<Tile> winningTile) {
 
 Card& ScCardPanel::createOneExtraHandCard(Tile value, const std::string& bgFrame, const std::string& faceFormat,
                                           bool isLast, bool isMing, int place) {
-    // The opposite seat's won hand lies in one even row, without the gap before a drawn tile.
-    const bool wonAcross = seat() == SEAT_3 && !isMing;
-    return CardPanel::createOneExtraHandCard(value, bgFrame, faceFormat, wonAcross ? false : isLast, isMing, place);
+    if (seat() != SEAT_3 || isMing)
+        return CardPanel::createOneExtraHandCard(value, bgFrame, faceFormat, isLast, isMing, place);
+    // The opposite seat's won hand lies in one even row, without the gap before a drawn tile, and in that seat's
+    // own perspective: the winning tile small with its face squeezed, the others enlarged and closed up.
+    Card& tile = placeExtraHandCard(value, bgFrame, faceFormat, place, {});
+    if (value.isHidden()) {
+        adapterGaiCardForSeat3(tile, place);
+    } else {
+        tile.setScale(kFaceUpScale);
+        tile.scaleCardTo(kFaceUpFace.x, kFaceUpFace.y);
+        tile.shiftCardMove(kFaceUpShift.x, kFaceUpShift.y);
+    }
+    advanceExtraHandCard(tile, place);
+    return tile;
 }
 
 } // namespace mj

@@ -9,6 +9,11 @@ namespace mj {
 
 class ScCardPanel : public CardPanel {
 public:
+    /// The face-up tile of the opposite seat's won hand: its size, its face's size and the face's place.
+    static constexpr float kFaceUpScale = 0.85F;
+    static constexpr Vec2 kFaceUpFace{0.8F, 0.65F};
+    static constexpr Vec2 kFaceUpShift{-1, -6};
+
     using CardPanel::CardPanel;
 
     void onAddCard(Tile value, Tiles flowers) override;

@@ -426,20 +426,39 @@ void CardPanel::reDrawExtraHandCards(const Tiles& values, bool isMing) {
 
 Card& CardPanel::createOneExtraHandCard(Tile value, const std::string& bgFrame, const std::string& faceFormat,
                                         bool isLast, bool /*isMing*/, int place) {
-    if (!m_handCardPos) resetHandCardPosAndLayer();
     const Vec2 gap = isLast ? m_coord.addCardDiff : Vec2{};
     const hand::MeldArt art = hand::meldArt(m_seat, place);
-    const Vec2 at = *m_handCardPos + m_coord.extraToHandDiff + gap + Vec2{art.shiftX, 0};
-    Card& tile = m_melds.addTile(value, bgFrame, faceFormat, art.faceIndex, place, at, m_melds.level());
+    Card& tile = placeExtraHandCard(value, bgFrame, faceFormat, place, gap + Vec2{art.shiftX, 0});
     if (m_seat == SEAT_1) {
         tile.setScale(1.2F);
         tile.shiftCardMove(art.faceOffset.x, art.faceOffset.y);
         tile.scaleCardTo(0.9F, 0.9F);
     }
+    advanceExtraHandCard(tile, place, gap);
+    return tile;
+}
+
+Card& CardPanel::placeExtraHandCard(Tile value, const std::string& bgFrame, const std::string& faceFormat, int place,
+                                    Vec2 offset) {
+    if (!m_handCardPos) resetHandCardPosAndLayer();
+    const hand::MeldArt art = hand::meldArt(m_seat, place);
+    const Vec2 at = *m_handCardPos + m_coord.extraToHandDiff + offset;
+    Card& tile = m_melds.addTile(value, bgFrame, faceFormat, art.faceIndex, place, at, m_melds.level());
     m_cardsVector.emplace_back(tile);
+    return tile;
+}
+
+void CardPanel::advanceExtraHandCard(const Card& tile, int place, Vec2 gap) {
     *m_handCardPos += hand::meldStep(m_coord, tile.getSize()) + gap;
     m_melds.stepLevel(place);
-    return tile;
+}
+
+void CardPanel::adapterGaiCardForSeat3(Card& tile, int place) {
+    if (m_seat != SEAT_3) return;
+    tile.setScale(1.2F);
+    tile.scaleCardTo(0.783F, 0.65F);
+    const Vec2 at = tile.getOriginPos();
+    tile.setOriginPos(at.x + hand::farFaceDownShift(place), at.y);
 }
 
 // The river

@@ -175,6 +175,14 @@ public:
 protected:
     CardPanelHost& host() const { return m_host; }
 
+    /// A tile of a hand laid down, at the hand's cursor moved by `offset`, in meld art, scale and level.
+    Card& placeExtraHandCard(Tile value, const std::string& bgFrame, const std::string& faceFormat, int place,
+                             Vec2 offset);
+    /// Moves the laid-down hand's cursor past that tile, as it is drawn, and on by `gap`.
+    void advanceExtraHandCard(const Card& tile, int place, Vec2 gap = {});
+    /// The opposite seat's face-down tile of a laid-down hand, in that seat's perspective; other seats keep theirs.
+    void adapterGaiCardForSeat3(Card& tile, int place);
+
 private:
     std::optional<std::size_t> raisedIndex() const;
     Card* touchedCard(Vec2 point, std::optional<std::size_t> raised, std::size_t& index) const;

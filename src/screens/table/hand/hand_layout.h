@@ -8,6 +8,7 @@
 #include "screens/table/table_coord.h"
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,13 @@ Vec2 meldStep(const SeatCardCoord& coord, Size body);
 Vec2 meldLift(const SeatCardCoord& coord, Size body);
 /// The level after a tile at `place`: seat 2 goes down with every tile, seat 3 from its fifth.
 int nextMeldLevel(LocalSeat seat, int place, int level);
+
+/// How far right the opposite seat's face-down tile at `place` of a laid-down row moves, so that the enlarged
+/// tiles close up towards the far end.
+constexpr float farFaceDownShift(int place) {
+    constexpr float kShift[] = {0, 2, 4, 4, 6, 2, 3, 5, 7, 7, 9, 10, 10, 10, 10};
+    return place >= 1 && place <= static_cast<int>(std::size(kShift)) ? kShift[place - 1] : 0;
+}
 
 /// A laid-down hand goes on numbering after the melds: the group and slot of its `k`-th tile (from 1).
 struct LaidDownSlot {
