@@ -9,6 +9,7 @@
 #include "engine/pictures.h"
 #include "engine/res_text.h"
 #include "engine/services.h"
+#include "engine/system.h"
 #include "platform/renderer.h"
 
 namespace mj {
@@ -25,7 +26,10 @@ Engine::Engine(Display& display, const EngineOptions& options) : m_display(displ
     globals.create(GameRandom, options.seed);
     globals.create<Scheduler>();
     if (options.devices) globals.create<Services>(*options.devices, SystemInfo{options.dataFolder});
-    globals.create<Pictures>(assetDirectory(), options.dataFolder, display.layoutScale());
+    // A picture's name leads into the device's picture storage, where fetched and unpacked pictures lie.
+    globals.create<Pictures>(assetDirectory(),
+                             options.dataFolder.empty() ? std::string{} : System::imageStorageOf(options.dataFolder),
+                             display.layoutScale());
     globals.create<TextDefaults>();
     globals.create<Stage>(display.surfaceSize(), display.layoutScale());
     globals.create<Keyboard>(&display);

@@ -44,13 +44,16 @@ public:
 
     // Folders end with "/". They exist once something has been written to them with `writeFile` or `moveFile`.
 
-    static std::string getStorageImagePath() { return storage("images"); }
+    static std::string getStorageImagePath() { return imageStorageOf(getInstance().m_info.dataDirectory); }
     static std::string getStorageAudioPath() { return storage("audio"); }
     static std::string getStorageUpdatePath() { return storage("update"); }
     static std::string getStorageDictPath() { return storage("dict"); }
     static std::string getStorageLogPath() { return storage("log"); }
     static std::string getStorageUserPath() { return storage("user"); }
     static std::string getStorageTempPath() { return storage("temp"); }
+
+    /// Where the device keeps the pictures it fetches and unpacks, below a data folder.
+    static std::string imageStorageOf(const std::string& dataDirectory) { return dataDirectory + "/images/"; }
 
     static bool removeFile(const std::string& path);
     static bool moveFile(const std::string& from, const std::string& to);

@@ -54,7 +54,8 @@ void ScDetailPage::fill(const HandRecord& record) {
             auto& avatar = head->add<Mask>(seat.iUserData->getHeadName(), "inviteFriend/head_mask.png");
             avatar.setSize(frame.width - kAvatarInset, frame.height - kAvatarInset);
             avatar.setAlign(kAlignCenter);
-            seat.iUserData->headName.bind(avatar, [&avatar](const std::string& name) { avatar.setFile(name); });
+            // As at the seats: a picture not yet on the phone is fetched, and shows when it arrives.
+            seat.iUserData->bindHead(avatar, [&avatar](const std::string& name) { avatar.setFile(name); });
         }
         if (DrawingBase* tiles = page->tryFind(fmt::format("view_detail_handcards_{}", *slot)); tiles && m_drawTiles) {
             m_drawTiles(seat, *tiles);

@@ -16,8 +16,9 @@ struct SeatResult {
     LocalSeat iLocalSeatId;
     /// Money was won; a change of 0 is no win.
     bool iWin = false;
-    /// Shared with the seat, which a reconnect may end before the popup does.
-    std::shared_ptr<const UserData> iUserData;
+    /// Shared with the seat, which a reconnect may end before the popup does. A result that shows the player's
+    /// picture may fetch it, which writes the record.
+    std::shared_ptr<UserData> iUserData;
 };
 
 struct HandRecord {

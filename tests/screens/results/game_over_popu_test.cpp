@@ -1,26 +1,32 @@
 #include "screens/results/game_over_popu.h"
 
 #include "app/native/native_event.h"
+#include "base/files.h"
 #include "base/json.h"
 #include "engine/event_dispatcher.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
 #include "model/table/room_config.h"
+#include "platform/bitmap.h"
 #include "screens/table/card.h"
 #include "screens/table/room_messages.h"
 #include "support/journey/game_test.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/mask.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <functional>
 #include <limits>
 
 namespace mj {
 namespace {
+
+namespace fs = std::filesystem;
 
 class ResultPopup : public GameTest {
 protected:
@@ -253,6 +259,35 @@ TEST_F(ResultPopup, ASichuanResultShowsTheOthersOnItsDetailPageAndSwapsBack) {
     EXPECT_FALSE(at("img_bg/view_detail")->getVisible());
     EXPECT_TRUE(at("girl")->getVisible());
     EXPECT_EQ(dynamic_cast<Text*>(at("img_bg/btn_detail/tv_detail_title"))->getText(), "详  情");
+}
+
+TEST_F(ResultPopup, ASichuanDetailHeadFetchesAPictureTheDeviceLacks) {
+    auto record = hand(100);
+    record->gameType = GameType::SCXLMJ;
+    record->iResult.iHuCard.reset();
+    const std::string url = "http://pictures.test/right.png";
+    for (auto& [user, seat] : record->players)
+        if (seat.iLocalSeatId == SEAT_2) {
+            seat.iUserData->id.set(UserId{502});
+            seat.iUserData->setHeadUrl(url);
+        }
+    const std::string picture = fs::temp_directory_path() / "sichuan-detail-head.png";
+    ASSERT_TRUE(Bitmap::filled({8, 8}, Color{200, 40, 40, 255}).savePng(picture));
+    machine.http.answer("pictures.test/right.png", readFile(picture).value_or(""));
+    fs::remove(picture);
+
+    GameOverWinPopu& popup = open(record);
+    DrawingBase* head = popup.tryFind("img_bg/view_detail/btn_detail_head_2");
+    ASSERT_NE(head, nullptr);
+    Mask* avatar = nullptr;
+    for (DrawingBase* child : head->getChildren())
+        if (auto* mask = dynamic_cast<Mask*>(child)) avatar = mask;
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->getFile(), "common/female.png") << "the default shows while the picture is fetched";
+    EXPECT_TRUE(advanceUntil([&] { return avatar->getFile().starts_with(kHeadImageFolder); }));
+    const auto asked = std::count_if(machine.http.requests.begin(), machine.http.requests.end(),
+                                     [&](const HttpRequest& request) { return request.url == url; });
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace
