@@ -58,7 +58,7 @@ ShanghaiStakes Shanghai::stakes() const {
             .iSH_DiFen = kBasePoints,
             .iSH_HuaZhi = kFlowerPoints,
             .iSH_HuangZhuang = m_huangFan,
-            .iSH_KaiBao = m_kaiBao};
+            .iSH_KaiBao = m_kaiBao ? 1 : 0};
 }
 
 std::optional<Score> Shanghai::score(const HandState& state, const Win& win, const TileCounts& concealed) const {

@@ -34,6 +34,9 @@ TEST(Reading, MissingFieldsTakeTheirFallbacks) {
     EXPECT_EQ(read<ReconnSuccess>("i25").iMyDoubleNum, 1);
     EXPECT_EQ(read<DealCardBd>("", GDMJ).iBankSeatId, ServerSeat{0});
     EXPECT_FALSE(read<DealCardBd>("", SHMJ).iCurQuan);
+    // A Shanghai deal that stops before its kai-bao flag says neither yes nor no.
+    EXPECT_EQ(read<DealCardBd>("s9 s2 s20 s3 s5 s7", SHMJ).shanghai.iSH_KaiBao, -1);
+    EXPECT_EQ(read<DealCardBd>("s9 s2 s20 s3 s5 s7 s0", SHMJ).shanghai.iSH_KaiBao, 0);
     EXPECT_FALSE(read<RoomInfoBd>("i9").iPlayType);
     EXPECT_TRUE(read<TramissionBd>("i1 'oops'").iInfoTb.isObject());
 }

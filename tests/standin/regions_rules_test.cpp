@@ -178,7 +178,7 @@ TEST_F(RegionsTable, ADrawnShanghaiHandDoublesTheWinsToComeAndAPairOfDiceOpensTh
     me.forget();
     me.send(ReadyReq{});
     const DealCardBd deal = awaited<DealCardBd>();
-    EXPECT_TRUE(deal.shanghai.iSH_KaiBao);
+    EXPECT_EQ(deal.shanghai.iSH_KaiBao, 1);
     EXPECT_EQ(deal.shanghai.iSH_HuangZhuang, 0);
     EXPECT_EQ(deal.iSH_ShaiziNum1, 3);
     EXPECT_TRUE(awaited<StopRoundBd>().isDrawn());

@@ -34,13 +34,13 @@ struct FriendRoomBillEntry {
     void wire(Wire& io);
 };
 
-/// What a Shanghai hand is played for.
+/// What a Shanghai hand is played for. A value the server left out is −1, which the table does not show.
 struct ShanghaiStakes {
-    int iSH_LeZi = 0;        ///< the cap on points
-    int iSH_DiFen = 0;       ///< base points
-    int iSH_HuaZhi = 0;      ///< the value of a flower
-    int iSH_HuangZhuang = 0; ///< drawn hands that still double a win
-    bool iSH_KaiBao = false; ///< the dice double this hand
+    int iSH_LeZi = -1;        ///< the cap on points
+    int iSH_DiFen = -1;       ///< base points
+    int iSH_HuaZhi = -1;      ///< the value of a flower
+    int iSH_HuangZhuang = -1; ///< drawn hands that still double a win
+    int iSH_KaiBao = -1;      ///< 1 when the dice double this hand, any other value when they do not
 
     void wire(Wire& io);
 };

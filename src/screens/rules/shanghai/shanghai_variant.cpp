@@ -33,7 +33,7 @@ void ShanghaiVariant::showStakes(const ShanghaiStakes& stakes) {
     RoomConfig& room = *G_RoomCfg;
     room.huaFen.set(stakes.iSH_HuaZhi);
     room.huangZhuang.set(stakes.iSH_HuangZhuang);
-    room.kaiBao.set(stakes.iSH_KaiBao ? 1 : 0);
+    room.kaiBao.set(stakes.iSH_KaiBao);
 }
 
 void ShanghaiVariant::afterDealCardBd(RoomController& room, const DealCardBd& deal) {
