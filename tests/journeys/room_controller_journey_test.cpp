@@ -21,7 +21,7 @@
 #include "screens/table/room_controller.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
-#include "support/journey/game_test.h"
+#include "support/journey/table_journey.h"
 #include "ui/layers/base_state.h"
 #include "ui/tool_kit.h"
 #include "ui/widgets/image.h"
@@ -140,7 +140,7 @@ public:
     void setSeatInfo(LocalSeat) override {}
 };
 
-class RoomControllerJourney : public GameTest {
+class RoomControllerJourney : public TableJourney {
 protected:
     ~RoomControllerJourney() override { registerRoomVariants(); }
 
@@ -162,19 +162,11 @@ protected:
         g_calls.clear();
         startGame();
         useNotingSeats();
-        ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
-        advance(1s);
-        app->rooms.requestEnterRoom(GameType::GBMJ, true);
-        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
     }
 
-    static RoomController& room() {
-        auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
-        return dynamic_cast<RoomController&>(*state->getController());
-    }
-    static NotingSeat& seatAt(LocalSeat seat) { return dynamic_cast<NotingSeat&>(*room().getPlayer(seat)); }
-
-    standin::Table& table() { return *server.rooms().tableOf(MyUserData->id.get()); }
+    static NotingSeat& seatAt(LocalSeat seat) { return dynamic_cast<NotingSeat&>(*room()->getPlayer(seat)); }
 
     static long count(std::string_view call) { return std::ranges::count(g_calls, std::string(call)); }
 };
@@ -202,15 +194,15 @@ TEST_F(RoomControllerJourney, FlowersReachTheSeatsBeforeTheDealEndsAndTheWallIsT
 TEST_F(RoomControllerJourney, APlayerOnAnImpossibleSeatOrOnMineIsNotSeated) {
     sit();
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
-    const UserId me = MyUserData->id.get();
+    const UserId myId = MyUserData->id.get();
     const std::string nick = MyUserData->nick.get();
     const auto infos = count("1 info");
-    server.push(me, UserEnterBd{.player = {.iUserId = UserId{99001}, .iSeatId = ServerSeat{7}}});
-    server.push(me, UserEnterBd{.player = {.iUserId = UserId{99002}, .iSeatId = G_RoomCfg->mySeat.get()}});
+    server.push(myId, UserEnterBd{.player = {.iUserId = UserId{99001}, .iSeatId = ServerSeat{7}}});
+    server.push(myId, UserEnterBd{.player = {.iUserId = UserId{99002}, .iSeatId = G_RoomCfg->mySeat.get()}});
     advance(200ms);
-    EXPECT_EQ(room()._converUserToSeat(UserId{99001}), std::nullopt);
-    EXPECT_EQ(room()._converUserToSeat(UserId{99002}), std::nullopt);
-    EXPECT_EQ(room()._converUserToSeat(me), SEAT_1);
+    EXPECT_EQ(room()->_converUserToSeat(UserId{99001}), std::nullopt);
+    EXPECT_EQ(room()->_converUserToSeat(UserId{99002}), std::nullopt);
+    EXPECT_EQ(room()->_converUserToSeat(myId), SEAT_1);
     EXPECT_EQ(MyUserData->nick.get(), nick);
     EXPECT_EQ(count("1 info"), infos);
 }
@@ -218,10 +210,10 @@ TEST_F(RoomControllerJourney, APlayerOnAnImpossibleSeatOrOnMineIsNotSeated) {
 TEST_F(RoomControllerJourney, ChatFromAStrangerIsDroppedAndFromASeatIsKept) {
     sit();
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
-    const UserId me = MyUserData->id.get();
-    const UserId right = room().seatModel(SEAT_2).user->id.get();
-    server.push(me, UserChat{.iUserId = UserId{99003}, .iChatInfo = "谁"});
-    server.push(me, UserChat{.iUserId = right, .iChatInfo = "你好"});
+    const UserId myId = MyUserData->id.get();
+    const UserId right = room()->seatModel(SEAT_2).user->id.get();
+    server.push(myId, UserChat{.iUserId = UserId{99003}, .iChatInfo = "谁"});
+    server.push(myId, UserChat{.iUserId = right, .iChatInfo = "你好"});
     advance(200ms);
     ASSERT_EQ(G_RoomCfg->chatHistory->size(), 1u);
     EXPECT_EQ(G_RoomCfg->chatHistory->front().chatInfo, "你好");
@@ -231,25 +223,25 @@ TEST_F(RoomControllerJourney, ChatFromAStrangerIsDroppedAndFromASeatIsKept) {
 TEST_F(RoomControllerJourney, AChangeOfTableKeepsTheSeatsAndAnotherGameTypeRemakesThem) {
     sit();
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
-    RoomSeat* first = room().getPlayer(SEAT_2);
+    RoomSeat* first = room()->getPlayer(SEAT_2);
     LoginRoomRsp again{.iConfig = {.iGameType = GameType::GBMJ}, .iMySeatId = G_RoomCfg->mySeat.get()};
-    room().onEnsureGameType(again);
-    EXPECT_EQ(room().getPlayer(SEAT_2), first);
-    EXPECT_EQ(room().variant()->type(), GameType::GBMJ);
+    room()->onEnsureGameType(again);
+    EXPECT_EQ(room()->getPlayer(SEAT_2), first);
+    EXPECT_EQ(room()->variant()->type(), GameType::GBMJ);
 
     // Another rule set: the Guobiao seats go, and the new rule set's are made.
     const Handle<RoomSeat> guobiaoSeat = *first;
     LoginRoomRsp other{.iConfig = {.iGameType = GameType::GDMJ}, .iMySeatId = G_RoomCfg->mySeat.get()};
-    room().onEnsureGameType(other);
+    room()->onEnsureGameType(other);
     EXPECT_FALSE(guobiaoSeat);
-    ASSERT_NE(room().variant(), nullptr);
-    EXPECT_EQ(room().variant()->type(), GameType::GDMJ);
+    ASSERT_NE(room()->variant(), nullptr);
+    EXPECT_EQ(room()->variant()->type(), GameType::GDMJ);
 }
 
 TEST_F(RoomControllerJourney, AReconnectRebuildsTheSeatsAndLightsTheSeatThatMustDiscard) {
     sit();
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
-    const UserId me = MyUserData->id.get();
+    const UserId myId = MyUserData->id.get();
     struct Case {
         int mine;
         std::array<int, 3> others;
@@ -267,15 +259,15 @@ TEST_F(RoomControllerJourney, AReconnectRebuildsTheSeatsAndLightsTheSeatThatMust
                                .iMyHandCardTb = Tiles(static_cast<std::size_t>(each.mine), Tile{0x11})};
         for (int other = 0; other < 3; ++other) {
             const LocalSeat seat{other + 2};
-            snapshot.iOtherPlayers.push_back({.iUserId = room().seatModel(seat).user->id.get(),
+            snapshot.iOtherPlayers.push_back({.iUserId = room()->seatModel(seat).user->id.get(),
                                               .iSeatId = G_RoomCfg->getServerSeatId(seat),
                                               .iHandCount = each.others[static_cast<std::size_t>(other)]});
         }
-        RoomSeat* before = room().getPlayer(SEAT_3);
+        RoomSeat* before = room()->getPlayer(SEAT_3);
         g_calls.clear();
-        room().onEnsureGameType(snapshot);
-        EXPECT_NE(room().getPlayer(SEAT_3), before);
-        EXPECT_EQ(room().enterType(), EnterType::ET_RECONN);
+        room()->onEnsureGameType(snapshot);
+        EXPECT_NE(room()->getPlayer(SEAT_3), before);
+        EXPECT_EQ(room()->enterType(), EnterType::ET_RECONN);
         EXPECT_EQ(G_RoomCfg->remainNum.get(), 60);
         EXPECT_EQ(G_RoomCfg->lastOutPlayer.get(), std::nullopt);
         EXPECT_EQ(count("clock 3 waits 10"), 1);
@@ -286,14 +278,14 @@ TEST_F(RoomControllerJourney, AReconnectRebuildsTheSeatsAndLightsTheSeatThatMust
             EXPECT_EQ(count(each.clock), 1) << each.mine;
         EXPECT_EQ(count(fmt::format("1 rebuilt {}", each.mine)), 1);
     }
-    EXPECT_EQ(room()._converUserToSeat(me), SEAT_1);
+    EXPECT_EQ(room()->_converUserToSeat(myId), SEAT_1);
 }
 
 TEST_F(RoomControllerJourney, EverySeatedPlayerSeesTheEndOfTheHand) {
     sit();
-    ASSERT_TRUE(advanceUntil([] { return room().handEnding().lastRecord() != nullptr; }, 600s));
+    ASSERT_TRUE(advanceUntil([] { return room()->handEnding().lastRecord() != nullptr; }, 600s));
     for (LocalSeat seat : kLocalSeats) EXPECT_EQ(count(fmt::format("{} over", seat.value)), 1) << seat.value;
-    EXPECT_FALSE(room().seatModel(SEAT_1).game->isPlaying.get());
+    EXPECT_FALSE(room()->seatModel(SEAT_1).game->isPlaying.get());
     // After the end's animation no result popup is there to lead on, so the player's ready view comes back.
     advance(10s);
     const auto last = std::ranges::find_if(g_calls.rbegin(), g_calls.rend(), [](const std::string& call) {
@@ -314,9 +306,9 @@ TEST_F(RoomControllerJourney, ALevelGainedShowsItsCoinsInsideTheLevelUpAndTheyGo
         return nullptr;
     };
     Handle<Upgradecoinshow> show;
-    ASSERT_TRUE(advanceUntil([&] { return (show = findShow(room())) != nullptr; }, 600s));
+    ASSERT_TRUE(advanceUntil([&] { return (show = findShow(*room())) != nullptr; }, 600s));
     EXPECT_EQ(show->getLevel(), -1);
-    EXPECT_EQ(show->getParent()->getParent(), &room()) << "inside the level-up animation";
+    EXPECT_EQ(show->getParent()->getParent(), room()) << "inside the level-up animation";
     ASSERT_NE(show->row(), nullptr);
     std::vector<std::string> pictures;
     for (DrawingBase* picture : show->row()->getChildren())
@@ -336,7 +328,7 @@ TEST_F(RoomControllerJourney, TheTablesAnimationsEndWithItWithoutCallingBack) {
     const Handle<AnimationBase> dice = anims.play(AnimationTag::ShaiZi, ShaiziParams{.onComplete = [&] { ++calls; }});
     ASSERT_TRUE(check);
     ASSERT_TRUE(dice);
-    room().leaveToLobby();
+    room()->leaveToLobby();
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
     EXPECT_FALSE(check);
     EXPECT_FALSE(dice);
@@ -348,8 +340,8 @@ TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {
     sit();
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
     advance(100ms);
-    const UserId me = MyUserData->id.get();
-    server.push(me, UserCancelReadyBd{.iUserId = room().seatModel(SEAT_3).user->id.get()});
+    const UserId myId = MyUserData->id.get();
+    server.push(myId, UserCancelReadyBd{.iUserId = room()->seatModel(SEAT_3).user->id.get()});
     advance(100ms);
     EXPECT_EQ(G_RoomCfg->readyCount.get(), 3);
     auto digits = [this] {
@@ -364,7 +356,7 @@ TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {
     advance(20s);
     EXPECT_EQ(digits(), "room/awardNum/win0.png room/awardNum/win0.png");
 
-    server.push(me, UserReadyBd{.iUserId = room().seatModel(SEAT_3).user->id.get()});
+    server.push(myId, UserReadyBd{.iUserId = room()->seatModel(SEAT_3).user->id.get()});
     advance(100ms);
     EXPECT_FALSE(isShown("readyTip/time_view"));
 }
@@ -372,14 +364,14 @@ TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {
 TEST_F(RoomControllerJourney, PropsTrusteeshipAndMoneyNoticesReachTheirSeats) {
     sit();
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));
-    const UserId me = MyUserData->id.get();
-    UserData& right = *room().seatModel(SEAT_2).user;
-    const UserId opposite = room().seatModel(SEAT_3).user->id.get();
+    const UserId myId = MyUserData->id.get();
+    UserData& right = *room()->seatModel(SEAT_2).user;
+    const UserId opposite = room()->seatModel(SEAT_3).user->id.get();
     right.setMoney(1000);
 
     // A first target of -1 throws nothing, but the prop is paid for all the same.
-    server.push(me, UserProp{.mid = right.id.get(), .changeMoney = 200, .data = {{.tagmid = UserId{-1}, .pid = 3}}});
-    server.push(me, UserProp{.mid = right.id.get(), .changeMoney = 100, .data = {{.tagmid = opposite, .pid = 5}}});
+    server.push(myId, UserProp{.mid = right.id.get(), .changeMoney = 200, .data = {{.tagmid = UserId{-1}, .pid = 3}}});
+    server.push(myId, UserProp{.mid = right.id.get(), .changeMoney = 100, .data = {{.tagmid = opposite, .pid = 5}}});
     advance(200ms);
     EXPECT_EQ(right.money.get(), 700);
     EXPECT_EQ(count("2 throws 3 at 3"), 0);
@@ -387,22 +379,22 @@ TEST_F(RoomControllerJourney, PropsTrusteeshipAndMoneyNoticesReachTheirSeats) {
 
     // Only the player's own trusteeship is announced by a sound.
     const int before = machine.audio.timesPlayed(Effects::AudioTwoGuan);
-    server.push(me, UserAiBd{.iUserId = right.id.get(), .iAiType = true});
-    server.push(me, UserAiBd{.iUserId = me, .iAiType = false});
+    server.push(myId, UserAiBd{.iUserId = right.id.get(), .iAiType = true});
+    server.push(myId, UserAiBd{.iUserId = myId, .iAiType = false});
     advance(200ms);
     EXPECT_EQ(machine.audio.timesPlayed(Effects::AudioTwoGuan), before);
-    EXPECT_TRUE(room().seatModel(SEAT_2).game->isAi.get());
-    server.push(me, UserAiBd{.iUserId = me, .iAiType = true});
+    EXPECT_TRUE(room()->seatModel(SEAT_2).game->isAi.get());
+    server.push(myId, UserAiBd{.iUserId = myId, .iAiType = true});
     advance(200ms);
     EXPECT_EQ(machine.audio.timesPlayed(Effects::AudioTwoGuan), before + 1);
 
     // A notice without money, or that is no JSON, changes nothing.
-    server.push(me, NoticeMoneyChangeRsp{
-                        .iUserInfoJsons = {fmt::format(R"({{"UID": {}}})", right.id.get().value), "{oops",
-                                           fmt::format(R"({{"UID": "{}", "MONEY": "4321"}})", opposite.value)}});
+    server.push(myId, NoticeMoneyChangeRsp{
+                          .iUserInfoJsons = {fmt::format(R"({{"UID": {}}})", right.id.get().value), "{oops",
+                                             fmt::format(R"({{"UID": "{}", "MONEY": "4321"}})", opposite.value)}});
     advance(200ms);
     EXPECT_EQ(right.money.get(), 700);
-    EXPECT_EQ(room().seatModel(SEAT_3).user->money.get(), 4321);
+    EXPECT_EQ(room()->seatModel(SEAT_3).user->money.get(), 4321);
 }
 
 class FriendRoomJourney : public RoomControllerJourney {
@@ -430,7 +422,7 @@ protected:
         for (FriendRoomBillEntry& each : entry.iConfig.iFriendRoomBillInfo)
             if (!each.id.valid()) each.id = MyUserData->id.get();
         G_RoomCfg->friendRoomInfo.set(entry.iConfig.iFriendRoomInfo);
-        room().onEnsureGameType(entry);
+        room()->onEnsureGameType(entry);
     }
 };
 
@@ -442,7 +434,7 @@ TEST_F(FriendRoomJourney, TheBillOfAnEntryIsTakenInSeatOrderWhateverTheOrderOfIt
             {.id = local == 1 ? UserId{} : UserId{99010 + local - 1}, .battleScoreList = {local * 10, local * 100}});
     enterFriendRoom(bill);
 
-    const BillPtr& taken = room().friendTable().bill();
+    const BillPtr& taken = room()->friendTable().bill();
     ASSERT_NE(taken, nullptr);
     ASSERT_EQ(taken->count(), 2u);
     EXPECT_EQ(taken->getData()[0], (BillRow{10, 20, 30, 40}));
@@ -477,7 +469,7 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
         bill.push_back({.id = local == 1 ? UserId{} : UserId{99010 + local - 1}, .battleScoreList = scores});
     }
     enterFriendRoom(bill);
-    FriendRoomBillDetailView* sheet = room().friendTable().billSheet();
+    FriendRoomBillDetailView* sheet = room()->friendTable().billSheet();
     ASSERT_NE(sheet, nullptr) << "a bill that came with the entry shows at once";
     const auto& content = sheet->find<ScrollView>("sv_bill_content");
     // Eight numbered rows, of which the two played have their scores; the rest are blank.
@@ -492,7 +484,7 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
     panel.erase(panel.begin(), panel.begin() + static_cast<std::ptrdiff_t>(rows.size()));
     ASSERT_GE(panel.size(), 10u);
     EXPECT_EQ(panel[0], "牌局数");
-    EXPECT_EQ(panel[1], ToolKit::subStr(room().friendTable().bill()->nicks[0], 12));
+    EXPECT_EQ(panel[1], ToolKit::subStr(room()->friendTable().bill()->nicks[0], 12));
     EXPECT_EQ(std::vector(panel.begin() + 5, panel.begin() + 10),
               (std::vector<std::string>{"总", "+15", "-10", "-5", "-10"}));
     // The clock and the room's number make way for the tab.
@@ -513,17 +505,17 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
     // An open sheet is built again, closed, when the next hand's scores come.
     tap("btn_detail");
     advance(400ms);
-    room().friendTable().addResultBillData({20, -20, 0, 0});
+    room()->friendTable().addResultBillData({20, -20, 0, 0});
     advance(50ms);
-    FriendRoomBillDetailView* next = room().friendTable().billSheet();
+    FriendRoomBillDetailView* next = room()->friendTable().billSheet();
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->isOpen());
     EXPECT_EQ(textsBelow(next->find<ScrollView>("sv_bill_content").getContent())[10], "3");
     EXPECT_EQ(textsBelow(next->find<ScrollView>("sv_bill_content").getContent())[11], "+20");
 
     // A new series lets the bill go, and the sheet with it.
-    room().friendTable().clearBillData();
-    EXPECT_EQ(room().friendTable().billSheet(), nullptr);
+    room()->friendTable().clearBillData();
+    EXPECT_EQ(room()->friendTable().billSheet(), nullptr);
     EXPECT_EQ(find<DrawingBase>("room/time_view").getPos().x, 20);
 }
 
@@ -533,7 +525,7 @@ TEST_F(FriendRoomJourney, AnAbsurdNumberOfHandsListsNoMoreRowsThanTheSheetHolds)
                      {.id = UserId{99012}, .battleScoreList = {0}},
                      {.id = UserId{99013}, .battleScoreList = {0}}},
                     2'000'000'000);
-    FriendRoomBillDetailView* sheet = room().friendTable().billSheet();
+    FriendRoomBillDetailView* sheet = room()->friendTable().billSheet();
     ASSERT_NE(sheet, nullptr);
     const auto rows = textsBelow(sheet->find<ScrollView>("sv_bill_content").getContent());
     ASSERT_FALSE(rows.empty());
@@ -543,14 +535,14 @@ TEST_F(FriendRoomJourney, AnAbsurdNumberOfHandsListsNoMoreRowsThanTheSheetHolds)
 TEST_F(FriendRoomJourney, TheMastersFeeIsCreditedEvenWhenItsTextCannotBeRead) {
     enterFriendRoom();
     const Coins before = MyUserData->money.get();
-    room().friendTable().onFriendRoomRewardMasterResp({.iGiverId = UserId{99011},
-                                                       .iMasterId = MyUserData->id.get(),
-                                                       .iTaiFee = 300,
-                                                       .iRoomId = kRoomNumber,
-                                                       .iInfoStr = "{not json"});
+    room()->friendTable().onFriendRoomRewardMasterResp({.iGiverId = UserId{99011},
+                                                        .iMasterId = MyUserData->id.get(),
+                                                        .iTaiFee = 300,
+                                                        .iRoomId = kRoomNumber,
+                                                        .iInfoStr = "{not json"});
     EXPECT_EQ(MyUserData->money.get(), before + 300);
     // Another room's tip changes nothing.
-    room().friendTable().onFriendRoomRewardMasterResp(
+    room()->friendTable().onFriendRoomRewardMasterResp(
         {.iGiverId = UserId{99011}, .iMasterId = MyUserData->id.get(), .iTaiFee = 300, .iRoomId = kRoomNumber + 1});
     EXPECT_EQ(MyUserData->money.get(), before + 300);
 }
@@ -559,7 +551,7 @@ TEST_F(FriendRoomJourney, ATipSendsCoinsFromTheGiversHeadToTheMastersAndTheyEndW
     enterFriendRoom();
     const auto streams = [this] {
         std::vector<AnimationCoinFly*> found;
-        for (DrawingBase* child : room().getChildren())
+        for (DrawingBase* child : room()->getChildren())
             if (auto* fly = dynamic_cast<AnimationCoinFly*>(child)) found.push_back(fly);
         return found;
     };
@@ -569,25 +561,25 @@ TEST_F(FriendRoomJourney, ATipSendsCoinsFromTheGiversHeadToTheMastersAndTheyEndW
                                          .iTaiFee = 300,
                                          .iRoomId = kRoomNumber,
                                          .iInfoStr = names};
-    room().friendTable().onFriendRoomRewardMasterResp(tip);
+    room()->friendTable().onFriendRoomRewardMasterResp(tip);
     ASSERT_EQ(streams().size(), 1U);
     const Handle<AnimationCoinFly> first = streams().front();
     // The giver sits at seat 2; every seat here shows its head at the screen's corner.
     EXPECT_EQ(first->getAbsolutePos(), (Vec2{-20, 250}));
-    EXPECT_EQ(first->getLevel(), room().mySelf()->getLevel() + 1);
+    EXPECT_EQ(first->getLevel(), room()->mySelf()->getLevel() + 1);
     advance(1000ms);
     EXPECT_EQ(first->getChildren().front()->getAbsolutePos(), (Vec2{11, 10}));
 
     // A second tip flies beside the first; a tip from someone who does not sit here flies nowhere.
-    room().friendTable().onFriendRoomRewardMasterResp(tip);
-    room().friendTable().onFriendRoomRewardMasterResp({.iGiverId = UserId{5},
-                                                       .iMasterId = MyUserData->id.get(),
-                                                       .iTaiFee = 300,
-                                                       .iRoomId = kRoomNumber,
-                                                       .iInfoStr = names});
+    room()->friendTable().onFriendRoomRewardMasterResp(tip);
+    room()->friendTable().onFriendRoomRewardMasterResp({.iGiverId = UserId{5},
+                                                        .iMasterId = MyUserData->id.get(),
+                                                        .iTaiFee = 300,
+                                                        .iRoomId = kRoomNumber,
+                                                        .iInfoStr = names});
     EXPECT_EQ(streams().size(), 2U);
     const Handle<AnimationCoinFly> second = streams().back();
-    room().leaveToLobby();
+    room()->leaveToLobby();
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
@@ -596,7 +588,7 @@ TEST_F(FriendRoomJourney, ATipSendsCoinsFromTheGiversHeadToTheMastersAndTheyEndW
 TEST_F(FriendRoomJourney, TheMasterIsAskedBeforeTheRoomIsDissolved) {
     enterFriendRoom();
     G_RoomCfg->isPlaying.set(false);
-    room().onBack();
+    room()->onBack();
     advance(500ms);
     ASSERT_TRUE(isShown("windowManager/MessageBox"));
     EXPECT_EQ(StateChange::currentState(), States::Room);
