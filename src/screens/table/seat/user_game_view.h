@@ -66,7 +66,6 @@ public:
 private:
     void initMineInfo();
     void initOtherInfo();
-    void addRuleBadges();
 
     LocalSeat m_seat;
     UserData& m_user;
