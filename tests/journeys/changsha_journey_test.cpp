@@ -22,6 +22,10 @@ namespace {
 
 class ChangshaJourney : public TableJourney {
 protected:
+    // The rule set's own forms stand beside the fixture's, and hide none of them.
+    using TableJourney::me;
+    using TableJourney::sitWith;
+
     void sitWith(standin::ChosenWall wall) { TableJourney::sitWith(GameType::CSMJ, std::move(wall)); }
 
     static CsPlayer& me() { return TableJourney::me<CsPlayer>(); }

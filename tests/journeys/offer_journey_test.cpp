@@ -16,6 +16,9 @@ namespace {
 
 class OfferJourney : public TableJourney {
 protected:
+    // The rule set's own forms stand beside the fixture's, and hide none of them.
+    using TableJourney::sitWith;
+
     void sitWith(standin::ChosenWall wall) { TableJourney::sitWith(GameType::GBMJ, std::move(wall)); }
 
     /// The hand in order, as the server keeps it.

@@ -22,6 +22,10 @@ namespace {
 
 class WuhanJourney : public TableJourney {
 protected:
+    // The rule set's own forms stand beside the fixture's, and hide none of them.
+    using TableJourney::me;
+    using TableJourney::sitWith;
+
     void sitWith(standin::ChosenWall wall) { TableJourney::sitWith(GameType::WHMJ, std::move(wall)); }
 
     static WhPlayer& me() { return TableJourney::me<WhPlayer>(); }
