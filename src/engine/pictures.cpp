@@ -42,7 +42,11 @@ public:
         if (!m_ahead.valid()) m_ahead = std::async(std::launch::async, [this] { return decode(); });
     }
 
+    /// Times that the page was read when it was wanted, because nothing had read it ahead.
+    int readWhenDrawn() const { return m_readWhenDrawn; }
+
     Bitmap read() {
+        if (!m_ahead.valid()) ++m_readWhenDrawn;
         auto bitmap = m_ahead.valid() ? m_ahead.get() : decode();
         if (!bitmap) logger.printError("cannot read the picture {}", m_path);
         return std::move(bitmap).value_or(Bitmap{});
@@ -58,6 +62,7 @@ private:
 
     const std::string m_path;
     const int m_halvings;
+    int m_readWhenDrawn = 0;
     std::future<std::optional<Bitmap>> m_ahead;
 };
 
@@ -105,6 +110,18 @@ void Pictures::readAhead(std::string_view prefix) {
         if (const auto reader = m_readers.find(picture.sprite.texture.get()); reader != m_readers.end())
             reader->second->readAhead();
     }
+}
+
+int Pictures::pagesReadWhenDrawn(std::string_view prefix) const {
+    std::unordered_set<const PageReader*> pages;
+    for (const auto& [name, picture] : m_index) {
+        if (!name.starts_with(prefix)) continue;
+        if (const auto reader = m_readers.find(picture.sprite.texture.get()); reader != m_readers.end())
+            pages.insert(reader->second.get());
+    }
+    int count = 0;
+    for (const PageReader* page : pages) count += page->readWhenDrawn();
+    return count;
 }
 
 bool Pictures::contains(const std::string& name) const {

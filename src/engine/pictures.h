@@ -42,6 +42,9 @@ public:
     /// Starts reading the pages of the built pictures whose names begin with `prefix` on other threads, so that the
     /// frame that first shows one of them need not wait for a large page.
     void readAhead(std::string_view prefix);
+    /// How often the pages of the built pictures whose names begin with `prefix` had to be read by the frame that
+    /// drew them, because nothing had read them ahead.
+    int pagesReadWhenDrawn(std::string_view prefix) const;
     bool contains(const std::string& name) const;
     /// The names in the index, sorted.
     std::vector<std::string> names() const;

@@ -95,6 +95,19 @@ TEST_F(PicturesTest, AScreenThatWouldHalveAPageReadsTheHalfThatTheBuilderMade) {
     }
 }
 
+TEST_F(PicturesTest, APageReadAheadIsNotReadAgainWhenFirstDrawn) {
+    ASSERT_TRUE(Bitmap::filled({80, 40}, kBlue).savePng(folder + "/images/set.png"));
+    for (const bool readAhead : {false, true}) {
+        Pictures pictures(folder);
+        if (readAhead) pictures.readAhead("set/");
+        const Picture blue = pictures.find("set/blue.png");
+        EXPECT_EQ(blue.sprite.texture->load().at(0, 0), kBlue);
+        EXPECT_EQ(pictures.pagesReadWhenDrawn("set/"), readAhead ? 0 : 1);
+        blue.sprite.texture->load();
+        EXPECT_EQ(pictures.pagesReadWhenDrawn("set/"), readAhead ? 1 : 2) << "a page dropped by the GPU is read again";
+    }
+}
+
 TEST_F(PicturesTest, PickersChooseWhatWasNeitherGivenNorChosenBefore) {
     Pictures::getInstance().pickers = {.path = [](auto&) { return "set/"; },
                                        .filter = [](auto&, auto&) { return kFilterNearest; }};

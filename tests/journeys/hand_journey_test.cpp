@@ -3,6 +3,7 @@
 #include "anim/anim_manager.h"
 #include "app/app.h"
 #include "engine/event_dispatcher.h"
+#include "engine/pictures.h"
 #include "engine/state_machine.h"
 #include "model/constants.h"
 #include "model/player/user_data.h"
@@ -27,6 +28,7 @@
 #include "standin/room/table.h"
 #include "support/journey/table_journey.h"
 #include "support/journey/table_match.h"
+#include "support/screenshot.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 
@@ -61,6 +63,13 @@ protected:
             if (tile->getValue() == wanted && !tile->isOuted()) found = tile;
         if (!found) throw std::runtime_error(fmt::format("no {} in the hand", value));
         return *found;
+    }
+
+    /// Draws the screen, and tells how often a page of the result popup's pictures was read only when drawn. A page
+    /// that the table shares with them is read when the table is first drawn.
+    static int resultPagesRead() {
+        screenshot();
+        return Pictures::getInstance().pagesReadWhenDrawn("popu/room/gameOver/");
     }
 
     /// A tap on the tile's face, as a mouse gives it.
@@ -225,9 +234,11 @@ TEST_F(HandJourney, ASelfDrawnWinOpensTheWinnersResult) {
     sitDown(standin::ChosenWall{.mine = "123m 456m 789m 123p 4p", .myDraws = "4p"});
     ASSERT_TRUE(offered());
     ASSERT_FALSE(me().operatePanel()->bundle().huTb.empty());
+    const int readAtTable = resultPagesRead();
     tap("operatePanel/huBtn");
     ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 15s));
     EXPECT_EQ(resultPopup()->tag(), WindowTag::GameOverWinPopu);
+    EXPECT_EQ(resultPagesRead(), readAtTable) << "its pages were read ahead";
     EXPECT_GT(room()->handEnding().lastRecord()->mine()->result.iTurnMoney, 0);
 }
 
@@ -239,10 +250,12 @@ TEST_F(HandJourney, AHandWonByAnotherEndsInTheLosersResult) {
                                 .claims = {{.seat = SEAT_2, .operation = kOpeZiMo}}});
     ASSERT_TRUE(advanceUntil(myTurn, 30s));
     advance(1s);
+    const int readAtTable = resultPagesRead();
     tapTile("5m");
     tapTile("5m");
     ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 30s));
     EXPECT_EQ(resultPopup()->tag(), WindowTag::GameOverLosePopu);
+    EXPECT_EQ(resultPagesRead(), readAtTable) << "its pages were read ahead";
     EXPECT_LT(room()->handEnding().lastRecord()->mine()->result.iTurnMoney, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "anim/keyframe/atom_anim_manager.h"
 #include "app/requests/welfare_requests.h"
+#include "engine/pictures.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
@@ -19,7 +20,24 @@
 
 namespace mj {
 
-HandEnding::HandEnding(RoomController& room) : m_room(room) {}
+namespace {
+
+/// The folders of the result popup's pictures for a hand won or lost. Their pages hold the pictures that the two
+/// share.
+constexpr std::string_view kWonResultArt = "popu/room/gameOver/win/";
+constexpr std::string_view kLostResultArt = "popu/room/gameOver/lose/";
+
+void readAhead(std::string_view prefix) {
+    if (Pictures::hasInstance()) Pictures::getInstance().readAhead(prefix);
+}
+
+} // namespace
+
+HandEnding::HandEnding(RoomController& room) : m_room(room) {
+    // The pages of the end's animations are read while the table opens, so that no frame of an end waits for one.
+    for (const std::string_view prefix : {"animation/lose/", "animation/ink", "animation/resultless/"})
+        readAhead(prefix);
+}
 
 HandEnding::~HandEnding() {
     cancel();
@@ -117,6 +135,9 @@ void HandEnding::endHand(const std::shared_ptr<HandRecord>& record, const Winnin
     RoomSeat* me = m_room.mySelf();
     if (me) me->showReadyView(false);
     m_record = record;
+    // The result popup opens after the end's delay or animation; its pages are read meanwhile.
+    readAhead(m_won ? kWonResultArt : kLostResultArt);
+    if (levelUp) readAhead("animation/upgrade/");
 
     Millis delay = m_won ? kWinDelay : 0ms;
     if (me) {

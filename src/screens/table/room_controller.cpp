@@ -76,7 +76,11 @@ RoomController::~RoomController() = default;
 void RoomController::initView() {
     BaseController::initView();
     // The tiles' large page is read while the table is being entered, before the deal first shows it.
-    if (Pictures::hasInstance()) Pictures::getInstance().readAhead("card_pin/");
+    if (Pictures::hasInstance()) {
+        Pictures::getInstance().readAhead("card_pin/");
+        // And the banners of claims, which the first claim of a hand would otherwise wait for.
+        Pictures::getInstance().readAhead("animation/roomAnim/");
+    }
     m_chrome = std::make_unique<TableChrome>(*this);
     m_seating = std::make_unique<Seating>(*this);
     m_dealer = std::make_unique<Dealer>(*this);
