@@ -17,17 +17,28 @@
 #include "screens/common/animation_particles.h"
 #include "screens/guide/guide_manager.h"
 
+#include <array>
+
 namespace mj {
 namespace {
 
 Global<GameHost> TheGameHost;
 Global<Models> TheModels;
 
+/// What the start screen and the first frame of the lobby show, in the order they are needed. The rest of the
+/// lobby's pictures are read when they are first drawn, so that the pages needed now have the threads to themselves.
+constexpr std::array kFirstScreensPictures{
+    "lobby/lobby_skybg",      "lobby/lobby_scenebg",   "login/",
+    "common/scenc_",          "lobby/btnGuobiao",      "lobby/lobby_coin",
+    "lobby/lobby_decoration", "lobby/announce_bg",     "cloud_load_pin/lo",
+    "animation/girlAnim/",    "guobiaoentergril_pin/",
+};
+
 } // namespace
 
 LoadState::LoadState(Globals& services, const Launch& launch) {
-    // The lobby's large pages are read on other threads while the services start and the sign-in goes on.
-    Pictures::getInstance().readAhead("lobby/");
+    // Their pages are read on other threads while the services start and the sign-in goes on.
+    for (const char* prefix : kFirstScreensPictures) Pictures::getInstance().readAhead(prefix);
     createServices(services, launch);
 }
 

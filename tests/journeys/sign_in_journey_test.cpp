@@ -1,9 +1,12 @@
+#include "engine/pictures.h"
+#include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
 #include "model/table/level_config_data.h"
 #include "model/welfare/daily_gifts.h"
 #include "protocol/packets/web_tunnel.h"
 #include "support/journey/game_test.h"
+#include "support/screenshot.h"
 
 #include <gmock/gmock.h>
 
@@ -36,6 +39,15 @@ TEST_F(SignIn, TheStandinKnowsEveryRequestThatTheGameSendsAtSignIn) {
     EXPECT_TRUE(MySignAwardData->init.get());
     EXPECT_EQ(MySignAwardData->count(), 5u);
     EXPECT_TRUE(MyFriendAddData->init.get());
+}
+
+TEST_F(SignIn, TheStartScreenAndTheFirstFrameOfTheLobbyFindTheirPagesReadAhead) {
+    startGame();
+    advance(16ms);
+    screenshot();
+    ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get() && StateChange::currentState() == States::Lobby; }));
+    screenshot();
+    EXPECT_EQ(Pictures::getInstance().pagesReadWhenDrawn(""), 0);
 }
 
 } // namespace
