@@ -5,6 +5,7 @@
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "screens/common/animation_particles.h"
+#include "screens/common/announce_anim.h"
 #include "support/journey/game_test.h"
 #include "ui/windows/window_manager.h"
 
@@ -40,6 +41,36 @@ TEST_F(LobbyJourney, CoinsAwardedWithAFlourishRainOverTheLobby) {
     ASSERT_TRUE(advanceUntil([] { return AnimationParticles::coinEmitter() != nullptr; }, 2s));
     EXPECT_EQ(MyUserData->money.get(), 99000);
     EXPECT_EQ(machine.audio.timesPlayed("audio_get_gold"), 1);
+}
+
+/// Where a drawing lies on the screen.
+Rect onScreen(const DrawingBase& drawing) {
+    const Vec2 a = drawing.convertPointToSurface({});
+    const Vec2 b = drawing.convertPointToSurface({drawing.getSize().width, drawing.getSize().height});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+TEST_F(LobbyJourney, TheLevelPagesMarqueeRunsInsideThePanelsRim) {
+    signIn();
+    tap("first_mahjong_view/btn_more_game");
+    advance(1s);
+    tap("second_mahjong_view/shmj");
+    advance(1s);
+    ASSERT_EQ(page(), LobbyPage::RoomLevels);
+    const Rect panel = onScreen(find("lobbyEntranceLayout/entrance_bg"));
+    const Rect bar = onScreen(find("announceView/announceBg"));
+    EXPECT_GE(bar.x, panel.x + 20);
+    EXPECT_LE(bar.right(), panel.right() - 20);
+    EXPECT_GT(bar.y, panel.y);
+    EXPECT_LT(bar.bottom(), panel.bottom());
+
+    // Home again, the bar has its own width back.
+    tap("LobbyLayout/back_btn");
+    advance(1s);
+    tap("LobbyLayout/back_btn");
+    advance(1s);
+    ASSERT_EQ(page(), LobbyPage::Home);
+    EXPECT_EQ(onScreen(find("announceView/announceBg")).width, AnnounceAnim::kBandWidth);
 }
 
 TEST_F(LobbyJourney, GoesThroughThePagesAndBackAndSitsDownAtALevel) {

@@ -51,7 +51,7 @@ void AnnounceAnim::build() {
         ShieldData::getInstance().exchangeFlag.bind(m_bound, [this](bool shielded) { setVisible(!shielded); });
 }
 
-void AnnounceAnim::play(AnnounceScene kind, std::optional<Vec2> position) {
+void AnnounceAnim::play(AnnounceScene kind, std::optional<Vec2> position, std::optional<float> width) {
     if (!m_announceView) build();
     setVisible(!ShieldData::hasInstance() || !ShieldData::getInstance().exchangeFlag.get());
     mBgImage->setEventTouch([this](const Touch& touch) { onBarTap(touch); });
@@ -59,7 +59,7 @@ void AnnounceAnim::play(AnnounceScene kind, std::optional<Vec2> position) {
         m_icon->setEventTouch([this](const Touch& touch) { onBarTap(touch); });
     animRoot->setPickable(false);
     m_viewSize = mBgImage->getSize();
-    changePosByScene(kind, position);
+    changePosByScene(kind, position, width);
     if (!m_textNodeView) {
         auto& line = animRoot->add<Node>();
         line.setSize(0, m_viewSize.height);
@@ -69,16 +69,25 @@ void AnnounceAnim::play(AnnounceScene kind, std::optional<Vec2> position) {
     startAnim();
 }
 
-void AnnounceAnim::changePosByScene(AnnounceScene kind, std::optional<Vec2> position) {
+void AnnounceAnim::changePosByScene(AnnounceScene kind, std::optional<Vec2> position, std::optional<float> width) {
     if (!m_announceView) return;
-    const float left = display::cx() - m_viewSize.width / 2;
+    float band = kBandWidth;
+    const float left = display::cx() - kBandWidth / 2;
     switch (kind) {
     case AnnounceScene::Lobby: position = Vec2{left, 115}; break;
-    case AnnounceScene::Table: position = Vec2{left + 30, 10}; break;
+    case AnnounceScene::Table:
+        // Along the top edge from the clock to the opposite seat's head, which stands at the middle of that edge.
+        band = display::cx() - kTableHeadClear - kTableBandStart;
+        position = Vec2{kTableBandStart, 10};
+        break;
     case AnnounceScene::Friend: position = Vec2{left, 122}; break;
-    case AnnounceScene::LevelChoice: break;
+    case AnnounceScene::LevelChoice:
+        if (width) band = *width;
+        break;
     }
     if (!position) return;
+    mBgImage->setSize(band, mBgImage->getSize().height);
+    m_viewSize = mBgImage->getSize();
     for (DrawingBase* part : {static_cast<DrawingBase*>(mBgImage.get()), animRoot.get()}) {
         part->setAlign(kAlignTopLeft);
         part->setPos(*position);

@@ -26,6 +26,11 @@ public:
     static constexpr float startX = 50;
     /// The text is clipped this far inside both ends of the bar.
     static constexpr float offsetX = 60;
+    /// The bar's width in its layout.
+    static constexpr float kBandWidth = 922;
+    /// At the table the bar starts right of the clock and ends this far left of the screen's middle.
+    static constexpr float kTableBandStart = 130;
+    static constexpr float kTableHeadClear = 54;
     static constexpr int m_textView_fontsize = 24;
     static constexpr int kNameFontSize = 26;
     static constexpr int kLevel = 49;
@@ -40,12 +45,12 @@ public:
     /// The view in which the lines run; null before the first `play`.
     DrawingBase* getRoot() const { return animRoot.get(); }
 
-    /// Places the bar for the scene, building it on first use, and plays what waits. `position` is for the level
-    /// choice only.
-    void play(AnnounceScene kind, std::optional<Vec2> position = {});
+    /// Places the bar for the scene, building it on first use, and plays what waits. `position` and `width` are for
+    /// the level choice only; without a width the bar keeps its layout's.
+    void play(AnnounceScene kind, std::optional<Vec2> position = {}, std::optional<float> width = {});
     /// Without a level, the scene's own.
     void resetLevel(std::optional<int> level = {});
-    void changePosByScene(AnnounceScene kind, std::optional<Vec2> position = {});
+    void changePosByScene(AnnounceScene kind, std::optional<Vec2> position = {}, std::optional<float> width = {});
     void setVisible(bool visible);
     void showTextNodeView(bool visible);
     /// Plays the next message, unless one runs.

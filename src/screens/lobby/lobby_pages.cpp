@@ -12,6 +12,8 @@
 #include "screens/lobby/lobby_mid_view.h"
 #include "ui/widgets/image.h"
 
+#include <algorithm>
+
 namespace mj {
 namespace {
 
@@ -20,8 +22,8 @@ constexpr Millis kFadeTime = 200ms;
 constexpr float kSlideFrom = 150;
 constexpr float kBarDrop = 100;
 constexpr float kButtonRise = 150;
-/// The marquee's bar, as its layout has it.
-constexpr float kMarqueeWidth = 922;
+/// How far the level page's frame reaches in from its edges; the marquee stays inside it.
+constexpr float kPanelRim = 30;
 
 bool playable(std::optional<GameType> type) {
     return type && GameSupportStateMap->contains(*type);
@@ -340,11 +342,12 @@ void LobbyPages::hideHomeBars() {
 void LobbyPages::placeMarquee(LobbyPage page) {
     if (!AnnounceAnim::hasInstance()) return;
     if (page == LobbyPage::RoomLevels && m_levelView) {
-        // Over the level page, below its title, and centred on it.
+        // Over the level page, below its title, and inside its rim.
         // Where it comes to rest: it still slides in now.
         const Vec2 corner = m_levelView->getParent()->getAbsolutePos() + m_levelView->getUnalignPos();
-        const float x = corner.x + (m_levelView->getSize().width - kMarqueeWidth) / 2;
-        AnnounceAnim::getInstance().play(AnnounceScene::LevelChoice, Vec2{x, corner.y + 80});
+        const float width = std::min(AnnounceAnim::kBandWidth, m_levelView->getSize().width - 2 * kPanelRim);
+        const float x = corner.x + (m_levelView->getSize().width - width) / 2;
+        AnnounceAnim::getInstance().play(AnnounceScene::LevelChoice, Vec2{x, corner.y + 80}, width);
     } else
         AnnounceAnim::getInstance().play(AnnounceScene::Lobby);
 }

@@ -152,10 +152,15 @@ TEST_F(Marquee, EachSceneHasItsPlaceAndTheFriendScreensKeepTheBarAbovePopups) {
     marquee().play(AnnounceScene::Lobby);
     const auto& bar = find("announceView/announceBg");
     EXPECT_EQ(bar.getAbsolutePos(), (Vec2{640 - 461, 115}));
+    // At the table, from the clock to the opposite seat's head at the middle of the top edge.
     marquee().play(AnnounceScene::Table);
-    EXPECT_EQ(bar.getAbsolutePos(), (Vec2{640 - 461 + 30, 10}));
-    marquee().play(AnnounceScene::LevelChoice, Vec2{100, 200});
+    EXPECT_EQ(bar.getAbsolutePos(), (Vec2{130, 10}));
+    EXPECT_EQ(bar.getSize().width, 640 - 54 - 130);
+    marquee().play(AnnounceScene::LevelChoice, Vec2{100, 200}, 800);
     EXPECT_EQ(bar.getAbsolutePos(), (Vec2{100, 200}));
+    EXPECT_EQ(bar.getSize().width, 800);
+    marquee().play(AnnounceScene::Lobby);
+    EXPECT_EQ(bar.getSize().width, 922);
 
     marquee().play(AnnounceScene::Friend);
     const auto& view = *root().getChildByName("announceView");
