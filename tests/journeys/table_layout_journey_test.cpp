@@ -1,13 +1,17 @@
 // The table as the player sees it, in every rule set and on a narrow and a wide screen: every seat's head, coin box
-// and badges lie whole on the screen, clear of the other seats, of every hand and of the table's own buttons, and no
-// guide tip covers a head.
+// and badges lie whole on the screen, clear of the other seats, of every hand and of the table's own buttons and
+// marquee; the large discards, the pass button, the trusteeship banner and the buttons of the next hand leave them in
+// sight; and no guide tip covers a head, a large discard or a button.
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "screens/guide/guide_manager.h"
 #include "screens/guide/guide_tips.h"
+#include "screens/rules/sichuan/sc_player.h"
+#include "screens/table/anim/seat_badges.h"
 #include "screens/table/hand/card_panel.h"
 #include "screens/table/room_variant.h"
 #include "screens/table/seat/game_view_badges.h"
+#include "screens/table/seat/operate_panel.h"
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_panel.h"
 #include "support/journey/table_journey.h"
@@ -44,6 +48,9 @@ std::vector<Shown> shownBelow(DrawingBase& drawing) {
     return found;
 }
 
+/// A seat's pictures keep this far from the table's buttons, so that neither seems to touch the other.
+constexpr float kButtonGap = 4;
+
 bool overlap(const Rect& a, const Rect& b, float allowed = kRim) {
     const Rect both = a.intersection(b);
     return both.width > allowed && both.height > allowed;
@@ -73,6 +80,8 @@ protected:
             game.fcOutNum.set(2);
             game.lzOutNum.set(1);
             game.setQueType(DingQueType::TONG);
+            game.huTimes.set(9);
+            game.zimoTimes.set(9);
         }
         G_RoomCfg->showLaiZi.set(true);
     }
@@ -83,6 +92,8 @@ protected:
         std::vector<Shown> shown = shownBelow(view.infoView());
         if (Node* que = view.badges().queView())
             for (Shown& each : shownBelow(*que)) shown.push_back(std::move(each));
+        if (auto* sichuan = dynamic_cast<ScPlayer*>(&seatAt(seat)); sichuan && sichuan->huBadge())
+            for (Shown& each : shownBelow(*sichuan->huBadge())) shown.push_back(std::move(each));
         return shown;
     }
 
@@ -93,7 +104,7 @@ protected:
 
     static std::vector<Shown> chrome() {
         std::vector<Shown> shown;
-        for (const char* name : {"chat_btn1", "remainView", "time_view", "tableInfoView", "expand_btn"}) {
+        for (const char* name : {"chat_btn1", "remainView", "time_view", "tableInfoView", "expand_btn", "announceBg"}) {
             DrawingBase* part = room()->findChildByName(name);
             if (!part) part = stageRoot().findChildByName(name);
             if (part)
@@ -142,7 +153,11 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
     ASSERT_FALSE(buttons.empty());
     for (const LocalSeat seat : kLocalSeats) {
         const std::string name = fmt::format("seat {}", seat.value);
-        expectApart(views[seat.index()], buttons, name + " and the table's buttons");
+        std::vector<Shown> around = views[seat.index()];
+        for (Shown& each : around)
+            each.rect = {each.rect.x - kButtonGap, each.rect.y - kButtonGap, each.rect.width + 2 * kButtonGap,
+                         each.rect.height + 2 * kButtonGap};
+        expectApart(around, buttons, name + " and the table's buttons", 0);
         for (const LocalSeat other : kLocalSeats) {
             // The player's own tiles stand on his bar, which is only the ground of what it carries.
             std::vector<Shown> view = views[seat.index()];
@@ -154,18 +169,78 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
         }
     }
 
-    // Each of the rule set's tips, once it has slid in, leaves every head and coin box in sight, and each seat's
-    // discard as the table shows it large.
-    const GuideTipSet* tips = guideTipsFor(type);
-    if (!tips) return;
+    // The large discard of each seat, as the table shows it over everything but the tiles.
     std::array<std::vector<Shown>, 4> discards;
     for (const LocalSeat seat : kLocalSeats) {
         room()->showBigOutCard(parseTile("5m"), seat);
         for (Image* view : below<Image>(*room()))
             if (view->getFile() == "room/out_bg.png") discards[seat.index()] = shownBelow(*view);
         EXPECT_FALSE(discards[seat.index()].empty()) << seat.value;
+        for (const LocalSeat other : kLocalSeats)
+            expectApart(discards[seat.index()], views[other.index()],
+                        fmt::format("the large discard of seat {} and seat {}", seat.value, other.value));
+        expectApart(discards[seat.index()], buttons,
+                    fmt::format("the large discard of seat {} and buttons", seat.value));
     }
     room()->hideBigOutCard(false);
+
+    // While the player picks a chow or the discard of a ready hand, the pass button stands alone.
+    seatAt(SEAT_1).showOperatePanel(parseTile("5m"), OpInfo{.iOpValue = kOpePeng});
+    {
+        OperatePanel* panel = seatAt(SEAT_1).operatePanel();
+        ASSERT_NE(panel, nullptr);
+        find<DrawingBase>("operatePanel/operateView").setVisible(false);
+        find<DrawingBase>("operatePanel/passBtn").setVisible(true);
+        const std::vector<Shown> pass = shownBelow(find("operatePanel/passBtn"));
+        ASSERT_FALSE(pass.empty());
+        for (const LocalSeat seat : kLocalSeats) {
+            room()->showBigOutCard(parseTile("5m"), seat);
+            expectApart(pass, discards[seat.index()],
+                        fmt::format("the pass button and the large discard of seat {}", seat.value));
+            expectApart(pass, views[seat.index()], fmt::format("the pass button and seat {}", seat.value));
+        }
+        room()->hideBigOutCard(false);
+        panel->setVisible(false);
+    }
+
+    // Trusteeship puts its banner in the corner of the player's bar.
+    viewAt(SEAT_1).showAiStatus(true);
+    advance(1s);
+    {
+        std::vector<Shown> banner;
+        for (DrawingBase* each : below<DrawingBase>(viewAt(SEAT_1).infoView()))
+            if (dynamic_cast<AnimAi*>(each)) banner = shownBelow(*each);
+        ASSERT_FALSE(banner.empty());
+        std::vector<Shown> rest = views[0];
+        std::erase_if(rest, [](const Shown& each) { return isBar(each); });
+        expectApart(banner, rest, "the trusteeship banner and the player's badges");
+        expectApart(banner, buttons, "the trusteeship banner and the table's buttons");
+    }
+    viewAt(SEAT_1).showAiStatus(false);
+    advance(1s);
+
+    // After a hand, the player's ready and change-table buttons, while every river is long.
+    {
+        Tiles river;
+        for (int i = 0; i < 24; ++i) river.push_back(parseTile(i % 2 ? "9s" : "1p"));
+        for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards(river);
+        seatAt(SEAT_1).getGameData().isReady.set(false);
+        seatAt(SEAT_1).showReadyView(true);
+        advance(1s);
+
+        const std::vector<Shown> ready = shownBelow(*find("readyBtn").getParent());
+        ASSERT_FALSE(ready.empty());
+        for (const LocalSeat seat : kLocalSeats)
+            expectApart(ready, shownBelow(seatAt(seat).cardPanel()),
+                        fmt::format("the ready buttons and hand {}", seat.value), kTileMargin);
+        seatAt(SEAT_1).showReadyView(false);
+        for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards({});
+    }
+
+    // Each of the rule set's tips, once it has slid in, leaves every head, coin box and table button in sight, and
+    // each seat's discard as the table shows it large.
+    const GuideTipSet* tips = guideTipsFor(type);
+    if (!tips) return;
     GuideManager& guide = GuideManager::getInstance();
     for (const auto& [event, tip] : tips->tips) {
         guide.showGuideInfo({}, tip, tips->GirlFile);
@@ -179,6 +254,7 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
             expectApart(card, discards[seat.index()],
                         fmt::format("tip {} and the large discard of seat {}", shown, seat.value));
         }
+        expectApart(card, buttons, fmt::format("tip {} and the table's buttons", shown));
         guide.stop();
     }
 }

@@ -9,6 +9,8 @@
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
+#include <algorithm>
+
 namespace mj {
 namespace {
 
@@ -216,14 +218,21 @@ void GuideManager::showGuideInfo(const GuideParams& params, const GuideTip& tip,
         }
     }
 
-    // In from the screen's edge, a little too far, and back, so that the card ends on the edge.
+    // In from the screen's edge, a little too far, and back, so that the card ends on the left edge, or on the right
+    // short of the table's chat button, which stands at that edge in the lane's height.
     DrawingBase& sliding = *m_tipView;
-    const float width = m_tipBgSize.width;
     const float screen = getSize().width;
+    // On a narrow screen a tip from the right is drawn smaller, to keep to the lane between the player's large
+    // discard, right of the screen's middle, and the chat button.
+    const float lane = screen / 2 - kRightClear - kMiddleClear;
+    const float scale = fromLeft ? 1.0F : std::min(1.0F, lane / m_tipBgSize.width);
+    if (scale < 1) sliding.addPropScaleSolid(kFitSlot, scale, scale, Pivot(0, m_tipBgSize.height / 2));
+    const float width = m_tipBgSize.width * scale;
     const float start = fromLeft ? -width : screen;
     const float sign = fromLeft ? 1.0F : -1.0F;
+    const float travel = fromLeft ? width : width + kRightClear;
     sliding.setPos(start, tip.pos.y);
-    sliding.addPropTranslate(kSlideSlot, {0, 0}, {sign * (width + kOvershoot), 0}, {kSlideTime, Ease::SinOut});
+    sliding.addPropTranslate(kSlideSlot, {0, 0}, {sign * (travel + kOvershoot), 0}, {kSlideTime, Ease::SinOut});
     sliding.addPropTranslate(kBackSlot, {0, 0}, {-sign * kOvershoot, 0}, {.duration = kBackTime, .delay = kSlideTime});
 
     if (tip.timeout) m_timer = runAfter(layout, *tip.timeout, [this] { stop(); });

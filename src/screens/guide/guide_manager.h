@@ -28,9 +28,14 @@ public:
     static constexpr int kLevel = 50;
     static constexpr int kSlideSlot = 1;
     static constexpr int kBackSlot = 2;
+    static constexpr int kFitSlot = 3;
     static constexpr Millis kSlideTime = 300ms;
     static constexpr Millis kBackTime = 100ms;
     static constexpr float kOvershoot = 30;
+    /// A tip from the right ends this far from the screen's edge.
+    static constexpr float kRightClear = 96;
+    /// and this far right of the screen's middle.
+    static constexpr float kMiddleClear = 60;
 
     GuideManager();
 

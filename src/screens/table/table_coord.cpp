@@ -122,6 +122,14 @@ SeatCardCoord of(LocalSeat seat, const TableScreen& s) {
 } // namespace CardPanelCoord
 
 namespace RoomCoord {
+namespace {
+
+/// A blood-flow seat's count of wins stands this far from the middle of the seat's large discard, which is drawn above
+/// it for a moment after each discard: the player's and the top seat's beside it, the side seats' below and above
+/// it, turning with the seats, so that no two counts meet on a narrow screen.
+constexpr Vec2 kHuViewAside{160, 96};
+
+} // namespace
 
 SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
     const float l = s.left(), r = s.right(), t = s.top(), b = s.bottom(), cx = s.cx(), cy = s.cy(), ys = s.yScale();
@@ -129,6 +137,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
     case 1:
         return {.userReadyPos = {cx, b - 95},
                 .readyViewPos = {cx, b - 200},
+                .readyButtonsPos = {cx, cy - 20},
                 .gameHeadPos = {cx, b},
                 .gameHeadRatio = {0.5F, 0.5F},
                 .userGamePos = {l + 100, b - 100},
@@ -139,7 +148,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .chaAnimPos = {cx, cy + 175},
                 .queViewPos = {cx, b - 300},
                 .xzHuIconPos = {cx, b - 275},
-                .huViewPos = {cx, b - 288 * ys},
+                .huViewPos = {cx - kHuViewAside.x, b - 288 * ys},
                 .playerLevel = 4,
                 .userPanelLayer = 4,
                 .cardPanelLayer = 3,
@@ -158,7 +167,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .chaAnimPos = {cx + 385, cy},
                 .queViewPos = {cx + 350, cy},
                 .xzHuIconPos = {cx + 350, cy - 35},
-                .huViewPos = {cx + 280, cy},
+                .huViewPos = {cx + 280, cy - 20 + kHuViewAside.y},
                 .playerLevel = 3,
                 .userPanelLayer = 3,
                 .cardPanelLayer = 2,
@@ -177,7 +186,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .chaAnimPos = {cx, cy - 175},
                 .queViewPos = {cx, (t + 230) * ys},
                 .xzHuIconPos = {cx, t + 230},
-                .huViewPos = {cx, (t + 268) * ys},
+                .huViewPos = {cx + kHuViewAside.x, (t + 268) * ys},
                 .playerLevel = 2,
                 .userPanelLayer = 3,
                 .cardPanelLayer = 2,
@@ -196,7 +205,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .chaAnimPos = {cx - 385, cy},
                 .queViewPos = {cx - 350, cy},
                 .xzHuIconPos = {cx - 350, cy - 35},
-                .huViewPos = {cx - 280, cy},
+                .huViewPos = {cx - 280, cy - 20 - kHuViewAside.y},
                 .playerLevel = 1,
                 .userPanelLayer = 3,
                 .cardPanelLayer = 2,

@@ -39,11 +39,10 @@ protected:
     static bool tipShown() { return guide().tipLayout() != nullptr; }
     static std::string tipText() { return find<Text>("guideManager/newGuide/tip_bg/tip_text").getText(); }
     static const DrawingBase& background() { return find("guideManager/newGuide/tip_bg"); }
-    /// The card's left and right edges on the screen.
+    /// The card's left and right edges on the screen, as it is drawn.
     static std::pair<float, float> edges() {
         const DrawingBase& card = background();
-        const float left = card.getAbsolutePos().x;
-        return {left, left + card.getSize().width};
+        return {card.convertPointToSurface({}).x, card.convertPointToSurface({card.getSize().width, 0}).x};
     }
 };
 
@@ -67,22 +66,25 @@ TEST_F(GuideTips, TheFirstDiscardTipComesOnFiveHandsAndIsCountedForTheUser) {
     EXPECT_FALSE(guide().onFirstOutCardGuide());
 }
 
-TEST_F(GuideTips, TheTipSlidesInAboveTheHandAndEndsOnTheScreensEdge) {
+TEST_F(GuideTips, TheTipSlidesInAboveTheHandAndEndsShortOfTheChatButton) {
     ASSERT_TRUE(guide().onFirstOutCardGuide());
     EXPECT_EQ(tipText(), "国标麻将：\n不同场起胡番数不同，低于胡牌番数，不能胡牌。");
     EXPECT_EQ(find<Text>("guideManager/newGuide/tip_bg/tip_left").getText(), "点击");
     EXPECT_EQ(find<Text>("guideManager/newGuide/tip_bg/tip_right").getText(), "查看番型介绍");
     EXPECT_GE(edges().first, 1280) << "it starts beyond the edge";
     advance(500ms);
-    EXPECT_NEAR(edges().second, 1280, 0.5);
+    // The table's chat button stands at the right edge in the lane's height. On this narrow screen the card is
+    // drawn smaller, so that it ends right of the player's large discard at the screen's middle.
+    EXPECT_NEAR(edges().second, 1280 - GuideManager::kRightClear, 0.5);
+    EXPECT_NEAR(edges().first, 640 + GuideManager::kMiddleClear, 0.5);
     const DrawingBase& card = background();
     // Between the side seats' heads, with their coin boxes, and the player's own hand.
     const SeatRoomCoord right = RoomCoord::of(SEAT_2);
     const float headBottom = right.gameHeadPos.y + (right.gameHeadRatio.y + 1) * kHeadSize;
-    EXPECT_GE(card.getAbsolutePos().y, headBottom + kCoinBoxBelowHead) << "clear of the right seat's head";
-    EXPECT_LE(card.getAbsolutePos().y + card.getSize().height,
-              CardPanelCoord::of(SEAT_1).extraCardStartPos.y - kHandTileHeight)
-        << "clear of the hand";
+    const Vec2 top = card.convertPointToSurface({});
+    const Vec2 bottom = card.convertPointToSurface({0, card.getSize().height});
+    EXPECT_GE(top.y, headBottom + kCoinBoxBelowHead) << "clear of the right seat's head";
+    EXPECT_LE(bottom.y, CardPanelCoord::of(SEAT_1).extraCardStartPos.y - kHandTileHeight) << "clear of the hand";
     // The texts and the button stay on the card.
     for (const char* part : {"tip_text", "tip_left", "guide_btn", "tip_right"}) {
         const DrawingBase& shown = find(std::string("guideManager/newGuide/tip_bg/") + part);

@@ -40,12 +40,13 @@ struct Place {
 };
 
 const Place& placeOf(int kind) {
+    // On the player's bar the badges of the right end keep clear of the trusteeship banner in the corner.
     static const std::array<Place, 6> kPlaces{
-        Place{.fromRight = true, .distance = 120, .others = {Vec2{-35, 170}, {30, 80}, {3, 170}}},
-        Place{.fromRight = true, .distance = 350, .level = 2, .others = {Vec2{-35, 170}, {45, 80}, {18, 170}}},
-        Place{.fromRight = true, .distance = 150, .hasOthers = false},
+        Place{.fromRight = true, .distance = 305, .others = {Vec2{-35, 170}, {30, 80}, {3, 170}}},
+        Place{.fromRight = true, .distance = 470, .level = 2, .others = {Vec2{-35, 170}, {45, 80}, {18, 170}}},
+        Place{.fromRight = true, .distance = 345, .hasOthers = false},
         // A side seat's kong counters lie above its head: below it, three of them would reach over the side's hand.
-        Place{.fromRight = true, .distance = 650, .level = 2, .others = {Vec2{37, -26}, {-65, 80}, {3, -26}}},
+        Place{.fromRight = true, .distance = 650, .level = 2, .others = {Vec2{37, -22}, {-65, 80}, {3, -22}}},
         Place{
             .fromRight = false, .distance = 95, .lower = 4, .level = 2, .others = {Vec2{-40, 96}, {-56, 85}, {86, 96}}},
         Place{.fromRight = true, .distance = 110, .level = 1, .hasOthers = false},

@@ -163,19 +163,25 @@ void Player::buildReadyView() {
         });
 }
 
+Vec2 Player::readyButtonsOffset() const {
+    const SeatRoomCoord coord = RoomCoord::of(seat());
+    return coord.readyButtonsPos - coord.readyViewPos;
+}
+
 void Player::showReadyView(bool shown) {
     if (!m_readyView) return;
     m_readyView->setVisible(shown);
     if (!m_readyBtn) return;
     const bool friendRoom = G_RoomCfg && G_RoomCfg->isFriendRoom.get();
     const Size size = m_readyBtn->getSize();
+    const Vec2 at = readyButtonsOffset();
     if (friendRoom) {
-        m_readyBtn->setPos(-size.width / 2, -size.height / 2);
+        m_readyBtn->setPos(at.x - size.width / 2, at.y - size.height / 2);
         if (m_changeBtn) m_changeBtn->setVisible(false);
     } else {
-        m_readyBtn->setPos(15, -size.height / 2);
+        m_readyBtn->setPos(at.x + 15, at.y - size.height / 2);
         if (m_changeBtn) {
-            m_changeBtn->setPos(-15 - m_changeBtn->getSize().width, -size.height / 2);
+            m_changeBtn->setPos(at.x - 15 - m_changeBtn->getSize().width, at.y - size.height / 2);
             m_changeBtn->setVisible(!getGameData().isReady.get());
         }
     }
@@ -186,7 +192,8 @@ void Player::showChangeBtn() {
     m_readyView->setVisible(true);
     if (m_readyBtn) m_readyBtn->setVisible(false);
     const Size size = m_changeBtn->getSize();
-    m_changeBtn->setPos(-size.width / 2, -size.height / 2);
+    const Vec2 at = readyButtonsOffset();
+    m_changeBtn->setPos(at.x - size.width / 2, at.y - size.height / 2);
     m_changeBtn->setVisible(true);
 }
 
