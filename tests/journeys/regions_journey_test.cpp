@@ -13,7 +13,10 @@
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
+#include "screens/table/seat/game_view_badges.h"
 #include "screens/table/seat/player.h"
+#include "screens/table/seat/user_game_view.h"
+#include "screens/table/seat/user_panel.h"
 #include "standin/room/levels.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
@@ -226,6 +229,21 @@ TEST_F(RegionsJourney, AShanghaiHandShowsItsStakesOpensWithKaiBaoAndHidesThemAtI
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->huangZhuang.get() >= 0; }, 30s));
     EXPECT_EQ(label("huang_zhuang"), "荒番:有(1)");
     EXPECT_EQ(label("kai_bao"), "开宝:否");
+}
+
+TEST_F(RegionsJourney, AShanghaiTableRebuiltAfterADropStillShowsThePlayersFlowers) {
+    sitAt(GameType::SHMJ, 1, {.mine = "123m 456m 789m 123p 9s", .myDraws = "1z 2f 5s"});
+    ASSERT_TRUE(advanceUntil([] { return myTurn(); }, 10s));
+    discard("1z");
+    // The next draw is a flower, replaced by the 5s; the link drops just after.
+    ASSERT_TRUE(advanceUntil([] { return me().getGameData().backHuaNum.get() == 1; }, 20s));
+    machine.network.link().cut();
+    ASSERT_TRUE(advanceUntil([] { return room() && room()->enterType() == EnterType::ET_RECONN; }, 10s));
+    advance(1s);
+    EXPECT_EQ(me().getGameData().huaNum.get(), 1);
+    const Node* flowers = me().userPanel().gameView()->badges().huaView();
+    ASSERT_NE(flowers, nullptr);
+    EXPECT_TRUE(flowers->isShown()) << "the count of the player's flowers";
 }
 
 TEST_F(RegionsJourney, AShanghaiTableComesBackAfterADropWithItsStakesAndItsWindRound) {

@@ -124,7 +124,8 @@ void GameViewBadges::showHuaViewForGbAndSh() {
     digit.setPos(times.getSize().width, 0);
     m_huaNumView = times;
     Handle<Image> shown = digit;
-    m_view.gameData().huaNum.bind(group, [this, shown](int count) {
+    // From the count that the seat has now: a seat rebuilt in mid-hand, after a lost link, has its flowers already.
+    m_view.gameData().huaNum.bindNow(group, [this, shown](int count) {
         if (!m_huaView || !shown) return;
         m_huaView->setVisible(count > 0);
         if (count <= 0) return;
