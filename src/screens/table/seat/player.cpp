@@ -191,9 +191,9 @@ void Player::showChangeBtn() {
     if (!m_readyView || !m_changeBtn) return;
     m_readyView->setVisible(true);
     if (m_readyBtn) m_readyBtn->setVisible(false);
+    // The hand plays on without the player, so the button stays at the ready mark, off the clock in the middle.
     const Size size = m_changeBtn->getSize();
-    const Vec2 at = readyButtonsOffset();
-    m_changeBtn->setPos(at.x - size.width / 2, at.y - size.height / 2);
+    m_changeBtn->setPos(-size.width / 2, -size.height / 2);
     m_changeBtn->setVisible(true);
 }
 
