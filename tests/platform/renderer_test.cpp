@@ -126,5 +126,61 @@ TEST_F(RendererTest, SmallPicturesTextAndClipsShareOneDrawCall) {
     EXPECT_EQ(offscreenGpu().drawCalls(), 1);
 }
 
+/// Too wide for a sheet, so it gets a texture of its own, as a page of pictures does: red, then green, then blue, and
+/// not opaque, as pages seldom are.
+Sprite page() {
+    Bitmap bitmap = Bitmap::filled({1200, 4}, kRed);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 400; x < 1200; ++x) {
+            bitmap.at(x, y) = x < 800 ? kGreen : kBlue;
+        }
+    }
+    bitmap.at(1199, 3) = kClear;
+    return {.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
+            .size = bitmap.size.toSize(),
+            .filter = kFilterNearest};
+}
+
+/// The columns from `first` to `last` of a page's middle rows.
+Sprite partOf(const Sprite& page, int first, int last) {
+    Sprite part = page;
+    part.region = {static_cast<float>(first) / 1200, 0.25F, static_cast<float>(last - first) / 1200, 0.5F};
+    return part;
+}
+
+TEST_F(RendererTest, SmallPartsOfLargePicturesShareDrawCallsWithSmallPictures) {
+    const Sprite first = page();
+    const Sprite second = page();
+    renderer.drawSprite(partOf(first, 100, 110), {30, 100}, {});
+    renderer.drawSprite(strip({kWhite}), {10, 100}, Matrix::translation({30, 0}));
+    renderer.drawSprite(partOf(second, 500, 510), {30, 100}, Matrix::translation({40, 0}));
+    renderer.drawSprite(partOf(first, 900, 910), {30, 100}, Matrix::translation({70, 0}));
+    expectPixels({{0, 50, kRed},
+                  {29, 50, kRed},
+                  {35, 50, kWhite},
+                  {40, 50, kGreen},
+                  {69, 50, kGreen},
+                  {70, 50, kBlue},
+                  {99, 50, kBlue}});
+    EXPECT_EQ(offscreenGpu().drawCalls(), 1);
+}
+
+TEST_F(RendererTest, PartsAtTheEdgeOrTooLargeForASheetAreDrawnFromTheirPicture) {
+    const Sprite picture = page();
+    renderer.drawSprite(partOf(picture, 0, 10), {30, 100}, {});
+    renderer.drawSprite(strip({kWhite}), {10, 100}, Matrix::translation({30, 0}));
+    renderer.drawSprite(partOf(picture, 0, 1200), {60, 100}, Matrix::translation({40, 0}));
+    expectPixels({{0, 50, kRed},
+                  {29, 50, kRed},
+                  {35, 50, kWhite},
+                  {40, 50, kRed},
+                  {59, 50, kRed},
+                  {61, 50, kGreen},
+                  {79, 50, kGreen},
+                  {81, 50, kBlue},
+                  {99, 50, kBlue}});
+    EXPECT_EQ(offscreenGpu().drawCalls(), 3);
+}
+
 } // namespace
 } // namespace mj

@@ -26,6 +26,17 @@ void GlTexture::write(const Bitmap& bitmap, int x, int y) const {
                     bitmap.pixels.data());
 }
 
+void GlTexture::copy(const GlTexture& source, int sourceX, int sourceY, PixelSize size, int x, int y) const {
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.name(), 0);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, sourceX, sourceY, size.width, size.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &reader);
+}
+
 void GlTexture::bind(bool linear) const {
     glBindTexture(GL_TEXTURE_2D, m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);

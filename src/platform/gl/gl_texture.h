@@ -16,6 +16,8 @@ public:
     GlTexture& operator=(const GlTexture&) = delete;
 
     void write(const Bitmap& bitmap, int x, int y) const;
+    /// Copies `size` texels of `source`, from (sourceX, sourceY) on, to (x, y).
+    void copy(const GlTexture& source, int sourceX, int sourceY, PixelSize size, int x, int y) const;
     /// Binds it to the active unit.
     void bind(bool linear) const;
     unsigned name() const { return m_name; }

@@ -21,6 +21,8 @@ constexpr std::array<GLenum, 8> kDestinationFactors{GL_ZERO,      GL_ONE,
                                                     GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
 constexpr std::array<GLenum, 3> kPrimitives{GL_TRIANGLES, GL_LINES, GL_POINTS};
 constexpr std::array<GLenum, 3> kStencilOperations{GL_KEEP, GL_INCR, GL_DECR};
+/// Two triangles.
+constexpr std::size_t kQuadVertices = 6;
 
 template <class Enum, std::size_t Count>
 GLenum lookUp(const std::array<GLenum, Count>& table, Enum value) {
@@ -47,6 +49,17 @@ bool usesStencil(const DrawState& state) {
 bool covers(const DrawState& state, std::span<const Vertex> vertices) {
     return state.blend == Blend{} && state.offset == ColorOffset{} && !state.shape.texture &&
            std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
+/// The part of the texture that the vertices read.
+Rect textureBounds(std::span<const Vertex> vertices) {
+    Vec2 low = vertices.front().uv;
+    Vec2 high = low;
+    for (const Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.uv.x), std::min(low.y, vertex.uv.y)};
+        high = {std::max(high.x, vertex.uv.x), std::max(high.y, vertex.uv.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 } // namespace
@@ -136,21 +149,27 @@ Gpu::Batches Gpu::batch(const DrawList& list) {
         next += run.vertexCount;
         const DrawState& state = list.states[run.state];
         const Placement shape = state.shape.texture ? m_textures.place(state.shape.texture) : Placement{};
-        const Placement& placement = m_textures.place(run.texture);
-        if (!placement.texture || (state.shape.texture && !shape.texture)) {
+        if (!m_textures.place(run.texture).texture || (state.shape.texture && !shape.texture)) {
             continue;
         }
-        const auto vertices = std::span(result.vertices).subspan(first, run.vertexCount);
-        for (Vertex& vertex : vertices) {
-            vertex.uv = placement.map(vertex.uv);
-        }
-        const bool opaque = placement.opaque && covers(state, vertices);
-        Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
-        if (last != nullptr && last->state == &state && last->texture == placement.texture && last->opaque == opaque &&
-            last->first + last->count == first) {
-            last->count += run.vertexCount;
-        } else {
-            result.batches.push_back({&state, placement.texture, shape, opaque, first, run.vertexCount});
+        // Each quad may be a picture from another page, whose copy lies on a sheet.
+        const std::size_t piece = state.primitive == Primitive::Triangles && run.vertexCount % kQuadVertices == 0
+                                      ? kQuadVertices
+                                      : run.vertexCount;
+        for (std::size_t start = first; start < next; start += piece) {
+            const auto vertices = std::span(result.vertices).subspan(start, piece);
+            const Placement& placement = m_textures.place(run.texture, textureBounds(vertices));
+            for (Vertex& vertex : vertices) {
+                vertex.uv = placement.map(vertex.uv);
+            }
+            const bool opaque = placement.opaque && covers(state, vertices);
+            Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
+            if (last != nullptr && last->state == &state && last->texture == placement.texture &&
+                last->opaque == opaque && last->first + last->count == start) {
+                last->count += piece;
+            } else {
+                result.batches.push_back({&state, placement.texture, shape, opaque, start, piece});
+            }
         }
     }
     return result;

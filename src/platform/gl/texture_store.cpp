@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
 #include <utility>
 
 namespace mj {
@@ -61,6 +62,30 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     return found->second.placement;
 }
 
+const Placement& TextureStore::place(const std::shared_ptr<const Texture>& texture, const Rect& part) {
+    const Placement& whole = place(texture);
+    if (!texture || !whole.texture) {
+        return whole;
+    }
+    Resident& resident = m_residents.at(texture.get());
+    const PixelSize size = whole.texture->size();
+    // One texel more on each side, which linear filtering reads at the part's edge.
+    const auto left = static_cast<int>(std::floor(part.x * static_cast<float>(size.width))) - 1;
+    const auto top = static_cast<int>(std::floor(part.y * static_cast<float>(size.height))) - 1;
+    const auto right = static_cast<int>(std::ceil(part.right() * static_cast<float>(size.width))) + 1;
+    const auto bottom = static_cast<int>(std::ceil(part.bottom() * static_cast<float>(size.height))) + 1;
+    const bool inside = left >= 0 && top >= 0 && right <= size.width && bottom <= size.height;
+    if (resident.onSheet || !inside || right - left > kLargestOnSheet.width || bottom - top > kLargestOnSheet.height) {
+        return whole;
+    }
+    const std::array<int, 4> texels{left, top, right - left, bottom - top};
+    auto [found, added] = resident.parts.try_emplace(texels);
+    if (added) {
+        found->second = copyToSheet(whole, texels);
+    }
+    return found->second;
+}
+
 void TextureStore::endFrame() {
     std::erase_if(m_residents, [](const auto& entry) { return entry.second.source.expired(); });
     dropOverBudget();
@@ -109,6 +134,16 @@ Placement TextureStore::addToSheet(const Bitmap& bitmap) {
     return {shelf.sheet, Rect::at(corner / kSheetSide, bitmap.size.toSize() / kSheetSide)};
 }
 
+Placement TextureStore::copyToSheet(const Placement& whole, const std::array<int, 4>& texels) {
+    const auto [left, top, width, height] = texels;
+    Shelf& shelf = shelfFor({width, height});
+    shelf.sheet->copy(*whole.texture, left, top, {width, height}, shelf.x, shelf.y);
+    // Maps the whole texture's coordinates, so that those of the vertices stay as they are.
+    const Vec2 origin{static_cast<float>(shelf.x - left), static_cast<float>(shelf.y - top)};
+    shelf.x += width;
+    return {shelf.sheet, Rect::at(origin / kSheetSide, whole.texture->size().toSize() / kSheetSide), whole.opaque};
+}
+
 TextureStore::Shelf& TextureStore::shelfFor(PixelSize size) {
     const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : m_shelves) {
@@ -151,6 +186,9 @@ void TextureStore::renewSheets() {
         m_sheetLimit = std::max(kUsualSheetLimit, m_sheetCount + 1);
     } else if (m_sheetCount > m_sheetLimit) {
         std::erase_if(m_residents, [](const auto& entry) { return entry.second.onSheet; });
+        for (auto& [texture, resident] : m_residents) {
+            resident.parts.clear();
+        }
         m_shelves.clear();
         m_sheetCount = 0;
         m_sheetsJustRenewed = true;

@@ -1,10 +1,13 @@
-// Keeps textures on the GPU. Glyphs and small pictures share large sheets, so that they can share draw calls.
+// Keeps textures on the GPU. Glyphs, small pictures and the small parts drawn of larger ones share large sheets, so
+// that they can share draw calls.
 #pragma once
 
 #include "platform/gl/gl_texture.h"
 #include "platform/texture.h"
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +34,10 @@ public:
 
     /// Uploads the texture unless it is there. No texture stands for plain white.
     const Placement& place(const std::shared_ptr<const Texture>& texture);
+    /// Where to find the `part` of a texture (in fractions of it) that is drawn. A small part of a texture that has
+    /// its own GL texture, a picture on a page, is copied onto a sheet with the texels around it that filtering
+    /// reaches, so that it shares draw calls with what lies on that sheet.
+    const Placement& place(const std::shared_ptr<const Texture>& texture, const Rect& part);
     /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago.
     void endFrame();
     /// GL textures held, sheets included.
@@ -42,6 +49,8 @@ private:
         Placement placement;
         bool onSheet = false;
         std::uint64_t lastFrame = 0;
+        /// Parts copied onto sheets, by their texels: left, top, width and height.
+        std::map<std::array<int, 4>, Placement> parts;
     };
     /// A row of a sheet, filled from the left.
     struct Shelf {
@@ -53,6 +62,7 @@ private:
 
     Resident upload(const Texture& texture);
     Placement addToSheet(const Bitmap& bitmap);
+    Placement copyToSheet(const Placement& whole, const std::array<int, 4>& texels);
     Shelf& shelfFor(PixelSize size);
     void dropOverBudget();
     void renewSheets();
