@@ -5,7 +5,6 @@
 #include "protocol/packets/web_tunnel.h"
 
 #include <array>
-
 #include <numeric>
 
 namespace mj {
@@ -21,6 +20,9 @@ int HostileServer::harmed() const {
 }
 
 void HostileServer::relay(MemoryLink& link, std::string bytes) {
+    // A long run reconnects thousands of times; the links that have gone need no decoder.
+    if (!m_decoders.contains(&link))
+        std::erase_if(m_decoders, [](const auto& entry) { return !entry.first->isOpen(); });
     FrameDecoder& decoder = m_decoders[&link];
     decoder.feed(bytes);
     while (auto frame = decoder.next()) {

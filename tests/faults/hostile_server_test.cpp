@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 namespace mj {
 namespace {
 
@@ -27,10 +29,21 @@ protected:
     }
 
     HostileServer hostile;
+    /// Wall-clock seconds that each thousand harmed packets took, so that a long run shows whether it slows down.
+    std::vector<double> laps;
 
 private:
+    void lapIfDue() {
+        if (hostile.harmed() < static_cast<int>(laps.size() + 1) * 1000) return;
+        const auto now = std::chrono::steady_clock::now();
+        laps.push_back(std::chrono::duration<double>(now - m_lapStart).count());
+        m_lapStart = now;
+    }
+
+    std::chrono::steady_clock::time_point m_lapStart = std::chrono::steady_clock::now();
     void runFrame(Millis elapsed) override {
         FaultJourney::runFrame(elapsed);
+        lapIfDue();
         // The game tells of what it refuses, while it runs on.
         if (showingError()) FAIL() << "the game failed and shows the error page";
     }
@@ -47,6 +60,7 @@ TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSend
     int rounds = 0;
     int tables = 0;
     while (hostile.harmed() < run.count) {
+        SCOPED_TRACE(fmt::format("round {}, after {} harmed packets", rounds, hostile.harmed()));
         // In the lobby. Most of its traffic follows a sign-in, so the link is lost now and then.
         hostile.rules.reset();
         setHostile(true);
@@ -84,6 +98,9 @@ TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSend
         }
         report("hostile_rounds", rounds);
         report("hostile_hands", tables);
+        for (std::size_t lap = 0; lap < laps.size(); ++lap)
+            if (lap < 3 || lap + 3 >= laps.size() || lap % 10 == 9)
+                report(fmt::format("hostile_seconds_for_thousand_{}", lap + 1), laps[lap]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/memory_network.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace mj {
@@ -72,8 +73,12 @@ void MemoryLink::carry(Millis latency) {
     if (m_toServer.empty() && std::exchange(m_endToReport, false) && onClosed) onClosed();
 }
 
+bool MemoryLink::ended() const {
+    return (m_state == TcpState::Closed || m_state == TcpState::Failed) && !m_endToReport;
+}
+
 void MemoryNetwork::advance(Millis elapsed) {
-    for (const auto& link : m_links)
+    for (const auto& link : m_live)
         for (auto* parcels : {&link->m_toClient, &link->m_toServer})
             for (auto& parcel : *parcels) parcel.age += elapsed;
 }
@@ -82,11 +87,13 @@ std::unique_ptr<TcpConnection> MemoryNetwork::connect(const std::string& host, i
     const auto& link = m_links.emplace_back(std::make_shared<MemoryLink>());
     link->host = host;
     link->port = port;
+    m_live.push_back(link);
     return std::make_unique<MemoryLink::ClientEnd>(link);
 }
 
 void MemoryNetwork::poll() {
-    for (const auto& link : m_links) {
+    for (std::size_t index = 0; index < m_live.size(); ++index) {
+        MemoryLink* link = m_live[index].get();
         if (link->m_state == TcpState::Connecting && answer != Answer::Ignore) {
             link->m_state = answer == Answer::Accept ? TcpState::Open : TcpState::Failed;
             if (link->isOpen() && onAccept) onAccept(*link);
@@ -94,6 +101,15 @@ void MemoryNetwork::poll() {
         link->m_bytesPerRead = bytesPerRead;
         if (!stalled) link->carry(latency);
     }
+    const auto ended = std::ranges::stable_partition(m_live, [](const auto& link) { return !link->ended(); });
+    for (const auto& link : ended) {
+        // What the server hung on the link, such as its side of the connection, goes with it.
+        link->onBytes = nullptr;
+        link->onClosed = nullptr;
+        link->m_toClient.clear();
+        link->m_toServer.clear();
+    }
+    m_live.erase(ended.begin(), ended.end());
 }
 
 } // namespace mj

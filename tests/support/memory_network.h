@@ -47,6 +47,8 @@ private:
     };
 
     void carry(Millis latency);
+    /// Nothing more can happen on the link: it never opened, or it closed and its end has been reported.
+    bool ended() const;
 
     std::size_t m_bytesPerRead = 0;
     TcpState m_state = TcpState::Connecting;
@@ -85,6 +87,9 @@ public:
 
 private:
     std::vector<std::shared_ptr<MemoryLink>> m_links;
+    /// The links that have not ended, which are all that a poll or the clock has to visit. A long run makes
+    /// thousands of links, and visiting every one each frame would slow it down as it goes.
+    std::vector<std::shared_ptr<MemoryLink>> m_live;
 };
 
 } // namespace mj
