@@ -23,6 +23,7 @@ void Socket::close() {
     m_connection.reset();
     m_decoder = {};
     m_open = false;
+    ++m_closes;
 }
 
 void Socket::send(const Frame& frame) {
@@ -40,19 +41,27 @@ void Socket::poll() {
         return connected.emit();
     }
 
-    std::optional<Frame> frame;
-    bool lost = m_connection->state() == TcpState::Closed;
-    try {
-        frame = nextFrame();
-    } catch (const ProtocolError& error) {
-        logger.printInfo("closing: {}", error.what());
-        lost = true;
-    }
-    if (frame) {
+    const std::uint64_t reading = m_closes;
+    std::size_t bytes = 0;
+    for (int frames = 0; frames < kFramesPerPoll && bytes < kBytesPerPoll; ++frames) {
+        std::optional<Frame> frame;
+        bool lost = m_connection->state() == TcpState::Closed;
+        try {
+            frame = nextFrame();
+        } catch (const ProtocolError& error) {
+            logger.printInfo("closing: {}", error.what());
+            lost = true;
+        }
+        if (!frame) {
+            if (lost) {
+                close();
+                closed.emit();
+            }
+            return;
+        }
+        bytes += kFrameHeaderSize + frame->body.size();
         received.emit(*frame);
-    } else if (lost) {
-        close();
-        closed.emit();
+        if (m_closes != reading) return;
     }
 }
 

@@ -7,10 +7,15 @@
 
 namespace mj {
 
-/// Signals come from `Services::poll` only, and one a poll, so timers run between received frames. A handler may close
-/// or reopen the socket.
+/// Signals come from `Services::poll` only. A poll hands on every whole frame that is waiting, up to a budget of frames
+/// and bytes, so that a backlog drains quickly while a flood cannot hold up a frame for long. A handler may close or
+/// reopen the socket; nothing more of the old connection is then reported.
 class Socket : public Owner {
 public:
+    /// The most that one poll hands on; at least one frame always goes, however large.
+    static constexpr int kFramesPerPoll = 32;
+    static constexpr std::size_t kBytesPerPoll = 256 * 1024;
+
     Socket();
 
     /// Takes the place of the connection that there is. `connected` or `connectFailed` follows.
@@ -37,6 +42,8 @@ private:
     std::unique_ptr<TcpConnection> m_connection;
     FrameDecoder m_decoder;
     bool m_open = false;
+    /// Counts the connections closed, so that a poll sees when a handler has ended the one it reads.
+    std::uint64_t m_closes = 0;
 };
 
 } // namespace mj

@@ -47,17 +47,54 @@ TEST_F(SocketLink, RefusalIsReportedLaterAndSendsAreDroppedUntilOpen) {
     EXPECT_EQ(eventsWithin(), "closed ");
 }
 
-TEST_F(SocketLink, TimersRunBetweenFramesAndTheEndComesLast) {
+TEST_F(SocketLink, WhatIsWaitingArrivesInOnePollAndTheEndComesAfterTheLastFrame) {
     MemoryLink& link = connect();
     socket.received.connect(socket, [this](const Frame&) { runAfter(scope, 1ms, [this] { events += "timer "; }); });
     const std::string bytes = encodeFrame(frame("a")) + encodeFrame(frame("b"));
     link.send(bytes.substr(0, 4));
     EXPECT_EQ(eventsWithin(), "");
-    machine.network.latency = 300ms;
     link.send(bytes.substr(4));
     link.close();
-    EXPECT_EQ(eventsWithin(), "");
-    EXPECT_EQ(eventsWithin(), "a timer b timer closed ");
+    EXPECT_EQ(eventsWithin(kFrame), "a b closed timer timer ");
+}
+
+TEST_F(SocketLink, AFloodIsHandedOnWithinABudgetEachPoll) {
+    struct Case {
+        std::size_t bodyBytes;
+        int frames;
+        int perPoll;
+    };
+    const std::size_t large = Socket::kBytesPerPoll / 3 + 1;
+    for (const Case& flood : {Case{1, Socket::kFramesPerPoll * 2 + 5, Socket::kFramesPerPoll}, Case{large, 7, 3},
+                              Case{Socket::kBytesPerPoll * 2, 2, 1}}) {
+        SCOPED_TRACE(flood.bodyBytes);
+        MemoryLink& link = connect();
+        int received = 0;
+        Scope counting;
+        socket.received.connect(counting, [&received](const Frame&) { ++received; });
+        for (int i = 0; i < flood.frames; ++i) link.send(frame(std::string(flood.bodyBytes, 'x')));
+        std::vector<int> polls;
+        for (int total = 0; total < flood.frames; total += polls.back()) {
+            received = 0;
+            advance(kFrame);
+            polls.push_back(received);
+            ASSERT_LE(polls.size(), static_cast<std::size_t>(flood.frames)) << "the flood stopped";
+        }
+        EXPECT_EQ(polls.front(), flood.perPoll);
+        EXPECT_EQ(polls.size(), static_cast<std::size_t>((flood.frames + flood.perPoll - 1) / flood.perPoll));
+        events.clear();
+    }
+}
+
+TEST_F(SocketLink, AnEndedLinkLetsGoOfWhatTheServerHungOnItAndIsStillCounted) {
+    MemoryLink& link = connect();
+    auto serverSide = std::make_shared<int>();
+    link.onBytes = [serverSide](std::string_view) {};
+    link.onClosed = [this, serverSide] { events += "server heard "; };
+    link.cut();
+    EXPECT_EQ(eventsWithin(), "server heard closed ");
+    EXPECT_EQ(serverSide.use_count(), 1);
+    EXPECT_EQ(machine.network.links().size(), 1u);
 }
 
 TEST_F(SocketLink, NothingOfALocallyClosedConnectionArrivesLater) {
