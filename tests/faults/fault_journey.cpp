@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
+#include "model/settings/game_setting.h"
+#include "model/table/room_config.h"
 #include "net/socket_mgr.h"
 #include "screens/table/room_controller.h"
 #include "standin/accounts.h"
@@ -119,9 +121,22 @@ Button* FaultJourney::offeredAnswer() {
 
 std::string FaultJourney::whereIsThePlayer() {
     const auto state = StateChange::currentState();
-    return fmt::format("state {}{}, {}, {}", state ? static_cast<int>(*state) : 0, room() ? " at a table" : "",
-                       MyUserData && MyUserData->isLogin.get() ? "signed in" : "signed out",
-                       GameSocketMgr && GameSocketMgr->isSocketOpen() ? "connected" : "not connected");
+    std::string where =
+        fmt::format("state {}{}, {}, {}", state ? static_cast<int>(*state) : 0, room() ? " at a table" : "",
+                    MyUserData && MyUserData->isLogin.get() ? "signed in" : "signed out",
+                    GameSocketMgr && GameSocketMgr->isSocketOpen() ? "connected" : "not connected");
+    if (GameSocketMgr && GameSocketMgr->isSocketOpening()) where += ", connecting";
+    if (GameSocketMgr && GameSocketMgr->isRetryPending()) where += ", to retry";
+    if (GameSetting::hasInstance() && GameSetting::getInstance().disableReconn.get()) where += ", reconnects off";
+    if (room() && G_RoomCfg) {
+        where += fmt::format(", the table {} a hand{}", G_RoomCfg->isPlaying.get() ? "plays" : "waits for",
+                             G_RoomCfg->isFriendRoom.get() ? " in a friend room" : "");
+        if (room()->isChaAnimPlaying) where += ", its check animation plays";
+    }
+    for (MessageBox* box : below<MessageBox>(stageRoot()))
+        if (box->isShown())
+            where += fmt::format(", a box answers \"{}\"", box->leftBtn().find<Text>("left_text").getText());
+    return where;
 }
 
 void report(std::string_view name, double value) {

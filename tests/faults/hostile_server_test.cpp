@@ -3,11 +3,16 @@
 #include "faults/fault_journey.h"
 #include "faults/hostile_server.h"
 
+#include "base/log.h"
+
 #include "standin/room/rooms.h"
+#include "ui/widgets/text.h"
 
 #include <fmt/core.h>
 
 #include <chrono>
+#include <deque>
+#include <map>
 
 namespace mj {
 namespace {
@@ -18,6 +23,17 @@ protected:
         plug().relay = [this](MemoryLink& link, std::string bytes) {
             m_hostile ? hostile.relay(link, std::move(bytes)) : link.send(bytes);
         };
+        listenToLog(scope, [this](std::string_view line) {
+            m_lastLines.emplace_back(line);
+            if (m_lastLines.size() > kLinesKept) m_lastLines.pop_front();
+        });
+    }
+
+    void TearDown() override {
+        if (!HasFailure()) return;
+        std::string lines;
+        for (const std::string& line : m_lastLines) lines += line + "\n";
+        ADD_FAILURE() << "the game's last log lines:\n" << lines;
     }
 
     /// When the server comes to behave, the link is lost once, so that the game hears everything afresh.
@@ -31,8 +47,20 @@ protected:
     HostileServer hostile;
     /// Wall-clock seconds that each thousand harmed packets took, so that a long run shows whether it slows down.
     std::vector<double> laps;
+    /// What the game told the player in its toasts, by text.
+    std::map<std::string, int> toasts;
 
 private:
+    static constexpr std::size_t kLinesKept = 200;
+
+    void runFrame(Millis elapsed) override {
+        FaultJourney::runFrame(elapsed);
+        lapIfDue();
+        noteToast();
+        // The game tells of what it refuses, while it runs on.
+        if (showingError()) FAIL() << "the game failed and shows the error page";
+    }
+
     void lapIfDue() {
         if (hostile.harmed() < static_cast<int>(laps.size() + 1) * 1000) return;
         const auto now = std::chrono::steady_clock::now();
@@ -40,15 +68,28 @@ private:
         m_lapStart = now;
     }
 
-    std::chrono::steady_clock::time_point m_lapStart = std::chrono::steady_clock::now();
-    void runFrame(Millis elapsed) override {
-        FaultJourney::runFrame(elapsed);
-        lapIfDue();
-        // The game tells of what it refuses, while it runs on.
-        if (showingError()) FAIL() << "the game failed and shows the error page";
+    void noteToast() {
+        if (!running() || showingError()) return;
+        DrawingBase* bar = stageRoot().findChildByName("alarmTip");
+        if (!bar || bar == m_toast.get()) return;
+        m_toast = *bar;
+        for (const Text* text : below<Text>(*bar)) {
+            // A refused web reply names its command first; the refusals are counted together.
+            std::string said = text->getText();
+            if (said.starts_with("0x")) said.replace(0, said.find_first_not_of("0123456789ABCDEFx"), "0x…");
+            // A spoiled reply's message is shown as it came; its control bytes are not printed as they stand.
+            std::string printable;
+            for (const char byte : said)
+                printable +=
+                    static_cast<unsigned char>(byte) < 0x20 ? fmt::format("\\x{:02x}", byte) : std::string(1, byte);
+            ++toasts[printable];
+        }
     }
 
     bool m_hostile = false;
+    std::chrono::steady_clock::time_point m_lapStart = std::chrono::steady_clock::now();
+    Handle<DrawingBase> m_toast;
+    std::deque<std::string> m_lastLines;
 };
 
 TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSends) {
@@ -98,6 +139,7 @@ TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSend
         }
         report("hostile_rounds", rounds);
         report("hostile_hands", tables);
+        for (const auto& [text, count] : toasts) report(fmt::format("hostile_toast \"{}\"", text), count);
         for (std::size_t lap = 0; lap < laps.size(); ++lap)
             if (lap < 3 || lap + 3 >= laps.size() || lap % 10 == 9)
                 report(fmt::format("hostile_seconds_for_thousand_{}", lap + 1), laps[lap]);
