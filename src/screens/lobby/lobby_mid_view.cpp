@@ -63,7 +63,9 @@ void LobbyMidView::initView() {
 void LobbyMidView::addCard(DrawingBase& list, const LevelConfig& level, std::size_t index, float x) {
     DrawingBase& card = SceneLoader::load(list, "lobbyEntranceItem");
     card.setName(fmt::format("card_{}", index + 1));
-    card.setPos(x, 0);
+    // The cards stand on the bottom of the row, so that the room above them holds the flag of the frame that
+    // marks the suggested level, which stands out of the card.
+    card.setPos(x, list.getSize().height - card.getSize().height);
     auto& button = card.find<Button>("entrance_btn");
     button.setFile(cardBackground(index));
     button.setOnClick(

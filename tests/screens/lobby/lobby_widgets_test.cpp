@@ -89,6 +89,9 @@ TEST_F(LobbyWidgets, TheCardsOfALevelPageTellTheirLevels) {
     EXPECT_EQ(find<Button>("third_mahjong_view/card_5/entrance_btn").getFile(), "lobby/entrance_1.png");
     EXPECT_EQ(find<Text>("third_mahjong_view/card_1/info_text2").getText(), "2千-8万金币");
     EXPECT_EQ(framed(), std::vector{2});
+    // The frame's flag stands out above the card, yet inside the row that clips the cards.
+    const DrawingBase& frame = find(fmt::format("third_mahjong_view/card_2/{}", LobbyMidView::kSuggestName));
+    EXPECT_GE(frame.getAbsolutePos().y, find("third_mahjong_view/entrance_view").getAbsolutePos().y);
     MyUserData->setMoney(1'000'000);
     EXPECT_EQ(framed(), std::vector{4});
     MyUserData->setMoney(10);
