@@ -107,6 +107,7 @@ DrawingBase* ScrollView::getChildByName(std::string_view name) const {
 void ScrollView::setNodeSize(Size size) {
     m_nodeW = size.width;
     m_nodeH = size.height;
+    update();
 }
 
 float ScrollView::getFrameLength() const {

@@ -34,7 +34,8 @@ public:
     std::vector<DrawingBase*> getChildren() const { return m_mainNode->getChildren(); }
     DrawingBase& getContent() const { return *m_mainNode; }
 
-    /// The content's extent, which only grows by itself. A list that is refilled sets it to 0 first.
+    /// The content's extent, which only grows by itself. A list that is refilled sets it to 0 first; a new extent
+    /// brings the scroller and its bar, or takes them away.
     Size getNodeSize() const { return {m_nodeW, m_nodeH}; }
     void setNodeSize(Size size);
 

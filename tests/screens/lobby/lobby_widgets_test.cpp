@@ -96,6 +96,17 @@ TEST_F(LobbyWidgets, TheCardsOfALevelPageTellTheirLevels) {
     EXPECT_EQ(framed(), std::vector{4});
     MyUserData->setMoney(10);
     EXPECT_TRUE(framed().empty());
+
+    // Five cards do not fit the row: a drag brings the last one in.
+    const DrawingBase& row = find("third_mahjong_view/entrance_view");
+    const DrawingBase& last = find("third_mahjong_view/card_5");
+    const auto rightOf = [](const DrawingBase& drawing) {
+        return drawing.convertPointToSurface({drawing.getSize().width, 0}).x;
+    };
+    ASSERT_GT(rightOf(last), rightOf(row));
+    drag(row, {-800, 0});
+    advance(2s);
+    EXPECT_LE(rightOf(last), rightOf(row));
 }
 
 TEST_F(LobbyWidgets, ARuleSetButtonAsksForItsLevelPageAndMayBeChosen) {
