@@ -1,6 +1,7 @@
 // The player answers the server's offers with the mouse: a pung, a chow chosen among several, a concealed kong, a pass.
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
+#include "screens/table/operate_functions.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/seat/operate_panel.h"
 #include "screens/table/seat/player.h"
@@ -60,6 +61,10 @@ TEST_F(OfferJourney, SeveralChowsOpenAChoiceAndTheOnePickedIsMade) {
     ASSERT_TRUE(advanceUntil([this] { return myState().meldCount() == 1; }, 5s));
     EXPECT_EQ(myState().melds[0].kind, kOpeMiddleChi);
     advance(500ms);
+    // The seat hands the chow on, as the hand's result draws it, with the tile it took.
+    ASSERT_EQ(me().getExtraCards().size(), 1U);
+    const MeldEntry chow = me().getExtraCards()[0];
+    EXPECT_EQ(toString(getCardsTbByOpAndCard(chow.opValue, chow.card).cards), "456m");
     EXPECT_EQ(sorted(me().getHandCards()), sorted(myState().tiles));
 }
 

@@ -811,8 +811,14 @@ Tiles Player::getHandCards() const {
 
 std::vector<MeldEntry> Player::getExtraCards() const {
     std::vector<MeldEntry> melds;
-    for (const MeldRecord& meld : m_cardPanel->getExtraCards())
-        melds.push_back({.opValue = meld.operateValue, .card = meld.cards.empty() ? Tile{} : meld.cards.front()});
+    for (const MeldRecord& meld : m_cardPanel->getExtraCards()) {
+        // A meld travels as its kind and the tile taken: a chow's tiles lie lowest first, and its kind says which
+        // of them was taken.
+        std::size_t taken = 0;
+        if (meld.operateValue & kOpeMiddleChi) taken = 1;
+        if (meld.operateValue & kOpeRightChi) taken = 2;
+        melds.push_back({.opValue = meld.operateValue, .card = taken < meld.cards.size() ? meld.cards[taken] : Tile{}});
+    }
     return melds;
 }
 
