@@ -1,7 +1,7 @@
 // The table as the player sees it, in every rule set and on a narrow and a wide screen: every seat's head, coin box
 // and badges lie whole on the screen, clear of the other seats, of every hand and of the table's own buttons and
-// marquee; the large discards, the pass button, the trusteeship banner and the buttons of the next hand leave them in
-// sight; and no guide tip covers a head, a large discard or a button.
+// marquee; the large discards, the offer's row, the pass button, the trusteeship banner and the buttons of the next
+// hand leave them in sight and one another; and no guide tip covers a head, a large discard or a button.
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "screens/guide/guide_manager.h"
@@ -183,6 +183,16 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
                     fmt::format("the large discard of seat {} and buttons", seat.value));
     }
     room()->hideBigOutCard(false);
+
+    // An offer on another seat's discard comes while that discard is shown large, above the offer's row.
+    for (const OpValue offer : {OpValue{kOpePeng}, OpValue{kOpeHu | kOpePengGang | kOpePeng | kOpeLeftChi}}) {
+        seatAt(SEAT_1).showOperatePanel(parseTile("5m"), OpInfo{.iOpValue = offer});
+        const std::vector<Shown> row = shownBelow(find("operatePanel/operateView"));
+        ASSERT_FALSE(row.empty());
+        for (const LocalSeat seat : {SEAT_2, SEAT_3, SEAT_4})
+            expectApart(row, discards[seat.index()],
+                        fmt::format("the offer {:#x} and the large discard of seat {}", offer, seat.value));
+    }
 
     // While the player picks a chow or the discard of a ready hand, the pass button stands alone.
     seatAt(SEAT_1).showOperatePanel(parseTile("5m"), OpInfo{.iOpValue = kOpePeng});

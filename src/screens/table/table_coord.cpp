@@ -3,6 +3,13 @@
 #include "engine/screen_metrics.h"
 
 namespace mj {
+namespace {
+
+/// How far above the screen's middle the side seats' large discards stand: clear above the row of the player's offer,
+/// which comes while such a discard shows.
+constexpr float kSideBigOutLift = 75;
+
+} // namespace
 
 TableScreen TableScreen::current() {
     return {display::width(), display::height()};
@@ -62,7 +69,7 @@ SeatCardCoord of(LocalSeat seat, const TableScreen& s) {
              .extraCardStartPos = {s.right() - 260, s.bottom() - 230},
              .outCardStartPos = {s.right() - 320, s.cy() - 10},
              .tingIconPos = {s.right() - 170, s.cy()},
-             .bigOutCardPos = {s.width * 3 / 4, s.cy() - 20}};
+             .bigOutCardPos = {s.width * 3 / 4, s.cy() - kSideBigOutLift}};
         break;
     case 3:
         c = {.handCardBg = "oppo_hand_1.png",
@@ -113,7 +120,7 @@ SeatCardCoord of(LocalSeat seat, const TableScreen& s) {
              .extraCardStartPos = {s.left() + 70, s.top() + 170},
              .outCardStartPos = {s.left() + 190, s.cy() - 20},
              .tingIconPos = {s.left() + 170, s.cy()},
-             .bigOutCardPos = {s.width / 4, s.cy() - 20}};
+             .bigOutCardPos = {s.width / 4, s.cy() - kSideBigOutLift}};
         break;
     }
     return c;
@@ -167,7 +174,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .chaAnimPos = {cx + 385, cy},
                 .queViewPos = {cx + 350, cy},
                 .xzHuIconPos = {cx + 350, cy - 35},
-                .huViewPos = {cx + 280, cy - 20 + kHuViewAside.y},
+                .huViewPos = {cx + 280, cy - kSideBigOutLift + kHuViewAside.y},
                 .playerLevel = 3,
                 .userPanelLayer = 3,
                 .cardPanelLayer = 2,
@@ -205,7 +212,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .chaAnimPos = {cx - 385, cy},
                 .queViewPos = {cx - 350, cy},
                 .xzHuIconPos = {cx - 350, cy - 35},
-                .huViewPos = {cx - 280, cy - 20 - kHuViewAside.y},
+                .huViewPos = {cx - 280, cy - kSideBigOutLift - kHuViewAside.y},
                 .playerLevel = 1,
                 .userPanelLayer = 3,
                 .cardPanelLayer = 2,
