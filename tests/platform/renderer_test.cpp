@@ -182,5 +182,35 @@ TEST_F(RendererTest, PartsAtTheEdgeOrTooLargeForASheetAreDrawnFromTheirPicture) 
     EXPECT_EQ(offscreenGpu().drawCalls(), 3);
 }
 
+TEST_F(RendererTest, TransparentMarginsAreLeftOutSoThatTheRestSharesASheet) {
+    Bitmap bitmap = Bitmap::filled({1200, 24}, kClear);
+    for (int y = 10; y < 14; ++y) {
+        for (int x = 600; x < 720; ++x) {
+            bitmap.at(x, y) = kGreen;
+        }
+    }
+    const Sprite sparse{.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
+                        .size = bitmap.size.toSize(),
+                        .filter = kFilterNearest};
+    Sprite empty = sparse;
+    empty.region = {0, 0, 0.5F, 1};
+    fill(kBlue);
+    renderer.drawSprite(sparse, {100, 50}, {});
+    renderer.drawSprite(empty, {100, 100}, {});
+    renderer.drawSprite(sparse, {100, 50}, Matrix::rotation(180, {50, 50}));
+    renderer.drawSprite(strip({kWhite}), {10, 10}, Matrix::translation({0, 45}));
+    expectPixels({{49, 25, kBlue},
+                  {51, 25, kGreen},
+                  {59, 25, kGreen},
+                  {61, 25, kBlue},
+                  {55, 15, kBlue},
+                  {39, 75, kBlue},
+                  {41, 75, kGreen},
+                  {49, 75, kGreen},
+                  {51, 75, kBlue},
+                  {5, 46, kWhite}});
+    EXPECT_EQ(offscreenGpu().drawCalls(), 2);
+}
+
 } // namespace
 } // namespace mj

@@ -51,6 +51,67 @@ bool covers(const DrawState& state, std::span<const Vertex> vertices) {
            std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
+/// True when a texel with no alpha leaves the pixel as it was, so that quads can leave such texels out.
+bool skipsTransparency(const DrawState& state) {
+    const bool blurred =
+        state.shading.program == Program::BlurVertical || state.shading.program == Program::BlurHorizontal;
+    const bool keeps = state.blend.destination == kBlendDstOneMinusSrcAlpha || state.blend.destination == kBlendDstOne;
+    return keeps && !blurred && state.primitive == Primitive::Triangles;
+}
+
+/// Cuts a quad as the renderer records it (corners top left, top right, bottom left, then bottom left, top right,
+/// bottom right) to the part of its texture that shows. A quad that shows nothing shrinks to a point, and is true.
+bool cutToShown(std::span<Vertex> quad, const Coverage& coverage) {
+    const Vertex& topLeft = quad[0];
+    const Vertex& topRight = quad[1];
+    const Vertex& bottomLeft = quad[2];
+    const Vertex& bottomRight = quad[5];
+    const Vec2 low = topLeft.uv;
+    const Vec2 high = bottomRight.uv;
+    const bool recorded = quad[3] == bottomLeft && quad[4] == topRight && topRight.uv == Vec2{high.x, low.y} &&
+                          bottomLeft.uv == Vec2{low.x, high.y} && low.x != high.x && low.y != high.y &&
+                          topRight.color == topLeft.color && bottomLeft.color == topLeft.color &&
+                          bottomRight.color == topLeft.color;
+    if (!recorded) {
+        return false;
+    }
+    const Rect part{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                    std::abs(high.y - low.y)};
+    const Rect shown = coverage.shown(part);
+    if (shown == part) {
+        return false;
+    }
+    if (shown.empty()) {
+        std::ranges::fill(quad, topLeft);
+        return true;
+    }
+    // The shown part as fractions along the quad's edges, which may run either way through the texture.
+    const auto along = [](float first, float last, float from, float to) {
+        const float a = (first - from) / (to - from);
+        const float b = (last - from) / (to - from);
+        return std::pair{std::clamp(std::min(a, b), 0.0F, 1.0F), std::clamp(std::max(a, b), 0.0F, 1.0F)};
+    };
+    const auto [left, right] = along(shown.x, shown.right(), low.x, high.x);
+    const auto [top, bottom] = along(shown.y, shown.bottom(), low.y, high.y);
+    // Cutting little is not worth the change in the texture coordinates' rounding.
+    if ((right - left) * (bottom - top) > 0.75F) {
+        return false;
+    }
+    const Vec2 across = topRight.position - topLeft.position;
+    const Vec2 down = bottomLeft.position - topLeft.position;
+    const auto corner = [&](float x, float y) {
+        return Vertex{topLeft.position + across * x + down * y,
+                      {low.x + (high.x - low.x) * x, low.y + (high.y - low.y) * y},
+                      topLeft.color};
+    };
+    const Vertex cutTopLeft = corner(left, top);
+    const Vertex cutTopRight = corner(right, top);
+    const Vertex cutBottomLeft = corner(left, bottom);
+    const std::array cut{cutTopLeft, cutTopRight, cutBottomLeft, cutBottomLeft, cutTopRight, corner(right, bottom)};
+    std::ranges::copy(cut, quad.begin());
+    return false;
+}
+
 /// The part of the texture that the vertices read.
 Rect textureBounds(std::span<const Vertex> vertices) {
     Vec2 low = vertices.front().uv;
@@ -156,16 +217,22 @@ Gpu::Batches Gpu::batch(const DrawList& list) {
         const std::size_t piece = state.primitive == Primitive::Triangles && run.vertexCount % kQuadVertices == 0
                                       ? kQuadVertices
                                       : run.vertexCount;
+        const bool cut = piece == kQuadVertices && skipsTransparency(state);
         for (std::size_t start = first; start < next; start += piece) {
             const auto vertices = std::span(result.vertices).subspan(start, piece);
+            Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
+            const bool follows = last != nullptr && last->first + last->count == start;
+            // A point draws nothing with any texture, so it may go with the batch before.
+            if (cut && cutToShown(vertices, m_textures.coverage(run.texture)) && follows) {
+                last->count += piece;
+                continue;
+            }
             const Placement& placement = m_textures.place(run.texture, textureBounds(vertices));
             for (Vertex& vertex : vertices) {
                 vertex.uv = placement.map(vertex.uv);
             }
             const bool opaque = placement.opaque && covers(state, vertices);
-            Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
-            if (last != nullptr && last->state == &state && last->texture == placement.texture &&
-                last->opaque == opaque && last->first + last->count == start) {
+            if (follows && last->state == &state && last->texture == placement.texture && last->opaque == opaque) {
                 last->count += piece;
             } else {
                 result.batches.push_back({&state, placement.texture, shape, opaque, start, piece});

@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -37,6 +38,61 @@ Bitmap withBorder(const Bitmap& bitmap) {
 
 } // namespace
 
+Coverage::Coverage(const Bitmap& bitmap)
+    : m_size(bitmap.size), m_columns((bitmap.size.width + kBlock - 1) / kBlock),
+      m_filled(static_cast<std::size_t>(m_columns) * ((bitmap.size.height + kBlock - 1) / kBlock)) {
+    for (int y = 0; y < m_size.height; ++y) {
+        for (int x = 0; x < m_size.width; ++x) {
+            if (bitmap.at(x, y).a != 0) {
+                m_filled[static_cast<std::size_t>(y / kBlock * m_columns + x / kBlock)] = true;
+            }
+        }
+    }
+}
+
+Rect Coverage::shown(const Rect& part) const {
+    if (m_filled.empty()) {
+        return part;
+    }
+    const Size size = m_size.toSize();
+    const float left = part.x * size.width;
+    const float top = part.y * size.height;
+    const float right = part.right() * size.width;
+    const float bottom = part.bottom() * size.height;
+    const int rows = static_cast<int>(m_filled.size()) / m_columns;
+    const auto block = [](float texel, int count) {
+        return std::clamp(static_cast<int>(std::floor(texel / kBlock)), 0, count - 1);
+    };
+    int lowColumn = m_columns;
+    int lowRow = rows;
+    int highColumn = -1;
+    int highRow = -1;
+    for (int row = block(top, rows); row <= block(bottom, rows); ++row) {
+        for (int column = block(left, m_columns); column <= block(right, m_columns); ++column) {
+            if (m_filled[static_cast<std::size_t>(row * m_columns + column)]) {
+                lowColumn = std::min(lowColumn, column);
+                highColumn = std::max(highColumn, column);
+                lowRow = std::min(lowRow, row);
+                highRow = std::max(highRow, row);
+            }
+        }
+    }
+    if (highColumn < 0) {
+        return {};
+    }
+    // A filtered sample reads the texels up to one away.
+    const auto edge = [](int blocks, int margin) { return static_cast<float>(blocks * kBlock + margin); };
+    const float keptLeft = std::max(left, edge(lowColumn, -1));
+    const float keptTop = std::max(top, edge(lowRow, -1));
+    const float keptRight = std::min(right, edge(highColumn + 1, 1));
+    const float keptBottom = std::min(bottom, edge(highRow + 1, 1));
+    if (keptLeft == left && keptTop == top && keptRight == right && keptBottom == bottom) {
+        return part;
+    }
+    return {keptLeft / size.width, keptTop / size.height, (keptRight - keptLeft) / size.width,
+            (keptBottom - keptTop) / size.height};
+}
+
 TextureStore::TextureStore(Painter painter)
     : m_painter(std::move(painter)),
       m_white(std::make_shared<const Texture>(Texture{[] {
@@ -64,7 +120,8 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
 
 const Placement& TextureStore::place(const std::shared_ptr<const Texture>& texture, const Rect& part) {
     const Placement& whole = place(texture);
-    if (!texture || !whole.texture) {
+    // A painting is often painted anew, and would fill the sheets with copies of its old pictures.
+    if (!texture || !whole.texture || texture->painting) {
         return whole;
     }
     Resident& resident = m_residents.at(texture.get());
@@ -84,6 +141,11 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
         found->second = copyToSheet(whole, texels);
     }
     return found->second;
+}
+
+const Coverage& TextureStore::coverage(const std::shared_ptr<const Texture>& texture) const {
+    const auto found = texture ? m_residents.find(texture.get()) : m_residents.end();
+    return found == m_residents.end() ? m_everything : found->second.coverage;
 }
 
 void TextureStore::endFrame() {
@@ -121,6 +183,9 @@ TextureStore::Resident TextureStore::upload(const Texture& texture) {
     } else {
         resident.placement.texture = std::make_shared<GlTexture>(bitmap.size, bitmap.pixels.data());
         resident.placement.opaque = bitmap.opaque();
+        if (!resident.placement.opaque) {
+            resident.coverage = Coverage(bitmap);
+        }
     }
     return resident;
 }

@@ -14,6 +14,24 @@
 
 namespace mj {
 
+/// Which blocks of a picture's texels are not wholly transparent, so that what would only draw nothing can be left out.
+class Coverage {
+public:
+    Coverage() = default;
+    explicit Coverage(const Bitmap& bitmap);
+
+    /// The smallest part of `part` (in fractions of the picture) outside which sampling, filtered or not, reads only
+    /// transparent texels; empty when it reads nothing else anywhere. Without a coverage it is the whole part.
+    Rect shown(const Rect& part) const;
+
+private:
+    static constexpr int kBlock = 8;
+
+    PixelSize m_size;
+    int m_columns = 0;
+    std::vector<bool> m_filled;
+};
+
 /// Where a texture's pixels are.
 struct Placement {
     /// None when the pixels could not be had.
@@ -38,6 +56,8 @@ public:
     /// its own GL texture, a picture on a page, is copied onto a sheet with the texels around it that filtering
     /// reaches, so that it shares draw calls with what lies on that sheet.
     const Placement& place(const std::shared_ptr<const Texture>& texture, const Rect& part);
+    /// Of a texture that `place` has placed.
+    const Coverage& coverage(const std::shared_ptr<const Texture>& texture) const;
     /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago.
     void endFrame();
     /// GL textures held, sheets included.
@@ -49,6 +69,7 @@ private:
         Placement placement;
         bool onSheet = false;
         std::uint64_t lastFrame = 0;
+        Coverage coverage;
         /// Parts copied onto sheets, by their texels: left, top, width and height.
         std::map<std::array<int, 4>, Placement> parts;
     };
@@ -69,6 +90,7 @@ private:
 
     Painter m_painter;
     std::shared_ptr<const Texture> m_white;
+    Coverage m_everything;
     int m_largestSide = 0;
     std::unordered_map<const Texture*, Resident> m_residents;
     std::vector<Shelf> m_shelves;
