@@ -63,6 +63,9 @@ std::shared_ptr<const Texture> glyphTexture(const Bitmap& cell, const SDL_Rect& 
     }});
 }
 
+/// Glyphs are kept for good, so their textures only come.
+int s_glyphTextures = 0;
+
 class Face {
 public:
     explicit Face(const char* description) {
@@ -84,7 +87,10 @@ public:
 
     const Glyph& glyph(int pixelSize, char32_t character) {
         const auto [entry, isNew] = m_glyphs.try_emplace(static_cast<std::uint64_t>(pixelSize) << 32U | character);
-        if (isNew) entry->second = rasterise(sized(pixelSize), character);
+        if (isNew) {
+            entry->second = rasterise(sized(pixelSize), character);
+            if (entry->second.texture) ++s_glyphTextures;
+        }
         return entry->second;
     }
 
@@ -131,6 +137,10 @@ float advanceOf(Typeface face, char32_t character) {
 
 const Glyph& glyphOf(Typeface face, int pixelSize, char32_t character) {
     return faceOf(face).glyph(pixelSize, character);
+}
+
+int glyphTextureCount() {
+    return s_glyphTextures;
 }
 
 } // namespace mj

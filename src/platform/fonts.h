@@ -23,5 +23,7 @@ struct Glyph {
 float advanceOf(Typeface face, char32_t character);
 
 const Glyph& glyphOf(Typeface face, int pixelSize, char32_t character);
+/// The textures of the glyphs drawn so far, of every face and size. A glyph is kept once it has been drawn.
+int glyphTextureCount();
 
 } // namespace mj

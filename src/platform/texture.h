@@ -20,6 +20,19 @@ struct Texture {
     std::function<Bitmap()> load;
     /// What to draw into the texture, for render to texture.
     std::shared_ptr<const DrawList> painting;
+
+    /// Counts the texture that holds it, copies included.
+    struct Alive {
+        Alive() { ++s_count; }
+        Alive(const Alive&) { ++s_count; }
+        Alive& operator=(const Alive&) = default;
+        ~Alive() { --s_count; }
+        static inline int s_count = 0;
+    };
+    Alive alive{};
+
+    /// The textures that exist, whether or not the GPU holds their pixels.
+    static int liveCount() { return Alive::s_count; }
 };
 
 /// A region of a texture with the size that it has in a layout.
