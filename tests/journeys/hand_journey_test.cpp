@@ -24,6 +24,7 @@
 #include "screens/table/seat/ting_tip_view.h"
 #include "screens/table/seating.h"
 #include "screens/table/table_coord.h"
+#include "standin/accounts.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/table_journey.h"
@@ -32,6 +33,7 @@
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 
+#include "base/random.h"
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -228,6 +230,37 @@ TEST_F(HandJourney, AKongAddedToAPungLaysTheFourthTileOverIt) {
     advance(1s);
     ASSERT_EQ(me().cardPanel().meldGroups().size(), 1U);
     EXPECT_EQ(me().cardPanel().meldGroups().front().cards.size(), 4U);
+}
+
+// The banker across the table throws a south wind that the player lets go; the seat on his left draws and throws
+// the other one, which the player pungs. The first stays where it lies, and the draw between is off the wall.
+TEST_F(HandJourney, APungOfTheSecondOfTwoEqualDiscardsTakesItFromTheSeatThatThrewIt) {
+    sitDown(standin::ChosenWall{.mine = "22z 345p 456s 789m 19m", .nextDiscard = "2z 2z", .banker = SEAT_3});
+    const auto riverOf = [](LocalSeat seat) {
+        Tiles tiles;
+        for (const Card* tile : dynamic_cast<Player&>(*room()->getPlayer(seat)).cardPanel().riverTiles())
+            tiles.push_back(tile->getValue());
+        return toString(tiles);
+    };
+    ASSERT_TRUE(offered());
+    EXPECT_EQ(riverOf(SEAT_3), "2z");
+    const int wallAtFirstOffer = G_RoomCfg->remainNum.get();
+    // The clock runs out on the first offer.
+    ASSERT_TRUE(advanceUntil([] { return !me().isOperating(); }, 15s));
+    ASSERT_TRUE(offered());
+    EXPECT_EQ(riverOf(SEAT_4), "2z");
+    tap("operatePanel/pengBtn");
+    ASSERT_TRUE(advanceUntil([this] { return myState().meldCount() == 1; }, 5s));
+    advance(1s);
+    EXPECT_EQ(riverOf(SEAT_3), "2z") << "the banker's south wind was not claimed";
+    EXPECT_EQ(riverOf(SEAT_4), "");
+    ASSERT_EQ(me().cardPanel().meldGroups().size(), 1U);
+    Tiles meld;
+    for (const Handle<Card>& tile : me().cardPanel().meldGroups().front().cards) meld.push_back(tile->getValue());
+    EXPECT_EQ(toString(meld), "222z");
+    EXPECT_EQ(G_RoomCfg->remainNum.get(), wallAtFirstOffer - 1) << "the left seat drew once";
+    for (const std::string& difference : tableDifferences(*room(), table().hand()->state()))
+        ADD_FAILURE() << difference;
 }
 
 TEST_F(HandJourney, ASelfDrawnWinOpensTheWinnersResult) {
@@ -436,6 +469,53 @@ TEST_F(HandJourney, AChangeOfTableDuringTheWinnersPauseOpensNoResultAtTheNextTab
         advanceUntil([] { return room()->enterType() == EnterType::ET_NORMAL && G_RoomCfg->level.get() > 0; }, 5s));
     advance(5s);
     EXPECT_EQ(resultPopup(), nullptr) << "the last table's result stays behind";
+}
+
+// The player answers by hand: he pungs whatever he is offered after a wait of up to nearly the whole clock, passes
+// on anything else, and throws his drawn tile, while the frames come at uneven lengths, as on a slow machine.
+TEST_F(HandJourney, HandsPlayedByTapsOnUnevenFramesShowTheStandinsTilesAfterEveryPacket) {
+    Random chance(7);
+    const auto wait = [&](Millis time) {
+        while (time > 0ms) {
+            const Millis frame{std::min<Millis::rep>(time.count(), chance.between(16, 300))};
+            runFrame(frame);
+            time -= frame;
+        }
+    };
+    int pungs = 0;
+    for (const unsigned seed : {5U, 17U, 23U, 41U, 58U, 77U}) {
+        SCOPED_TRACE(seed);
+        server.rooms().setSeed(seed);
+        if (!running()) sitDown();
+        server.accounts().find(MyUserData->id.get())->money = 1'000'000;
+        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 60s));
+        const int before = comparisons;
+        for (int step = 0; step < 20'000 && G_RoomCfg->isPlaying.get(); ++step) {
+            if (me().isOperating() && !resultPopup()) {
+                const bool pung = me().operatePanel()->bundle().peng;
+                wait(Millis{chance.between(100, 9'800)});
+                if (!me().isOperating() || resultPopup()) continue;
+                if (pung) ++pungs;
+                tap(pung ? "operatePanel/pengBtn" : "operatePanel/giveUpBtn");
+            } else if (myTurn()) {
+                wait(Millis{chance.between(300, 3'000)});
+                if (!myTurn()) continue;
+                const Vec2 drawn = me().cardPanel().handTiles().back()->getImgPos();
+                tapAt(drawn);
+                tapAt(drawn);
+            } else {
+                wait(50ms);
+            }
+        }
+        ASSERT_FALSE(G_RoomCfg->isPlaying.get()) << "the hand did not end";
+        EXPECT_GT(comparisons - before, 40) << "a hand has many packets";
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        faults.clear();
+        // The next hand, once the result has opened; a drawn hand opens none.
+        (void)advanceUntil([] { return resultPopup() != nullptr; }, 10s);
+        EventDispatcher::getInstance().dispatch(RequestReady{});
+    }
+    EXPECT_GT(pungs, 0) << "the player claimed nothing";
 }
 
 } // namespace
