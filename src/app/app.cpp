@@ -5,6 +5,7 @@
 #include "app/requests/friend_requests.h"
 #include "app/requests/lobby_requests.h"
 #include "app/requests/welfare_requests.h"
+#include "app/room_loading.h"
 #include "engine/dict.h"
 #include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
@@ -80,6 +81,7 @@ void App::reportNetError(NetErrorState state) {
 
 void App::onSocketConnected() {
     // The manager has already allowed reconnects again, dropped the connect wait and started the heartbeat.
+    rooms.onConnected();
     if (autoRequestLogin) autoRequestLogin(!autoLogin.get());
     autoLogin.set(true);
 }
@@ -90,6 +92,11 @@ void App::logOut() {
 
 void App::onSocketTimeOut() {
     GameLoading::getInstance().timeoutStop();
+}
+
+void App::onSocketDropped() {
+    GameLoading::getInstance().timeoutStop();
+    if (GlobalRoomLoading) GlobalRoomLoading->stop();
 }
 
 void App::judgeRequestSignInfo() {

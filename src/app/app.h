@@ -47,6 +47,8 @@ public:
     void onSocketConnected() override;
     void logOut() override;
     void onSocketTimeOut() override;
+    /// Gives up, as at a heartbeat's time-out, the requests and the room entry that waited on the lost connection.
+    void onSocketDropped() override;
     void onNetErrorBackToLobby() override;
     /// Tells the device's side "NetworkError" with the gate and the state, when a gate is known.
     void reportNetError(NetErrorState state) override;

@@ -59,8 +59,30 @@ void RoomEntry::requestEnterRoom(std::optional<GameType> type, bool quickStart, 
     if (!checkCanEnterRoom(type, reconnect)) return;
     showLoader();
     G_RoomCfg->isQuickStart.set(quickStart);
-    GameSocketMgr->sendMsg(
-        JoinGameReq{.iGameType = *type, .iMoney = coins(), .login = roomLogin(), .iQuickStart = quickStart});
+    sendEntry([type = *type, quickStart] {
+        GameSocketMgr->sendMsg(
+            JoinGameReq{.iGameType = type, .iMoney = coins(), .login = roomLogin(), .iQuickStart = quickStart});
+    });
+}
+
+void RoomEntry::sendEntry(std::function<void()> send) {
+    if (m_signedIn) {
+        send();
+    } else {
+        m_waiting = std::move(send);
+    }
+}
+
+void RoomEntry::onSignedIn(bool comingBack) {
+    m_signedIn = true;
+    const std::function<void()> waiting = std::exchange(m_waiting, {});
+    if (!waiting || !GlobalRoomLoading || !GlobalRoomLoading->isPlaying()) return;
+    if (comingBack) {
+        // The way back to the table shows the loader again if it goes there.
+        GlobalRoomLoading->stop();
+        return;
+    }
+    waiting();
 }
 
 bool RoomEntry::checkCanEnterRoomVarLevel(GameType type, int level) const {
@@ -86,21 +108,27 @@ bool RoomEntry::checkCanEnterRoomVarLevel(GameType type, int level) const {
 void RoomEntry::requestLoginRoomByLevel(GameType type, int level) {
     if (!checkCanEnterRoom(type, false) || !checkCanEnterRoomVarLevel(type, level)) return;
     showLoader();
-    GameSocketMgr->sendMsg(QuickLoginRoomByLevelReq{.iLevel = level, .iMoney = coins(), .login = roomLogin()});
+    sendEntry([level] {
+        GameSocketMgr->sendMsg(QuickLoginRoomByLevelReq{.iLevel = level, .iMoney = coins(), .login = roomLogin()});
+    });
 }
 
 void RoomEntry::requestLoginRoomByRoomId(GameType type, int roomId, int level) {
     if (!checkCanEnterRoom(type, false)) return;
     if (FriendRoomLevel(type) != level && !checkCanEnterRoomVarLevel(type, level)) return;
     showLoader();
-    GameSocketMgr->sendMsg(
-        QuickLoginRoomByIdReq{.iRoomId = roomId, .iUserId = MyUserData->id.get(), .login = roomLogin()});
+    sendEntry([roomId] {
+        GameSocketMgr->sendMsg(
+            QuickLoginRoomByIdReq{.iRoomId = roomId, .iUserId = MyUserData->id.get(), .login = roomLogin()});
+    });
 }
 
 void RoomEntry::requestLoginFriendRoomByRoomId(int roomId) {
     showLoader();
-    GameSocketMgr->sendMsg(QuickLoginRoomByLevelReq{
-        .iLevel = kFriendRoomByIdLevel, .iMoney = coins(), .login = roomLogin(), .iRoomId = roomId});
+    sendEntry([roomId] {
+        GameSocketMgr->sendMsg(QuickLoginRoomByLevelReq{
+            .iLevel = kFriendRoomByIdLevel, .iMoney = coins(), .login = roomLogin(), .iRoomId = roomId});
+    });
 }
 
 bool RoomEntry::checkReadyByGameAndLevel(GameType type, int level) const {

@@ -5,6 +5,7 @@
 #include "model/table/level_config_data.h"
 #include "protocol/packets/room_entry.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -13,7 +14,9 @@ namespace mj {
 /// A lobby login has found the player at a table that is to be entered afresh: the room clears what it shows.
 struct RequestReconn {};
 
-/// Every entry that is sent shows the room-entry loader first. A level without a row lets the server decide.
+/// Every entry that is sent shows the room-entry loader first. A level without a row lets the server decide. The
+/// server takes no entry on a connection before the lobby has signed the player in on it, so an entry asked for
+/// while a new connection signs in waits for that.
 class RoomEntry {
 public:
     /// The level by which a friend room is entered by its number, whatever its rules.
@@ -46,9 +49,20 @@ public:
     /// The current level, else the one suggested for the coins at the last rules played.
     std::optional<int> getSuggestLevel() const;
 
+    /// A connection is made; its sign-in has yet to be answered.
+    void onConnected() { m_signedIn = false; }
+    /// The lobby has signed the player in on this connection. An entry that waited goes now, with this login, unless
+    /// the player is being taken back to a table instead or has given the entry up.
+    void onSignedIn(bool comingBack);
+
 private:
     static RoomLogin roomLogin();
     static void showLoader();
+    /// Sends the entry that `send` makes, now or once the connection is signed in.
+    void sendEntry(std::function<void()> send);
+
+    bool m_signedIn = false;
+    std::function<void()> m_waiting;
 };
 
 } // namespace mj

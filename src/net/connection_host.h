@@ -24,6 +24,8 @@ public:
     virtual void logOut() {}
     /// The heartbeat went unanswered and the connection is closed: what waited for an answer is given up.
     virtual void onSocketTimeOut() {}
+    /// An open connection was lost without the client closing it: nothing sent on it will be answered.
+    virtual void onSocketDropped() {}
     /// Reconnecting gave up: enter the lobby with `StateEvent::SocketClosed`. The shade is stopped and the gate
     /// rotated already.
     virtual void onNetErrorBackToLobby() {}

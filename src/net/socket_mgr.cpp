@@ -153,6 +153,7 @@ void SocketMgr::onSocketClosed() {
     if (dropped && m_host->isNetworkAvailable()) m_host->reportNetError(NetErrorState::Dropped);
     GameSocket::onSocketClosed();
     m_isSocketOpening = false;
+    if (dropped) m_host->onSocketDropped();
     tryReconnect();
 }
 

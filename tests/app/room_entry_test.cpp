@@ -62,6 +62,7 @@ protected:
         MyUserData->id.set(UserId{77});
         MyUserData->isLogin.set(true);
         MyUserData->setMoney(coins);
+        app->rooms.onSignedIn(false);
     }
 
     template <class P>
@@ -286,6 +287,41 @@ TEST_F(RoomEntryTest, AStoredInvitationLinkWaitsForTheRoomLevels) {
     EXPECT_EQ(entry->iRoomId, 654321);
     EXPECT_EQ(entry->iLevel, RoomEntry::kFriendRoomByIdLevel);
     EXPECT_EQ(php.fid, 0);
+}
+
+// A new connection takes no entry before the lobby has signed the player in on it; one asked for meanwhile waits, and
+// goes with the login that the sign-in brought.
+TEST_F(RoomEntryTest, AnEntryAskedForWhileTheConnectionSignsInGoesOnceItHas) {
+    struct Case {
+        const char* what;
+        bool comingBack;
+        bool givenUp;
+        bool sent;
+    };
+    for (const auto& [what, comingBack, givenUp, sent] :
+         {Case{"signed in", false, false, true}, Case{"taken back to a table instead", true, false, false},
+          Case{"given up first", false, true, false}}) {
+        SCOPED_TRACE(what);
+        this->sent.clear();
+        app->rooms.onConnected();
+        app->rooms.requestLoginRoomByLevel(GameType::GBMJ, kLevel);
+        EXPECT_TRUE(GlobalRoomLoading->isPlaying());
+        EXPECT_EQ(lastSent<QuickLoginRoomByLevelReq>(), nullptr);
+        if (givenUp) GlobalRoomLoading->cancelEnterRoom();
+        MyUserData->sessionId.set("new session");
+        app->rooms.onSignedIn(comingBack);
+        const auto* entry = lastSent<QuickLoginRoomByLevelReq>();
+        EXPECT_EQ(entry != nullptr, sent);
+        if (entry) {
+            EXPECT_EQ(entry->login.iMtKey, "new session");
+        }
+        EXPECT_EQ(GlobalRoomLoading->isPlaying(), sent);
+        GlobalRoomLoading->stop();
+    }
+    // Signed in, the next entry goes at once.
+    this->sent.clear();
+    app->rooms.requestEnterRoom(GameType::GBMJ, true);
+    EXPECT_NE(lastSent<JoinGameReq>(), nullptr);
 }
 
 } // namespace

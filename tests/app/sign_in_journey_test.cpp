@@ -1,4 +1,7 @@
+#include "app/app.h"
+#include "app/room_loading.h"
 #include "base/log.h"
+#include "engine/state_machine.h"
 #include "model/economy/item_data.h"
 #include "model/player/base_info_data.h"
 #include "model/player/shield_data.h"
@@ -48,6 +51,22 @@ TEST_F(SignInJourney, TheRequestsAfterTheLoginFillTheModelsAndLeaveNoShade) {
     for (const std::string& secret : {session, PhpManager::getInstance().appkey}) {
         for (const std::string& line : log) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
+}
+
+TEST_F(SignInJourney, ARoomEntryWhoseConnectionIsLostIsGivenUpAtOnce) {
+    startGame();
+    ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+    advance(2s);
+    app->rooms.requestEnterRoom(GameType::GBMJ, true);
+    // The request goes down with the link.
+    machine.network.link().cut();
+    advance(100ms);
+    EXPECT_FALSE(GlobalRoomLoading->isPlaying());
+    // Connected and signed in again, the player is still in the lobby and may ask again.
+    advance(3s);
+    EXPECT_NE(StateChange::currentState(), States::Room);
+    app->rooms.requestEnterRoom(GameType::GBMJ, true);
+    EXPECT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 5s));
 }
 
 } // namespace

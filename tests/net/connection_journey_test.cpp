@@ -3,6 +3,7 @@
 #include "net/socket_mgr.h"
 #include "support/journey/game_test.h"
 #include "ui/overlays/game_loading.h"
+#include "ui/widgets/text.h"
 
 namespace mj {
 namespace {
@@ -56,6 +57,24 @@ TEST_F(ConnectionJourney, ASilentServerIsGivenUpHalfAMinuteLater) {
     advance(2s);
     EXPECT_TRUE(socket().isSocketClosed());
     EXPECT_EQ(links(), 1u);
+}
+
+TEST_F(ConnectionJourney, ALostConnectionEndsTheWaitForItsRequestsWithTheNewestOnesTip) {
+    startConnected();
+    ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+    advance(2s);
+    GameLoading& loading = GameLoading::getInstance();
+    socket().sendMsg(WebCommand::RANK_DIANFENG_PHP_REQUEST);
+    ASSERT_TRUE(loading.isCommandRequest(WebCommand::RANK_DIANFENG_PHP_REQUEST));
+    // The request goes down with the link, before any answer.
+    machine.network.link().cut();
+    advance(100ms);
+    EXPECT_FALSE(loading.isPlaying());
+    EXPECT_EQ(find<Text>("alarmTip/text").getText(), "获取排行信息超时");
+    // The retry's connect wait shows the shade again, and the new sign-in leaves none.
+    ASSERT_TRUE(advanceUntil([this] { return socket().isSocketOpen(); }, 3s));
+    advance(3s);
+    EXPECT_FALSE(loading.isPlaying());
 }
 
 } // namespace

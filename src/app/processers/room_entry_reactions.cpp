@@ -34,6 +34,7 @@ void backToLobby(std::string message, bool reLogin) {
 }
 
 void onLoginLobbyRsp(const LoginLobbyRsp& rsp) {
+    if (app) app->rooms.onSignedIn(rsp.reConnInfo.has_value() || atTable());
     if (rsp.reConnInfo && offered(rsp.reConnInfo->iGameType)) {
         if (atTable()) {
             dispatch(RequestReconn{});
