@@ -12,12 +12,15 @@
 #include "screens/table/card.h"
 #include "screens/table/room_messages.h"
 #include "support/journey/game_test.h"
+#include "support/screenshot.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/mask.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
@@ -150,6 +153,35 @@ TEST_F(ResultPopup, TheLosersPopupUsesItsOwnPicturesAndNoTitleEffects) {
     EXPECT_EQ(find<Image>("gameOverLosePopu/img_bg/title_view/title").getFile(), "popu/room/gameOver/lose/title.png");
     advance(1s);
     EXPECT_FALSE(popup.isMax());
+}
+
+/// How far apart two colours stand in lightness, from 1 (the same) to 21 (black on white).
+double contrast(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](std::uint8_t v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(ResultPopup, TheListsWhiteAndYellowTextsReadOnBothPanels) {
+    for (const WindowTag tag : {WindowTag::GameOverWinPopu, WindowTag::GameOverLosePopu}) {
+        open(hand(tag == WindowTag::GameOverWinPopu ? 300 : -300), tag);
+        advance(1s);
+        // Below the rows, at the list's far corner, the panel shows through.
+        const DrawingBase& list = find(root(tag) + "/img_bg/total_view/fan_listview");
+        const Vec2 corner = list.convertPointToSurface({list.getSize().width - 10, list.getSize().height - 10});
+        const Color panel = screenshot().at(static_cast<int>(corner.x), static_cast<int>(corner.y));
+        EXPECT_GE(contrast(panel, Color{255, 255, 255}), 4.5) << root(tag);
+        EXPECT_GE(contrast(panel, Color{255, 255, 0}), 3.0) << root(tag);
+        WindowManager::getInstance().closeWindowByTag(tag);
+        advance(500ms);
+    }
 }
 
 TEST_F(ResultPopup, AgainReadiesAndClosingStartsTheAutomaticReady) {
