@@ -41,12 +41,15 @@ public:
     void readAhead() {
         if (!m_ahead.valid()) m_ahead = std::async(std::launch::async, [this] { return decode(); });
     }
+    bool wasRead() const { return m_read; }
+    void forgetAhead() { m_ahead = {}; }
 
     /// Times that the page was read when it was wanted, because nothing had read it ahead.
     int readWhenDrawn() const { return m_readWhenDrawn; }
 
     Bitmap read() {
         if (!m_ahead.valid()) ++m_readWhenDrawn;
+        m_read = true;
         auto bitmap = m_ahead.valid() ? m_ahead.get() : decode();
         if (!bitmap) logger.printError("cannot read the picture {}", m_path);
         return std::move(bitmap).value_or(Bitmap{});
@@ -63,6 +66,7 @@ private:
     const std::string m_path;
     const int m_halvings;
     int m_readWhenDrawn = 0;
+    bool m_read = false;
     std::future<std::optional<Bitmap>> m_ahead;
 };
 
@@ -104,11 +108,24 @@ Picture Pictures::find(const std::string& name) {
     return {};
 }
 
-void Pictures::readAhead(std::string_view prefix) {
+void Pictures::readAhead(std::string_view prefix, bool again) {
+    for (const auto& [name, picture] : m_index) {
+        if (!name.starts_with(prefix)) continue;
+        if (const auto reader = m_readers.find(picture.sprite.texture.get());
+            reader != m_readers.end() && (again || !reader->second->wasRead()))
+            reader->second->readAhead();
+    }
+}
+
+void Pictures::readAheadUnread(std::string_view prefix) {
+    readAhead(prefix, false);
+}
+
+void Pictures::forgetReadAhead(std::string_view prefix) {
     for (const auto& [name, picture] : m_index) {
         if (!name.starts_with(prefix)) continue;
         if (const auto reader = m_readers.find(picture.sprite.texture.get()); reader != m_readers.end())
-            reader->second->readAhead();
+            reader->second->forgetAhead();
     }
 }
 

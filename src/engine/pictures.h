@@ -41,7 +41,12 @@ public:
     Picture find(const std::string& name);
     /// Starts reading the pages of the built pictures whose names begin with `prefix` on other threads, so that the
     /// frame that first shows one of them need not wait for a large page.
-    void readAhead(std::string_view prefix);
+    void readAhead(std::string_view prefix) { readAhead(prefix, true); }
+    /// The same, but only for the pages that were never read. The GPU keeps what it has drawn unless it runs short of
+    /// room, so a page read once need not wait in memory a second time.
+    void readAheadUnread(std::string_view prefix);
+    /// Lets go of what was read ahead for these pictures and not drawn since, when it is no longer wanted.
+    void forgetReadAhead(std::string_view prefix);
     /// How often the pages of the built pictures whose names begin with `prefix` had to be read by the frame that
     /// drew them, because nothing had read them ahead.
     int pagesReadWhenDrawn(std::string_view prefix) const;
@@ -61,6 +66,7 @@ private:
         Size size;
     };
 
+    void readAhead(std::string_view prefix, bool again);
     std::optional<std::string> downloadPath(const std::string& name) const;
     Picture findDownload(const std::string& path);
 

@@ -95,16 +95,29 @@ TEST_F(PicturesTest, AScreenThatWouldHalveAPageReadsTheHalfThatTheBuilderMade) {
     }
 }
 
-TEST_F(PicturesTest, APageReadAheadIsNotReadAgainWhenFirstDrawn) {
+TEST_F(PicturesTest, APageReadAheadIsNotReadAgainWhenDrawnUnlessForgottenOrAlreadyRead) {
     ASSERT_TRUE(Bitmap::filled({80, 40}, kBlue).savePng(folder + "/images/set.png"));
-    for (const bool readAhead : {false, true}) {
+    enum class Ahead { No, Always, Unread, Forgotten };
+    struct Case {
+        Ahead ahead;
+        /// After the first draw, and after a second one that follows the same read-ahead.
+        int readWhenDrawn[2];
+    };
+    for (const Case& each : {Case{Ahead::No, {1, 2}}, Case{Ahead::Always, {0, 0}}, Case{Ahead::Unread, {0, 1}},
+                             Case{Ahead::Forgotten, {1, 2}}}) {
         Pictures pictures(folder);
-        if (readAhead) pictures.readAhead("set/");
         const Picture blue = pictures.find("set/blue.png");
-        EXPECT_EQ(blue.sprite.texture->load().at(0, 0), kBlue);
-        EXPECT_EQ(pictures.pagesReadWhenDrawn("set/"), readAhead ? 0 : 1);
-        blue.sprite.texture->load();
-        EXPECT_EQ(pictures.pagesReadWhenDrawn("set/"), readAhead ? 1 : 2) << "a page dropped by the GPU is read again";
+        for (const int expected : each.readWhenDrawn) {
+            if (each.ahead == Ahead::Always) pictures.readAhead("set/");
+            if (each.ahead == Ahead::Unread) pictures.readAheadUnread("set/");
+            if (each.ahead == Ahead::Forgotten) {
+                pictures.readAhead("set/");
+                pictures.forgetReadAhead("set/");
+            }
+            // A texture's pixels are asked for again when the GPU has dropped them.
+            EXPECT_EQ(blue.sprite.texture->load().at(0, 0), kBlue);
+            EXPECT_EQ(pictures.pagesReadWhenDrawn("set/"), expected) << static_cast<int>(each.ahead);
+        }
     }
 }
 

@@ -27,17 +27,9 @@ namespace {
 constexpr std::string_view kWonResultArt = "popu/room/gameOver/win/";
 constexpr std::string_view kLostResultArt = "popu/room/gameOver/lose/";
 
-void readAhead(std::string_view prefix) {
-    if (Pictures::hasInstance()) Pictures::getInstance().readAhead(prefix);
-}
-
 } // namespace
 
-HandEnding::HandEnding(RoomController& room) : m_room(room) {
-    // The pages of the end's animations are read while the table opens, so that no frame of an end waits for one.
-    for (const std::string_view prefix : {"animation/lose/", "animation/ink", "animation/resultless/"})
-        readAhead(prefix);
-}
+HandEnding::HandEnding(RoomController& room) : m_room(room) {}
 
 HandEnding::~HandEnding() {
     cancel();
@@ -45,6 +37,10 @@ HandEnding::~HandEnding() {
 
 void HandEnding::initCommandFuncMap(Owner& commands) {
     listen<StopGameBd>(commands, [this] { onStopGameBd(); });
+    listen<ClosePopu>(commands, [this](const ClosePopu& closed) {
+        if (closed.popuId == WindowTag::GameOverWinPopu || closed.popuId == WindowTag::GameOverLosePopu)
+            forget(m_resultArt);
+    });
 }
 
 void HandEnding::endHandsOn(Owner& commands, Command command) {
@@ -58,6 +54,21 @@ void HandEnding::cancel() {
     m_delay.destroy();
     m_coinShow.destroy();
     m_anim.destroy();
+    forget(m_animArt);
+    forget(m_resultArt);
+}
+
+void HandEnding::readAhead(std::vector<std::string_view>& art, std::string_view prefix) {
+    if (!Pictures::hasInstance()) return;
+    Pictures::getInstance().readAheadUnread(prefix);
+    art.push_back(prefix);
+}
+
+void HandEnding::forget(std::vector<std::string_view>& art) {
+    // What was read for an end that went undrawn, as in a minimised window, need not wait in memory for the next.
+    if (Pictures::hasInstance())
+        for (const std::string_view prefix : art) Pictures::getInstance().forgetReadAhead(prefix);
+    art.clear();
 }
 
 void HandEnding::playEndAnim(std::string_view path, Size size, std::function<void()> then) {
@@ -135,9 +146,17 @@ void HandEnding::endHand(const std::shared_ptr<HandRecord>& record, const Winnin
     RoomSeat* me = m_room.mySelf();
     if (me) me->showReadyView(false);
     m_record = record;
-    // The result popup opens after the end's delay or animation; its pages are read meanwhile.
-    readAhead(m_won ? kWonResultArt : kLostResultArt);
-    if (levelUp) readAhead("animation/upgrade/");
+    // What the end shows comes after a delay, or an animation that starts a while after it is made; their pages are
+    // read meanwhile, so that no frame waits for one.
+    if (levelUp) readAhead(m_animArt, "animation/upgrade/");
+    if (record->isDrawn()) {
+        readAhead(m_animArt, "animation/ink");
+        readAhead(m_animArt, "animation/resultless/");
+    } else {
+        // The lose animation's first page; each of its later frames is a page small enough to be read when drawn.
+        if (!m_won) readAhead(m_animArt, "animation/ink");
+        readAhead(m_resultArt, m_won ? kWonResultArt : kLostResultArt);
+    }
 
     Millis delay = m_won ? kWinDelay : 0ms;
     if (me) {
@@ -159,6 +178,7 @@ void HandEnding::endStep() {
     if (!m_record) return;
     if (m_record->isDrawn()) {
         return playEndAnim("keyframes/resultless", {280, 160}, [this] {
+            forget(m_animArt);
             if (RoomSeat* me = m_room.mySelf()) me->showReadyView(!G_RoomCfg->isPlaying.get());
             requestBoxAward();
             if (MyFriendRoomOverResultData && MyFriendRoomOverResultData->init.get() && WindowManager::hasInstance())
@@ -170,6 +190,7 @@ void HandEnding::endStep() {
 }
 
 void HandEnding::openResult() {
+    forget(m_animArt);
     RoomVariant* variant = m_room.variant();
     if (!variant || !m_record) return showResult();
     variant->beforeResult(m_room, *m_record, [this] { showResult(); });

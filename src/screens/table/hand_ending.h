@@ -9,6 +9,7 @@
 #include "screens/table/hand_record.h"
 
 #include <functional>
+#include <vector>
 
 namespace mj {
 
@@ -52,6 +53,10 @@ private:
     void showResult();
     /// Plays the animation of the table `path` over the table, then goes on with `then`.
     void playEndAnim(std::string_view path, Size size, std::function<void()> then);
+    /// Reads the pages of the pictures under `prefix` ahead, unless they were read before, and notes it in `art`.
+    static void readAhead(std::vector<std::string_view>& art, std::string_view prefix);
+    /// Drops what was read ahead for `art` and is still undrawn.
+    static void forget(std::vector<std::string_view>& art);
 
     RoomController& m_room;
     Handle<Timer> m_delay;
@@ -60,6 +65,9 @@ private:
     Handle<Upgradecoinshow> m_coinShow;
     std::shared_ptr<HandRecord> m_record;
     bool m_won = false;
+    /// The pictures read ahead for this end's animations, and for its result.
+    std::vector<std::string_view> m_animArt;
+    std::vector<std::string_view> m_resultArt;
 };
 
 } // namespace mj

@@ -79,7 +79,7 @@ void RoomController::initView() {
     if (Pictures::hasInstance()) {
         Pictures::getInstance().readAhead("card_pin/");
         // And the banners of claims, which the first claim of a hand would otherwise wait for.
-        Pictures::getInstance().readAhead("animation/roomAnim/");
+        Pictures::getInstance().readAheadUnread("animation/roomAnim/");
     }
     m_chrome = std::make_unique<TableChrome>(*this);
     m_seating = std::make_unique<Seating>(*this);
@@ -135,6 +135,9 @@ void RoomController::onEnsureGameType(const Bundle& entry) {
     room.gameType.set(config->iGameType);
     room.playType.set(config->iPlayType);
     room.remainNum.set(-1);
+    // A Sichuan wind kong's animation has a large page of its own.
+    if (isSichuan(config->iGameType) && Pictures::hasInstance())
+        Pictures::getInstance().readAheadUnread("gf_anim_swf_pin/");
     bindMethodByGameType(config->iGameType);
     coverSocketTool(config->iGameType);
     _initAllPlayers();
