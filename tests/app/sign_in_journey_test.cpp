@@ -24,10 +24,12 @@ protected:
         // A test build logs all the way, so every line can be looked at.
         launch.deployment.startValues.set("isTest", 1);
         DEBUG_MODE = true;
-        listenToLog(scope, [this](std::string_view line) { log.emplace_back(line); });
+        listenToLog(logging, [this](std::string_view line) { log.emplace_back(line); });
     }
 
     std::vector<std::string> log;
+    /// Declared after the log, so that the game's last lines, written as the test ends, find it still there.
+    Scope logging;
 };
 
 TEST_F(SignInJourney, TheRequestsAfterTheLoginFillTheModelsAndLeaveNoShade) {
