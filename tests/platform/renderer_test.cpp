@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include "platform/gl/gpu.h"
+#include "platform/gl/texture_store.h"
 #include "platform/offscreen.h"
 #include "platform/text_layout.h"
 
@@ -210,6 +211,32 @@ TEST_F(RendererTest, TransparentMarginsAreLeftOutSoThatTheRestSharesASheet) {
                   {51, 75, kBlue},
                   {5, 46, kWhite}});
     EXPECT_EQ(offscreenGpu().drawCalls(), 2);
+}
+
+TEST(TextureStore, GathersOntoOneSheetWhatAFrameDrawsFromSeveral) {
+    offscreenGpu();
+    TextureStore store([](const DrawList&, const GlTexture&) {});
+    const auto textureOf = [](PixelSize size) {
+        const Bitmap bitmap = Bitmap::filled(size, kRed);
+        return std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }});
+    };
+    const auto small = textureOf({4, 4});
+    const auto other = textureOf({20, 20});
+    store.place(small);
+    // The most a sheet takes, till the first is full and the second begun.
+    std::vector<std::shared_ptr<const Texture>> large(16, nullptr);
+    std::ranges::generate(large, [&] { return textureOf({1000, 250}); });
+    for (const auto& texture : large) {
+        store.place(texture);
+    }
+    store.endFrame();
+
+    const auto sheets = [&] { return std::pair{store.place(small).texture, store.place(other).texture}; };
+    const auto [first, second] = sheets();
+    EXPECT_NE(first, second);
+    store.endFrame();
+    const auto [gathered, together] = sheets();
+    EXPECT_EQ(gathered, together);
 }
 
 } // namespace

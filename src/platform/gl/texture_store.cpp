@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kSheetSide = 2048;
 constexpr std::size_t kUsualSheetLimit = 2;
+constexpr std::size_t kSheetArea = std::size_t{kSheetSide} * kSheetSide;
+/// Frames from the first gathering of a frame's pictures onto one sheet until the next may happen.
+constexpr std::uint64_t kFirstGatheringPause = 60;
 /// Larger pictures get a texture of their own.
 constexpr PixelSize kLargestOnSheet{1024, 256};
 constexpr int kShelfStep = 8;
@@ -99,7 +102,7 @@ TextureStore::TextureStore(Painter painter)
                                                           return Bitmap::filled({1, 1}, kWhite);
                                                       },
                                                       nullptr})),
-      m_sheetLimit(kUsualSheetLimit) {
+      m_sheetLimit(kUsualSheetLimit), m_gatheringPause(kFirstGatheringPause) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_largestSide);
 }
 
@@ -109,13 +112,18 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     }
     auto found = m_residents.find(texture.get());
     // An expired entry belongs to an earlier texture at the same address.
-    if (found == m_residents.end() || found->second.source.expired()) {
+    const bool added = found == m_residents.end() || found->second.source.expired();
+    if (added) {
         Resident resident = upload(*texture);
         resident.source = texture;
         found = m_residents.insert_or_assign(texture.get(), std::move(resident)).first;
     }
-    found->second.lastFrame = m_frame;
-    return found->second.placement;
+    Resident& resident = found->second;
+    if (resident.onSheet && (added || resident.lastFrame != m_frame)) {
+        drawnFromSheet(resident.placement, resident.sheetArea);
+    }
+    resident.lastFrame = m_frame;
+    return resident.placement;
 }
 
 const Placement& TextureStore::place(const std::shared_ptr<const Texture>& texture, const Rect& part) {
@@ -137,10 +145,15 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     }
     const std::array<int, 4> texels{left, top, right - left, bottom - top};
     auto [found, added] = resident.parts.try_emplace(texels);
+    Part& copy = found->second;
     if (added) {
-        found->second = copyToSheet(whole, texels);
+        copy.placement = copyToSheet(whole, texels);
     }
-    return found->second;
+    if (added || copy.lastFrame != m_frame) {
+        drawnFromSheet(copy.placement, static_cast<std::size_t>(texels[2]) * static_cast<std::size_t>(texels[3]));
+    }
+    copy.lastFrame = m_frame;
+    return copy.placement;
 }
 
 const Coverage& TextureStore::coverage(const std::shared_ptr<const Texture>& texture) const {
@@ -180,6 +193,8 @@ TextureStore::Resident TextureStore::upload(const Texture& texture) {
     resident.onSheet = bitmap.size.width <= kLargestOnSheet.width && bitmap.size.height <= kLargestOnSheet.height;
     if (resident.onSheet) {
         resident.placement = addToSheet(bitmap);
+        resident.sheetArea =
+            static_cast<std::size_t>(bitmap.size.width + 2) * static_cast<std::size_t>(bitmap.size.height + 2);
     } else {
         resident.placement.texture = std::make_shared<GlTexture>(bitmap.size, bitmap.pixels.data());
         resident.placement.opaque = bitmap.opaque();
@@ -244,12 +259,29 @@ void TextureStore::dropOverBudget() {
     }
 }
 
+void TextureStore::drawnFromSheet(const Placement& placement, std::size_t area) {
+    m_drawnArea += area;
+    if (std::ranges::find(m_drawnSheets, placement.texture.get()) == m_drawnSheets.end()) {
+        m_drawnSheets.push_back(placement.texture.get());
+    }
+}
+
 /// A sheet never gives space back, so too many are all dropped, and the next frame refills them with what it shows.
+/// So are sheets that a frame draws from by turns although what it shows of them would fit on one: their batches would
+/// end at each turn. As pictures shown once stay on their sheet, they fill up with time, and the pause between such
+/// gatherings grows, in case a frame's pictures come and go.
 void TextureStore::renewSheets() {
+    const bool scattered = m_drawnSheets.size() > 1 && m_drawnArea * 2 <= kSheetArea && m_frame >= m_nextGathering;
+    m_drawnSheets.clear();
+    m_drawnArea = 0;
     if (std::exchange(m_sheetsJustRenewed, false)) {
         // Room to spare beyond what a single frame needs, or they would be renewed again and again.
         m_sheetLimit = std::max(kUsualSheetLimit, m_sheetCount + 1);
-    } else if (m_sheetCount > m_sheetLimit) {
+    } else if (m_sheetCount > m_sheetLimit || scattered) {
+        if (m_sheetCount <= m_sheetLimit) {
+            m_nextGathering = m_frame + m_gatheringPause;
+            m_gatheringPause *= 2;
+        }
         std::erase_if(m_residents, [](const auto& entry) { return entry.second.onSheet; });
         for (auto& [texture, resident] : m_residents) {
             resident.parts.clear();

@@ -64,14 +64,20 @@ public:
     std::size_t textureCount() const;
 
 private:
+    struct Part {
+        Placement placement;
+        std::uint64_t lastFrame = 0;
+    };
     struct Resident {
         std::weak_ptr<const Texture> source;
         Placement placement;
         bool onSheet = false;
         std::uint64_t lastFrame = 0;
+        /// Its texels on a sheet, border included.
+        std::size_t sheetArea = 0;
         Coverage coverage;
         /// Parts copied onto sheets, by their texels: left, top, width and height.
-        std::map<std::array<int, 4>, Placement> parts;
+        std::map<std::array<int, 4>, Part> parts;
     };
     /// A row of a sheet, filled from the left.
     struct Shelf {
@@ -86,6 +92,8 @@ private:
     Placement copyToSheet(const Placement& whole, const std::array<int, 4>& texels);
     Shelf& shelfFor(PixelSize size);
     void dropOverBudget();
+    /// Counts what the frame draws from the sheets, once a frame for each thing.
+    void drawnFromSheet(const Placement& placement, std::size_t area);
     void renewSheets();
 
     Painter m_painter;
@@ -97,6 +105,12 @@ private:
     std::size_t m_sheetCount = 0;
     std::size_t m_sheetLimit;
     bool m_sheetsJustRenewed = false;
+    /// The sheets that the frame draws from, and how many of their texels it shows.
+    std::vector<const GlTexture*> m_drawnSheets;
+    std::size_t m_drawnArea = 0;
+    /// Gathering a frame's pictures onto one sheet waits until this frame, and longer each time.
+    std::uint64_t m_nextGathering = 0;
+    std::uint64_t m_gatheringPause;
     std::uint64_t m_frame = 0;
 };
 
