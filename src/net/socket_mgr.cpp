@@ -162,6 +162,9 @@ void SocketMgr::onTimeout() {
     logger.printInfo("the heartbeat went unanswered");
     closeSocketSync(false);
     m_host->onSocketTimeOut();
+    // At a table the hand goes on without the player, and nothing there would open the connection again: it is
+    // opened at once, and the server's reconnect reply rebuilds the table. Elsewhere the next request opens it.
+    if (m_host->isInRoom()) openSocket();
 }
 
 void SocketMgr::tryReconnect() {

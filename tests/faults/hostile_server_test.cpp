@@ -100,16 +100,19 @@ TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSend
     ASSERT_FALSE(rules.empty());
     int rounds = 0;
     int tables = 0;
+    int harmedInLobby = 0;
     while (hostile.harmed() < run.count) {
         SCOPED_TRACE(fmt::format("round {}, after {} harmed packets", rounds, hostile.harmed()));
         // In the lobby. Most of its traffic follows a sign-in, so the link is lost now and then.
         hostile.rules.reset();
+        const int harmedBefore = hostile.harmed();
         setHostile(true);
         for (int cut = 0; cut < 3 && hostile.harmed() < run.count; ++cut) {
             if (!machine.network.links().empty()) machine.network.link().cut();
             advance(8s);
         }
         setHostile(false);
+        harmedInLobby += hostile.harmed() - harmedBefore;
         reachLobby();
         if (HasFatalFailure()) return;
 
@@ -137,8 +140,11 @@ TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSend
             const auto harm = static_cast<HostileServer::Harm>(kind);
             report(fmt::format("hostile_{}", HostileServer::nameOf(harm)), hostile.harmed(harm));
         }
+        report("hostile_harmed_in_lobby", harmedInLobby);
+        report("hostile_harmed_mid_hand", hostile.harmed() - harmedInLobby);
         report("hostile_rounds", rounds);
         report("hostile_hands", tables);
+        report("hostile_connections", static_cast<double>(machine.network.links().size()));
         for (const auto& [text, count] : toasts) report(fmt::format("hostile_toast \"{}\"", text), count);
         for (std::size_t lap = 0; lap < laps.size(); ++lap)
             if (lap < 3 || lap + 3 >= laps.size() || lap % 10 == 9)

@@ -1,7 +1,8 @@
-// The stream from the server comes a byte at a time, or stops for 10 s and then comes all at once. The hand must end
-// with the stand-in's table on the screen.
+// The stream from the server comes a byte at a time, or stops for 10 s, or for longer than the heartbeat waits, and
+// then comes all at once. The hand must end with the stand-in's table on the screen.
 #include "faults/fault_journey.h"
 
+#include "net/socket_mgr.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "standin/play/hand.h"
@@ -113,6 +114,26 @@ TEST_F(SlowStream, AStallOfTenSecondsAndThenEverythingAtOnceEndsTheHandAsTheStan
         report("stall_hands", hands);
         report("stalls", stalls);
     }
+}
+
+TEST_F(SlowStream, AtATableAStallLongerThanTheHeartbeatsWaitEndsInAReconnectOnceTheLinkFlows) {
+    startGame();
+    signIn();
+    sitAt(GameType::GBMJ);
+    ASSERT_TRUE(advanceUntil([this] { return handRuns(); }, 10s));
+    // Long enough for a beat and its unanswered wait; the stand-in's hand waits meanwhile.
+    machine.network.stalled = true;
+    standinHeld = true;
+    advance(31s);
+    EXPECT_FALSE(signedIn()) << "the heartbeat's wait did not run out";
+    machine.network.stalled = false;
+    standinHeld = false;
+    ASSERT_TRUE(advanceUntil([] { return signedIn() && GameSocketMgr->isSocketOpen(); }, 10s)) << whereIsThePlayer();
+    ASSERT_TRUE(advanceUntil([this] { return room() && !handRuns(); }, 600s)) << whereIsThePlayer();
+    advance(3s);
+    ASSERT_TRUE(findTable() && findTable()->hand());
+    for (const std::string& difference : tableDifferences(*room(), findTable()->hand()->state()))
+        ADD_FAILURE() << difference;
 }
 
 } // namespace

@@ -127,6 +127,16 @@ TEST_F(Connection, ASilentServerTimesOutTenSecondsAfterABeatWithoutARetry) {
     EXPECT_EQ(host.backToLobby, 0);
 }
 
+TEST_F(Connection, AtATableATimedOutConnectionIsOpenedAgainAtOnce) {
+    host.inRoom = true;
+    connect();
+    advance(30100ms);
+    EXPECT_EQ(host.logOuts, 1);
+    EXPECT_EQ(links(), 2u);
+    EXPECT_TRUE(socket().isSocketOpen());
+    EXPECT_EQ(host.connects, 2);
+}
+
 TEST_F(Connection, AnyPacketAnswersTheHeartbeat) {
     connect();
     for (int beat = 0; beat < 3; ++beat) {
