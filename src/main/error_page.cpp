@@ -32,6 +32,9 @@ DrawingBase& buildErrorPage(const std::string& error, bool showError, std::funct
     const bool detailed = showError && !error.empty();
     tip.setVisible(!detailed);
     log.setVisible(detailed);
+    // Each text lies on a dark band of its own, which keeps it readable over the sky and the hills.
+    page.find("centerView/tipBand").setVisible(!detailed);
+    page.find("centerView/logBand").setVisible(detailed);
     if (detailed) log.setText(error);
     page.find<Button>("centerView/confirm").setOnClick([page = Handle(page), restart = std::move(restart)] {
         page.destroy();

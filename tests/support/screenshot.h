@@ -8,4 +8,7 @@ namespace mj {
 /// Needs no display.
 Bitmap screenshot();
 
+/// How far apart two colours stand in lightness, from 1 (the same) to 21 (black on white). Running text wants 4.5.
+double contrast(Color a, Color b);
+
 } // namespace mj

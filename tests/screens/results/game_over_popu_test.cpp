@@ -19,8 +19,6 @@
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
@@ -153,20 +151,6 @@ TEST_F(ResultPopup, TheLosersPopupUsesItsOwnPicturesAndNoTitleEffects) {
     EXPECT_EQ(find<Image>("gameOverLosePopu/img_bg/title_view/title").getFile(), "popu/room/gameOver/lose/title.png");
     advance(1s);
     EXPECT_FALSE(popup.isMax());
-}
-
-/// How far apart two colours stand in lightness, from 1 (the same) to 21 (black on white).
-double contrast(Color a, Color b) {
-    const auto luminance = [](Color c) {
-        const auto linear = [](std::uint8_t v) {
-            const double x = v / 255.0;
-            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TEST_F(ResultPopup, TheListsWhiteAndYellowTextsReadOnBothPanels) {
