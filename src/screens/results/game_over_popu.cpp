@@ -40,6 +40,7 @@ constexpr Color kYellow{255, 255, 0};
 constexpr int kGirlSlot = 1;
 constexpr int kBestSlot = 1;
 constexpr int kLightSlot = 1;
+constexpr int kScDescScaleSlot = 1;
 constexpr float kLightSize = 564;
 /// The laid-out tiles all take the body of one place of the player's meld row, which faces the viewer.
 constexpr int kFrontPlace = 7;
@@ -299,13 +300,20 @@ void GameOverWinPopu::freshMidFanxingView() {
         };
         for (const ScLine& line : scAnalysisWinInfo(*m_record, MyUserData ? MyUserData->id.get() : UserId{}, use)) {
             auto& row = addRow(list, kScRowHeight);
-            row.add<Text>(TextParams{.text = line.desc, .size = 30, .width = 400, .height = kScRowHeight})
-                .align(kAlignLeft, 45, 0);
+            auto& desc =
+                row.add<Text>(TextParams{.text = line.desc, .size = 30, .width = kScDescWidth, .height = kScRowHeight});
+            desc.align(kAlignLeft, 45, 0);
+            // A win of many patterns reads longer than its box: it narrows, so that it keeps clear of the amount.
+            if (const float width = desc.getSize().width; width > kScDescWidth) {
+                const float scale = kScDescWidth / width;
+                desc.addPropScaleSolid(kScDescScaleSlot, scale, scale, Pivot{0, desc.getSize().height / 2});
+            }
             const Coins amount = line.turnMoney;
             const std::string digits = std::to_string(amount < 0 ? -amount : amount);
             const Color colour = amount > 0 ? Color{255, 28, 27} : Color{220, 16, 16};
-            addText(row, (amount > 0 ? "+" : "-") + digits, 30, colour).align(kAlignLeft, 45 + 400 + 30, 0);
-            if (!line.affectSeat.empty()) addText(row, line.affectSeat, 30).align(kAlignLeft, 45 + 400 + 30 + 190, 0);
+            addText(row, (amount > 0 ? "+" : "-") + digits, 30, colour).align(kAlignLeft, 45 + kScDescWidth + 30, 0);
+            if (!line.affectSeat.empty())
+                addText(row, line.affectSeat, 30).align(kAlignLeft, 45 + kScDescWidth + 30 + 190, 0);
         }
         return;
     }

@@ -27,6 +27,8 @@ public:
     static constexpr float kRowHeight = 31; /// four rows fit in the list
     static constexpr float kScListHeight = 165;
     static constexpr float kScRowHeight = 50;
+    /// A Sichuan line's description box, which the amount follows.
+    static constexpr float kScDescWidth = 400;
     /// Tiles of the laid-out hand are meld tiles of the player's own seat at this scale.
     static constexpr float kTileScale = 0.8F;
 

@@ -168,6 +168,34 @@ TEST_F(ResultPopup, TheListsWhiteAndYellowTextsReadOnBothPanels) {
     }
 }
 
+TEST_F(ResultPopup, ALongSichuanLineNarrowsToKeepClearOfItsAmount) {
+    auto record = hand(800);
+    record->gameType = GameType::SCXZMJ;
+    record->iResult.iHuCard.reset();
+    record->players.at(MyUserData->id.get()).result.iWinInfos = {
+        ScWinInfo{.iHuType = ScHuType::SelfDrawn,
+                  .iBeiHuInfos = {{UserId{502}, -800, -800}},
+                  .iFanStr = "清一色",
+                  .iFanExtra = {"杠上开花+1", "海底捞月+1", "自摸+1", "根+2"},
+                  .iTurnMoney = 800,
+                  .iRealTurnMoney = 800}};
+    open(record);
+    advance(1s);
+    const Text* desc = nullptr;
+    const Text* amount = nullptr;
+    const std::function<void(DrawingBase&)> walk = [&](DrawingBase& drawing) {
+        if (const auto* text = dynamic_cast<Text*>(&drawing)) {
+            if (text->getText().starts_with("自摸 (清一色")) desc = text;
+            if (text->getText() == "+800") amount = text;
+        }
+        for (DrawingBase* child : drawing.getChildren()) walk(*child);
+    };
+    walk(find("gameOverWinPopu/img_bg/total_view/fan_listview"));
+    ASSERT_NE(desc, nullptr);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_LE(desc->convertPointToSurface({desc->getSize().width, 0}).x, amount->convertPointToSurface({}).x);
+}
+
 TEST_F(ResultPopup, AgainReadiesAndClosingStartsTheAutomaticReady) {
     open(hand(500));
     advance(1s);
