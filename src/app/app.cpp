@@ -8,6 +8,7 @@
 #include "app/room_loading.h"
 #include "engine/dict.h"
 #include "engine/event_dispatcher.h"
+#include "engine/motion/timer.h"
 #include "engine/state_machine.h"
 #include "engine/system.h"
 #include "model/economy/shop_data.h"
@@ -112,6 +113,18 @@ void App::onNetErrorBackToLobby() {
 }
 
 void App::enterLobby(Bundle bundle) {
+    if (StateChange::stateChanging() && app) {
+        // A change of screen under way drops any other, and a kick-out or a lost connection during a room entry
+        // would then leave the player at a table that nothing serves. The lobby is entered once that change ends.
+        app->m_lobbyWanted = std::move(bundle);
+        if (!app->m_lobbyWait)
+            app->m_lobbyWait = runEvery(*app, kEveryFrame, [] {
+                if (StateChange::stateChanging()) return;
+                app->m_lobbyWait.destroy();
+                enterLobby(std::exchange(app->m_lobbyWanted, {}));
+            });
+        return;
+    }
     if (StateMachine::getInstance().isRegistered(States::Lobby)) {
         StateChange::changeState(States::Lobby, std::move(bundle));
     } else if (State* current = StateChange::currentStateRef(); current && !StateChange::stateChanging()) {

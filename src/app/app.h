@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "base/json.h"
 #include "base/property.h"
+#include "engine/motion/timer.h"
 #include "engine/state.h"
 #include "net/connection_host.h"
 #include "protocol/user_id.h"
@@ -92,6 +93,9 @@ private:
 
     /// The user of the last lobby login.
     std::optional<UserId> m_lastMid;
+    /// A lobby asked for while the screen was changing, and the wait for that change to end.
+    Bundle m_lobbyWanted;
+    Handle<Timer> m_lobbyWait;
 };
 
 /// The one hub, from `run` on.

@@ -5,7 +5,11 @@
 
 #include "base/log.h"
 
+#include "engine/state_machine.h"
+#include "protocol/codec.h"
+#include "protocol/packets/lobby.h"
 #include "standin/room/rooms.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 
 #include <fmt/core.h>
@@ -150,6 +154,26 @@ TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSend
             if (lap < 3 || lap + 3 >= laps.size() || lap % 10 == 9)
                 report(fmt::format("hostile_seconds_for_thousand_{}", lap + 1), laps[lap]);
     }
+}
+
+TEST_F(HostileJourney, AKickOutThatComesWithTheEntryToATableEndsInTheLobbyWithItsQuestion) {
+    startGame();
+    signIn();
+    // The kick-out arrives in the same read as the table's entry, while the screen changes to the table.
+    FrameDecoder decoder;
+    plug().relay = [&decoder](MemoryLink& link, std::string bytes) {
+        decoder.feed(bytes);
+        while (auto frame = decoder.next()) {
+            link.send(*frame);
+            if (frame->command == Command::LoginRoomRsp) link.send(encode(LobbyKickOutBd{}));
+        }
+    };
+    askForTable(GameType::GBMJ);
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby && offeredAnswer(); }, 10s))
+        << whereIsThePlayer();
+    EXPECT_EQ(offeredAnswer()->find<Text>("left_text").getText(), "重新登录");
+    plug().relay = nullptr;
+    reachLobby();
 }
 
 } // namespace
