@@ -213,6 +213,41 @@ TEST_F(RendererTest, TransparentMarginsAreLeftOutSoThatTheRestSharesASheet) {
     EXPECT_EQ(offscreenGpu().drawCalls(), 2);
 }
 
+/// A square frame of `rim` texels, clear inside.
+Bitmap frameOf(int side, int rim) {
+    Bitmap bitmap = Bitmap::filled({side, side}, kClear);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (std::min({x, y, side - 1 - x, side - 1 - y}) < rim) {
+                bitmap.at(x, y) = Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255};
+            }
+        }
+    }
+    return bitmap;
+}
+
+TEST(Coverage, LargePiecesLeaveOutTheClearMiddleButNothingThatFilteringReaches) {
+    const Bitmap frame = frameOf(256, 10);
+    const auto pieces = Coverage(frame).pieces({0, 0, 1, 1});
+    const auto covered = [&](float x, float y) {
+        return std::ranges::count_if(pieces, [&](const Edges& piece) {
+            return x >= piece.left * 256 && x < piece.right * 256 && y >= piece.top * 256 && y < piece.bottom * 256;
+        });
+    };
+    // Every texel centre that a filtered sample can take colour for is in one piece, and none is in two.
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const auto count = covered(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+            ASSERT_LE(count, 1) << x << ", " << y;
+            if (std::min({x, y, 255 - x, 255 - y}) <= 10) {
+                ASSERT_EQ(count, 1) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(covered(128, 128), 0);
+    EXPECT_TRUE(Coverage(Bitmap::filled({256, 256}, kClear)).pieces({0, 0, 1, 1}).empty());
+}
+
 TEST(TextureStore, GathersOntoOneSheetWhatAFrameDrawsFromSeveral) {
     offscreenGpu();
     TextureStore store([](const DrawList&, const GlTexture&) {});

@@ -59,9 +59,9 @@ bool skipsTransparency(const DrawState& state) {
     return keeps && !blurred && state.primitive == Primitive::Triangles;
 }
 
-/// Cuts a quad as the renderer records it (corners top left, top right, bottom left, then bottom left, top right,
-/// bottom right) to the part of its texture that shows. A quad that shows nothing shrinks to a point, and is true.
-bool cutToShown(std::span<Vertex> quad, const Coverage& coverage) {
+/// Appends a quad as the renderer records it (corners top left, top right, bottom left, then bottom left, top right,
+/// bottom right) cut to the pieces of its texture that show, or as it is where cutting would save little.
+void appendShown(std::span<const Vertex> quad, const Coverage& coverage, std::vector<Vertex>& out) {
     const Vertex& topLeft = quad[0];
     const Vertex& topRight = quad[1];
     const Vertex& bottomLeft = quad[2];
@@ -72,44 +72,59 @@ bool cutToShown(std::span<Vertex> quad, const Coverage& coverage) {
                           bottomLeft.uv == Vec2{low.x, high.y} && low.x != high.x && low.y != high.y &&
                           topRight.color == topLeft.color && bottomLeft.color == topLeft.color &&
                           bottomRight.color == topLeft.color;
-    if (!recorded) {
-        return false;
-    }
     const Rect part{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
                     std::abs(high.y - low.y)};
-    const Rect shown = coverage.shown(part);
-    if (shown == part) {
-        return false;
-    }
-    if (shown.empty()) {
-        std::ranges::fill(quad, topLeft);
-        return true;
-    }
-    // The shown part as fractions along the quad's edges, which may run either way through the texture.
-    const auto along = [](float first, float last, float from, float to) {
-        const float a = (first - from) / (to - from);
-        const float b = (last - from) / (to - from);
-        return std::pair{std::clamp(std::min(a, b), 0.0F, 1.0F), std::clamp(std::max(a, b), 0.0F, 1.0F)};
-    };
-    const auto [left, right] = along(shown.x, shown.right(), low.x, high.x);
-    const auto [top, bottom] = along(shown.y, shown.bottom(), low.y, high.y);
-    // Cutting little is not worth the change in the texture coordinates' rounding.
-    if ((right - left) * (bottom - top) > 0.75F) {
-        return false;
-    }
     const Vec2 across = topRight.position - topLeft.position;
     const Vec2 down = bottomLeft.position - topLeft.position;
+    // Pieces that meet end to end along a turned or slanted edge would not meet exactly, so such a quad is only cut
+    // to what shows of it as a whole.
+    const bool upright = (across.y == 0 && down.x == 0) || (across.x == 0 && down.y == 0);
+    const Edges whole{part.x, part.y, part.right(), part.bottom()};
+    std::vector<Edges> pieces{whole};
+    if (recorded && upright) {
+        pieces = coverage.pieces(part);
+    } else if (recorded) {
+        const Rect shown = coverage.shown(part);
+        pieces =
+            shown.empty() ? std::vector<Edges>{} : std::vector{Edges{shown.x, shown.y, shown.right(), shown.bottom()}};
+    }
+    // The pieces as fractions along the quad's edges, which may run either way through the texture.
+    // A piece's edge that lies on the quad's own, give or take the rounding, is the quad's, or a pixel on that edge
+    // could be lost. A piece is a texel or more from any other edge.
+    const auto snapped = [](float fraction) {
+        constexpr float kRounding = 1e-5F;
+        return fraction < kRounding ? 0.0F : fraction > 1 - kRounding ? 1.0F : fraction;
+    };
+    const auto along = [&](float first, float last, float from, float to) {
+        const float a = snapped((first - from) / (to - from));
+        const float b = snapped((last - from) / (to - from));
+        return std::pair{std::clamp(std::min(a, b), 0.0F, 1.0F), std::clamp(std::max(a, b), 0.0F, 1.0F)};
+    };
+    std::vector<Edges> cuts;
+    float kept = 0;
+    for (const Edges& piece : pieces) {
+        const auto [left, right] = along(piece.left, piece.right, low.x, high.x);
+        const auto [top, bottom] = along(piece.top, piece.bottom, low.y, high.y);
+        cuts.push_back({left, top, right, bottom});
+        kept += (right - left) * (bottom - top);
+    }
+    // Cutting little is not worth the change in the texture coordinates' rounding.
+    if ((pieces.size() == 1 && pieces.front() == whole) || kept > 0.75F) {
+        out.insert(out.end(), quad.begin(), quad.end());
+        return;
+    }
     const auto corner = [&](float x, float y) {
         return Vertex{topLeft.position + across * x + down * y,
                       {low.x + (high.x - low.x) * x, low.y + (high.y - low.y) * y},
                       topLeft.color};
     };
-    const Vertex cutTopLeft = corner(left, top);
-    const Vertex cutTopRight = corner(right, top);
-    const Vertex cutBottomLeft = corner(left, bottom);
-    const std::array cut{cutTopLeft, cutTopRight, cutBottomLeft, cutBottomLeft, cutTopRight, corner(right, bottom)};
-    std::ranges::copy(cut, quad.begin());
-    return false;
+    for (const Edges& cut : cuts) {
+        const Vertex cutTopLeft = corner(cut.left, cut.top);
+        const Vertex cutTopRight = corner(cut.right, cut.top);
+        const Vertex cutBottomLeft = corner(cut.left, cut.bottom);
+        out.insert(out.end(),
+                   {cutTopLeft, cutTopRight, cutBottomLeft, cutBottomLeft, cutTopRight, corner(cut.right, cut.bottom)});
+    }
 }
 
 /// The part of the texture that the vertices read.
@@ -203,10 +218,11 @@ void Gpu::draw(const DrawList& list, const Target& target) {
 }
 
 Gpu::Batches Gpu::batch(const DrawList& list) {
-    Batches result{list.vertices, {}};
+    Batches result;
+    result.vertices.reserve(list.vertices.size());
     std::size_t next = 0;
     for (const DrawRun& run : list.runs) {
-        const std::size_t first = next;
+        const auto recorded = std::span(list.vertices).subspan(next, run.vertexCount);
         next += run.vertexCount;
         const DrawState& state = list.states[run.state];
         const Placement shape = state.shape.texture ? m_textures.place(state.shape.texture) : Placement{};
@@ -214,17 +230,20 @@ Gpu::Batches Gpu::batch(const DrawList& list) {
             continue;
         }
         // Each quad may be a picture from another page, whose copy lies on a sheet.
-        const std::size_t piece = state.primitive == Primitive::Triangles && run.vertexCount % kQuadVertices == 0
-                                      ? kQuadVertices
-                                      : run.vertexCount;
-        const bool cut = piece == kQuadVertices && skipsTransparency(state);
-        for (std::size_t start = first; start < next; start += piece) {
-            const auto vertices = std::span(result.vertices).subspan(start, piece);
-            Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
-            const bool follows = last != nullptr && last->first + last->count == start;
-            // A point draws nothing with any texture, so it may go with the batch before.
-            if (cut && cutToShown(vertices, m_textures.coverage(run.texture)) && follows) {
-                last->count += piece;
+        const std::size_t size = state.primitive == Primitive::Triangles && run.vertexCount % kQuadVertices == 0
+                                     ? kQuadVertices
+                                     : run.vertexCount;
+        const bool cut = size == kQuadVertices && skipsTransparency(state);
+        for (std::size_t start = 0; start < recorded.size(); start += size) {
+            const auto piece = recorded.subspan(start, size);
+            const std::size_t first = result.vertices.size();
+            if (cut) {
+                appendShown(piece, m_textures.coverage(run.texture), result.vertices);
+            } else {
+                result.vertices.insert(result.vertices.end(), piece.begin(), piece.end());
+            }
+            const auto vertices = std::span(result.vertices).subspan(first);
+            if (vertices.empty()) {
                 continue;
             }
             const Placement& placement = m_textures.place(run.texture, textureBounds(vertices));
@@ -232,10 +251,12 @@ Gpu::Batches Gpu::batch(const DrawList& list) {
                 vertex.uv = placement.map(vertex.uv);
             }
             const bool opaque = placement.opaque && covers(state, vertices);
-            if (follows && last->state == &state && last->texture == placement.texture && last->opaque == opaque) {
-                last->count += piece;
+            Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
+            if (last != nullptr && last->state == &state && last->texture == placement.texture &&
+                last->opaque == opaque) {
+                last->count += vertices.size();
             } else {
-                result.batches.push_back({&state, placement.texture, shape, opaque, start, piece});
+                result.batches.push_back({&state, placement.texture, shape, opaque, first, vertices.size()});
             }
         }
     }

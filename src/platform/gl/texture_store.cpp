@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace mj {
@@ -94,6 +95,50 @@ Rect Coverage::shown(const Rect& part) const {
     }
     return {keptLeft / size.width, keptTop / size.height, (keptRight - keptLeft) / size.width,
             (keptBottom - keptTop) / size.height};
+}
+
+std::vector<Edges> Coverage::pieces(const Rect& part) const {
+    const Size size = m_size.toSize();
+    const float step = static_cast<float>(kBand * kBlock);
+    const bool large = part.width * size.width >= 2 * step && part.height * size.height >= 2 * step;
+    if (m_filled.empty() || !large) {
+        const Rect whole = shown(part);
+        return whole.empty() ? std::vector<Edges>{}
+                             : std::vector{Edges{whole.x, whole.y, whole.right(), whole.bottom()}};
+    }
+    // On the grid of steps, so that the pieces of neighbouring bands meet where they touch.
+    const auto grid = [step](float texel) { return std::floor(texel / step) * step; };
+    const float left = part.x * size.width;
+    const float right = part.right() * size.width;
+    const float top = part.y * size.height;
+    const float bottom = part.bottom() * size.height;
+    // A cell is left out only when nothing shows up to a texel beyond it, which filtering reaches, so that a pixel on
+    // its edge or corner draws nothing either. The cells left are whole, so that neighbours meet edge to edge.
+    const auto empty = [&](float fromX, float fromY, float toX, float toY) {
+        return shown({(fromX - 1) / size.width, (fromY - 1) / size.height, (toX - fromX + 2) / size.width,
+                      (toY - fromY + 2) / size.height})
+            .empty();
+    };
+    std::vector<Edges> pieces;
+    for (float y = top; y < bottom;) {
+        const float below = std::min(bottom, grid(y) + step);
+        std::optional<float> runStart;
+        for (float x = left; x < right;) {
+            const float beyond = std::min(right, grid(x) + step);
+            const bool shows = !empty(x, y, beyond, below);
+            if (shows && !runStart) {
+                runStart = x;
+            }
+            if (runStart && (!shows || beyond >= right)) {
+                const float end = shows ? beyond : x;
+                pieces.push_back({*runStart / size.width, y / size.height, end / size.width, below / size.height});
+                runStart.reset();
+            }
+            x = beyond;
+        }
+        y = below;
+    }
+    return pieces;
 }
 
 TextureStore::TextureStore(Painter painter)

@@ -14,6 +14,16 @@
 
 namespace mj {
 
+/// A rectangle by its edges, so that neighbours that share one share the very same number.
+struct Edges {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool operator==(const Edges&) const = default;
+};
+
 /// Which blocks of a picture's texels are not wholly transparent, so that what would only draw nothing can be left out.
 class Coverage {
 public:
@@ -23,9 +33,14 @@ public:
     /// The smallest part of `part` (in fractions of the picture) outside which sampling, filtered or not, reads only
     /// transparent texels; empty when it reads nothing else anywhere. Without a coverage it is the whole part.
     Rect shown(const Rect& part) const;
+    /// What shows of a large part, in bands across it, each cut into the runs of cells that show: a frame with a
+    /// clear middle gives its sides. Nothing when nothing shows; a small part gives what `shown` gives.
+    std::vector<Edges> pieces(const Rect& part) const;
 
 private:
     static constexpr int kBlock = 8;
+    /// The blocks of a band, and of a cell along it.
+    static constexpr int kBand = 4;
 
     PixelSize m_size;
     int m_columns = 0;
