@@ -1,6 +1,7 @@
 #include "screens/table/table_chrome.h"
 
 #include "app/app.h"
+#include "engine/event_dispatcher.h"
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
 #include "screens/table/room_controller.h"
@@ -98,6 +99,10 @@ void TableChrome::buildToolbar() {
         set->setOnClick([] { app->enter2Scene(WindowTag::RoomSetting, false); });
     if (auto* help = tool->tryFind<Button>("help_btn"))
         help->setOnClick([] { app->enter2Scene(WindowTag::FanHelpPopu, false, G_RoomCfg->gameType.get()); });
+    // A menu left open goes away under a popup that opens over it, the result of a hand or one of its own.
+    listen<PopuShown>(m_binds, [this] {
+        if (m_toolOpen) toggleToolbar();
+    });
     if (auto* chat = control<Button>(m_room, "chat_btn1"))
         chat->setOnClick([] { app->enter2Scene(WindowTag::RoomChat, false); });
 }

@@ -16,6 +16,11 @@ namespace mj {
 
 /// Sent on the event bus when a popup has finished hiding, after the window manager has tidied up, so a listener sees
 /// the popups that remain. Without a tag it only asks the listener to look again.
+/// A popup was shown over the screen, newly made or again.
+struct PopuShown {
+    WindowTag popuId{};
+};
+
 struct ClosePopu {
     std::optional<WindowTag> popuId;
     /// A dialog's own answer closed it, rather than its close button, the shade, Back or a release.

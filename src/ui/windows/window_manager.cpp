@@ -55,6 +55,7 @@ GameWindow* WindowManager::showWindow(WindowTag tag, std::any data, std::optiona
         shade.addPropTransparency(kFadeInSlot, 0, 1, {kShadeFade}).removeAtEnd();
     }
     resortLevel(getVisibleTb());
+    if (EventDispatcher::hasInstance()) dispatch(PopuShown{.popuId = tag});
     return window;
 }
 
