@@ -74,6 +74,11 @@ void appendShown(std::span<const Vertex> quad, const Coverage& coverage, std::ve
                           bottomRight.color == topLeft.color;
     const Rect part{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
                     std::abs(high.y - low.y)};
+    // As most quads do, at little cost.
+    if (!recorded || coverage.showsAll(part)) {
+        out.insert(out.end(), quad.begin(), quad.end());
+        return;
+    }
     const Vec2 across = topRight.position - topLeft.position;
     const Vec2 down = bottomLeft.position - topLeft.position;
     // Pieces that meet end to end along a turned or slanted edge would not meet exactly, so such a quad is only cut
@@ -229,10 +234,9 @@ Gpu::Batches Gpu::batch(const DrawList& list) {
         if (!m_textures.place(run.texture).texture || (state.shape.texture && !shape.texture)) {
             continue;
         }
-        // Each quad may be a picture from another page, whose copy lies on a sheet.
-        const std::size_t size = state.primitive == Primitive::Triangles && run.vertexCount % kQuadVertices == 0
-                                     ? kQuadVertices
-                                     : run.vertexCount;
+        // Each quad of a page may be a picture whose copy lies on a sheet, and may leave out what does not show.
+        const bool quads = state.primitive == Primitive::Triangles && run.vertexCount % kQuadVertices == 0;
+        const std::size_t size = quads && !m_textures.keepsWhole(run.texture) ? kQuadVertices : run.vertexCount;
         const bool cut = size == kQuadVertices && skipsTransparency(state);
         for (std::size_t start = 0; start < recorded.size(); start += size) {
             const auto piece = recorded.subspan(start, size);

@@ -45,10 +45,35 @@ Bitmap withBorder(const Bitmap& bitmap) {
 Coverage::Coverage(const Bitmap& bitmap)
     : m_size(bitmap.size), m_columns((bitmap.size.width + kBlock - 1) / kBlock),
       m_filled(static_cast<std::size_t>(m_columns) * ((bitmap.size.height + kBlock - 1) / kBlock)) {
-    for (int y = 0; y < m_size.height; ++y) {
-        for (int x = 0; x < m_size.width; ++x) {
-            if (bitmap.at(x, y).a != 0) {
-                m_filled[static_cast<std::size_t>(y / kBlock * m_columns + x / kBlock)] = true;
+    const auto width = static_cast<std::size_t>(m_size.width);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(m_size.height); ++y) {
+        const Color* row = bitmap.pixels.data() + y * width;
+        std::uint8_t* blocks = m_filled.data() + y / kBlock * static_cast<std::size_t>(m_columns);
+        for (std::size_t x = 0; x < width; ++x) {
+            // A block once known to be filled needs no more looking at.
+            if (blocks[x / kBlock] != 0) {
+                x = (x / kBlock + 1) * kBlock - 1;
+            } else if (row[x].a != 0) {
+                blocks[x / kBlock] = 1;
+            }
+        }
+    }
+    // A cell shows when a block of it or around it does: filtering reaches a texel beyond it.
+    const int rows = static_cast<int>(m_filled.size()) / std::max(m_columns, 1);
+    m_cellColumns = (m_columns + kBand - 1) / kBand;
+    const int cellRows = (rows + kBand - 1) / kBand;
+    m_cells.resize(static_cast<std::size_t>(m_cellColumns) * static_cast<std::size_t>(cellRows));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            if (m_filled[static_cast<std::size_t>(row * m_columns + column)] == 0) {
+                continue;
+            }
+            for (int cellRow = std::max(0, (row - 1) / kBand); cellRow <= std::min(cellRows - 1, (row + 1) / kBand);
+                 ++cellRow) {
+                for (int cell = std::max(0, (column - 1) / kBand);
+                     cell <= std::min(m_cellColumns - 1, (column + 1) / kBand); ++cell) {
+                    m_cells[static_cast<std::size_t>(cellRow * m_cellColumns + cell)] = 1;
+                }
             }
         }
     }
@@ -73,7 +98,7 @@ Rect Coverage::shown(const Rect& part) const {
     int highRow = -1;
     for (int row = block(top, rows); row <= block(bottom, rows); ++row) {
         for (int column = block(left, m_columns); column <= block(right, m_columns); ++column) {
-            if (m_filled[static_cast<std::size_t>(row * m_columns + column)]) {
+            if (m_filled[static_cast<std::size_t>(row * m_columns + column)] != 0) {
                 lowColumn = std::min(lowColumn, column);
                 highColumn = std::max(highColumn, column);
                 lowRow = std::min(lowRow, row);
@@ -97,11 +122,20 @@ Rect Coverage::shown(const Rect& part) const {
             (keptBottom - keptTop) / size.height};
 }
 
+bool Coverage::large(const Rect& part) const {
+    const float step = static_cast<float>(kBand * kBlock);
+    return part.width * static_cast<float>(m_size.width) >= 2 * step &&
+           part.height * static_cast<float>(m_size.height) >= 2 * step;
+}
+
+bool Coverage::showsAll(const Rect& part) const {
+    return m_filled.empty() || (!large(part) && shown(part) == part);
+}
+
 std::vector<Edges> Coverage::pieces(const Rect& part) const {
     const Size size = m_size.toSize();
     const float step = static_cast<float>(kBand * kBlock);
-    const bool large = part.width * size.width >= 2 * step && part.height * size.height >= 2 * step;
-    if (m_filled.empty() || !large) {
+    if (m_filled.empty() || !large(part)) {
         const Rect whole = shown(part);
         return whole.empty() ? std::vector<Edges>{}
                              : std::vector{Edges{whole.x, whole.y, whole.right(), whole.bottom()}};
@@ -114,10 +148,11 @@ std::vector<Edges> Coverage::pieces(const Rect& part) const {
     const float bottom = part.bottom() * size.height;
     // A cell is left out only when nothing shows up to a texel beyond it, which filtering reaches, so that a pixel on
     // its edge or corner draws nothing either. The cells left are whole, so that neighbours meet edge to edge.
-    const auto empty = [&](float fromX, float fromY, float toX, float toY) {
-        return shown({(fromX - 1) / size.width, (fromY - 1) / size.height, (toX - fromX + 2) / size.width,
-                      (toY - fromY + 2) / size.height})
-            .empty();
+    const int cellRows = static_cast<int>(m_cells.size()) / m_cellColumns;
+    const auto empty = [&](float x, float y) {
+        const int column = std::clamp(static_cast<int>(x / step), 0, m_cellColumns - 1);
+        const int row = std::clamp(static_cast<int>(y / step), 0, cellRows - 1);
+        return m_cells[static_cast<std::size_t>(row * m_cellColumns + column)] == 0;
     };
     std::vector<Edges> pieces;
     for (float y = top; y < bottom;) {
@@ -125,7 +160,7 @@ std::vector<Edges> Coverage::pieces(const Rect& part) const {
         std::optional<float> runStart;
         for (float x = left; x < right;) {
             const float beyond = std::min(right, grid(x) + step);
-            const bool shows = !empty(x, y, beyond, below);
+            const bool shows = !empty(x, y);
             if (shows && !runStart) {
                 runStart = x;
             }
@@ -199,6 +234,11 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     }
     copy.lastFrame = m_frame;
     return copy.placement;
+}
+
+bool TextureStore::keepsWhole(const std::shared_ptr<const Texture>& texture) const {
+    const auto found = texture ? m_residents.find(texture.get()) : m_residents.end();
+    return found == m_residents.end() || found->second.onSheet || !found->second.placement.texture || texture->painting;
 }
 
 const Coverage& TextureStore::coverage(const std::shared_ptr<const Texture>& texture) const {

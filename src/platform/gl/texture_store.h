@@ -36,15 +36,23 @@ public:
     /// What shows of a large part, in bands across it, each cut into the runs of cells that show: a frame with a
     /// clear middle gives its sides. Nothing when nothing shows; a small part gives what `shown` gives.
     std::vector<Edges> pieces(const Rect& part) const;
+    /// True when `pieces` would give the whole part.
+    bool showsAll(const Rect& part) const;
 
 private:
+    /// Large enough for `pieces` to cut into bands.
+    bool large(const Rect& part) const;
+
     static constexpr int kBlock = 8;
     /// The blocks of a band, and of a cell along it.
     static constexpr int kBand = 4;
 
     PixelSize m_size;
     int m_columns = 0;
-    std::vector<bool> m_filled;
+    std::vector<std::uint8_t> m_filled;
+    /// Cells of `kBand` blocks a side that show, or that a filtered sample from within them can see shown.
+    int m_cellColumns = 0;
+    std::vector<std::uint8_t> m_cells;
 };
 
 /// Where a texture's pixels are.
@@ -71,6 +79,9 @@ public:
     /// its own GL texture, a picture on a page, is copied onto a sheet with the texels around it that filtering
     /// reaches, so that it shares draw calls with what lies on that sheet.
     const Placement& place(const std::shared_ptr<const Texture>& texture, const Rect& part);
+    /// True for a texture that `place` has placed whole, on a sheet or as a painting, or could not place: its parts
+    /// are where it is, and none is left out.
+    bool keepsWhole(const std::shared_ptr<const Texture>& texture) const;
     /// Of a texture that `place` has placed.
     const Coverage& coverage(const std::shared_ptr<const Texture>& texture) const;
     /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago.
