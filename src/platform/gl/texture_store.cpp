@@ -323,7 +323,14 @@ TextureStore::Shelf& TextureStore::shelfFor(PixelSize size) {
         }
     }
     ++m_sheetCount;
-    return m_shelves.emplace_back(Shelf{std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide}), 0, 0, height});
+    std::shared_ptr<GlTexture> sheet;
+    if (m_spareSheets.empty()) {
+        sheet = std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide});
+    } else {
+        sheet = std::move(m_spareSheets.back());
+        m_spareSheets.pop_back();
+    }
+    return m_shelves.emplace_back(Shelf{std::move(sheet), 0, 0, height});
 }
 
 void TextureStore::dropOverBudget() {
@@ -362,6 +369,7 @@ void TextureStore::renewSheets() {
     if (std::exchange(m_sheetsJustRenewed, false)) {
         // Room to spare beyond what a single frame needs, or they would be renewed again and again.
         m_sheetLimit = std::max(kUsualSheetLimit, m_sheetCount + 1);
+        m_spareSheets.clear();
     } else if (m_sheetCount > m_sheetLimit || scattered) {
         if (m_sheetCount <= m_sheetLimit) {
             m_nextGathering = m_frame + m_gatheringPause;
@@ -370,6 +378,13 @@ void TextureStore::renewSheets() {
         std::erase_if(m_residents, [](const auto& entry) { return entry.second.onSheet; });
         for (auto& [texture, resident] : m_residents) {
             resident.parts.clear();
+        }
+        // Filled anew by the next frame, which is much quicker than making new ones.
+        for (const Shelf& shelf : m_shelves) {
+            if (m_spareSheets.size() < kUsualSheetLimit &&
+                std::ranges::find(m_spareSheets, shelf.sheet) == m_spareSheets.end()) {
+                m_spareSheets.push_back(shelf.sheet);
+            }
         }
         m_shelves.clear();
         m_sheetCount = 0;

@@ -128,6 +128,8 @@ private:
     int m_largestSide = 0;
     std::unordered_map<const Texture*, Resident> m_residents;
     std::vector<Shelf> m_shelves;
+    /// Sheets whose pictures were all dropped, to be filled again.
+    std::vector<std::shared_ptr<GlTexture>> m_spareSheets;
     std::size_t m_sheetCount = 0;
     std::size_t m_sheetLimit;
     bool m_sheetsJustRenewed = false;
