@@ -41,7 +41,9 @@ public:
     void readAhead() {
         if (!m_ahead.valid()) m_ahead = std::async(std::launch::async, [this] { return decode(); });
     }
-    bool wasRead() const { return m_read; }
+    /// Whether a GPU holds the pixels that it was given.
+    bool held() const { return m_held; }
+    void dropped() { m_held = false; }
     void forgetAhead() { m_ahead = {}; }
 
     /// Times that the page was read when it was wanted, because nothing had read it ahead.
@@ -49,7 +51,7 @@ public:
 
     Bitmap read() {
         if (!m_ahead.valid()) ++m_readWhenDrawn;
-        m_read = true;
+        m_held = true;
         auto bitmap = m_ahead.valid() ? m_ahead.get() : decode();
         if (!bitmap) logger.printError("cannot read the picture {}", m_path);
         return std::move(bitmap).value_or(Bitmap{});
@@ -66,7 +68,7 @@ private:
     const std::string m_path;
     const int m_halvings;
     int m_readWhenDrawn = 0;
-    bool m_read = false;
+    bool m_held = false;
     std::future<std::optional<Bitmap>> m_ahead;
 };
 
@@ -89,7 +91,8 @@ Pictures::Pictures(const std::string& assetFolder, std::string dataFolder, float
                 --halvings;
             }
             auto reader = std::make_shared<PageReader>(assetFolder + "/images/" + file, halvings);
-            texture = std::make_shared<const Texture>(Texture{[reader] { return reader->read(); }});
+            texture = std::make_shared<const Texture>(
+                Texture{.load = [reader] { return reader->read(); }, .dropped = [reader] { reader->dropped(); }});
             m_readers.emplace(texture.get(), std::move(reader));
         }
         Picture picture{{.texture = texture, .size = {float(width) / scale, float(height) / scale}}};
@@ -112,7 +115,7 @@ void Pictures::readAhead(std::string_view prefix, bool again) {
     for (const auto& [name, picture] : m_index) {
         if (!name.starts_with(prefix)) continue;
         if (const auto reader = m_readers.find(picture.sprite.texture.get());
-            reader != m_readers.end() && (again || !reader->second->wasRead()))
+            reader != m_readers.end() && (again || !reader->second->held()))
             reader->second->readAhead();
     }
 }

@@ -42,8 +42,8 @@ public:
     /// Starts reading the pages of the built pictures whose names begin with `prefix` on other threads, so that the
     /// frame that first shows one of them need not wait for a large page.
     void readAhead(std::string_view prefix) { readAhead(prefix, true); }
-    /// The same, but only for the pages that were never read. The GPU keeps what it has drawn unless it runs short of
-    /// room, so a page read once need not wait in memory a second time.
+    /// The same, but only for the pages that no GPU holds: one that holds a page draws it without reading it again,
+    /// and one that let go of it says so.
     void readAheadUnread(std::string_view prefix);
     /// Lets go of what was read ahead for these pictures and not drawn since, when it is no longer wanted.
     void forgetReadAhead(std::string_view prefix);

@@ -20,6 +20,8 @@ struct Texture {
     std::function<Bitmap()> load;
     /// What to draw into the texture, for render to texture.
     std::shared_ptr<const DrawList> painting;
+    /// Told when a GPU lets go of the pixels that `load` gave it; it asks for them again should it draw it once more.
+    std::function<void()> dropped{};
 
     /// Counts the texture that holds it, copies included.
     struct Alive {
@@ -33,6 +35,15 @@ struct Texture {
 
     /// The textures that exist, whether or not the GPU holds their pixels.
     static int liveCount() { return Alive::s_count; }
+
+    /// Asks every GPU to let go, once it has drawn its next frame, of the textures that frame does not draw, so that
+    /// what a screen that was left showed does not stay in memory.
+    static void releaseUndrawn() { ++s_releaseRequests; }
+    /// Counts the requests of `releaseUndrawn`.
+    static unsigned releaseRequests() { return s_releaseRequests; }
+
+private:
+    static inline unsigned s_releaseRequests = 0;
 };
 
 /// A region of a texture with the size that it has in a layout.

@@ -1,10 +1,12 @@
 // The room controller against the stand-in, with seats and a clock that write down what the room asks of them.
 #include "anim/anim_manager.h"
 #include "app/app.h"
+#include "engine/pictures.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
+#include "platform/gl/gl_texture.h"
 #include "protocol/packets/friend_notices.h"
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
@@ -22,6 +24,7 @@
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/table_journey.h"
+#include "support/screenshot.h"
 #include "ui/layers/base_state.h"
 #include "ui/tool_kit.h"
 #include "ui/widgets/image.h"
@@ -334,6 +337,27 @@ TEST_F(RoomControllerJourney, TheTablesAnimationsEndWithItWithoutCallingBack) {
     EXPECT_FALSE(dice);
     advance(3s);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RoomControllerJourney, TheLobbyLetsGoOfTheTablesPagesWhichTheNextTableReadsAheadAgain) {
+    startGame();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    screenshot();
+    ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    screenshot();
+    const std::size_t atTable = GlTexture::totalBytes();
+    const int tilesRead = Pictures::getInstance().pagesReadWhenDrawn("card_pin/");
+    ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 5min));
+    room()->leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    screenshot();
+    EXPECT_LT(GlTexture::totalBytes(), atTable) << "the lobby holds the table's pages";
+
+    ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    screenshot();
+    EXPECT_EQ(Pictures::getInstance().pagesReadWhenDrawn("card_pin/"), tilesRead) << "the tiles waited to be decoded";
 }
 
 TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {

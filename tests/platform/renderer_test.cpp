@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace mj {
 namespace {
 
@@ -272,6 +274,48 @@ TEST(TextureStore, GathersOntoOneSheetWhatAFrameDrawsFromSeveral) {
     store.endFrame();
     const auto [gathered, together] = sheets();
     EXPECT_EQ(gathered, together);
+}
+
+TEST(TextureStore, LetsGoOfWhatTheFrameAfterAReleaseDoesNotDrawAndSaysSo) {
+    offscreenGpu();
+    TextureStore store([](const DrawList&, const GlTexture&) {});
+    std::map<const Texture*, int> drops;
+    const auto textureOf = [&](PixelSize size) {
+        const Bitmap bitmap = Bitmap::filled(size, kRed);
+        auto texture = std::make_shared<Texture>(Texture{[bitmap] { return bitmap; }});
+        texture->dropped = [&drops, key = texture.get()] { ++drops[key]; };
+        return std::shared_ptr<const Texture>(texture);
+    };
+    // A page of its own, a picture on a sheet and a part of the page copied onto a sheet.
+    const auto shown = textureOf({1200, 300});
+    const auto left = textureOf({1200, 300});
+    const auto small = textureOf({16, 16});
+    const auto drawBoth = [&] {
+        store.place(shown);
+        store.place(left, {0.1F, 0.1F, 0.1F, 0.1F});
+        store.place(small);
+        store.endFrame();
+    };
+    drawBoth();
+    const std::size_t held = store.textureCount();
+    drawBoth();
+    EXPECT_EQ(store.textureCount(), held) << "nothing goes unasked";
+    EXPECT_TRUE(drops.empty());
+
+    Texture::releaseUndrawn();
+    store.place(shown);
+    store.place(small);
+    store.endFrame();
+    EXPECT_EQ(store.textureCount(), held - 1);
+    EXPECT_EQ(drops, (std::map<const Texture*, int>{{left.get(), 1}}));
+
+    // It is placed again from its pixels, and the release was for one frame only.
+    store.place(left);
+    store.endFrame();
+    store.place(shown);
+    store.endFrame();
+    EXPECT_EQ(store.textureCount(), held);
+    EXPECT_EQ(drops.size(), 1U);
 }
 
 } // namespace

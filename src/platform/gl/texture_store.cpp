@@ -40,6 +40,13 @@ Bitmap withBorder(const Bitmap& bitmap) {
     return bordered;
 }
 
+/// Tells a texture that the GPU no longer holds its pixels.
+void tellDropped(const std::weak_ptr<const Texture>& source) {
+    if (const auto texture = source.lock(); texture && texture->dropped) {
+        texture->dropped();
+    }
+}
+
 } // namespace
 
 Coverage::Coverage(const Bitmap& bitmap)
@@ -250,6 +257,9 @@ void TextureStore::endFrame() {
     std::erase_if(m_residents, [](const auto& entry) { return entry.second.source.expired(); });
     dropOverBudget();
     renewSheets();
+    if (std::exchange(m_releasesSeen, Texture::releaseRequests()) != Texture::releaseRequests()) {
+        releaseUndrawn();
+    }
     ++m_frame;
 }
 
@@ -346,7 +356,9 @@ void TextureStore::dropOverBudget() {
     }
     std::ranges::sort(idle);
     for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kBudgetBytes; ++oldest) {
-        bytes -= m_residents.at(oldest->second).placement.texture->bytes();
+        const Resident& resident = m_residents.at(oldest->second);
+        bytes -= resident.placement.texture->bytes();
+        tellDropped(resident.source);
         m_residents.erase(oldest->second);
     }
 }
@@ -375,21 +387,45 @@ void TextureStore::renewSheets() {
             m_nextGathering = m_frame + m_gatheringPause;
             m_gatheringPause *= 2;
         }
-        std::erase_if(m_residents, [](const auto& entry) { return entry.second.onSheet; });
-        for (auto& [texture, resident] : m_residents) {
-            resident.parts.clear();
-        }
-        // Filled anew by the next frame, which is much quicker than making new ones.
-        for (const Shelf& shelf : m_shelves) {
-            if (m_spareSheets.size() < kUsualSheetLimit &&
-                std::ranges::find(m_spareSheets, shelf.sheet) == m_spareSheets.end()) {
-                m_spareSheets.push_back(shelf.sheet);
-            }
-        }
-        m_shelves.clear();
-        m_sheetCount = 0;
-        m_sheetsJustRenewed = true;
+        dropSheets();
     }
+}
+
+void TextureStore::dropSheets() {
+    std::erase_if(m_residents, [](const auto& entry) {
+        if (entry.second.onSheet) {
+            tellDropped(entry.second.source);
+        }
+        return entry.second.onSheet;
+    });
+    for (auto& [texture, resident] : m_residents) {
+        resident.parts.clear();
+    }
+    // Filled anew by the next frame, which is much quicker than making new ones.
+    for (const Shelf& shelf : m_shelves) {
+        if (m_spareSheets.size() < kUsualSheetLimit &&
+            std::ranges::find(m_spareSheets, shelf.sheet) == m_spareSheets.end()) {
+            m_spareSheets.push_back(shelf.sheet);
+        }
+    }
+    m_shelves.clear();
+    m_sheetCount = 0;
+    m_sheetsJustRenewed = true;
+}
+
+/// The frame that shows a new screen keeps what it drew; the sheets start again from it, back to their usual number.
+void TextureStore::releaseUndrawn() {
+    std::erase_if(m_residents, [this](const auto& entry) {
+        const bool undrawn = !entry.second.onSheet && entry.second.lastFrame != m_frame;
+        if (undrawn) {
+            tellDropped(entry.second.source);
+        }
+        return undrawn;
+    });
+    if (m_sheetCount > kUsualSheetLimit) {
+        dropSheets();
+    }
+    m_sheetLimit = kUsualSheetLimit;
 }
 
 } // namespace mj

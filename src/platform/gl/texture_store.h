@@ -84,7 +84,8 @@ public:
     bool keepsWhole(const std::shared_ptr<const Texture>& texture) const;
     /// Of a texture that `place` has placed.
     const Coverage& coverage(const std::shared_ptr<const Texture>& texture) const;
-    /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago.
+    /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago, or everything that this
+    /// frame did not draw once `Texture::releaseUndrawn` asks it to.
     void endFrame();
     /// GL textures held, sheets included.
     std::size_t textureCount() const;
@@ -118,6 +119,10 @@ private:
     Placement copyToSheet(const Placement& whole, const std::array<int, 4>& texels);
     Shelf& shelfFor(PixelSize size);
     void dropOverBudget();
+    /// What the sheets hold, which the next frame copies onto new ones.
+    void dropSheets();
+    /// Lets go of what this frame did not draw, as `Texture::releaseUndrawn` asks.
+    void releaseUndrawn();
     /// Counts what the frame draws from the sheets, once a frame for each thing.
     void drawnFromSheet(const Placement& placement, std::size_t area);
     void renewSheets();
@@ -140,6 +145,7 @@ private:
     std::uint64_t m_nextGathering = 0;
     std::uint64_t m_gatheringPause;
     std::uint64_t m_frame = 0;
+    unsigned m_releasesSeen = Texture::releaseRequests();
 };
 
 } // namespace mj

@@ -13,6 +13,7 @@
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
 #include "net/socket_mgr.h"
+#include "platform/texture.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/common/announce_anim.h"
@@ -59,6 +60,9 @@ const TableConfig* configOf(const Bundle& entry) {
     return nullptr;
 }
 
+/// The new player's guide shows its tips in the middle of a hand.
+constexpr std::string_view kGuidePictures = "new_guide/";
+
 } // namespace
 
 RoomController::RoomController(BaseState& state, const Bundle& entry) : BaseController("room", state) {
@@ -77,9 +81,10 @@ void RoomController::initView() {
     BaseController::initView();
     // The tiles' large page is read while the table is being entered, before the deal first shows it.
     if (Pictures::hasInstance()) {
-        Pictures::getInstance().readAhead("card_pin/");
-        // And the banners of claims, which the first claim of a hand would otherwise wait for.
+        Pictures::getInstance().readAheadUnread("card_pin/");
+        // And the banners of claims, which the first claim of a hand would otherwise wait for, and the guide's tips.
         Pictures::getInstance().readAheadUnread("animation/roomAnim/");
+        Pictures::getInstance().readAheadUnread(kGuidePictures);
     }
     m_chrome = std::make_unique<TableChrome>(*this);
     m_seating = std::make_unique<Seating>(*this);
@@ -114,6 +119,9 @@ void RoomController::teardown() {
     m_seating.reset();
     m_chrome.reset();
     BaseController::teardown();
+    // What only the table showed goes once the next screen is drawn, and is read again at the next table.
+    if (Pictures::hasInstance()) Pictures::getInstance().forgetReadAhead(kGuidePictures);
+    Texture::releaseUndrawn();
 }
 
 void RoomController::resume(const Bundle& bundle) {
