@@ -52,7 +52,7 @@ void Engine::runFrame(FineMillis elapsed) {
 
 DrawList Engine::record() const {
     Renderer renderer(m_display.surfaceSize(), m_display.surfacePixels());
-    renderer.reserve(m_vertexCount);
+    renderer.reserve(m_listSize);
     Stage::getInstance().draw(renderer);
     return std::move(renderer).takeList();
 }
@@ -77,7 +77,7 @@ void Engine::route(const Input& event) {
 
 void Engine::drawIfChanged() {
     DrawList list = record();
-    m_vertexCount = list.vertices.size();
+    m_listSize = DrawListSize::of(list);
     if (m_shown == list) return;
     m_display.present(list);
     m_shown = std::move(list);

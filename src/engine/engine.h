@@ -44,8 +44,8 @@ private:
     Display& m_display;
     std::optional<DrawList> m_shown;
     int m_framesDrawn = 0;
-    /// Of the last frame, to reserve room for the next.
-    std::size_t m_vertexCount = 0;
+    /// The sizes of the last frame's list, to reserve room for the next.
+    DrawListSize m_listSize;
     bool m_closeRequested = false;
 };
 

@@ -63,4 +63,15 @@ struct DrawList {
     bool operator==(const DrawList&) const = default;
 };
 
+/// How much a list holds, for reserving room for one like it.
+struct DrawListSize {
+    std::size_t vertices = 0;
+    std::size_t states = 0;
+    std::size_t runs = 0;
+
+    static DrawListSize of(const DrawList& list) {
+        return {list.vertices.size(), list.states.size(), list.runs.size()};
+    }
+};
+
 } // namespace mj

@@ -91,6 +91,12 @@ Sprite Renderer::renderToTexture(Size size, PixelSize pixels, const std::functio
     return {.texture = std::make_shared<const Texture>(Texture{{}, std::move(painting)}), .size = size};
 }
 
+void Renderer::reserve(const DrawListSize& size) {
+    m_list.vertices.reserve(size.vertices);
+    m_list.states.reserve(size.states);
+    m_list.runs.reserve(size.runs);
+}
+
 void Renderer::drawSprite(const Sprite& sprite, Size size, const Matrix& matrix, const Paint& paint,
                           const std::optional<Insets>& grid) {
     if (!sprite.texture || size.empty() || hides(paint, matrix)) {
@@ -131,12 +137,25 @@ void Renderer::drawText(const TextLayout& text, const Matrix& matrix, const Pain
         const Vec2 pixel = matrix.apply(point) * m_pixelScale;
         return upright ? point + (Vec2{std::round(pixel.x), std::round(pixel.y)} - pixel) / m_pixelScale : point;
     };
+    // Glyphs are kept for good, so what was found for this text stays valid.
+    std::size_t next = 0;
     for (const TextLine& line : text.lines) {
+        const std::size_t first = std::exchange(next, next + line.characters.size());
         if (matrix.bounds(line.box).intersection(visibleArea()).empty()) {
             continue;
         }
-        for (const PlacedCharacter& character : line.characters) {
-            const Glyph& glyph = glyphOf(text.font.face, pixelSize, character.code);
+        if (text.drawnGlyphs.size() < next) {
+            text.drawnGlyphs.resize(next);
+        }
+        for (std::size_t index = 0; index < line.characters.size(); ++index) {
+            const PlacedCharacter& character = line.characters[index];
+            TextLayout::DrawnGlyph& drawn = text.drawnGlyphs[first + index];
+            if (!drawn.glyph || drawn.code != character.code || drawn.face != text.font.face ||
+                drawn.pixelSize != pixelSize) {
+                drawn = {character.code, text.font.face, pixelSize,
+                         &glyphOf(text.font.face, pixelSize, character.code)};
+            }
+            const Glyph& glyph = *drawn.glyph;
             const Vec2 corner = snapped({character.x, line.baseline}) + glyph.box.origin() * unit;
             addQuad(glyph.texture, Rect::at(corner, glyph.box.size() * unit), {0, 0, 1, 1}, matrix, color);
         }

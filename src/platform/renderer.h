@@ -41,7 +41,7 @@ public:
     const Rect& visibleArea() const { return m_clips.back().area; }
     /// Pixels per layout unit.
     float pixelScale() const { return m_pixelScale; }
-    void reserve(std::size_t vertexCount) { m_list.vertices.reserve(vertexCount); }
+    void reserve(const DrawListSize& size);
     const DrawList& list() const { return m_list; }
     DrawList takeList() && { return std::move(m_list); }
 

@@ -39,6 +39,17 @@ struct TextLayout {
     /// At least one, also for an empty text.
     std::vector<TextLine> lines;
 
+    /// The glyphs that were drawn last, character by character over all lines, so that drawing the same text again
+    /// looks none of them up. Each is checked against the character, face and size it
+    /// stands for.
+    struct DrawnGlyph {
+        char32_t code = 0;
+        Typeface face = Typeface::Sans;
+        int pixelSize = 0;
+        const Glyph* glyph = nullptr;
+    };
+    mutable std::vector<DrawnGlyph> drawnGlyphs;
+
     Rect underlineOf(const TextLine& line) const;
     /// A rectangle of no width where a caret before the byte at `offset` stands.
     Rect caretAt(std::size_t offset) const;

@@ -129,6 +129,30 @@ TEST_F(RendererTest, SmallPicturesTextAndClipsShareOneDrawCall) {
     EXPECT_EQ(offscreenGpu().drawCalls(), 1);
 }
 
+/// A text remembers the glyphs it was drawn with; drawn again at another size, in another face or with other
+/// characters, it must show what a text laid out afresh shows.
+TEST(RendererTextTest, TextDrawnAgainAfterAChangeShowsTheNewGlyphs) {
+    const auto recorded = [](const TextLayout& text, const Matrix& matrix) {
+        Renderer renderer(kSurface, {200, 200});
+        renderer.drawText(text, matrix);
+        return std::move(renderer).takeList();
+    };
+    TextLayout text = layOutText("东南", {.size = 20});
+    const Matrix upright{};
+    const Matrix grown = Matrix::scaling(2, 2);
+    recorded(text, upright);
+    EXPECT_EQ(recorded(text, upright), recorded(layOutText("东南", {.size = 20}), upright));
+    EXPECT_EQ(recorded(text, grown), recorded(layOutText("东南", {.size = 20}), grown));
+
+    text.font.face = Typeface::Title;
+    EXPECT_EQ(recorded(text, upright), recorded(layOutText("东南", {.size = 20, .face = Typeface::Title}), upright));
+    EXPECT_NE(recorded(text, upright), recorded(layOutText("东南", {.size = 20}), upright));
+
+    TextLayout other = layOutText("西北", {.size = 20, .face = Typeface::Title});
+    other.drawnGlyphs = text.drawnGlyphs;
+    EXPECT_EQ(recorded(other, upright), recorded(layOutText("西北", {.size = 20, .face = Typeface::Title}), upright));
+}
+
 /// Too wide for a sheet, so it gets a texture of its own, as a page of pictures does: red, then green, then blue, and
 /// not opaque, as pages seldom are.
 Sprite page() {

@@ -40,8 +40,11 @@ void DrawingImage::drawSelf(const DrawContext& context) const {
     if (!res) return;
     Paint paint = context.paint;
     paint.gray = m_gray;
-    const Matrix flip = Matrix::scaling(m_mirror.x, m_mirror.y, Rect::at({}, context.size).center());
-    drawWithEffect(m_effect, *res, context.renderer, context.size, context.matrix * flip, paint, m_grid);
+    const bool mirrored = m_mirror.x != 1 || m_mirror.y != 1;
+    const Matrix matrix =
+        mirrored ? context.matrix * Matrix::scaling(m_mirror.x, m_mirror.y, Rect::at({}, context.size).center())
+                 : context.matrix;
+    drawWithEffect(m_effect, *res, context.renderer, context.size, matrix, paint, m_grid);
 }
 
 } // namespace mj

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
+#include <functional>
 
 namespace mj {
 
@@ -11,29 +11,30 @@ void Scheduler::advance(FineMillis elapsed) {
     countTick();
     std::erase_if(m_timers, [](const Handle<Timer>& timer) { return !timer || timer->m_finished; });
 
-    struct Event {
-        FineMillis dueAt;
-        std::size_t age;
-        Handle<Timer> timer;
-
-        bool operator>(const Event& other) const { return std::tie(dueAt, age) > std::tie(other.dueAt, other.age); }
+    // Taken out while the timers fire, so that a tick started from a callback has a heap of its own.
+    std::vector<Due> due = std::move(m_due);
+    due.clear();
+    const auto push = [&due](Due event) {
+        due.push_back(std::move(event));
+        std::ranges::push_heap(due, std::greater<>{});
     };
-    std::priority_queue<Event, std::vector<Event>, std::greater<>> events;
     for (std::size_t age = 0; age < m_timers.size(); ++age) {
         Timer& timer = *m_timers[age];
         if (!timer.isDue(m_now)) continue;
         timer.dropBacklog(m_now);
-        events.push({timer.dueAt(), age, timer});
+        push({timer.dueAt(), age, timer});
     }
 
-    while (!events.empty()) {
-        const Event event = events.top();
-        events.pop();
+    while (!due.empty()) {
+        std::ranges::pop_heap(due, std::greater<>{});
+        const Due event = std::move(due.back());
+        due.pop_back();
         const Handle<Timer>& timer = event.timer;
         if (!timer || !timer->isDue(m_now)) continue;
         timer->fire();
-        if (timer && timer->isDue(m_now) && !timer->firesEveryFrame()) events.push({timer->dueAt(), event.age, timer});
+        if (timer && timer->isDue(m_now) && !timer->firesEveryFrame()) push({timer->dueAt(), event.age, timer});
     }
+    if (due.capacity() > m_due.capacity()) m_due = std::move(due);
 }
 
 int Scheduler::runningCount() const {

@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "engine/motion/timer.h"
 
+#include <tuple>
 #include <vector>
 
 namespace mj {
@@ -27,11 +28,21 @@ private:
 
     void countTick();
 
+    struct Due {
+        FineMillis dueAt;
+        std::size_t age;
+        Handle<Timer> timer;
+
+        bool operator>(const Due& other) const { return std::tie(dueAt, age) > std::tie(other.dueAt, other.age); }
+    };
+
     FineMillis m_now{};
     FineMillis m_countingSince{};
     int m_ticks = 0;
     int m_tickRate = 0;
     std::vector<Handle<Timer>> m_timers; // oldest first
+    /// The heap of a tick's events, kept so that a tick allocates nothing.
+    std::vector<Due> m_due;
 };
 
 } // namespace mj
