@@ -6,6 +6,7 @@
 #include "model/player/shield_data.h"
 #include "model/settings/fan_xing_config.h"
 #include "model/table/room_config.h"
+#include "screens/results/result_windows.h"
 #include "screens/table/table_coord.h"
 #include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
@@ -76,28 +77,9 @@ void SampleSeats::clear() {
 }
 
 std::shared_ptr<HandRecord> sampleRecord(GameType type, int endType, const std::array<Coins, 4>& amounts) {
-    auto made = std::make_shared<HandRecord>();
-    made->gameType = type;
-    made->iType = endType;
+    auto made = fourSeatRecord(type, endType, amounts, kSampleNicks);
     made->iResult.iHuCard = parseTile("5p");
-    for (int seat = 1; seat <= 4; ++seat) {
-        const auto i = static_cast<std::size_t>(seat - 1);
-        SeatResult entry;
-        entry.result.iUserId = seat == 1 ? MyUserData->id.get() : UserId{1000 + seat};
-        entry.iLocalSeatId = LocalSeat{seat};
-        entry.result.iTurnMoney = amounts[i];
-        entry.iWin = amounts[i] > 0;
-        auto user = std::make_shared<UserData>();
-        user->id.set(entry.result.iUserId);
-        user->nick.set(kSampleNicks[i]);
-        entry.iUserData = user;
-        made->players.emplace(entry.result.iUserId, std::move(entry));
-    }
     return made;
-}
-
-SeatResult& mine(HandRecord& made) {
-    return made.players.at(MyUserData->id.get());
 }
 
 } // namespace mj

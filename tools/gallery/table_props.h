@@ -1,14 +1,16 @@
-// What table pages share: a hand panel's host that asks for nothing, the table's cloth across the screen, four seats
-// in play over it, and a hand's record to settle.
+// What table pages share: the table's cloth across the screen, four seats in play over it, and a hand's record to
+// settle.
 #pragma once
 
 #include "base/global.h"
 #include "base/owner.h"
 #include "engine/drawing/stage.h"
 #include "model/player/user_data.h"
+#include "screens/results/result_windows.h"
 #include "screens/table/hand/card_panel.h"
 #include "screens/table/hand_record.h"
 #include "screens/table/seat/user_panel.h"
+#include "tools/props/quiet_panel_host.h"
 #include "ui/widgets/image.h"
 
 #include <array>
@@ -18,18 +20,6 @@
 #include <vector>
 
 namespace mj {
-
-struct QuietSeat : CardPanelHost {
-    void requestOutCard(Tile, bool) override {}
-    void showTableCardUpTip(std::optional<Tile>) override {}
-    void showOutCardFinger(Vec2) override {}
-    void showTingTipView(const std::vector<TingHint>&) override {}
-    void hideTingTipView() override {}
-    void forceReconnect() override {}
-    void playOutCardSound(Tile) override {}
-    void playOperateSound(OpValue) override {}
-    void playFlowerAnim(Vec2) override {}
-};
 
 /// The services and models that a table page's seats, animations and result popups read, for as long as it lives:
 /// the popups registered, the player signed in as user 1001, at a table of `type`.
@@ -59,7 +49,7 @@ struct SampleSeats {
     /// Takes the seats off the stage.
     void clear();
 
-    QuietSeat host;
+    QuietPanelHost host;
     std::array<GameData, 4> data;
     std::array<UserData, 4> users;
     std::vector<CardPanel*> panels;
@@ -67,9 +57,8 @@ struct SampleSeats {
     std::vector<Handle<Node>> holders;
 };
 
-/// A record of four players with these changes of money, named by `kSampleNicks`; the player is the first.
+/// A record of four players with these changes of money, named by `kSampleNicks`, won on 5p; the player is the first.
+/// `seatOf` reaches an entry.
 std::shared_ptr<HandRecord> sampleRecord(GameType type, int endType, const std::array<Coins, 4>& amounts);
-/// The player's own entry of a record.
-SeatResult& mine(HandRecord& made);
 
 } // namespace mj

@@ -9,6 +9,7 @@
 #include "model/settings/fan_xing_config.h"
 #include "model/table/room_config.h"
 #include "platform/bitmap.h"
+#include "screens/results/result_windows.h"
 #include "screens/table/card.h"
 #include "screens/table/room_messages.h"
 #include "support/journey/game_test.h"
@@ -49,28 +50,16 @@ protected:
 
     /// A Guobiao hand that the player won for `amount` with a pung and a kong laid down, or lost to seat 2.
     static std::shared_ptr<HandRecord> hand(Coins amount, Coins maxWin = 100) {
-        auto record = std::make_shared<HandRecord>();
-        record->gameType = GameType::GBMJ;
-        record->iType = 1;
+        auto record =
+            fourSeatRecord(GameType::GBMJ, 1, {amount, -amount, -amount, -amount}, {"self", "other", "other", "other"});
         record->iResult.iHuCard = Tile(0x25);
         record->maxWin = maxWin;
-        for (int seat = 1; seat <= 4; ++seat) {
-            SeatResult entry;
-            entry.result.iUserId = seat == 1 ? MyUserData->id.get() : UserId{500 + seat};
-            entry.iLocalSeatId = LocalSeat{seat};
-            entry.result.iTurnMoney = seat == 1 ? amount : -amount;
-            auto user = std::make_shared<UserData>();
-            user->nick.set(seat == 1 ? "self" : "other");
-            entry.iUserData = user;
-            if (seat == (amount >= 0 ? 1 : 2)) {
-                entry.result.iHuType = HuType::SelfDrawn;
-                entry.result.iFansTb = {{1, 24}, {2, 6}, {999, 1}, {3, 2}, {4, 1}};
-                entry.result.iHandCards = {Tile(0x11), Tile(0x12), Tile(0x13), Tile(0x25),
-                                           Tile(0x25), Tile(0x31), Tile(0x32), Tile(0x33)};
-                entry.iExtraCards = {{kOpePeng, Tile(0x19)}, {kOpeAnGang, Tile(0x41)}};
-            }
-            record->players.emplace(entry.result.iUserId, std::move(entry));
-        }
+        SeatResult& winner = seatOf(*record, LocalSeat{amount >= 0 ? 1 : 2});
+        winner.result.iHuType = HuType::SelfDrawn;
+        winner.result.iFansTb = {{1, 24}, {2, 6}, {999, 1}, {3, 2}, {4, 1}};
+        winner.result.iHandCards = {Tile(0x11), Tile(0x12), Tile(0x13), Tile(0x25),
+                                    Tile(0x25), Tile(0x31), Tile(0x32), Tile(0x33)};
+        winner.iExtraCards = {{kOpePeng, Tile(0x19)}, {kOpeAnGang, Tile(0x41)}};
         return record;
     }
 
@@ -174,7 +163,7 @@ TEST_F(ResultPopup, ALongSichuanLineNarrowsToKeepClearOfItsAmount) {
     record->iResult.iHuCard.reset();
     record->players.at(MyUserData->id.get()).result.iWinInfos = {
         ScWinInfo{.iHuType = ScHuType::SelfDrawn,
-                  .iBeiHuInfos = {{UserId{502}, -800, -800}},
+                  .iBeiHuInfos = {{UserId{1002}, -800, -800}},
                   .iFanStr = "清一色",
                   .iFanExtra = {"杠上开花+1", "海底捞月+1", "自摸+1", "根+2"},
                   .iTurnMoney = 800,
@@ -310,11 +299,7 @@ TEST_F(ResultPopup, ASichuanDetailHeadFetchesAPictureTheDeviceLacks) {
     record->gameType = GameType::SCXLMJ;
     record->iResult.iHuCard.reset();
     const std::string url = "http://pictures.test/right.png";
-    for (auto& [user, seat] : record->players)
-        if (seat.iLocalSeatId == SEAT_2) {
-            seat.iUserData->id.set(UserId{502});
-            seat.iUserData->setHeadUrl(url);
-        }
+    seatOf(*record, SEAT_2).iUserData->setHeadUrl(url);
     const std::string picture = fs::temp_directory_path() / "sichuan-detail-head.png";
     ASSERT_TRUE(Bitmap::filled({8, 8}, Color{200, 40, 40, 255}).savePng(picture));
     machine.http.answer("pictures.test/right.png", readFile(picture).value_or(""));

@@ -4,6 +4,7 @@
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
 #include "screens/results/game_over_popu.h"
+#include "screens/results/result_windows.h"
 #include "support/journey/game_test.h"
 #include "ui/widgets/image.h"
 #include "ui/windows/window_manager.h"
@@ -41,19 +42,11 @@ protected:
 
     /// Seat `winner` won; its patterns are `fans`.
     static std::shared_ptr<HandRecord> hand(int winner, std::vector<Fan> fans) {
-        auto record = std::make_shared<HandRecord>();
-        record->gameType = GameType::WHMJ;
-        record->iType = 1;
-        for (int seat = 1; seat <= 4; ++seat) {
-            SeatResult entry;
-            entry.result.iUserId = seat == 1 ? MyUserData->id.get() : UserId{500 + seat};
-            entry.iLocalSeatId = LocalSeat{seat};
-            entry.result.iTurnMoney = seat == winner ? 300 : -100;
-            entry.result.iDoubleNum = seat;
-            if (seat == winner) entry.result.iFansTb = fans;
-            entry.iUserData = std::make_shared<UserData>();
-            record->players.emplace(entry.result.iUserId, std::move(entry));
-        }
+        std::array<Coins, 4> amounts{-100, -100, -100, -100};
+        amounts.at(static_cast<std::size_t>(winner - 1)) = 300;
+        auto record = fourSeatRecord(GameType::WHMJ, 1, amounts, {"", "", "", ""});
+        for (auto& [user, entry] : record->players) entry.result.iDoubleNum = entry.iLocalSeatId.value;
+        seatOf(*record, LocalSeat{winner}).result.iFansTb = std::move(fans);
         return record;
     }
     GameOverWinPopu& open(WindowTag tag, std::shared_ptr<HandRecord> record) {

@@ -16,7 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct RecordingHost : CardPanelHost {
+struct RecordingHost : QuietPanelHost {
     std::vector<std::pair<Tile, bool>> requests;
     std::vector<std::optional<Tile>> upTips;
     std::vector<Vec2> fingers;
@@ -27,10 +27,7 @@ struct RecordingHost : CardPanelHost {
     void requestOutCard(Tile tile, bool ting) override { requests.emplace_back(tile, ting); }
     void showTableCardUpTip(std::optional<Tile> value) override { upTips.push_back(value); }
     void showOutCardFinger(Vec2 pos) override { fingers.push_back(pos); }
-    void showTingTipView(const std::vector<TingHint>&) override {}
-    void hideTingTipView() override {}
     void forceReconnect() override { ++reconnects; }
-    void playOutCardSound(Tile) override {}
     void playOperateSound(OpValue operation) override { operations.push_back(operation); }
     void playFlowerAnim(Vec2) override { ++flowerAnims; }
 };

@@ -27,7 +27,7 @@ std::shared_ptr<HandRecord> changshaWin() {
     record->iResult.iHuCard = parseTile("5s");
     for (auto& [user, entry] : record->players)
         entry.result.iHuType = entry.iLocalSeatId == SEAT_1 ? HuType::SelfDrawn : HuType::Plain;
-    SeatResult& me = mine(*record);
+    SeatResult& me = seatOf(*record, SEAT_1);
     me.result.iFansTb = {{11, 6}, {10, 6}};
     me.result.iHandCards = parseTiles("123s 456s 789s 234s 5s");
     record->iResult.bird = BirdCatch{.iZhaNiaoStatus = true, .iNiaoCard = parseTile("2m"), .iZhaNiaoUid = UserId{1002}};

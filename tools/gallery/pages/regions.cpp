@@ -49,7 +49,7 @@ std::shared_ptr<HandRecord> pushDownWin() {
     result.iGD_HuUserId = MyUserData->id.get();
     result.iGD_TDH_BigFan = Fan{32, 4};
     result.iGD_Horse_Flag = true;
-    SeatResult& me = mine(*made);
+    SeatResult& me = seatOf(*made, SEAT_1);
     me.result.iHandCards = parseTiles("123p 456p 789p 11p 234p 5p");
     me.result.iHorseResult = std::vector<Horse>{
         {parseTile("1m"), true}, {parseTile("3s"), false}, {parseTile("5z"), true}, {parseTile("8p"), false}};
@@ -68,7 +68,7 @@ std::shared_ptr<HandRecord> chickenHuWin() {
     for (const auto& [user, fans] : {std::pair{MyUserData->id.get(), 6}, std::pair{UserId{1002}, 4}})
         result.iGD_JPH_HuInfos[user] = {
             .iUserId = user, .iCard = parseTile("5p"), .iPaoUserId = payer, .iFanNum = fans};
-    SeatResult& me = mine(*made);
+    SeatResult& me = seatOf(*made, SEAT_1);
     me.result.iHandCards = parseTiles("123m 456m 777z 11p 23p 5p");
     me.result.iFansTb = {{4, 3}, {23, 1}, {1, 1}};
     return made;
@@ -83,7 +83,7 @@ std::shared_ptr<HandRecord> hebeiWin() {
         seat.result.iFanFen = patterns;
         seat.result.iGangFen = kongs;
     }
-    SeatResult& me = mine(*made);
+    SeatResult& me = seatOf(*made, SEAT_1);
     me.result.iHandCards = parseTiles("123s 456s 789s 11s 234s 5s");
     me.result.iFansTb = {{10, 3}, {15, 1}};
     return made;
@@ -91,7 +91,7 @@ std::shared_ptr<HandRecord> hebeiWin() {
 
 std::shared_ptr<HandRecord> shanghaiWin() {
     auto made = record(GameType::SHMJ, 2, {36'000, 0, 0, -36'000});
-    SeatResult& me = mine(*made);
+    SeatResult& me = seatOf(*made, SEAT_1);
     me.result.iHuType = HuType::OnDiscard;
     me.result.iHandCards = parseTiles("123p 456p 789p 11p 34p 5p");
     me.result.iFansTb = {{8, 0}, {10, 0}, {11, 0}};

@@ -71,7 +71,7 @@ struct Seats {
     }
 };
 
-void seatEveryone(Seats& seats, QuietSeat& host, const std::array<DingQueType, 4>& lacks) {
+void seatEveryone(Seats& seats, QuietPanelHost& host, const std::array<DingQueType, 4>& lacks) {
     for (const LocalSeat seat : kLocalSeats) {
         GameData& game = seats.data[seat.index()];
         UserData& user = seats.users[seat.index()];
@@ -116,7 +116,7 @@ const GalleryPage sichuan("sichuan", [](Studio& studio) {
 
     // The lack suit is being chosen.
     addTable();
-    QuietSeat host;
+    QuietPanelHost host;
     Seats seats;
     seatEveryone(seats, host, {DingQueType::NONE, DingQueType::NONE, DingQueType::NONE, DingQueType::NONE});
     for (ScCardPanel* panel : seats.panels) panel->reDrawHandCards(Tiles(13, kHiddenTile));

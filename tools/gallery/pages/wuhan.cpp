@@ -47,7 +47,7 @@ std::shared_ptr<HandRecord> wuhanWin() {
         entry.result.iFengDingType = caps[i];
         entry.result.iFansTb = fans[i];
     }
-    SeatResult& me = mine(*record);
+    SeatResult& me = seatOf(*record, SEAT_1);
     me.result.iHandCards = parseTiles("123m 456m 789m 11p 23p 5p");
     me.iExtraCards = {{kOpePeng, parseTile("9s")}};
     return record;
