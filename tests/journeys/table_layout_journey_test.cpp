@@ -1,24 +1,31 @@
 // The table as the player sees it, in every rule set and on a narrow and a wide screen: every seat's head, coin box
 // and badges lie whole on the screen, clear of the other seats, of every hand and of the table's own buttons and
 // marquee; the large discards, the offer's row, the pass button, the trusteeship banner and the buttons of the next
-// hand leave them in sight and one another; and no guide tip covers a head, a large discard or a button.
+// hand leave them in sight and one another, and the large discards and the banner leave the standing tiles and the
+// clock's count in sight; Sichuan's counts of wins leave late rivers in sight, and a won hand laid down its river;
+// and no guide tip covers a head, a large discard or a button.
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "screens/guide/guide_manager.h"
 #include "screens/guide/guide_tips.h"
+#include "screens/rules/sichuan/sc_card_panel.h"
 #include "screens/rules/sichuan/sc_player.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/hand/card_panel.h"
+#include "screens/table/hand/hand_layout.h"
 #include "screens/table/room_variant.h"
 #include "screens/table/seat/game_view_badges.h"
 #include "screens/table/seat/operate_panel.h"
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_panel.h"
 #include "support/journey/table_journey.h"
+#include "support/screenshot.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/text.h"
 
 #include <fmt/core.h>
+
+#include <regex>
 
 namespace mj {
 namespace {
@@ -54,6 +61,51 @@ constexpr float kButtonGap = 4;
 bool overlap(const Rect& a, const Rect& b, float allowed = kRim) {
     const Rect both = a.intersection(b);
     return both.width > allowed && both.height > allowed;
+}
+
+/// Four full rows of discards.
+constexpr int kRiverMost = 28;
+/// A seat's discards late in a Sichuan hand: the 55 tiles drawn from the wall after the deal come to some 14 a seat,
+/// and an uneven share fills two rows.
+constexpr int kLateRiver = 18;
+
+Tiles longRiver(int count) {
+    Tiles river;
+    for (int i = 0; i < count; ++i) river.push_back(parseTile(i % 2 ? "9s" : "1p"));
+    return river;
+}
+
+/// Whether a pixel of `drawn` stands out from the same pixel of `ground`: more than a soft shadow.
+bool stands(const Bitmap& drawn, const Bitmap& ground, int x, int y) {
+    const Color a = drawn.at(x, y);
+    const Color b = ground.at(x, y);
+    constexpr int kShadow = 48;
+    return std::abs(a.r - b.r) > kShadow || std::abs(a.g - b.g) > kShadow || std::abs(a.b - b.b) > kShadow;
+}
+
+/// How many rows of the screen hold pixels that each of the two groups paints when shown alone: how far what shows of
+/// one runs under what shows of the other, whatever the margins of their pictures.
+int rowsPaintedByBoth(const std::vector<DrawingBase*>& ones, const std::vector<DrawingBase*>& others) {
+    const auto showing = [](const std::vector<DrawingBase*>& group, bool shown) {
+        for (DrawingBase* each : group) each->setVisible(shown);
+    };
+    showing(ones, false);
+    showing(others, false);
+    const Bitmap ground = screenshot();
+    showing(ones, true);
+    const Bitmap one = screenshot();
+    showing(ones, false);
+    showing(others, true);
+    const Bitmap other = screenshot();
+    showing(ones, true);
+    int rows = 0;
+    for (int y = 0; y < ground.size.height; ++y) {
+        bool both = false;
+        for (int x = 0; x < ground.size.width && !both; ++x)
+            both = stands(one, ground, x, y) && stands(other, ground, x, y);
+        rows += both ? 1 : 0;
+    }
+    return rows;
 }
 
 std::string describe(const Rect& rect) {
@@ -94,6 +146,27 @@ protected:
             for (Shown& each : shownBelow(*que)) shown.push_back(std::move(each));
         if (auto* sichuan = dynamic_cast<ScPlayer*>(&seatAt(seat)); sichuan && sichuan->huBadge())
             for (Shown& each : shownBelow(*sichuan->huBadge())) shown.push_back(std::move(each));
+        return shown;
+    }
+
+    static std::vector<Shown> shownOf(const std::vector<Card*>& tiles) {
+        std::vector<Shown> shown;
+        for (Card* tile : tiles)
+            for (Shown& each : shownBelow(*tile)) shown.push_back(std::move(each));
+        return shown;
+    }
+    /// The seat's standing tiles, without its melds and river.
+    static std::vector<Shown> standing(LocalSeat seat) { return shownOf(seatAt(seat).cardPanel().handTiles()); }
+    static std::vector<Shown> riverOf(LocalSeat seat) { return shownOf(seatAt(seat).cardPanel().riverTiles()); }
+
+    /// The plate of the clock's count, with its digits.
+    static std::vector<Shown> clockCount() {
+        std::vector<Shown> shown;
+        if (RoomClock* clock = room()->clock())
+            for (Shown& each : shownBelow(*clock))
+                if (each.path.find("/time_bg") != std::string::npos ||
+                    std::regex_search(each.path, std::regex{R"(timer_[0-9]\.png$)"}))
+                    shown.push_back(std::move(each));
         return shown;
     }
 
@@ -169,18 +242,26 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
         }
     }
 
-    // The large discard of each seat, as the table shows it over everything but the tiles.
+    // The large discard of each seat, as the table shows it over everything but the tiles: it may lie over the clock's
+    // quarters, but not over its count.
+    const std::vector<Shown> count = clockCount();
+    ASSERT_FALSE(count.empty());
     std::array<std::vector<Shown>, 4> discards;
     for (const LocalSeat seat : kLocalSeats) {
         room()->showBigOutCard(parseTile("5m"), seat);
         for (Image* view : below<Image>(*room()))
             if (view->getFile() == "room/out_bg.png") discards[seat.index()] = shownBelow(*view);
         EXPECT_FALSE(discards[seat.index()].empty()) << seat.value;
-        for (const LocalSeat other : kLocalSeats)
+        for (const LocalSeat other : kLocalSeats) {
             expectApart(discards[seat.index()], views[other.index()],
                         fmt::format("the large discard of seat {} and seat {}", seat.value, other.value));
+            expectApart(discards[seat.index()], standing(other),
+                        fmt::format("the large discard of seat {} and hand {}", seat.value, other.value), kTileMargin);
+        }
         expectApart(discards[seat.index()], buttons,
                     fmt::format("the large discard of seat {} and buttons", seat.value));
+        expectApart(discards[seat.index()], count,
+                    fmt::format("the large discard of seat {} and the clock's count", seat.value));
     }
     room()->hideBigOutCard(false);
 
@@ -214,6 +295,8 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
     }
 
     // Trusteeship puts its banner in the corner of the player's bar.
+    if (!hand::hasDrawGap(static_cast<int>(seatAt(SEAT_1).cardPanel().handTiles().size())))
+        seatAt(SEAT_1).cardPanel().createOneHandCard(parseTile("5m"), true);
     viewAt(SEAT_1).showAiStatus(true);
     advance(1s);
     {
@@ -225,14 +308,15 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
         std::erase_if(rest, [](const Shown& each) { return isBar(each); });
         expectApart(banner, rest, "the trusteeship banner and the player's badges");
         expectApart(banner, buttons, "the trusteeship banner and the table's buttons");
+        // It sits below the player's tiles, even when he holds a drawn tile at the end of his hand.
+        expectApart(banner, standing(SEAT_1), "the trusteeship banner and the player's hand", kTileMargin);
     }
     viewAt(SEAT_1).showAiStatus(false);
     advance(1s);
 
     // After a hand, the player's ready and change-table buttons, while every river is long.
     {
-        Tiles river;
-        for (int i = 0; i < 24; ++i) river.push_back(parseTile(i % 2 ? "9s" : "1p"));
+        const Tiles river = longRiver(24);
         for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards(river);
         seatAt(SEAT_1).getGameData().isReady.set(false);
         seatAt(SEAT_1).showReadyView(true);
@@ -245,6 +329,37 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
                         fmt::format("the ready buttons and hand {}", seat.value), kTileMargin);
         seatAt(SEAT_1).showReadyView(false);
         for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards({});
+    }
+
+    // Blood-flow: each seat's count of wins leaves every river in sight, however long the hand has run.
+    if (type == GameType::SCXLMJ) {
+        const Tiles river = longRiver(kLateRiver);
+        for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards(river);
+        for (const LocalSeat seat : kLocalSeats) {
+            auto* sichuan = dynamic_cast<ScPlayer*>(&seatAt(seat));
+            ASSERT_TRUE(sichuan && sichuan->huBadge());
+            const std::vector<Shown> badge = shownBelow(*sichuan->huBadge());
+            ASSERT_FALSE(badge.empty());
+            for (const LocalSeat other : kLocalSeats)
+                expectApart(badge, riverOf(other),
+                            fmt::format("the wins of seat {} and river {}", seat.value, other.value), kTileMargin);
+        }
+        for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards({});
+    }
+
+    // Blood-battle: a seat's hand, laid down when it wins, stays clear of its river.
+    if (type == GameType::SCXZMJ) {
+        for (const LocalSeat seat : {SEAT_2, SEAT_3, SEAT_4}) {
+            CardPanel& panel = seatAt(seat).cardPanel();
+            panel.reDrawOutCards(longRiver(kRiverMost));
+            dynamic_cast<ScCardPanel&>(panel).onXuezhanHuPai(false, parseTile("5m"), false);
+            advance(1s);
+            const auto tiles = [](const std::vector<Card*>& cards) {
+                return std::vector<DrawingBase*>(cards.begin(), cards.end());
+            };
+            EXPECT_LE(rowsPaintedByBoth(tiles(panel.handTiles()), tiles(panel.riverTiles())), kRim)
+                << "the won hand of seat " << seat.value << " and its river";
+        }
     }
 
     // Each of the rule set's tips, once it has slid in, leaves every head, coin box and table button in sight, and

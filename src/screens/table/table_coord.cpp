@@ -8,6 +8,9 @@ namespace {
 /// How far above the screen's middle the side seats' large discards stand: clear above the row of the player's offer,
 /// which comes while such a discard shows.
 constexpr float kSideBigOutLift = 75;
+/// How far above the screen's middle the top seat's large discard stands: just below that seat's standing tiles, and
+/// above the clock's count.
+constexpr float kTopBigOutLift = 108;
 
 } // namespace
 
@@ -94,7 +97,7 @@ SeatCardCoord of(LocalSeat seat, const TableScreen& s) {
              .extraCardStartPos = {s.right() - 320, (s.top() + 125) * s.yScale()},
              .outCardStartPos = {s.cx(), (s.top() + 178) * s.yScale()},
              .tingIconPos = {s.cx(), (s.top() + 160) * s.yScale()},
-             .bigOutCardPos = {s.width / 2, s.cy() - 150}};
+             .bigOutCardPos = {s.width / 2, s.cy() - kTopBigOutLift}};
         break;
     default:
         c = {.handCardBg = "left_hand_1.png",
@@ -131,10 +134,15 @@ SeatCardCoord of(LocalSeat seat, const TableScreen& s) {
 namespace RoomCoord {
 namespace {
 
-/// A blood-flow seat's count of wins stands this far from the middle of the seat's large discard, which is drawn above
-/// it for a moment after each discard: the player's and the top seat's beside it, the side seats' below and above
-/// it, turning with the seats, so that no two counts meet on a narrow screen.
+/// A blood-flow seat's count of wins keeps clear of every seat's large discard, of the clock and of the rivers of a
+/// hand that has run late, down to a 1280-wide screen: the player's stands left of his large discard above his
+/// river's second row; the right seat's between the clock and its river, below its large discard; the left seat's
+/// above its large discard, left of the top seat's river; the top seat's between its coins and its standing tiles.
 constexpr Vec2 kHuViewAside{160, 96};
+constexpr float kMyHuViewLift = 16;
+constexpr float kRightHuViewX = 188;
+constexpr float kLeftHuViewX = 295;
+constexpr float kTopHuViewY = 108;
 
 } // namespace
 
@@ -155,7 +163,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .chaAnimPos = {cx, cy + 175},
                 .queViewPos = {cx, b - 300},
                 .xzHuIconPos = {cx, b - 275},
-                .huViewPos = {cx - kHuViewAside.x, b - 288 * ys},
+                .huViewPos = {cx - kHuViewAside.x, b - 288 * ys - kMyHuViewLift},
                 .playerLevel = 4,
                 .userPanelLayer = 4,
                 .cardPanelLayer = 3,
@@ -174,7 +182,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .chaAnimPos = {cx + 385, cy},
                 .queViewPos = {cx + 350, cy},
                 .xzHuIconPos = {cx + 350, cy - 35},
-                .huViewPos = {cx + 280, cy - kSideBigOutLift + kHuViewAside.y},
+                .huViewPos = {cx + kRightHuViewX, cy - kSideBigOutLift + kHuViewAside.y},
                 .playerLevel = 3,
                 .userPanelLayer = 3,
                 .cardPanelLayer = 2,
@@ -193,7 +201,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .chaAnimPos = {cx, cy - 175},
                 .queViewPos = {cx, (t + 230) * ys},
                 .xzHuIconPos = {cx, t + 230},
-                .huViewPos = {cx + kHuViewAside.x, (t + 268) * ys},
+                .huViewPos = {cx + kHuViewAside.x, (t + kTopHuViewY) * ys},
                 .playerLevel = 2,
                 .userPanelLayer = 3,
                 .cardPanelLayer = 2,
@@ -212,7 +220,7 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .chaAnimPos = {cx - 385, cy},
                 .queViewPos = {cx - 350, cy},
                 .xzHuIconPos = {cx - 350, cy - 35},
-                .huViewPos = {cx - 280, cy - kSideBigOutLift - kHuViewAside.y},
+                .huViewPos = {cx - kLeftHuViewX, cy - kSideBigOutLift - kHuViewAside.y},
                 .playerLevel = 1,
                 .userPanelLayer = 3,
                 .cardPanelLayer = 2,

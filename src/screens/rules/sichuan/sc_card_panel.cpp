@@ -55,8 +55,9 @@ Card& ScCardPanel::createOneExtraHandCard(Tile value, const std::string& bgFrame
     if (seat() != SEAT_3 || isMing)
         return CardPanel::createOneExtraHandCard(value, bgFrame, faceFormat, isLast, isMing, place);
     // The opposite seat's won hand lies in one even row, without the gap before a drawn tile, and in that seat's
-    // own perspective: the winning tile small with its face squeezed, the others enlarged and closed up.
-    Card& tile = placeExtraHandCard(value, bgFrame, faceFormat, place, {});
+    // own perspective: the winning tile small with its face squeezed, the others enlarged and closed up. The row
+    // stands higher by what the enlarged tiles grow downwards, so that they end above the seat's river.
+    Card& tile = placeExtraHandCard(value, bgFrame, faceFormat, place, {0, -kWonRowLift});
     if (value.isHidden()) {
         adapterGaiCardForSeat3(tile, place);
     } else {

@@ -13,6 +13,8 @@ public:
     static constexpr float kFaceUpScale = 0.85F;
     static constexpr Vec2 kFaceUpFace{0.8F, 0.65F};
     static constexpr Vec2 kFaceUpShift{-1, -6};
+    /// How much higher the opposite seat's won hand lies than its melds would.
+    static constexpr float kWonRowLift = 14;
 
     using CardPanel::CardPanel;
 
