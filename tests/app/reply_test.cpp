@@ -3,20 +3,15 @@
 #include "app/login_method.h"
 #include "app/platform/platform_manager.h"
 #include "app/replies/reply_handlers.h"
-#include "engine/pictures.h"
-#include "engine/res_text.h"
 #include "model/player/user_data.h"
 #include "net/php_manager.h"
+#include "support/ui_scene_test.h"
 #include "ui/overlays/alarm_notice.h"
-#include "ui/ui_services.h"
 #include "ui/widgets/text.h"
 
 namespace mj {
 
 ReplyTest::ReplyTest() {
-    globals.create<Pictures>(assetDirectory());
-    globals.create<TextDefaults>();
-    createUiServices(globals);
     m_models.emplace(Deployment(), host).loadSettings();
     m_connection.create<PhpManager>(Json::object(), kPlatformAndroid);
     m_connection.create(GameSocketMgr);

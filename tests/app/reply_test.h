@@ -6,11 +6,11 @@
 #include "protocol/codec.h"
 #include "protocol/coins.h"
 #include "protocol/packets/web_tunnel.h"
-#include "support/scene_test.h"
+#include "support/ui_scene_test.h"
 
 namespace mj {
 
-class ReplyTest : public SceneTest {
+class ReplyTest : public UiSceneTest {
 protected:
     ReplyTest();
     ~ReplyTest() override;

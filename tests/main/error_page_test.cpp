@@ -1,24 +1,14 @@
 #include "main/error_page.h"
 
-#include "engine/pictures.h"
-#include "engine/res_text.h"
-
-#include "support/scene_test.h"
 #include "support/screenshot.h"
-#include "ui/ui_services.h"
+#include "support/ui_scene_test.h"
 #include "ui/widgets/text.h"
 
 namespace mj {
 namespace {
 
-class ErrorPageTest : public SceneTest {
+class ErrorPageTest : public UiSceneTest {
 protected:
-    ErrorPageTest() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
-    }
-
     bool restarted = false;
     std::function<void()> restart() {
         return [this] { restarted = true; };

@@ -3,23 +3,17 @@
 // a `QuietPanelHost`.
 #pragma once
 
-#include "engine/pictures.h"
-#include "engine/res_text.h"
 #include "model/settings/game_setting.h"
 #include "model/sound/game_sound.h"
 #include "model/table/room_config.h"
-#include "support/scene_test.h"
+#include "support/ui_scene_test.h"
 #include "tools/props/quiet_panel_host.h"
-#include "ui/ui_services.h"
 
 namespace mj {
 
-class TableSceneTest : public SceneTest {
+class TableSceneTest : public UiSceneTest {
 protected:
     TableSceneTest() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
         globals.create<GameSetting>();
         globals.create(kEffectPlayer);
         globals.create(G_RoomCfg);

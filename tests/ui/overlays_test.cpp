@@ -1,9 +1,7 @@
-#include "engine/pictures.h"
-#include "support/scene_test.h"
+#include "support/ui_scene_test.h"
 #include "ui/overlays/alarm_notice.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/overlays/game_loading.h"
-#include "ui/ui_services.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 
@@ -17,12 +15,9 @@ constexpr PendingCommand kSecond = WebCommand{PHP_CMD_CONSTANT_BEGIN + 2};
 constexpr PendingCommand kConnect = PseudoCommand::SOCKET_EVENT_CONNECTED;
 
 /// With the game's own layouts and pictures.
-class Overlays : public SceneTest {
+class Overlays : public UiSceneTest {
 protected:
     Overlays() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
         loading().commandTimedOut.connect(scope, [this](PendingCommand command) { timedOut.push_back(command); });
     }
 

@@ -1,10 +1,8 @@
 #include "engine/event_dispatcher.h"
-#include "engine/pictures.h"
 #include "support/every_window.h"
-#include "support/scene_test.h"
+#include "support/ui_scene_test.h"
 #include "ui/layers/base_controller.h"
 #include "ui/layers/base_state.h"
-#include "ui/ui_services.h"
 #include "ui/widgets/text_view.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/request_boxes.h"
@@ -58,14 +56,7 @@ constexpr WindowTag kKept = WindowTag::HelpPopu;
 constexpr WindowTag kBare = WindowTag::RankPopu;
 
 /// With the game's own layouts, pictures and popups.
-class GameWindows : public SceneTest {
-protected:
-    GameWindows() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
-    }
-};
+class GameWindows : public UiSceneTest {};
 
 TEST_F(GameWindows, EveryPopupOpensWithItsSampleAndCloses) {
     EXPECT_GE(openEveryWindow([this](Millis time) { advance(time); }), 2);

@@ -1,10 +1,8 @@
 #include "screens/common/announce_anim.h"
 
-#include "engine/pictures.h"
 #include "model/economy/red_packet_data.h"
 #include "model/player/shield_data.h"
-#include "support/scene_test.h"
-#include "ui/ui_services.h"
+#include "support/ui_scene_test.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
@@ -28,12 +26,9 @@ WorldChatMessage message(std::string msg, int priority = 1, std::string name = {
             .priority = priority};
 }
 
-class Marquee : public SceneTest {
+class Marquee : public UiSceneTest {
 protected:
     Marquee() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
         globals.create<MsgQueue>();
         globals.create<WorldChatHistory>();
         globals.create<ShieldData>(false);

@@ -1,11 +1,8 @@
-#include "engine/pictures.h"
-#include "engine/res_text.h"
 #include "model/settings/game_setting.h"
 #include "model/sound/game_sound.h"
 #include "screens/rules/guangdong/buy_horse_anim.h"
 #include "screens/table/card.h"
-#include "support/scene_test.h"
-#include "ui/ui_services.h"
+#include "support/ui_scene_test.h"
 #include "ui/widgets/images.h"
 
 namespace mj {
@@ -14,12 +11,9 @@ namespace {
 constexpr Millis kSlack = 20ms;
 constexpr std::string_view kHitSound = "audio_exp_1007_3";
 
-class BuyHorse : public SceneTest {
+class BuyHorse : public UiSceneTest {
 protected:
     BuyHorse() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
         globals.create<GameSetting>();
         globals.create(kEffectPlayer);
     }

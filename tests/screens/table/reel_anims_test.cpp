@@ -2,24 +2,18 @@
 // byte looks like in them.
 #include "anim/anim_manager.h"
 #include "base/files.h"
-#include "engine/pictures.h"
-#include "engine/res_text.h"
 #include "screens/table/anim/bird_anim.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/anim/tile_reel.h"
 #include "screens/table/card.h"
-#include "support/scene_test.h"
-#include "ui/ui_services.h"
+#include "support/ui_scene_test.h"
 
 namespace mj {
 namespace {
 
-class ReelAnims : public SceneTest {
+class ReelAnims : public UiSceneTest {
 protected:
     ReelAnims() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
         createAnimServices(globals);
         registerTableAnims(AnimManager::getInstance());
     }

@@ -2,8 +2,6 @@
 #include "base/files.h"
 #include "engine/event_dispatcher.h"
 #include "engine/game_random.h"
-#include "engine/pictures.h"
-#include "engine/res_text.h"
 #include "screens/table/anim/add_money_anim.h"
 #include "screens/table/anim/big_fan_anim.h"
 #include "screens/table/anim/chat_anim.h"
@@ -16,8 +14,7 @@
 #include "screens/table/anim/win_game_anim.h"
 #include "screens/table/card.h"
 #include "screens/table/room_messages.h"
-#include "support/scene_test.h"
-#include "ui/ui_services.h"
+#include "support/ui_scene_test.h"
 #include "ui/widgets/images.h"
 
 #include <gmock/gmock.h>
@@ -31,12 +28,9 @@ namespace {
 /// A motion that follows another starts on the next frame.
 constexpr Millis kFrameSlack = 80ms;
 
-class TableAnims : public SceneTest {
+class TableAnims : public UiSceneTest {
 protected:
     TableAnims() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
         createAnimServices(globals);
         registerTableAnims(anims());
     }

@@ -1,11 +1,8 @@
 #include "screens/table/seat/operate_panel.h"
 
-#include "engine/pictures.h"
-#include "engine/res_text.h"
 #include "model/table/room_config.h"
-#include "support/scene_test.h"
+#include "support/ui_scene_test.h"
 #include "ui/overlays/alarm_notice.h"
-#include "ui/ui_services.h"
 #include "ui/widgets/button.h"
 
 namespace mj {
@@ -25,12 +22,9 @@ struct RecordingSeat : OperatePanelHost {
     void onSelectTing() override { ++tings; }
 };
 
-class OperateButtons : public SceneTest {
+class OperateButtons : public UiSceneTest {
 protected:
     OperateButtons() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
         globals.create(G_RoomCfg);
         G_RoomCfg->gameType.set(GameType::GBMJ);
         panel = root().add<OperatePanel>(seat);

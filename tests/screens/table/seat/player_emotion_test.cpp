@@ -2,9 +2,7 @@
 
 #include "engine/game_random.h"
 #include "engine/pictures.h"
-#include "engine/res_text.h"
-#include "support/scene_test.h"
-#include "ui/ui_services.h"
+#include "support/ui_scene_test.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/node.h"
 
@@ -13,14 +11,9 @@
 namespace mj {
 namespace {
 
-class SeatFigure : public SceneTest {
+class SeatFigure : public UiSceneTest {
 protected:
-    SeatFigure() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
-        globals.create(GameRandom, 7);
-    }
+    SeatFigure() { globals.create(GameRandom, 7); }
 
     PlayerEmotion& figure(LocalSeat seat, int sex) {
         auto& made = root().add<PlayerEmotion>("room/head_bg.png");

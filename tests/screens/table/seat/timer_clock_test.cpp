@@ -1,9 +1,7 @@
 #include "screens/table/seat/timer_clock.h"
 
-#include "engine/pictures.h"
-#include "engine/res_text.h"
 #include "support/scene_test.h"
-#include "ui/ui_services.h"
+#include "support/ui_scene_test.h"
 #include "ui/widgets/image.h"
 
 namespace mj {
@@ -35,12 +33,9 @@ struct RecordingHost : TimerClockHost {
     }
 };
 
-class TurnClock : public SceneTest {
+class TurnClock : public UiSceneTest {
 protected:
     TurnClock() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
         host.now = [this] { return elapsed; };
         clock = root().add<TimerClock>(host);
     }

@@ -3,8 +3,6 @@
 #include "anim/anim_manager.h"
 #include "anim/keyframe/atom_anim_node.h"
 #include "base/json.h"
-#include "engine/pictures.h"
-#include "engine/res_text.h"
 #include "model/player/base_info_data.h"
 #include "model/player/shield_data.h"
 #include "model/player/user_data.h"
@@ -17,8 +15,7 @@
 #include "screens/table/card.h"
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_ready_view.h"
-#include "support/scene_test.h"
-#include "ui/ui_services.h"
+#include "support/ui_scene_test.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/mask.h"
@@ -27,12 +24,9 @@
 namespace mj {
 namespace {
 
-class SeatViews : public SceneTest {
+class SeatViews : public UiSceneTest {
 protected:
     SeatViews() {
-        globals.create<Pictures>(assetDirectory());
-        globals.create<TextDefaults>();
-        createUiServices(globals);
         createAnimServices(globals);
         globals.create<ShieldData>(false);
         globals.create(MyBaseInfoData);
