@@ -36,6 +36,7 @@ public:
     /// For measurements: waits until the last frame is finished, and tells what drawing it took.
     void finish() const;
     const Gpu& gpu() const { return *m_gpu; }
+    Gpu& gpu() { return *m_gpu; }
 
 private:
     /// From the surface's layout units to the window's coordinates, in which the mouse is reported.

@@ -27,6 +27,14 @@ int BenchDisplay::drawCalls() const {
     return m_window.gpu().drawCalls();
 }
 
+void BenchDisplay::keepBreakdown(bool keep) {
+    m_window.gpu().keepBreakdown(keep);
+}
+
+const std::vector<DrawCallFigures>& BenchDisplay::breakdown() const {
+    return m_window.gpu().breakdown();
+}
+
 std::size_t BenchDisplay::textureCount() const {
     return m_window.gpu().textureCount();
 }

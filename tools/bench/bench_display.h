@@ -3,6 +3,7 @@
 
 #include "engine/motion/timer.h"
 #include "platform/draw_list.h"
+#include "platform/gl/draw_breakdown.h"
 #include "platform/window.h"
 
 #include <optional>
@@ -25,6 +26,9 @@ public:
     /// Frames the game presented that showed the same picture as the one it presented before.
     int repeatsPresented() const { return m_repeats; }
     std::size_t textureCount() const;
+    /// While on, each frame keeps the figures of its draw calls.
+    void keepBreakdown(bool keep);
+    const std::vector<DrawCallFigures>& breakdown() const;
 
     PixelSize screenSize() const override { return m_window.screenSize(); }
     PixelSize surfacePixels() const override { return m_window.surfacePixels(); }

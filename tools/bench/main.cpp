@@ -1,7 +1,8 @@
 // mahjong-bench: measures the game's speed and memory in a real window, and prints one "name value unit" a line.
 // A table is measured in every rule set that the stand-in plays: its figures are printed as "name.set value unit",
 // and the worst of them under the plain name. `--quick` measures fewer frames and hands, only to see that everything
-// works.
+// works. `--breakdown lobby` prints, for the lobby as a new player sees it and once its popups are closed, each draw
+// call of a frame with the pixels it shades.
 #include "base/log.h"
 #include "engine/drawing/drawing_base.h"
 #include "engine/event_dispatcher.h"
@@ -17,6 +18,7 @@
 #include "tools/bench/bench_display.h"
 #include "tools/bench/memory.h"
 #include "tools/bench/rig.h"
+#include "ui/windows/window_manager.h"
 
 #include <fmt/core.h>
 
@@ -136,6 +138,8 @@ public:
         : m_display(window), m_rig(m_display, &audio), m_extent(extent) {}
 
     void run();
+    /// The figures of each draw call in a lobby frame, beside those of the floor.
+    void breakDownLobby();
 
 private:
     struct Frame {
@@ -165,6 +169,10 @@ private:
     Frame sceneFrame();
     Frame medianFrame();
     int idleFramesDrawn();
+    /// The median of many floor frames.
+    double measureFloor();
+    /// Draws `frame` once more, keeping what each draw call did, and prints it under `name`.
+    void printBreakdown(std::string_view name, const std::function<void()>& frame);
     /// Sits down at a table of these rules, measures it, and goes back to the lobby.
     Table measureTable(GameType rules, double floor);
     void reachLateTable(GameType rules);
@@ -202,11 +210,7 @@ void Bench::run() {
     m_rig.run(3s);
     m_display.setDrawing(true);
 
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) floorFrame();
-    std::vector<double> floors;
-    for (int frame = 0; frame < m_extent.frames; ++frame) floors.push_back(floorFrame());
-    const double floor = median(floors);
-    print("floor_frame_ms", floor, "ms");
+    const double floor = measureFloor();
 
     const Frame lobby = medianFrame();
     print("lobby_frame_ratio", lobby.finished / floor, "x");
@@ -237,6 +241,61 @@ void Bench::run() {
     print("table_rss_mb", worst.residentMb, "MB");
     print("worst_frame_ms", worst.worstFrame, "ms");
     print("hand_ms", worst.hand, "ms");
+}
+
+void Bench::breakDownLobby() {
+    startToLobby();
+    m_display.setDrawing(false);
+    m_rig.run(3s);
+    m_display.setDrawing(true);
+    const double floor = measureFloor();
+    printBreakdown("floor", [this] { floorFrame(); });
+
+    const Frame lobby = medianFrame();
+    print("lobby_frame_ratio", lobby.finished / floor, "x");
+    printBreakdown("lobby", [this] { sceneFrame(); });
+
+    // What a returning player sees, once the popups of the new player's lobby and the shade beneath them are gone.
+    m_display.setDrawing(false);
+    for (int round = 0; round < 5 && !WindowManager::getInstance().getVisibleTb().empty(); ++round) {
+        BenchRig::closePopups();
+        m_rig.run(1s);
+    }
+    m_rig.run(kSettle);
+    m_display.setDrawing(true);
+    const Frame returning = medianFrame();
+    print("lobby_frame_ratio.returning", returning.finished / floor, "x");
+    printBreakdown("lobby.returning", [this] { sceneFrame(); });
+}
+
+double Bench::measureFloor() {
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) floorFrame();
+    std::vector<double> floors;
+    for (int frame = 0; frame < m_extent.frames; ++frame) floors.push_back(floorFrame());
+    const double floor = median(floors);
+    print("floor_frame_ms", floor, "ms");
+    return floor;
+}
+
+void Bench::printBreakdown(std::string_view name, const std::function<void()>& frame) {
+    m_display.keepBreakdown(true);
+    frame();
+    m_display.keepBreakdown(false);
+    double blended = 0;
+    double opaque = 0;
+    int call = 0;
+    for (const DrawCallFigures& figures : m_display.breakdown()) {
+        fmt::print("{}.call {:>2} texture {:>3} {:>4}x{:<4} {:<7} quads {:>4} pixels {:>8.0f} {:<6} at {:.0f},{:.0f} "
+                   "{:.0f}x{:.0f} {}\n",
+                   name, ++call, figures.texture, figures.textureSize.width, figures.textureSize.height,
+                   figures.painting ? "painted" : "", figures.quads, figures.pixels,
+                   figures.blended ? "blend" : "opaque", figures.bounds.x, figures.bounds.y, figures.bounds.width,
+                   figures.bounds.height, figures.program);
+        (figures.blended ? blended : opaque) += figures.pixels;
+    }
+    print(fmt::format("{}.draw_calls", name), call, "calls");
+    print(fmt::format("{}.pixels_blended", name), blended / 1e6, "Mpx");
+    print(fmt::format("{}.pixels_opaque", name), opaque / 1e6, "Mpx");
 }
 
 Bench::Table Bench::measureTable(GameType rules, double floor) {
@@ -443,8 +502,10 @@ Bench::Census Bench::census() {
 int main(int argc, char** argv) try {
     using namespace mj;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0] != "--quick")) {
-        std::cerr << "usage: mahjong-bench [--quick]\n";
+    const bool quick = arguments == std::vector<std::string>{"--quick"};
+    const bool breakdown = arguments == std::vector<std::string>{"--breakdown", "lobby"};
+    if (!arguments.empty() && !quick && !breakdown) {
+        std::cerr << "usage: mahjong-bench [--quick | --breakdown lobby]\n";
         return 2;
     }
     bool failed = false;
@@ -456,7 +517,12 @@ int main(int argc, char** argv) try {
     });
     Window window({.title = "mahjong-bench", .size = kDesignPixels});
     const auto audio = openAudio();
-    Bench(window, *audio, arguments.empty() ? kFull : kQuick).run();
+    Bench bench(window, *audio, quick ? kQuick : kFull);
+    if (breakdown) {
+        bench.breakDownLobby();
+    } else {
+        bench.run();
+    }
     return failed ? 1 : 0;
 } catch (const std::exception& error) {
     std::cerr << "mahjong-bench: " << error.what() << '\n';

@@ -91,6 +91,12 @@ void BenchRig::closeResult() {
     WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverLosePopu);
 }
 
+void BenchRig::closePopups() {
+    if (!WindowManager::hasInstance()) return;
+    WindowManager& windows = WindowManager::getInstance();
+    for (GameWindow* window : windows.windows()) windows.closeWindowByTag(window->tag());
+}
+
 void BenchRig::topUpCoins() {
     standin::Account* account = server.accounts().find(MyUserData->id.get());
     if (!account || account->money >= kStartCoins) return;

@@ -40,6 +40,8 @@ public:
     /// The result popup of the hand, if one is open.
     static bool resultShown();
     static void closeResult();
+    /// Closes whatever popups are open, such as those the lobby opens for a new player.
+    static void closePopups();
     /// The room the player is in, if any.
     static RoomController* room();
     /// Sends the player from the lobby to a table of these rules, and returns once a hand is being dealt there.

@@ -1,5 +1,7 @@
 #include "platform/gl/gpu.h"
 
+#include "platform/gl/occlusion.h"
+
 #include <GLES2/gl2.h>
 
 #include <array>
@@ -148,8 +150,10 @@ Rect textureBounds(std::span<const Vertex> vertices) {
 Gpu::Gpu()
     : m_textures([this](const DrawList& painting, const GlTexture& texture) {
           const GlFramebuffer framebuffer(texture);
-          draw(painting,
-               {.framebuffer = framebuffer.name(), .viewport = Rect::at({}, texture.size().toSize()), .clearAlpha = 0});
+          draw(painting, {.framebuffer = framebuffer.name(),
+                          .viewport = Rect::at({}, texture.size().toSize()),
+                          .clearAlpha = 0,
+                          .painting = true});
       }) {
     glDisable(GL_DITHER);
     for (const GLuint attribute : {kPositionAttribute, kTexCoordAttribute, kColorAttribute}) {
@@ -187,7 +191,14 @@ void Gpu::finish() {
 
 void Gpu::drawFrame(const DrawList& list, const Target& target) {
     m_drawCalls = 0;
-    draw(list, target);
+    m_breakdown.clear();
+    const auto started = std::chrono::steady_clock::now();
+    const bool covered = hideCovered(
+        list, [this](const Texture* texture, const Rect& part) { return m_textures.opaqueParts(texture, part); },
+        m_shown);
+    const auto hidden = std::chrono::steady_clock::now() - started;
+    draw(covered ? m_shown : list, target);
+    m_batchingTime += hidden;
     m_textures.endFrame();
 }
 
@@ -219,6 +230,14 @@ void Gpu::draw(const DrawList& list, const Target& target) {
     glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices.front().color);
     for (const Batch& batch : batches) {
         drawBatch(batch, projection, toPixels);
+        if (m_keepBreakdown) {
+            DrawCallFigures& figures = m_breakdown.emplace_back(measureDrawCall(
+                *batch.state, std::span(vertices).subspan(batch.first, batch.count), toPixels, viewport));
+            figures.texture = batch.texture->name();
+            figures.textureSize = batch.texture->size();
+            figures.blended = !batch.opaque;
+            figures.painting = target.painting;
+        }
     }
 }
 

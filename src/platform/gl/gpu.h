@@ -4,6 +4,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/draw_list.h"
+#include "platform/gl/draw_breakdown.h"
 #include "platform/gl/programs.h"
 #include "platform/gl/texture_store.h"
 
@@ -28,6 +29,9 @@ public:
     /// Of the last frame: the CPU's time for turning the list into batches, texture uploads included.
     std::chrono::duration<double, std::milli> batchingTime() const { return m_batchingTime; }
     std::size_t textureCount() const { return m_textures.textureCount(); }
+    /// While on, each frame keeps the figures of its draw calls, paintings' included, for `breakdown`.
+    void keepBreakdown(bool keep) { m_keepBreakdown = keep; }
+    const std::vector<DrawCallFigures>& breakdown() const { return m_breakdown; }
     /// Returns when every GL command given so far has been carried out.
     static void finish();
 
@@ -38,6 +42,8 @@ private:
         /// A window's rows run from the bottom, our textures' from the top.
         bool bottomUp = false;
         float clearAlpha = 1;
+        /// A texture's painting, drawn while the frame's list is batched.
+        bool painting = false;
     };
     struct Batch {
         const DrawState* state = nullptr;
@@ -59,9 +65,13 @@ private:
 
     Programs m_programs;
     TextureStore m_textures;
+    /// The frame's list without what it covers, when something is.
+    DrawList m_shown;
     std::optional<GlTexture> m_offscreen;
     std::optional<GlFramebuffer> m_offscreenFramebuffer;
     int m_drawCalls = 0;
+    bool m_keepBreakdown = false;
+    std::vector<DrawCallFigures> m_breakdown;
     std::chrono::duration<double, std::milli> m_batchingTime{};
 };
 

@@ -53,20 +53,29 @@ Coverage::Coverage(const Bitmap& bitmap)
     : m_size(bitmap.size), m_columns((bitmap.size.width + kBlock - 1) / kBlock),
       m_filled(static_cast<std::size_t>(m_columns) * ((bitmap.size.height + kBlock - 1) / kBlock)) {
     const auto width = static_cast<std::size_t>(m_size.width);
+    // Blocks with a texel that is not wholly opaque.
+    std::vector<std::uint8_t> seeThrough(m_filled.size());
     for (std::size_t y = 0; y < static_cast<std::size_t>(m_size.height); ++y) {
         const Color* row = bitmap.pixels.data() + y * width;
-        std::uint8_t* blocks = m_filled.data() + y / kBlock * static_cast<std::size_t>(m_columns);
-        for (std::size_t x = 0; x < width; ++x) {
-            // A block once known to be filled needs no more looking at.
-            if (blocks[x / kBlock] != 0) {
-                x = (x / kBlock + 1) * kBlock - 1;
-            } else if (row[x].a != 0) {
-                blocks[x / kBlock] = 1;
+        const std::size_t first = y / kBlock * static_cast<std::size_t>(m_columns);
+        for (std::size_t block = 0; block < static_cast<std::size_t>(m_columns); ++block) {
+            // A block once known to be filled and not wholly opaque needs no more looking at.
+            if (m_filled[first + block] != 0 && seeThrough[first + block] != 0) {
+                continue;
             }
+            std::uint8_t any = 0;
+            std::uint8_t all = 255;
+            for (std::size_t x = block * kBlock; x < std::min(width, (block + 1) * kBlock); ++x) {
+                any |= row[x].a;
+                all &= row[x].a;
+            }
+            m_filled[first + block] |= any != 0 ? 1 : 0;
+            seeThrough[first + block] |= all != 255 ? 1 : 0;
         }
     }
-    // A cell shows when a block of it or around it does: filtering reaches a texel beyond it.
     const int rows = static_cast<int>(m_filled.size()) / std::max(m_columns, 1);
+    findOpaque(seeThrough, rows);
+    // A cell shows when a block of it or around it does: filtering reaches a texel beyond it.
     m_cellColumns = (m_columns + kBand - 1) / kBand;
     const int cellRows = (rows + kBand - 1) / kBand;
     m_cells.resize(static_cast<std::size_t>(m_cellColumns) * static_cast<std::size_t>(cellRows));
@@ -84,6 +93,63 @@ Coverage::Coverage(const Bitmap& bitmap)
             }
         }
     }
+}
+
+/// Runs of opaque blocks along each row of blocks, joined with the same run in the rows below, less a texel on each
+/// side where a filtered sample would read a texel beyond. At the picture's edge sampling repeats the edge texel.
+void Coverage::findOpaque(const std::vector<std::uint8_t>& seeThrough, int rows) {
+    const auto texels = [](int blocks, int limit) { return static_cast<float>(std::min(blocks * kBlock, limit)); };
+    // Runs still growing downwards, by their first and last block.
+    std::vector<std::pair<std::pair<int, int>, int>> growing;
+    const auto close = [&](const std::pair<std::pair<int, int>, int>& run, int endRow) {
+        const auto [columns, firstRow] = run;
+        const float inset = 1;
+        const float left = texels(columns.first, m_size.width) + (columns.first > 0 ? inset : 0);
+        const float right = texels(columns.second, m_size.width) - (columns.second < m_columns ? inset : 0);
+        const float top = texels(firstRow, m_size.height) + (firstRow > 0 ? inset : 0);
+        const float bottom = texels(endRow, m_size.height) - (endRow < rows ? inset : 0);
+        if (left < right && top < bottom) {
+            m_opaque.push_back({left, top, right, bottom});
+        }
+    };
+    for (int row = 0; row <= rows; ++row) {
+        std::vector<std::pair<std::pair<int, int>, int>> next;
+        for (int column = 0; row < rows && column < m_columns;) {
+            if (seeThrough[static_cast<std::size_t>(row * m_columns + column)] != 0) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < m_columns && seeThrough[static_cast<std::size_t>(row * m_columns + column)] == 0) {
+                ++column;
+            }
+            const auto same =
+                std::ranges::find(growing, std::pair{start, column}, [](const auto& run) { return run.first; });
+            next.push_back({{start, column}, same == growing.end() ? row : same->second});
+        }
+        for (const auto& run : growing) {
+            if (std::ranges::find(next, run) == next.end()) {
+                close(run, row);
+            }
+        }
+        growing = std::move(next);
+    }
+}
+
+std::vector<Edges> Coverage::opaque(const Rect& part) const {
+    const Size size = m_size.toSize();
+    const Edges texels{part.x * size.width, part.y * size.height, part.right() * size.width,
+                       part.bottom() * size.height};
+    std::vector<Edges> found;
+    for (const Edges& solid : m_opaque) {
+        const Edges both{std::max(solid.left, texels.left), std::max(solid.top, texels.top),
+                         std::min(solid.right, texels.right), std::min(solid.bottom, texels.bottom)};
+        if (both.left < both.right && both.top < both.bottom) {
+            found.push_back(
+                {both.left / size.width, both.top / size.height, both.right / size.width, both.bottom / size.height});
+        }
+    }
+    return found;
 }
 
 Rect Coverage::shown(const Rect& part) const {
@@ -251,6 +317,18 @@ bool TextureStore::keepsWhole(const std::shared_ptr<const Texture>& texture) con
 const Coverage& TextureStore::coverage(const std::shared_ptr<const Texture>& texture) const {
     const auto found = texture ? m_residents.find(texture.get()) : m_residents.end();
     return found == m_residents.end() ? m_everything : found->second.coverage;
+}
+
+std::vector<Edges> TextureStore::opaqueParts(const Texture* texture, const Rect& part) const {
+    const Edges whole{part.x, part.y, part.right(), part.bottom()};
+    if (!texture) {
+        return {whole};
+    }
+    const auto found = m_residents.find(texture);
+    if (found == m_residents.end() || found->second.source.expired() || !found->second.placement.texture) {
+        return {};
+    }
+    return found->second.placement.opaque ? std::vector{whole} : found->second.coverage.opaque(part);
 }
 
 void TextureStore::endFrame() {

@@ -38,10 +38,14 @@ public:
     std::vector<Edges> pieces(const Rect& part) const;
     /// True when `pieces` would give the whole part.
     bool showsAll(const Rect& part) const;
+    /// The parts of `part` (in fractions of the picture) within which a sample, filtered or not, reads only wholly
+    /// opaque texels, so that what lies beneath them cannot show. None without a coverage.
+    std::vector<Edges> opaque(const Rect& part) const;
 
 private:
     /// Large enough for `pieces` to cut into bands.
     bool large(const Rect& part) const;
+    void findOpaque(const std::vector<std::uint8_t>& seeThrough, int rows);
 
     static constexpr int kBlock = 8;
     /// The blocks of a band, and of a cell along it.
@@ -53,6 +57,9 @@ private:
     /// Cells of `kBand` blocks a side that show, or that a filtered sample from within them can see shown.
     int m_cellColumns = 0;
     std::vector<std::uint8_t> m_cells;
+    /// In texels: rectangles of wholly opaque blocks, less the texel along each side beyond which filtering would
+    /// read one that is not.
+    std::vector<Edges> m_opaque;
 };
 
 /// Where a texture's pixels are.
@@ -84,6 +91,10 @@ public:
     bool keepsWhole(const std::shared_ptr<const Texture>& texture) const;
     /// Of a texture that `place` has placed.
     const Coverage& coverage(const std::shared_ptr<const Texture>& texture) const;
+    /// Where drawing `part` of a texture (in fractions of it) shows only opaque texels, as far as the store knows it
+    /// without placing it: all of the part for plain white and wholly opaque pictures, what `Coverage::opaque` gives
+    /// for a large one, and nothing for the rest.
+    std::vector<Edges> opaqueParts(const Texture* texture, const Rect& part) const;
     /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago, or everything that this
     /// frame did not draw once `Texture::releaseUndrawn` asks it to.
     void endFrame();

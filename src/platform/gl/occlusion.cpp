@@ -1,0 +1,287 @@
+#include "platform/gl/occlusion.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+
+namespace mj {
+namespace {
+
+/// Two triangles, as the renderer records a quad: top left, top right, bottom left, bottom left, top right, bottom
+/// right.
+constexpr std::size_t kQuadVertices = 6;
+/// Quads that hide less than this, in the list's units squared, are not worth testing others against.
+constexpr float kLeastHider = 64 * 64;
+/// A quad is cut only when this part of it, or this many units squared, are hidden, or the change in rounding would
+/// buy little.
+constexpr float kLeastCut = 0.25F;
+constexpr float kLeastCutArea = 128 * 128;
+/// Fractions this close to a quad's edge are its edge.
+constexpr float kRounding = 1e-5F;
+
+/// An upright quad in the recorded order.
+struct Quad {
+    std::span<const Vertex> corners;
+    /// In the list's units.
+    Edges box;
+    /// Its top edge runs along the x axis, and its texture runs along its edges, as an unturned sprite's does.
+    bool unturned = false;
+    bool oneColour = false;
+
+    const Vertex& topLeft() const { return corners[0]; }
+    const Vertex& topRight() const { return corners[1]; }
+    const Vertex& bottomLeft() const { return corners[2]; }
+    const Vertex& bottomRight() const { return corners[5]; }
+};
+
+std::optional<Quad> uprightQuad(std::span<const Vertex> corners) {
+    if (!(corners[3] == corners[2] && corners[4] == corners[1])) {
+        return std::nullopt;
+    }
+    Quad quad{.corners = corners};
+    const Vec2 topLeft = quad.topLeft().position;
+    const Vec2 topRight = quad.topRight().position;
+    const Vec2 bottomLeft = quad.bottomLeft().position;
+    const Vec2 bottomRight = quad.bottomRight().position;
+    const bool unturned = topLeft.y == topRight.y && topLeft.x == bottomLeft.x && bottomRight.x == topRight.x &&
+                          bottomRight.y == bottomLeft.y;
+    const bool quarterTurned = topLeft.x == topRight.x && topLeft.y == bottomLeft.y && bottomRight.x == bottomLeft.x &&
+                               bottomRight.y == topRight.y;
+    if (!unturned && !quarterTurned) {
+        return std::nullopt;
+    }
+    quad.box = {std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
+                std::max(topLeft.x, bottomRight.x), std::max(topLeft.y, bottomRight.y)};
+    if (quad.box.left == quad.box.right || quad.box.top == quad.box.bottom) {
+        return std::nullopt;
+    }
+    const Vec2 low = quad.topLeft().uv;
+    const Vec2 high = quad.bottomRight().uv;
+    quad.unturned =
+        unturned && quad.topRight().uv == Vec2{high.x, low.y} && quad.bottomLeft().uv == Vec2{low.x, high.y};
+    const Color color = quad.topLeft().color;
+    quad.oneColour =
+        quad.topRight().color == color && quad.bottomLeft().color == color && quad.bottomRight().color == color;
+    return quad;
+}
+
+/// True when a quad drawn with this state replaces the pixels beneath its opaque texels outright.
+bool hides(const DrawState& state) {
+    return state.primitive == Primitive::Triangles && state.blend == Blend{} && state.offset == ColorOffset{} &&
+           !state.shape.texture && state.shading == Shading{} && !state.scissor && state.stencil == StencilUse::Test &&
+           state.maskDepth == 0;
+}
+
+float area(const Edges& box) {
+    return (box.right - box.left) * (box.bottom - box.top);
+}
+
+bool contains(const Edges& outer, const Edges& inner) {
+    return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
+           inner.bottom <= outer.bottom;
+}
+
+/// Along one edge of a quad: from a fraction of its texture to a position, exactly at the quad's own corners.
+struct Axis {
+    float from;
+    float to;
+    float uvFrom;
+    float uvTo;
+
+    float fraction(float uv) const {
+        const float f = (uv - uvFrom) / (uvTo - uvFrom);
+        return f < kRounding ? 0.0F : f > 1 - kRounding ? 1.0F : std::min(f, 1.0F);
+    }
+    float position(float fraction) const {
+        return fraction == 0 ? from : fraction == 1 ? to : from + (to - from) * fraction;
+    }
+    float uv(float position) const {
+        return position == from ? uvFrom
+               : position == to ? uvTo
+                                : uvFrom + (uvTo - uvFrom) * ((position - from) / (to - from));
+    }
+};
+
+/// The parts of a quad, in the list's units, where it paints opaque pixels.
+std::vector<Edges> hidingParts(const Quad& quad, const Texture* texture, const OpaqueParts& opaqueParts) {
+    if (!texture) {
+        return {quad.box};
+    }
+    const Vec2 low = quad.topLeft().uv;
+    const Vec2 high = quad.bottomRight().uv;
+    if (low.x == high.x || low.y == high.y) {
+        return {};
+    }
+    const Axis across{quad.topLeft().position.x, quad.topRight().position.x, low.x, high.x};
+    const Axis down{quad.topLeft().position.y, quad.bottomLeft().position.y, low.y, high.y};
+    const Rect part{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                    std::abs(high.y - low.y)};
+    std::vector<Edges> parts;
+    for (const Edges& opaque : opaqueParts(texture, part)) {
+        const float a = across.position(across.fraction(opaque.left));
+        const float b = across.position(across.fraction(opaque.right));
+        const float c = down.position(down.fraction(opaque.top));
+        const float d = down.position(down.fraction(opaque.bottom));
+        const Edges box{std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d)};
+        if (area(box) >= kLeastHider) {
+            parts.push_back(box);
+        }
+    }
+    return parts;
+}
+
+bool overlap(const Edges& a, const Edges& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+Edges intersection(const Edges& a, const Edges& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+bool empty(const Edges& box) {
+    return box.left >= box.right || box.top >= box.bottom;
+}
+
+/// What shows of `box` on the screen beside the hiders: nothing when one holds it, and otherwise the bands that are
+/// left where a hider lies across it from edge to edge.
+std::vector<Edges> shownOf(const Edges& box, const Edges& screen, const std::vector<Edges>& hiders) {
+    const Edges onScreen = intersection(box, screen);
+    if (empty(onScreen)) {
+        return {};
+    }
+    std::vector<Edges> pieces{onScreen};
+    for (const Edges& hider : hiders) {
+        std::vector<Edges> left;
+        for (const Edges& piece : pieces) {
+            if (!overlap(hider, piece)) {
+                left.push_back(piece);
+            } else if (contains(hider, piece)) {
+                continue;
+            } else if (hider.left <= piece.left && piece.right <= hider.right) {
+                if (piece.top < hider.top) left.push_back({piece.left, piece.top, piece.right, hider.top});
+                if (hider.bottom < piece.bottom) left.push_back({piece.left, hider.bottom, piece.right, piece.bottom});
+            } else if (hider.top <= piece.top && piece.bottom <= hider.bottom) {
+                if (piece.left < hider.left) left.push_back({piece.left, piece.top, hider.left, piece.bottom});
+                if (hider.right < piece.right) left.push_back({hider.right, piece.top, piece.right, piece.bottom});
+            } else {
+                left.push_back(piece);
+            }
+        }
+        pieces = std::move(left);
+        if (pieces.empty()) {
+            break;
+        }
+    }
+    return pieces;
+}
+
+/// Appends the part of an unturned one-coloured quad that lies in `piece`, in the recorded order.
+void appendPiece(const Quad& quad, const Edges& piece, std::vector<Vertex>& out) {
+    const Vec2 low = quad.topLeft().uv;
+    const Vec2 high = quad.bottomRight().uv;
+    const Axis across{quad.topLeft().position.x, quad.topRight().position.x, low.x, high.x};
+    const Axis down{quad.topLeft().position.y, quad.bottomLeft().position.y, low.y, high.y};
+    // The piece's corners on the sides of the quad's own.
+    const bool rightward = across.to > across.from;
+    const bool downward = down.to > down.from;
+    const float nearX = rightward ? piece.left : piece.right;
+    const float farX = rightward ? piece.right : piece.left;
+    const float nearY = downward ? piece.top : piece.bottom;
+    const float farY = downward ? piece.bottom : piece.top;
+    const Color color = quad.topLeft().color;
+    const auto corner = [&](float x, float y) { return Vertex{{x, y}, {across.uv(x), down.uv(y)}, color}; };
+    const Vertex topLeft = corner(nearX, nearY);
+    const Vertex topRight = corner(farX, nearY);
+    const Vertex bottomLeft = corner(nearX, farY);
+    out.insert(out.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, corner(farX, farY)});
+}
+
+/// A quad of the list that does not show as recorded: left out, or cut to `pieces`.
+struct Change {
+    std::size_t firstVertex = 0;
+    std::vector<Edges> pieces;
+};
+
+} // namespace
+
+bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, DrawList& shown) {
+    const Edges screen{0, 0, list.size.width, list.size.height};
+    std::vector<Edges> hiders;
+    std::vector<Change> changes;
+    std::size_t end = list.vertices.size();
+    for (auto run = list.runs.rbegin(); run != list.runs.rend(); ++run) {
+        const std::size_t first = end - run->vertexCount;
+        const auto vertices = std::span(list.vertices).subspan(first, run->vertexCount);
+        end = first;
+        const DrawState& state = list.states[run->state];
+        if (state.primitive != Primitive::Triangles || state.stencil != StencilUse::Test ||
+            vertices.size() % kQuadVertices != 0) {
+            continue;
+        }
+        const bool hiding = hides(state);
+        for (std::size_t start = vertices.size(); start > 0; start -= kQuadVertices) {
+            const auto corners = vertices.subspan(start - kQuadVertices, kQuadVertices);
+            const std::optional<Quad> quad = uprightQuad(corners);
+            if (!quad) {
+                continue;
+            }
+            const bool touched = !contains(screen, quad->box) || std::ranges::any_of(hiders, [&](const Edges& hider) {
+                return overlap(hider, quad->box);
+            });
+            std::vector<Edges> pieces = touched ? shownOf(quad->box, screen, hiders) : std::vector<Edges>{quad->box};
+            if (pieces.empty()) {
+                changes.push_back({first + start - kQuadVertices, {}});
+                continue;
+            }
+            // What lies off the screen is cut off with what is hidden, but is not drawn in any case.
+            const float onScreen = area(intersection(quad->box, screen));
+            float hidden = onScreen;
+            for (const Edges& piece : pieces) hidden -= area(piece);
+            if (hidden > 0 && quad->unturned && quad->oneColour &&
+                (hidden >= kLeastCut * onScreen || hidden >= kLeastCutArea)) {
+                changes.push_back({first + start - kQuadVertices, std::move(pieces)});
+            }
+            const bool opaque =
+                std::ranges::all_of(corners, [](const Vertex& vertex) { return vertex.color.a == 255; });
+            if (hiding && opaque && quad->unturned && area(quad->box) >= kLeastHider) {
+                const std::vector<Edges> parts = hidingParts(*quad, run->texture.get(), opaqueParts);
+                hiders.insert(hiders.end(), parts.begin(), parts.end());
+            }
+        }
+    }
+    if (changes.empty()) {
+        return false;
+    }
+    std::ranges::reverse(changes);
+    shown.size = list.size;
+    shown.pixels = list.pixels;
+    shown.states = list.states;
+    shown.vertices.clear();
+    shown.runs.clear();
+    auto change = changes.begin();
+    std::size_t next = 0;
+    for (const DrawRun& run : list.runs) {
+        const std::size_t before = shown.vertices.size();
+        const std::size_t runEnd = next + run.vertexCount;
+        while (next < runEnd) {
+            if (change != changes.end() && change->firstVertex == next) {
+                const auto corners = std::span(list.vertices).subspan(next, kQuadVertices);
+                for (const Edges& piece : change->pieces) appendPiece(*uprightQuad(corners), piece, shown.vertices);
+                next += kQuadVertices;
+                ++change;
+                continue;
+            }
+            const std::size_t until =
+                change != changes.end() && change->firstVertex < runEnd ? change->firstVertex : runEnd;
+            shown.vertices.insert(shown.vertices.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(next),
+                                  list.vertices.begin() + static_cast<std::ptrdiff_t>(until));
+            next = until;
+        }
+        if (shown.vertices.size() > before) {
+            shown.runs.push_back({run.texture, run.state, shown.vertices.size() - before});
+        }
+    }
+    return true;
+}
+
+} // namespace mj
