@@ -32,9 +32,7 @@ class ChangshaTable : public StandinTest {
 protected:
     void deal(ChosenWall wall) {
         server.rooms().chooseWall(std::move(wall));
-        joinAt(GameType::CSMJ);
-        me.send(ReadyReq{});
-        runUntil([this] { return table().isPlaying(); });
+        playAt(GameType::CSMJ);
     }
 };
 

@@ -51,9 +51,7 @@ TEST_F(RegionsTable, SeededShanghaiHandsKeepEveryTileWithTheFlowersAndTheirCoins
 
 TEST_F(RegionsTable, AGuangdongKongIsPaidAtOnceByTheOthers) {
     server.rooms().chooseWall({.mine = "111p 234m 567s 789s 9m", .myDraws = "1p 3z"});
-    joinAt(GameType::GDMJ);
-    me.send(ReadyReq{});
-    runUntil([this] { return table().isPlaying(); });
+    playAt(GameType::GDMJ);
     awaitMyMove();
     me.forget();
     operate(kOpeAnGang, "1p");
@@ -70,9 +68,7 @@ TEST_F(RegionsTable, AGuangdongKongIsPaidAtOnceByTheOthers) {
 
 TEST_F(RegionsTable, APushDownWinnerBuysHorsesFromTheEndOfTheWallAndEachHitPaysAgain) {
     server.rooms().chooseWall({.mine = "123m 456m 789m 123p 5p", .myDraws = "5p"});
-    joinAt(GameType::GDMJ);
-    me.send(ReadyReq{});
-    runUntil([this] { return table().isPlaying(); });
+    playAt(GameType::GDMJ);
     EXPECT_EQ(me.last<DealCardBd>().iGD_BankUserId, me.id);
     awaitMyMove();
     const Tiles wall = state().wall.tiles();
@@ -130,9 +126,7 @@ TEST_F(RegionsTable, TwoPlayersWinOnOneDiscardInChickenHuAndEachIsPaid) {
                                .right = "123m 456m 789m 11p 46p",
                                .opposite = "123s 456s 789s 11z 46p",
                                .botsCompete = true});
-    joinAt(GameType::GDMJ);
-    me.send(ReadyReq{});
-    runUntil([this] { return table().isPlaying(); });
+    playAt(GameType::GDMJ);
     awaitMyMove();
     me.forget();
     discard("5p");
@@ -155,9 +149,7 @@ TEST_F(RegionsTable, TwoPlayersWinOnOneDiscardInChickenHuAndEachIsPaid) {
 TEST_F(RegionsTable, ThreeMeldsFedByOnePlayerMakeAContractThatTheTableIsTold) {
     // The player on the left deals, and feeds the player a pung each time round.
     server.rooms().chooseWall({.mine = "55m 66m 77m 123p 456s 9s", .nextDiscard = "5m 1z 2z 6m 3z 4z 7m"});
-    joinAt(GameType::SHMJ);
-    me.send(ReadyReq{});
-    runUntil([this] { return table().isPlaying(); });
+    playAt(GameType::SHMJ);
     const auto& shanghai = dynamic_cast<const Shanghai&>(table().rules());
     for (const char* tile : {"5m", "6m", "7m"}) {
         me.forget();

@@ -59,6 +59,12 @@ protected:
         me.rules = rules;
         me.send(JoinGameReq{rules});
     }
+    /// Sits at a table of these rules, readies and waits until the hand is dealt.
+    void playAt(GameType rules) {
+        joinAt(rules);
+        me.send(ReadyReq{});
+        runUntil([this] { return table().isPlaying(); });
+    }
     /// Every seat's coins at the table.
     Coins coinsAtTable() {
         Coins total = 0;
