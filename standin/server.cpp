@@ -1,5 +1,6 @@
 #include "standin/server.h"
 
+#include "base/digest.h"
 #include "protocol/packet_set.h"
 #include "protocol/packets/lobby.h"
 #include "protocol/packets/pushes.h"
@@ -19,8 +20,9 @@ FreshMoneyRsp standingOf(const Account& account) {
 } // namespace
 
 Server::Server(const ServerOptions& options)
-    : m_startTime(options.startTime), m_accounts(options.saved["accounts"]),
-      m_rooms(m_timeline, m_accounts, options.seed, options.makeRules), m_site(options.addresses) {
+    : m_startTime(options.startTime), m_sessionIds(options.seed ^ 0x5e55'10d5'0000'0000),
+      m_accounts(options.saved["accounts"]), m_rooms(m_timeline, m_accounts, options.seed, options.makeRules),
+      m_site(options.addresses) {
     addLobbyRequests();
     addRoomRequests(*this);
     addWebSubjects(*this, m_web);
@@ -33,6 +35,10 @@ Server::Server(const ServerOptions& options)
 }
 
 Server::~Server() = default;
+
+std::string Server::newSessionId() {
+    return md5(std::to_string(m_sessionIds.next()));
+}
 
 void Server::addLobbyRequests() {
     m_handlers[typeid(HeatBeatReq)] = [](Connection& connection, const Packet&) { connection.send(HeatBeatRsp{}); };

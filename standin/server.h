@@ -1,6 +1,7 @@
 // The whole stand-in, without sockets or a clock: bytes and time go in, bytes come out.
 #pragma once
 
+#include "base/random.h"
 #include "base/signal.h"
 #include "protocol/packet.h"
 #include "standin/connection.h"
@@ -68,6 +69,8 @@ public:
     std::int64_t unixTime() const;
     /// The players' calendar day, counted from 1970. Daily rewards start afresh with it.
     int today() const;
+    /// A session id for a sign-in, from the server's seed, so that a seeded run says the same in every run.
+    std::string newSessionId();
 
     Timeline& timeline() { return m_timeline; }
     /// Owns what is due later and belongs to no table: it ends with the server.
@@ -90,6 +93,7 @@ private:
     GameType gameTypeOf(UserId user);
 
     std::int64_t m_startTime;
+    Random m_sessionIds;
     Timeline m_timeline;
     Scope m_lifetime;
     Accounts m_accounts;

@@ -1,4 +1,3 @@
-#include "base/digest.h"
 #include "protocol/packets/lobby.h"
 #include "standin/server.h"
 #include "standin/web/subjects.h"
@@ -8,7 +7,7 @@ namespace {
 
 constexpr int kGuestUserType = 1;
 
-Json loginData(const Account& account, int userType, bool isNew) {
+Json loginData(const Account& account, int userType, bool isNew, std::string sessionId) {
     return Json::object({{"mid", account.id.value},
                          {"nick", account.nick},
                          {"money", account.money},
@@ -21,7 +20,7 @@ Json loginData(const Account& account, int userType, bool isNew) {
                          {"drawtimes", account.draws},
                          {"regtime", account.registeredAt},
                          // Only for the client to carry: a player is known by the connection.
-                         {"sess_id", md5(std::to_string(Random::freshSeed()))},
+                         {"sess_id", std::move(sessionId)},
                          {"usertype", userType},
                          {"register", isNew ? 1 : 0},
                          {"status", 0},
@@ -48,7 +47,8 @@ void logIn(const WebCall& call) {
                           .gift = {{ItemId::Trumpet, 3}}});
     }
     call.server.signIn(call.connection, *account);
-    call.reply(loginData(*account, std::max(kGuestUserType, call.params["usertype"].asInt()), isNew));
+    call.reply(loginData(*account, std::max(kGuestUserType, call.params["usertype"].asInt()), isNew,
+                         call.server.newSessionId()));
 
     LoginLobbyRsp lobby;
     if (const Table* table = call.server.rooms().tableOf(account->id)) {

@@ -20,8 +20,29 @@ namespace mj {
 namespace {
 
 class CutLink : public FaultJourney {
+public:
+    /// A hand of every rule set, `run.count` times over.
+    void playEveryRuleSet(const FaultRun& run) {
+        startGame();
+        signIn();
+        const auto rules = playedRuleSets();
+        ASSERT_FALSE(rules.empty());
+        for (int hand = 0; hand < run.count; ++hand) {
+            for (const GameType type : rules) {
+                server.rooms().setSeed(run.seed + static_cast<std::uint64_t>(hand));
+                // A short run cuts after every twentieth packet, a long one after every packet.
+                playHandCutting(type, run.isLong ? 1 : 20);
+                if (HasFatalFailure()) return;
+            }
+        }
+        hands = run.count * static_cast<int>(rules.size());
+        note(fmt::format("end: {} cuts, {} rebuilds, {} differences", cuts, rebuilds, differences.size()));
+    }
+
+    int hands = 0;
+
 protected:
-    CutLink() : FaultJourney(faultRun(1).seed) {
+    explicit CutLink(std::uint64_t seed = faultRun(1).seed) : FaultJourney(seed) {
         plug().relay = [this](MemoryLink& link, std::string bytes) {
             FrameDecoder& decoder = m_decoders[&link];
             decoder.feed(bytes);
@@ -37,6 +58,7 @@ protected:
         m_sinceCut = 0;
         sitAt(rules);
         ASSERT_TRUE(advanceUntil([this] { return handRuns(); }, 10s));
+        note(fmt::format("hand of rules {}", static_cast<int>(rules)));
         m_armed = true;
         const bool ended = advanceUntil(
             [this] { return !handRuns() && m_phase == Phase::Stepping && room() && room()->handEnding().lastRecord(); },
@@ -107,6 +129,7 @@ private:
 
     void cut() {
         m_cutAfter = fmt::format("{:#06x}", static_cast<int>(m_released->command));
+        note("cut after " + m_cutAfter);
         m_sinceCut = 0;
         ++cuts;
         for (const auto& link : machine.network.links()) link->cut();
@@ -157,27 +180,23 @@ private:
 
 TEST_F(CutLink, EveryRuleSetComesBackToTheStandinsTableAfterEachPacketAndEndsTheHand) {
     const FaultRun run = faultRun(1);
-    startGame();
-    signIn();
-    const auto rules = playedRuleSets();
-    ASSERT_FALSE(rules.empty());
-    for (int hand = 0; hand < run.count; ++hand) {
-        for (const GameType type : rules) {
-            server.rooms().setSeed(run.seed + static_cast<std::uint64_t>(hand));
-            // A short run cuts after every twentieth packet, a long one after every packet.
-            playHandCutting(type, run.isLong ? 1 : 20);
-            if (HasFatalFailure()) return;
-        }
-    }
+    playEveryRuleSet(run);
+    if (HasFatalFailure()) return;
     EXPECT_GT(rebuilds, 0);
     EXPECT_EQ(rebuilds, cuts);
     EXPECT_TRUE(differences.empty()) << fmt::format("{}", fmt::join(differences, "\n"));
     if (run.isLong) {
-        report("cut_hands", run.count * static_cast<int>(rules.size()));
+        report("cut_hands", hands);
         report("cut_links", cuts);
         report("cut_rebuilds", rebuilds);
         report("cut_differences", static_cast<double>(differences.size()));
+        reportDigest("cut");
     }
+}
+
+TEST(CutLinkRepeat, TwoRunsFromOneSeedCutAfterTheSamePacketsAndRebuildAlike) {
+    const FaultRun run = faultRun(1);
+    expectRepeats<CutLink>(run.seed, [&run](CutLink& journey) { journey.playEveryRuleSet(run); });
 }
 
 } // namespace

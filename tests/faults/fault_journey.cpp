@@ -1,6 +1,9 @@
 #include "faults/fault_journey.h"
 
 #include "app/app.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/random.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_setting.h"
@@ -19,6 +22,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace mj {
@@ -46,8 +50,55 @@ FaultRun faultRun(int shortCount) {
     return run;
 }
 
-FaultJourney::FaultJourney(std::uint64_t seed) : TableJourney(standin::ServerOptions{.seed = seed}) {
+FaultJourney::FaultJourney(std::uint64_t seed)
+    : TableJourney(standin::ServerOptions{.seed = seed}), trace(!faultRun(1).isLong) {
     launch.seed = seed;
+    // The installation's ids, which a new one makes at random, come from the seed, as a phone's would stay the same.
+    Random ids(seed);
+    const auto makeId = [&ids] { return fmt::format("{:016x}{:016x}", ids.next(), ids.next()); };
+    std::filesystem::create_directories(machine.dataDirectory + "/dict");
+    if (!writeFile(machine.dataDirectory + "/dict/device.json",
+                   Json::object({{"uuid", makeId()}, {"id", makeId()}}).encode()))
+        throw std::runtime_error("cannot store the installation's ids");
+    std::filesystem::create_directories(machine.dataDirectory + "/user/device");
+    if (!writeFile(machine.dataDirectory + "/user/device/device_id", makeId()))
+        throw std::runtime_error("cannot store the device id");
+    machine.network.onArrived = [this](const MemoryLink& link, bool toClient, std::string_view bytes) {
+        noteArrival(link, toClient, bytes);
+    };
+}
+
+void FaultJourney::note(std::string_view what) {
+    trace.note(fmt::format("{} {}", m_frames, what));
+}
+
+void FaultJourney::reportDigest(std::string_view form) const {
+    std::cout << fmt::format("{}_trace_lines {}\n{}_trace_digest {:016x}\n", form, trace.lines(), form, trace.digest())
+              << std::flush;
+}
+
+void FaultJourney::noteArrival(const MemoryLink& link, bool toClient, std::string_view bytes) {
+    const int number = m_linkNumbers.try_emplace(&link, static_cast<int>(m_linkNumbers.size())).first->second;
+    if (toClient) {
+        // What a server sends may be anything: its bytes stand for it.
+        note(fmt::format("link {} down {} bytes {:016x}", number, bytes.size(), RunTrace::hashOf(bytes)));
+        return;
+    }
+    FrameDecoder& decoder = m_fromClient[&link];
+    decoder.feed(bytes);
+    while (auto frame = decoder.next())
+        note(fmt::format("link {} up {:#06x} {:016x}", number, static_cast<int>(frame->command),
+                         RunTrace::hashOf(frame->body)));
+}
+
+void FaultJourney::runFrame(Millis elapsed) {
+    TableJourney::runFrame(elapsed);
+    ++m_frames;
+    const auto state = StateChange::currentState();
+    if (const int now = state ? static_cast<int>(*state) : 0; now != m_state) {
+        m_state = now;
+        note(fmt::format("state {}", now));
+    }
 }
 
 void FaultJourney::askForTable(GameType type) {

@@ -2,10 +2,14 @@
 // files. Each test is short as it stands; MJ_FAULT_COUNT and MJ_FAULT_SEED make it a long run of that many rounds.
 #pragma once
 
+#include "faults/run_trace.h"
 #include "protocol/game_type.h"
 #include "support/journey/table_journey.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace mj {
@@ -41,12 +45,55 @@ protected:
     /// Gets the player to a signed-in lobby as a player would: at once, after the hand, after Back, by answering the
     /// game's offer to connect or sign in again, or by asking for a table, which connects.
     void reachLobby();
+    /// What happened, on the virtual clock: the bytes that reached either end, the screens, and what a form adds.
+    RunTrace trace;
+    /// Adds a line to the trace, after the frame that it happened in.
+    void note(std::string_view what);
+    /// Prints the trace's digest and length, by which two long runs from one seed can be compared.
+    void reportDigest(std::string_view form) const;
+
     /// Every rule set that both the stand-in plays and the game has a table for.
     std::vector<GameType> playedRuleSets();
     /// The state, the sign-in and the connection, for a message.
     static std::string whereIsThePlayer();
     /// The box that offers to connect or to sign in again, or that only tells, if one is shown: its button.
     static Button* offeredAnswer();
+
+    void runFrame(Millis elapsed) override;
+
+private:
+    void noteArrival(const MemoryLink& link, bool toClient, std::string_view bytes);
+
+    long m_frames = 0;
+    int m_state = -1;
+    /// Links by the order in which they first carried something.
+    std::map<const MemoryLink*, int> m_linkNumbers;
+    std::map<const MemoryLink*, FrameDecoder> m_fromClient;
 };
+
+/// Plays `play` twice on a `Journey` from `seed`, one after the other in this process, and fails where the traces of
+/// the two runs part.
+template <class Journey>
+void expectRepeats(std::uint64_t seed, const std::function<void(Journey&)>& play) {
+    struct Run final : Journey {
+        // Its lines tell where the runs part, however long they are.
+        explicit Run(std::uint64_t seed) : Journey(seed) { this->trace = RunTrace(true); }
+        void TestBody() override {}
+        const RunTrace& traced() const { return this->trace; }
+    };
+    std::optional<RunTrace> first;
+    for (int time = 0; time < 2; ++time) {
+        Run run(seed);
+        play(run);
+        if (testing::Test::HasFatalFailure()) return;
+        EXPECT_GT(run.traced().lines(), 10u) << "the run left no trace";
+        if (!first) {
+            first = run.traced();
+        } else {
+            const std::string difference = RunTrace::firstDifference(*first, run.traced());
+            EXPECT_TRUE(difference.empty()) << difference;
+        }
+    }
+}
 
 } // namespace mj

@@ -4,6 +4,8 @@
 #include "protocol/packet_set.h"
 #include "protocol/packets/web_tunnel.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <numeric>
 
@@ -37,10 +39,15 @@ void HostileServer::relay(MemoryLink& link, std::string bytes) {
             const bool atTable = rules && m_random.chance(0.5);
             const auto& entries = (atTable ? tablePackets(*rules) : commonPackets()).entries();
             const Command command = m_random.pick(entries).command;
+            count(Harm::Invent, command);
             send(link, {.command = command, .body = bodyFor(command)});
-            ++m_harmed[static_cast<std::size_t>(Harm::Invent)];
         }
     }
+}
+
+void HostileServer::count(Harm harm, Command command) {
+    ++m_harmed[static_cast<std::size_t>(harm)];
+    if (onHarm) onHarm(fmt::format("{} {:#06x}", nameOf(harm), static_cast<int>(command)));
 }
 
 void HostileServer::flush() {
@@ -49,7 +56,7 @@ void HostileServer::flush() {
 
 void HostileServer::harm(MemoryLink& link, Frame frame) {
     const auto harm = static_cast<Harm>(m_random.between(0, static_cast<int>(Harm::Count) - 1));
-    ++m_harmed[static_cast<std::size_t>(harm)];
+    count(harm, frame.command);
     switch (harm) {
     case Harm::Truncate:
         frame.body.resize(static_cast<std::size_t>(m_random.between(0, static_cast<int>(frame.body.size()))));

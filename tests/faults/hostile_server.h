@@ -8,6 +8,7 @@
 #include "support/memory_network.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     double rate = 0.3;
     /// The table packets of these rules are among those that are made up; none while empty.
     std::optional<GameType> rules;
+    /// Told of each harm as it is done, for a trace of the run.
+    std::function<void(std::string_view harm)> onHarm;
 
     /// Takes the server's bytes for the link and sends them on, spoiled or not, as `StandinPlug::relay`.
     void relay(MemoryLink& link, std::string bytes);
@@ -44,6 +47,7 @@ private:
     std::string spoil(std::string body);
     Frame breakReply(Frame frame);
     Json breakValue(const Json& value, int depth);
+    void count(Harm harm, Command command);
 
     Random m_random;
     std::map<MemoryLink*, FrameDecoder> m_decoders;

@@ -22,8 +22,60 @@ namespace mj {
 namespace {
 
 class HostileJourney : public FaultJourney {
+public:
+    /// Lobby and hand, round after round, until this many packets have been harmed.
+    void playRounds(int count, std::uint64_t seed) {
+        startGame();
+        signIn();
+        const auto rules = playedRuleSets();
+        ASSERT_FALSE(rules.empty());
+        while (hostile.harmed() < count) {
+            SCOPED_TRACE(fmt::format("round {}, after {} harmed packets", rounds, hostile.harmed()));
+            note(fmt::format("round {}", rounds));
+            // In the lobby. Most of its traffic follows a sign-in, so the link is lost now and then.
+            hostile.rules.reset();
+            const int harmedBefore = hostile.harmed();
+            setHostile(true);
+            for (int cut = 0; cut < 3 && hostile.harmed() < count; ++cut) {
+                if (!machine.network.links().empty()) machine.network.link().cut();
+                advance(8s);
+            }
+            setHostile(false);
+            harmedInLobby += hostile.harmed() - harmedBefore;
+            reachLobby();
+            if (HasFatalFailure()) return;
+
+            // In the middle of a hand.
+            const GameType type = rules[static_cast<std::size_t>(rounds) % rules.size()];
+            server.rooms().setSeed(seed + static_cast<std::uint64_t>(rounds));
+            sitAt(type);
+            if (HasFatalFailure()) return;
+            if (advanceUntil([this] { return handRuns(); }, 10s)) {
+                ++tables;
+                hostile.rules = type;
+                setHostile(true);
+                const bool over = advanceUntil([this] { return !handRuns(); }, 600s);
+                setHostile(false);
+                ASSERT_TRUE(over) << "the stand-in's hand does not end";
+            }
+            reachLobby();
+            if (HasFatalFailure()) return;
+            ++rounds;
+        }
+        std::string harms;
+        for (int kind = 0; kind < static_cast<int>(HostileServer::Harm::Count); ++kind)
+            harms += fmt::format(" {}", hostile.harmed(static_cast<HostileServer::Harm>(kind)));
+        note(fmt::format("end: harmed{}, {} rounds, {} hands, {} connections, {} kinds of toast", harms, rounds, tables,
+                         machine.network.links().size(), toasts.size()));
+    }
+
+    int rounds = 0;
+    int tables = 0;
+    int harmedInLobby = 0;
+
 protected:
-    HostileJourney() : FaultJourney(faultRun(1).seed), hostile(faultRun(1).seed) {
+    explicit HostileJourney(std::uint64_t seed = faultRun(1).seed) : FaultJourney(seed), hostile(seed) {
+        hostile.onHarm = [this](std::string_view harm) { note(fmt::format("harm {}", harm)); };
         plug().relay = [this](MemoryLink& link, std::string bytes) {
             m_hostile ? hostile.relay(link, std::move(bytes)) : link.send(bytes);
         };
@@ -87,6 +139,7 @@ private:
                 printable +=
                     static_cast<unsigned char>(byte) < 0x20 ? fmt::format("\\x{:02x}", byte) : std::string(1, byte);
             ++toasts[printable];
+            note("toast " + printable);
         }
     }
 
@@ -98,45 +151,8 @@ private:
 
 TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSends) {
     const FaultRun run = faultRun(250);
-    startGame();
-    signIn();
-    const auto rules = playedRuleSets();
-    ASSERT_FALSE(rules.empty());
-    int rounds = 0;
-    int tables = 0;
-    int harmedInLobby = 0;
-    while (hostile.harmed() < run.count) {
-        SCOPED_TRACE(fmt::format("round {}, after {} harmed packets", rounds, hostile.harmed()));
-        // In the lobby. Most of its traffic follows a sign-in, so the link is lost now and then.
-        hostile.rules.reset();
-        const int harmedBefore = hostile.harmed();
-        setHostile(true);
-        for (int cut = 0; cut < 3 && hostile.harmed() < run.count; ++cut) {
-            if (!machine.network.links().empty()) machine.network.link().cut();
-            advance(8s);
-        }
-        setHostile(false);
-        harmedInLobby += hostile.harmed() - harmedBefore;
-        reachLobby();
-        if (HasFatalFailure()) return;
-
-        // In the middle of a hand.
-        const GameType type = rules[static_cast<std::size_t>(rounds) % rules.size()];
-        server.rooms().setSeed(run.seed + static_cast<std::uint64_t>(rounds));
-        sitAt(type);
-        if (HasFatalFailure()) return;
-        if (advanceUntil([this] { return handRuns(); }, 10s)) {
-            ++tables;
-            hostile.rules = type;
-            setHostile(true);
-            const bool over = advanceUntil([this] { return !handRuns(); }, 600s);
-            setHostile(false);
-            ASSERT_TRUE(over) << "the stand-in's hand does not end";
-        }
-        reachLobby();
-        if (HasFatalFailure()) return;
-        ++rounds;
-    }
+    playRounds(run.count, run.seed);
+    if (HasFatalFailure()) return;
     EXPECT_GT(tables, 0);
     if (run.isLong) {
         report("hostile_packets", hostile.harmed());
@@ -153,7 +169,14 @@ TEST_F(HostileJourney, NeitherTheLobbyNorAHandFailOrHangOnWhatAHostileServerSend
         for (std::size_t lap = 0; lap < laps.size(); ++lap)
             if (lap < 3 || lap + 3 >= laps.size() || lap % 10 == 9)
                 report(fmt::format("hostile_seconds_for_thousand_{}", lap + 1), laps[lap]);
+        reportDigest("hostile");
     }
+}
+
+TEST(HostileRepeat, TwoRunsFromOneSeedHarmTheSamePacketsAndTheGameAnswersAlike) {
+    const FaultRun run = faultRun(150);
+    expectRepeats<HostileJourney>(run.seed,
+                                  [&run](HostileJourney& journey) { journey.playRounds(run.count, run.seed); });
 }
 
 TEST_F(HostileJourney, AKickOutThatComesWithTheEntryToATableEndsInTheLobbyWithItsQuestion) {

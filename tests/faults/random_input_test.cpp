@@ -8,12 +8,71 @@
 #include "screens/table/room_controller.h"
 #include "standin/room/rooms.h"
 
+#include <fmt/core.h>
+
 namespace mj {
 namespace {
 
 class RandomInput : public FaultJourney {
+public:
+    /// `run.count` taps, drags, Backs and pauses, a hundred in the lobby and then a hundred at a table, and so on.
+    void playActions(const FaultRun& run) {
+        Random random(run.seed);
+        startGame();
+        signIn();
+        const auto rules = playedRuleSets();
+        ASSERT_FALSE(rules.empty());
+        const auto anywhere = [&random] {
+            const Size size = Stage::getInstance().size();
+            return Vec2{static_cast<float>(random.real(0, size.width)),
+                        static_cast<float>(random.real(0, size.height))};
+        };
+        for (int action = 0; action < run.count; ++action) {
+            ASSERT_FALSE(showingError()) << "after " << action << " actions";
+            if (action % 200 == 0 && action > 0) {
+                reachLobby();
+                if (HasFatalFailure()) return;
+            }
+            if (action % 200 == 100 && StateChange::currentState() == States::Lobby) {
+                askForTable(rules[static_cast<std::size_t>(tables++) % rules.size()]);
+                advance(3s);
+            }
+            atTable += room() ? 1 : 0;
+            const int kind = random.between(0, 19);
+            if (kind < 12) {
+                const Vec2 point = anywhere();
+                note(fmt::format("tap {} {}", point.x, point.y));
+                tapAt(point);
+                ++taps;
+            } else if (kind < 16) {
+                const Vec2 from = anywhere();
+                const Vec2 to = anywhere();
+                const Millis duration(random.between(30, 600));
+                note(fmt::format("drag {} {} to {} {} in {}", from.x, from.y, to.x, to.y, duration.count()));
+                dragAt(from, to - from, duration);
+                ++drags;
+            } else if (kind < 18) {
+                note("back");
+                back();
+                ++backs;
+            } else {
+                advance(Millis(random.between(100, 4000)));
+            }
+        }
+        ASSERT_FALSE(showingError());
+        reachLobby();
+        note(fmt::format("end: {} taps, {} drags, {} backs, {} tables, {} at a table", taps, drags, backs, tables,
+                         atTable));
+    }
+
+    int taps = 0;
+    int drags = 0;
+    int backs = 0;
+    int tables = 0;
+    int atTable = 0;
+
 protected:
-    RandomInput() : FaultJourney(faultRun(1).seed) {}
+    explicit RandomInput(std::uint64_t seed = faultRun(1).seed) : FaultJourney(seed) {}
 
     void back() {
         display().push(KeyInput{Key::Back});
@@ -23,57 +82,21 @@ protected:
 
 TEST_F(RandomInput, TapsDragsAndBackThroughLobbyAndTableLeaveTheLobbyWithinReach) {
     const FaultRun run = faultRun(400);
-    Random random(run.seed);
-    startGame();
-    signIn();
-    const auto rules = playedRuleSets();
-    ASSERT_FALSE(rules.empty());
-    const auto anywhere = [&random] {
-        const Size size = Stage::getInstance().size();
-        return Vec2{static_cast<float>(random.real(0, size.width)), static_cast<float>(random.real(0, size.height))};
-    };
-    int taps = 0;
-    int drags = 0;
-    int backs = 0;
-    int tables = 0;
-    int atTable = 0;
-    for (int action = 0; action < run.count; ++action) {
-        ASSERT_FALSE(showingError()) << "after " << action << " actions";
-        // A hundred in the lobby and its popups, then a hundred at a table, and so on.
-        if (action % 200 == 0 && action > 0) {
-            reachLobby();
-            if (HasFatalFailure()) return;
-        }
-        if (action % 200 == 100 && StateChange::currentState() == States::Lobby) {
-            askForTable(rules[static_cast<std::size_t>(tables++) % rules.size()]);
-            advance(3s);
-        }
-        atTable += room() ? 1 : 0;
-        const int kind = random.between(0, 19);
-        if (kind < 12) {
-            tapAt(anywhere());
-            ++taps;
-        } else if (kind < 16) {
-            const Vec2 from = anywhere();
-            dragAt(from, anywhere() - from, Millis(random.between(30, 600)));
-            ++drags;
-        } else if (kind < 18) {
-            back();
-            ++backs;
-        } else {
-            advance(Millis(random.between(100, 4000)));
-        }
-    }
-    ASSERT_FALSE(showingError());
-    reachLobby();
-    if (run.isLong) {
+    playActions(run);
+    if (run.isLong && !HasFatalFailure()) {
         report("random_actions", run.count);
         report("random_taps", taps);
         report("random_drags", drags);
         report("random_backs", backs);
         report("random_tables", tables);
         report("random_actions_at_a_table", atTable);
+        reportDigest("random");
     }
+}
+
+TEST(RandomInputRepeat, TwoRunsFromOneSeedMakeTheSameGesturesAndTheGameAnswersAlike) {
+    const FaultRun run = faultRun(400);
+    expectRepeats<RandomInput>(run.seed, [&run](RandomInput& journey) { journey.playActions(run); });
 }
 
 } // namespace

@@ -16,8 +16,43 @@ namespace mj {
 namespace {
 
 class SlowStream : public FaultJourney {
+public:
+    /// Hands whose stream is read a byte at a time, by a server that waits while the game has not read it all.
+    void playByteAtATime(const FaultRun& run) {
+        // A blood-flow hand ends with a settlement of one or two kilobytes, which a byte a frame cannot bring within
+        // the ten seconds in which the game waits for a packet after its heartbeat: the game rightly gives the link up.
+        const auto tooLong = GameType::SCXLMJ;
+        playHands(
+            run,
+            [this] {
+                machine.network.bytesPerRead = 1;
+                std::size_t unread = 0;
+                for (const auto& link : machine.network.links()) unread += link->unread();
+                mostUnread = std::max(mostUnread, unread);
+                standinHeld = unread > 0;
+            },
+            tooLong);
+    }
+
+    /// Hands whose stream stalls for ten seconds and then flows for twenty, over and over.
+    void playStalling(const FaultRun& run) {
+        playHands(run, [this] {
+            m_sinceStall += kFrame;
+            const bool stall = m_sinceStall % 30s < 10s;
+            if (stall && !machine.network.stalled) {
+                ++stalls;
+                note("stall");
+            }
+            machine.network.stalled = stall;
+        });
+    }
+
+    int hands = 0;
+    std::size_t mostUnread = 0;
+    int stalls = 0;
+
 protected:
-    SlowStream() : FaultJourney(faultRun(1).seed) {}
+    explicit SlowStream(std::uint64_t seed = faultRun(1).seed) : FaultJourney(seed) {}
 
     /// Plays a hand of each rule set but `except`, `count` times, with `trouble` called once a frame while the hand
     /// runs. A short run plays the first rule set only.
@@ -36,6 +71,7 @@ protected:
                 server.rooms().setSeed(seed + static_cast<std::uint64_t>(hand));
                 sitAt(type);
                 ASSERT_TRUE(advanceUntil([this] { return handRuns(); }, 10s));
+                note(fmt::format("hand of rules {}", static_cast<int>(type)));
                 m_trouble = trouble;
                 // A blood-flow winner's record comes while the others play on.
                 const bool ended =
@@ -54,6 +90,7 @@ protected:
                 if (HasFatalFailure()) return;
             }
         }
+        note(fmt::format("end: {} hands, {} unread at most, {} stalls", hands, mostUnread, stalls));
     }
 
     /// Undoes whatever the trouble did to the network.
@@ -63,8 +100,6 @@ protected:
         standinHeld = false;
     }
 
-    int hands = 0;
-
 private:
     void runFrame(Millis elapsed) override {
         if (m_trouble) m_trouble();
@@ -72,48 +107,39 @@ private:
     }
 
     std::function<void()> m_trouble;
+    Millis m_sinceStall{};
 };
 
 TEST_F(SlowStream, AStreamReadAByteAtATimeEndsTheHandAsTheStandinDoes) {
     const FaultRun run = faultRun(1);
-    std::size_t most = 0;
-    // A blood-flow hand ends with a settlement of one or two kilobytes, which a byte a frame cannot bring within the
-    // ten seconds in which the game waits for a packet after its heartbeat: the game rightly gives the link up.
-    const auto tooLong = GameType::SCXLMJ;
-    playHands(
-        run,
-        [this, &most] {
-            machine.network.bytesPerRead = 1;
-            // A patient server: it waits while the game has not read all that it was sent.
-            std::size_t unread = 0;
-            for (const auto& link : machine.network.links()) unread += link->unread();
-            most = std::max(most, unread);
-            standinHeld = unread > 0;
-        },
-        tooLong);
-    EXPECT_GT(most, 1u) << "the stream was never split";
+    playByteAtATime(run);
+    EXPECT_GT(mostUnread, 1u) << "the stream was never split";
     if (run.isLong) {
         report("byte_stream_hands", hands);
-        report("byte_stream_most_unread_bytes", static_cast<double>(most));
+        report("byte_stream_most_unread_bytes", static_cast<double>(mostUnread));
+        reportDigest("byte_stream");
     }
 }
 
 TEST_F(SlowStream, AStallOfTenSecondsAndThenEverythingAtOnceEndsTheHandAsTheStandinDoes) {
     const FaultRun run = faultRun(1);
-    Millis sinceStall{};
-    int stalls = 0;
-    playHands(run, [this, &sinceStall, &stalls] {
-        // Ten seconds stalled, then twenty flowing, over and over.
-        sinceStall += kFrame;
-        const bool stall = sinceStall % 30s < 10s;
-        if (stall && !machine.network.stalled) ++stalls;
-        machine.network.stalled = stall;
-    });
+    playStalling(run);
     EXPECT_GT(stalls, 0);
     if (run.isLong) {
         report("stall_hands", hands);
         report("stalls", stalls);
+        reportDigest("stall");
     }
+}
+
+TEST(SlowStreamRepeat, TwoRunsFromOneSeedOfEachSlowStreamEndAlike) {
+    const FaultRun run = faultRun(1);
+    {
+        SCOPED_TRACE("a byte at a time");
+        expectRepeats<SlowStream>(run.seed, [&run](SlowStream& journey) { journey.playByteAtATime(run); });
+    }
+    SCOPED_TRACE("stalled");
+    expectRepeats<SlowStream>(run.seed, [&run](SlowStream& journey) { journey.playStalling(run); });
 }
 
 TEST_F(SlowStream, AtATableAStallLongerThanTheHeartbeatsWaitEndsInAReconnectOnceTheLinkFlows) {

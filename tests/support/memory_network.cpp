@@ -60,14 +60,17 @@ void MemoryLink::cut() {
     m_endToReport = true;
 }
 
-void MemoryLink::carry(Millis latency) {
+void MemoryLink::carry(Millis latency, const MemoryNetwork& network) {
     while (!m_serverClosed && !m_toServer.empty() && m_toServer.front().age >= latency) {
         const std::string bytes = std::move(m_toServer.front().bytes);
         m_toServer.pop_front();
+        if (network.onArrived) network.onArrived(*this, false, bytes);
         onBytes ? onBytes(bytes) : m_atServer.feed(bytes);
     }
-    for (; !m_toClient.empty() && m_toClient.front().age >= latency; m_toClient.pop_front())
+    for (; !m_toClient.empty() && m_toClient.front().age >= latency; m_toClient.pop_front()) {
+        if (network.onArrived) network.onArrived(*this, true, m_toClient.front().bytes);
         m_atClient += m_toClient.front().bytes;
+    }
 
     if (m_serverClosed && m_toClient.empty()) m_state = TcpState::Closed;
     if (m_toServer.empty() && std::exchange(m_endToReport, false) && onClosed) onClosed();
@@ -99,7 +102,7 @@ void MemoryNetwork::poll() {
             if (link->isOpen() && onAccept) onAccept(*link);
         }
         link->m_bytesPerRead = bytesPerRead;
-        if (!stalled) link->carry(latency);
+        if (!stalled) link->carry(latency, *this);
     }
     const auto ended = std::ranges::stable_partition(m_live, [](const auto& link) { return !link->ended(); });
     for (const auto& link : ended) {

@@ -11,6 +11,8 @@
 
 namespace mj {
 
+class MemoryNetwork;
+
 /// The server's end of one connection.
 class MemoryLink {
 public:
@@ -46,7 +48,7 @@ private:
         std::string bytes;
     };
 
-    void carry(Millis latency);
+    void carry(Millis latency, const MemoryNetwork& network);
     /// Nothing more can happen on the link: it never opened, or it closed and its end has been reported.
     bool ended() const;
 
@@ -74,6 +76,9 @@ public:
     std::size_t bytesPerRead = 0;
     /// Where a server takes a new link. The link lives as long as the network.
     std::function<void(MemoryLink& link)> onAccept;
+    /// Told of the bytes that arrive at either end, as they arrive: at the client's when they reach it, whether or not
+    /// it has read them yet.
+    std::function<void(const MemoryLink& link, bool toClient, std::string_view bytes)> onArrived;
 
     /// Every attempt to connect, oldest first.
     const std::vector<std::shared_ptr<MemoryLink>>& links() const { return m_links; }
