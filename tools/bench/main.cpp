@@ -443,18 +443,21 @@ int Bench::idleFramesDrawn() {
 
 void Bench::reachLateTable(GameType rules) {
     m_display.setDrawing(false);
+    // The wall is counted from the deal, which comes a while after the hand starts: each hand waits for a deal after
+    // those that came before it was asked for.
+    int dealsBefore = m_rig.deals();
     if (!m_rig.sitDown(rules)) throw std::runtime_error("no seat at a table");
     for (int hand = 0;; ++hand) {
         EventDispatcher::getInstance().dispatch(AskAi{.on = true});
-        // The wall is counted from the deal, which comes a while after the hand starts.
         const int wall = m_rig.room()->variant()->wallSize();
         const auto ends = [] { return !BenchRig::playing(); };
-        const auto dealt = [&] { return ends() || G_RoomCfg->remainNum.get() == wall; };
+        const auto dealt = [&] { return ends() || m_rig.deals() > dealsBefore; };
         const auto late = [&] { return ends() || G_RoomCfg->remainNum.get() <= wall / kLateWallPart; };
         if (!m_rig.runUntil(dealt, 60s) || !m_rig.runUntil(late, 20min)) throw std::runtime_error("a hand never ends");
         if (BenchRig::playing()) break;
         if (hand == kHandsToLateWall) throw std::runtime_error("no hand reached a late wall");
         finishHand();
+        dealsBefore = m_rig.deals();
         nextHand();
     }
     m_display.setDrawing(true);

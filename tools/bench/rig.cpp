@@ -2,9 +2,11 @@
 
 #include "app/app.h"
 #include "engine/drawing/stage.h"
+#include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
+#include "protocol/packets/deal.h"
 #include "screens/table/room_controller.h"
 #include "standin/accounts.h"
 #include "ui/layers/base_state.h"
@@ -42,6 +44,7 @@ void BenchRig::startGame() {
     Devices devices = m_machine.devices();
     m_game.emplace(m_display, Devices{m_audio ? *m_audio : devices.audio, devices.tcp, devices.http, devices.keyring},
                    m_launch);
+    listen<DealCardBd>(m_listeners, [this] { ++m_deals; });
 }
 
 void BenchRig::runFrame(FineMillis elapsed) {

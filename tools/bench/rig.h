@@ -39,6 +39,9 @@ public:
     static bool playing();
     /// The result popup of the hand, if one is open.
     static bool resultShown();
+    /// How many deals the game has been dealt since it started: a deal is told by its packet, which may come in the
+    /// same poll as the first draw after it.
+    int deals() const { return m_deals; }
     static void closeResult();
     /// Closes whatever popups are open, such as those the lobby opens for a new player.
     static void closePopups();
@@ -62,6 +65,8 @@ private:
     Launch m_launch;
     std::optional<Game> m_game;
     FineMillis m_gameTime{};
+    int m_deals = 0;
+    Scope m_listeners;
 };
 
 } // namespace mj
