@@ -129,9 +129,89 @@ TEST(Occlusion, AQuadBeneathAnOpaqueOneIsLeftOutOrCutAndBeneathAnyOtherKept) {
         renderer.fillRect(beneath, {}, {.tint = Tint::of(kRed)});
         test.above(renderer);
         DrawList shown;
-        const bool changed = hideCovered(renderer.list(), allOpaque, shown);
+        const bool changed = hideCovered(renderer.list(), allOpaque, {}, shown);
         EXPECT_EQ(changed, test.left != std::vector{whole}) << test.name;
         EXPECT_EQ(quadsOf(changed ? shown : renderer.list(), kRed), test.left) << test.name;
+    }
+}
+
+TEST(Occlusion, AQuadThatIsCutStillHidesWhatLiesBeneathIt) {
+    Renderer renderer(kSurface, {100, 100});
+    renderer.fillRect({20, 20, 60, 60}, {}, {.tint = Tint::of(kRed)});
+    renderer.fillRect({0, 0, 100, 100}, {}, {.tint = Tint::of(kBlue)});
+    renderer.fillRect({0, 0, 100, 45}, {}, {.tint = Tint::of(kGreen)});
+    DrawList shown;
+    ASSERT_TRUE(hideCovered(renderer.list(), allOpaque, {}, shown));
+    EXPECT_TRUE(quadsOf(shown, kRed).empty());
+    EXPECT_EQ(quadsOf(shown, kBlue), (std::vector<Edges>{{0, 45, 100, 100}}));
+}
+
+/// Plain colour is flat; so is any picture here.
+std::optional<Color> flatWhite(const Texture* /*texture*/, const Rect& /*part*/) {
+    return kWhite;
+}
+
+TEST(Occlusion, FlatLayersRightOneOverTheOtherAreDrawnAsOne) {
+    constexpr Size kLarge{300, 300};
+    constexpr Tint kShade{0.02F, 0.05F, 0.07F, 0.6F};
+    constexpr Tint kDeeper{0.02F, 0.05F, 0.07F, 0.75F};
+    const Rect screen = Rect::at({}, kLarge);
+    struct Case {
+        const char* name;
+        std::function<void(Renderer&)> layers;
+        std::size_t quadsLeft;
+    };
+    const std::vector<Case> cases{
+        {"two",
+         [&](Renderer& r) {
+             r.fillRect(screen, {}, {.tint = kShade});
+             r.fillRect(screen, {}, {.tint = kDeeper});
+         },
+         1},
+        {"three",
+         [&](Renderer& r) {
+             for (int layer = 0; layer < 3; ++layer) r.fillRect(screen, {}, {.tint = kShade});
+         },
+         1},
+        {"on other boxes",
+         [&](Renderer& r) {
+             r.fillRect(screen, {}, {.tint = kShade});
+             r.fillRect({0, 0, 300, 299}, {}, {.tint = kDeeper});
+         },
+         2},
+        {"with something between",
+         [&](Renderer& r) {
+             r.fillRect(screen, {}, {.tint = kShade});
+             r.fillRect({10, 10, 5, 5}, {}, {.tint = Tint::of(kRed)});
+             r.fillRect(screen, {}, {.tint = kDeeper});
+         },
+         3},
+        {"added",
+         [&](Renderer& r) {
+             r.fillRect(screen, {}, {.tint = kShade});
+             r.fillRect(screen, {}, {.tint = kDeeper, .blend = {kBlendSrcSrcAlpha, kBlendDstOne}});
+         },
+         2},
+        {"gray",
+         [&](Renderer& r) {
+             r.fillRect(screen, {}, {.tint = kShade});
+             r.fillRect(screen, {}, {.tint = kDeeper, .gray = true});
+         },
+         2},
+        {"small",
+         [&](Renderer& r) {
+             r.fillRect({0, 0, 200, 200}, {}, {.tint = kShade});
+             r.fillRect({0, 0, 200, 200}, {}, {.tint = kDeeper});
+         },
+         2},
+    };
+    for (const Case& test : cases) {
+        Renderer renderer(kLarge, {300, 300});
+        test.layers(renderer);
+        DrawList shown;
+        const bool changed = hideCovered(renderer.list(), allOpaque, flatWhite, shown);
+        const DrawList& drawn = changed ? shown : renderer.list();
+        EXPECT_EQ(drawn.vertices.size() / 6, test.quadsLeft) << test.name;
     }
 }
 
@@ -142,7 +222,7 @@ TEST(Occlusion, WhatIsWrittenToTheStencilStays) {
     renderer.popMask();
     renderer.fillRect({0, 0, 100, 100}, {}, {.tint = Tint::of(kGreen)});
     DrawList shown;
-    ASSERT_TRUE(hideCovered(renderer.list(), allOpaque, shown));
+    ASSERT_TRUE(hideCovered(renderer.list(), allOpaque, {}, shown));
     EXPECT_TRUE(quadsOf(shown, kBlue).empty());
     // The mask's shape and its removal stay, or the count of masks over each pixel would change.
     EXPECT_EQ(shown.vertices.size(), renderer.list().vertices.size() - 6);
@@ -211,7 +291,7 @@ TEST(Occlusion, CutsLeaveThePixelsAsTheyWere) {
         Renderer renderer(kScene, {200, 150});
         scene(renderer);
         DrawList shown;
-        ASSERT_TRUE(hideCovered(renderer.list(), allOpaque, shown));
+        ASSERT_TRUE(hideCovered(renderer.list(), allOpaque, {}, shown));
         EXPECT_GT(shown.vertices.size(), renderer.list().vertices.size()) << "the pictures are cut in bands";
         const Bitmap cut = renderOffscreen(shown);
         const Bitmap whole = drawnWhole(kScene, scene);
@@ -222,6 +302,37 @@ TEST(Occlusion, CutsLeaveThePixelsAsTheyWere) {
         }
         EXPECT_EQ(differing, 0);
     }
+}
+
+TEST(Occlusion, FlatLayersDrawnAsOneLookAsTheyDidButForRounding) {
+    constexpr Size kLarge{300, 300};
+    Bitmap flat = Bitmap::filled({8, 8}, {3, 7, 10, 153});
+    const Sprite shade{.texture = std::make_shared<const Texture>(Texture{[flat] { return flat; }}), .size = {8, 8}};
+    const Sprite picture = gradient(kFilterLinear);
+    const auto scene = [&](Renderer& r) {
+        r.drawSprite(picture, kLarge, {});
+        r.drawSprite(shade, kLarge, {});
+        r.fillRect(Rect::at({}, kLarge), {}, {.tint = {0.02F, 0.05F, 0.07F, 0.75F}});
+    };
+    Renderer renderer(kLarge, {300, 300});
+    scene(renderer);
+    Gpu& gpu = offscreenGpu();
+    // Once to place the pictures, then as the frames after.
+    renderOffscreen(renderer.list());
+    gpu.keepBreakdown(true);
+    const Bitmap merged = renderOffscreen(renderer.list());
+    gpu.keepBreakdown(false);
+    double pixels = 0;
+    for (const DrawCallFigures& call : gpu.breakdown()) pixels += call.pixels;
+    EXPECT_DOUBLE_EQ(pixels, 2 * 300 * 300);
+    const Bitmap whole = drawnWhole(kLarge, scene);
+    int most = 0;
+    for (std::size_t index = 0; index < merged.pixels.size(); ++index) {
+        for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+            most = std::max(most, std::abs(merged.pixels[index].*channel - whole.pixels[index].*channel));
+        }
+    }
+    EXPECT_LE(most, 2);
 }
 
 TEST(Occlusion, TheGpuLeavesOutWhatIsHidden) {

@@ -37,6 +37,18 @@ void GlTexture::copy(const GlTexture& source, int sourceX, int sourceY, PixelSiz
     glDeleteFramebuffers(1, &reader);
 }
 
+Bitmap GlTexture::read(int x, int y, PixelSize size) const {
+    Bitmap bitmap = Bitmap::filled(size, {});
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_name, 0);
+    glReadPixels(x, y, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &reader);
+    return bitmap;
+}
+
 void GlTexture::bind(bool linear) const {
     glBindTexture(GL_TEXTURE_2D, m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);

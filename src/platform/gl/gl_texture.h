@@ -18,6 +18,8 @@ public:
     void write(const Bitmap& bitmap, int x, int y) const;
     /// Copies `size` texels of `source`, from (sourceX, sourceY) on, to (x, y).
     void copy(const GlTexture& source, int sourceX, int sourceY, PixelSize size, int x, int y) const;
+    /// Reads back `size` texels from (x, y) on, row by row. It waits for the GPU, so it is for a few texels, seldom.
+    Bitmap read(int x, int y, PixelSize size) const;
     /// Binds it to the active unit.
     void bind(bool linear) const;
     unsigned name() const { return m_name; }

@@ -195,7 +195,7 @@ void Gpu::drawFrame(const DrawList& list, const Target& target) {
     const auto started = std::chrono::steady_clock::now();
     const bool covered = hideCovered(
         list, [this](const Texture* texture, const Rect& part) { return m_textures.opaqueParts(texture, part); },
-        m_shown);
+        [this](const Texture* texture, const Rect& part) { return m_textures.flatColour(texture, part); }, m_shown);
     const auto hidden = std::chrono::steady_clock::now() - started;
     draw(covered ? m_shown : list, target);
     m_batchingTime += hidden;

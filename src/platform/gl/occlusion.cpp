@@ -1,8 +1,10 @@
 #include "platform/gl/occlusion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace mj {
 namespace {
@@ -16,6 +18,8 @@ constexpr float kLeastHider = 64 * 64;
 /// buy little.
 constexpr float kLeastCut = 0.25F;
 constexpr float kLeastCutArea = 128 * 128;
+/// Flat layers smaller than this are not worth drawing as one.
+constexpr float kLeastLayer = 256 * 256;
 /// Fractions this close to a quad's edge are its edge.
 constexpr float kRounding = 1e-5F;
 
@@ -196,18 +200,66 @@ void appendPiece(const Quad& quad, const Edges& piece, std::vector<Vertex>& out)
     out.insert(out.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, corner(farX, farY)});
 }
 
-/// A quad of the list that does not show as recorded: left out, or cut to `pieces`.
+/// A quad of the list that does not show as recorded: left out, cut to `pieces`, or drawn in plain `fill`.
 struct Change {
     std::size_t firstVertex = 0;
     std::vector<Edges> pieces;
+    std::optional<Color> fill;
 };
+
+/// True when a quad drawn with this state lays its colour over the pixels as premultiplied colour does, unchanged.
+bool laysOver(const DrawState& state) {
+    return hides(state) && !state.gray;
+}
+
+/// What a flat layer's texels, tinted by its vertices, paint.
+Color tinted(Color texel, Color vertex) {
+    const auto times = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) * static_cast<float>(b) / 255));
+    };
+    return {times(texel.r, vertex.r), times(texel.g, vertex.g), times(texel.b, vertex.b), times(texel.a, vertex.a)};
+}
+
+/// One layer for `above` laid over `beneath`, both premultiplied.
+Color laidOver(Color above, Color beneath) {
+    const float through = 1 - static_cast<float>(above.a) / 255;
+    const auto channel = [through](std::uint8_t top, std::uint8_t bottom) {
+        return static_cast<std::uint8_t>(
+            std::clamp(std::lround(static_cast<float>(top) + static_cast<float>(bottom) * through), 0L, 255L));
+    };
+    return {channel(above.r, beneath.r), channel(above.g, beneath.g), channel(above.b, beneath.b),
+            channel(above.a, beneath.a)};
+}
+
+/// A large quad of one colour over all of it, drawn right after the one being looked at.
+struct Layer {
+    std::size_t firstVertex = 0;
+    Edges box;
+    Color color;
+    /// Its change into a plain quad, once another has been laid into it.
+    std::optional<std::size_t> change;
+};
+
+std::optional<Color> flatPaint(const Quad& quad, const DrawState& state, const Texture* texture,
+                               const FlatColour& flatColour) {
+    if (!flatColour || !laysOver(state) || !quad.unturned || !quad.oneColour || area(quad.box) < kLeastLayer) {
+        return std::nullopt;
+    }
+    const Vec2 low = quad.topLeft().uv;
+    const Vec2 high = quad.bottomRight().uv;
+    const Rect part{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                    std::abs(high.y - low.y)};
+    const std::optional<Color> texel = flatColour(texture, part);
+    return texel ? std::optional(tinted(*texel, quad.topLeft().color)) : std::nullopt;
+}
 
 } // namespace
 
-bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, DrawList& shown) {
+bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, const FlatColour& flatColour, DrawList& shown) {
     const Edges screen{0, 0, list.size.width, list.size.height};
     std::vector<Edges> hiders;
     std::vector<Change> changes;
+    std::optional<Layer> above;
     std::size_t end = list.vertices.size();
     for (auto run = list.runs.rbegin(); run != list.runs.rend(); ++run) {
         const std::size_t first = end - run->vertexCount;
@@ -216,12 +268,15 @@ bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, DrawList&
         const DrawState& state = list.states[run->state];
         if (state.primitive != Primitive::Triangles || state.stencil != StencilUse::Test ||
             vertices.size() % kQuadVertices != 0) {
+            above.reset();
             continue;
         }
         const bool hiding = hides(state);
         for (std::size_t start = vertices.size(); start > 0; start -= kQuadVertices) {
+            const std::size_t firstVertex = first + start - kQuadVertices;
             const auto corners = vertices.subspan(start - kQuadVertices, kQuadVertices);
             const std::optional<Quad> quad = uprightQuad(corners);
+            const std::optional<Layer> over = std::exchange(above, std::nullopt);
             if (!quad) {
                 continue;
             }
@@ -230,16 +285,17 @@ bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, DrawList&
             });
             std::vector<Edges> pieces = touched ? shownOf(quad->box, screen, hiders) : std::vector<Edges>{quad->box};
             if (pieces.empty()) {
-                changes.push_back({first + start - kQuadVertices, {}});
+                changes.push_back({firstVertex, {}});
                 continue;
             }
             // What lies off the screen is cut off with what is hidden, but is not drawn in any case.
             const float onScreen = area(intersection(quad->box, screen));
             float hidden = onScreen;
             for (const Edges& piece : pieces) hidden -= area(piece);
-            if (hidden > 0 && quad->unturned && quad->oneColour &&
-                (hidden >= kLeastCut * onScreen || hidden >= kLeastCutArea)) {
-                changes.push_back({first + start - kQuadVertices, std::move(pieces)});
+            const bool cut = hidden > 0 && quad->unturned && quad->oneColour &&
+                             (hidden >= kLeastCut * onScreen || hidden >= kLeastCutArea);
+            if (cut) {
+                changes.push_back({firstVertex, std::move(pieces)});
             }
             const bool opaque =
                 std::ranges::all_of(corners, [](const Vertex& vertex) { return vertex.color.a == 255; });
@@ -247,12 +303,30 @@ bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, DrawList&
                 const std::vector<Edges> parts = hidingParts(*quad, run->texture.get(), opaqueParts);
                 hiders.insert(hiders.end(), parts.begin(), parts.end());
             }
+            // Two flat layers over the same box, one right after the other, are drawn as one plain quad.
+            const std::optional<Color> paint =
+                cut ? std::nullopt : flatPaint(*quad, state, run->texture.get(), flatColour);
+            if (!paint) {
+                continue;
+            }
+            if (over && over->box == quad->box) {
+                const Color both = laidOver(over->color, *paint);
+                changes.push_back({firstVertex, {}});
+                std::size_t fill = over->change.value_or(changes.size());
+                if (!over->change) {
+                    changes.push_back({over->firstVertex, {}, both});
+                }
+                changes[fill].fill = both;
+                above = Layer{over->firstVertex, over->box, both, fill};
+            } else {
+                above = Layer{firstVertex, quad->box, *paint};
+            }
         }
     }
     if (changes.empty()) {
         return false;
     }
-    std::ranges::reverse(changes);
+    std::ranges::sort(changes, {}, &Change::firstVertex);
     shown.size = list.size;
     shown.pixels = list.pixels;
     shown.states = list.states;
@@ -261,12 +335,25 @@ bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, DrawList&
     auto change = changes.begin();
     std::size_t next = 0;
     for (const DrawRun& run : list.runs) {
-        const std::size_t before = shown.vertices.size();
+        std::size_t before = shown.vertices.size();
+        const auto endRun = [&] {
+            if (shown.vertices.size() > before) {
+                shown.runs.push_back({run.texture, run.state, shown.vertices.size() - before});
+            }
+        };
         const std::size_t runEnd = next + run.vertexCount;
         while (next < runEnd) {
             if (change != changes.end() && change->firstVertex == next) {
-                const auto corners = std::span(list.vertices).subspan(next, kQuadVertices);
-                for (const Edges& piece : change->pieces) appendPiece(*uprightQuad(corners), piece, shown.vertices);
+                const Quad quad = *uprightQuad(std::span(list.vertices).subspan(next, kQuadVertices));
+                if (change->fill) {
+                    endRun();
+                    for (std::size_t corner = 0; corner < kQuadVertices; ++corner) {
+                        shown.vertices.push_back({quad.corners[corner].position, {}, *change->fill});
+                    }
+                    shown.runs.push_back({nullptr, run.state, kQuadVertices});
+                    before = shown.vertices.size();
+                }
+                for (const Edges& piece : change->pieces) appendPiece(quad, piece, shown.vertices);
                 next += kQuadVertices;
                 ++change;
                 continue;
@@ -277,9 +364,7 @@ bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, DrawList&
                                   list.vertices.begin() + static_cast<std::ptrdiff_t>(until));
             next = until;
         }
-        if (shown.vertices.size() > before) {
-            shown.runs.push_back({run.texture, run.state, shown.vertices.size() - before});
-        }
+        endRun();
     }
     return true;
 }

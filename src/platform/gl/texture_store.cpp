@@ -331,6 +331,44 @@ std::vector<Edges> TextureStore::opaqueParts(const Texture* texture, const Rect&
     return found->second.placement.opaque ? std::vector{whole} : found->second.coverage.opaque(part);
 }
 
+std::optional<Color> TextureStore::flatColour(const Texture* texture, const Rect& part) {
+    // A flat picture is small: its texels are read back once.
+    constexpr int kLargestFlat = 18;
+    if (!texture) {
+        return kWhite;
+    }
+    const auto found = m_residents.find(texture);
+    if (found == m_residents.end() || found->second.source.expired() || !found->second.placement.texture ||
+        texture->painting) {
+        return std::nullopt;
+    }
+    Resident& resident = found->second;
+    const GlTexture& gl = *resident.placement.texture;
+    const Rect& region = resident.placement.region;
+    const Size size = gl.size().toSize();
+    // The texels that a filtered sample within the part reads, at most half a texel beyond its edges.
+    const auto texel = [](float fraction, float side, int count) {
+        return std::clamp(static_cast<int>(std::floor(fraction * side - 0.5F)), 0, count - 1);
+    };
+    const int left = texel(region.x + part.x * region.width, size.width, gl.size().width);
+    const int top = texel(region.y + part.y * region.height, size.height, gl.size().height);
+    const int right = texel(region.x + part.right() * region.width, size.width, gl.size().width - 1) + 1;
+    const int bottom = texel(region.y + part.bottom() * region.height, size.height, gl.size().height - 1) + 1;
+    if (right - left + 1 > kLargestFlat || bottom - top + 1 > kLargestFlat) {
+        return std::nullopt;
+    }
+    const std::array<int, 4> texels{left, top, right - left + 1, bottom - top + 1};
+    auto [known, added] = resident.flat.try_emplace(texels);
+    if (added) {
+        const Bitmap read = gl.read(left, top, {texels[2], texels[3]});
+        const Color first = read.pixels.front();
+        if (std::ranges::all_of(read.pixels, [first](const Color& color) { return color == first; })) {
+            known->second = first;
+        }
+    }
+    return known->second;
+}
+
 void TextureStore::endFrame() {
     std::erase_if(m_residents, [](const auto& entry) { return entry.second.source.expired(); });
     dropOverBudget();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -95,6 +96,9 @@ public:
     /// without placing it: all of the part for plain white and wholly opaque pictures, what `Coverage::opaque` gives
     /// for a large one, and nothing for the rest.
     std::vector<Edges> opaqueParts(const Texture* texture, const Rect& part) const;
+    /// The one colour, premultiplied, that every sample of `part` of a placed texture gives, as a flat picture
+    /// stretched over a screen does; none when its texels differ, or it has too many to read back.
+    std::optional<Color> flatColour(const Texture* texture, const Rect& part);
     /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago, or everything that this
     /// frame did not draw once `Texture::releaseUndrawn` asks it to.
     void endFrame();
@@ -116,6 +120,8 @@ private:
         Coverage coverage;
         /// Parts copied onto sheets, by their texels: left, top, width and height.
         std::map<std::array<int, 4>, Part> parts;
+        /// What `flatColour` found, by the texels read.
+        std::map<std::array<int, 4>, std::optional<Color>> flat;
     };
     /// A row of a sheet, filled from the left.
     struct Shelf {
