@@ -3,6 +3,9 @@
 // and the worst of them under the plain name. `--quick` measures fewer frames and hands, only to see that everything
 // works. `--breakdown lobby` prints, for the lobby as a new player sees it and once its popups are closed, each draw
 // call of a frame with the pixels it shades.
+// `--repeat-scene SET FRAMES` brings a late table of the rule set SET up as the full run does and then repeats only its
+// scene frame (timers, recording and batching) FRAMES times, so that a profiler sees nothing else; under
+// `valgrind --tool=callgrind --toggle-collect='*Bench::repeatScene*'` it gives the instructions of that frame alone.
 #include "base/log.h"
 #include "engine/drawing/drawing_base.h"
 #include "engine/event_dispatcher.h"
@@ -23,6 +26,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <thread>
 
@@ -140,6 +144,8 @@ public:
     void run();
     /// The figures of each draw call in a lobby frame, beside those of the floor.
     void breakDownLobby();
+    /// Reaches a late table of these rules and repeats its scene frame.
+    void profileScene(GameType rules, int frames);
 
 private:
     struct Frame {
@@ -167,6 +173,8 @@ private:
     void startToLobby();
     double floorFrame();
     Frame sceneFrame();
+    /// Kept apart so that a profiler can count what it does alone.
+    [[gnu::noinline]] void repeatScene(int frames);
     Frame medianFrame();
     int idleFramesDrawn();
     /// The median of many floor frames.
@@ -296,6 +304,23 @@ void Bench::printBreakdown(std::string_view name, const std::function<void()>& f
     print(fmt::format("{}.draw_calls", name), call, "calls");
     print(fmt::format("{}.pixels_blended", name), blended / 1e6, "Mpx");
     print(fmt::format("{}.pixels_opaque", name), opaque / 1e6, "Mpx");
+}
+
+void Bench::profileScene(GameType rules, int frames) {
+    startToLobby();
+    m_display.setDrawing(false);
+    m_rig.run(3s);
+    m_display.setDrawing(true);
+    reachLateTable(rules);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) sceneFrame();
+    repeatScene(frames);
+    const Frame frame = medianFrame();
+    print(fmt::format("table_scene_ms.{}", GameTagImageTb(rules)), frame.own, "ms");
+    print(fmt::format("table_draw_calls.{}", GameTagImageTb(rules)), frame.drawCalls, "calls");
+}
+
+void Bench::repeatScene(int frames) {
+    for (int frame = 0; frame < frames; ++frame) sceneFrame();
 }
 
 Bench::Table Bench::measureTable(GameType rules, double floor) {
@@ -507,8 +532,21 @@ int main(int argc, char** argv) try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const bool quick = arguments == std::vector<std::string>{"--quick"};
     const bool breakdown = arguments == std::vector<std::string>{"--breakdown", "lobby"};
-    if (!arguments.empty() && !quick && !breakdown) {
-        std::cerr << "usage: mahjong-bench [--quick | --breakdown lobby]\n";
+    // The rule set and the number of frames that `--repeat-scene` was given.
+    std::optional<std::pair<GameType, int>> repeated;
+    if (arguments.size() == 3 && arguments[0] == "--repeat-scene") {
+        const auto type =
+            std::ranges::find_if(kGameTypes, [&](GameType type) { return GameTagImageTb(type) == arguments[1]; });
+        int frames = 0;
+        const auto [end, error] =
+            std::from_chars(arguments[2].data(), arguments[2].data() + arguments[2].size(), frames);
+        if (type != std::end(kGameTypes) && error == std::errc{} && end == arguments[2].data() + arguments[2].size() &&
+            frames > 0) {
+            repeated.emplace(*type, frames);
+        }
+    }
+    if (!arguments.empty() && !quick && !breakdown && !repeated) {
+        std::cerr << "usage: mahjong-bench [--quick | --breakdown lobby | --repeat-scene SET FRAMES]\n";
         return 2;
     }
     bool failed = false;
@@ -523,6 +561,8 @@ int main(int argc, char** argv) try {
     Bench bench(window, *audio, quick ? kQuick : kFull);
     if (breakdown) {
         bench.breakDownLobby();
+    } else if (repeated) {
+        bench.profileScene(repeated->first, repeated->second);
     } else {
         bench.run();
     }
