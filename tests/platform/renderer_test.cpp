@@ -209,6 +209,33 @@ TEST_F(RendererTest, PartsAtTheEdgeOrTooLargeForASheetAreDrawnFromTheirPicture) 
     EXPECT_EQ(offscreenGpu().drawCalls(), 3);
 }
 
+TEST(RendererSheetTest, APartIsCopiedAgainOnceTheSheetsItWasOnAreRenewed) {
+    // The sheets' usual number, whatever the tests before left.
+    Texture::releaseUndrawn();
+    const Sprite picture = page();
+    // More pictures than the sheets that are kept can hold, so that they are dropped and filled anew.
+    std::vector<Sprite> filling;
+    for (int index = 0; index < 48; ++index) {
+        filling.push_back({.texture = std::make_shared<const Texture>(Texture{[] {
+                               return Bitmap::filled({1000, 250}, kWhite);
+                           }}),
+                           .size = {1000, 250}});
+    }
+    const auto frame = [&](bool filled) {
+        Renderer renderer{kSurface, {100, 100}};
+        for (const Sprite& sprite : filled ? filling : std::vector<Sprite>{}) {
+            renderer.drawSprite(sprite, {1, 1}, Matrix::translation({99, 99}));
+        }
+        renderer.drawSprite(partOf(picture, 100, 110), {50, 100}, {});
+        return renderOffscreen(renderer.list()).at(25, 50);
+    };
+    // First copied onto a sheet; then the sheets fill up and are renewed; then the pictures that fill them again are
+    // copied over where the part was.
+    EXPECT_EQ(frame(false), kRed);
+    EXPECT_EQ(frame(true), kRed);
+    EXPECT_EQ(frame(true), kRed);
+}
+
 TEST_F(RendererTest, TransparentMarginsAreLeftOutSoThatTheRestSharesASheet) {
     Bitmap bitmap = Bitmap::filled({1200, 24}, kClear);
     for (int y = 10; y < 14; ++y) {

@@ -61,76 +61,43 @@ bool skipsTransparency(const DrawState& state) {
     return keeps && !blurred && state.primitive == Primitive::Triangles;
 }
 
-/// Appends a quad as the renderer records it (corners top left, top right, bottom left, then bottom left, top right,
-/// bottom right) cut to the pieces of its texture that show, or as it is where cutting would save little.
-void appendShown(std::span<const Vertex> quad, const Coverage& coverage, std::vector<Vertex>& out) {
+/// The corners of a quad as the renderer records it: top left, top right, bottom left, then bottom left, top right,
+/// bottom right, with one colour, reading a part of its texture that is not a line or a point.
+bool recordedQuad(std::span<const Vertex> quad) {
     const Vertex& topLeft = quad[0];
     const Vertex& topRight = quad[1];
     const Vertex& bottomLeft = quad[2];
     const Vertex& bottomRight = quad[5];
     const Vec2 low = topLeft.uv;
     const Vec2 high = bottomRight.uv;
-    const bool recorded = quad[3] == bottomLeft && quad[4] == topRight && topRight.uv == Vec2{high.x, low.y} &&
-                          bottomLeft.uv == Vec2{low.x, high.y} && low.x != high.x && low.y != high.y &&
-                          topRight.color == topLeft.color && bottomLeft.color == topLeft.color &&
-                          bottomRight.color == topLeft.color;
-    const Rect part{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
-                    std::abs(high.y - low.y)};
-    // As most quads do, at little cost.
-    if (!recorded || coverage.showsAll(part)) {
-        out.insert(out.end(), quad.begin(), quad.end());
+    return quad[3] == bottomLeft && quad[4] == topRight && topRight.uv == Vec2{high.x, low.y} &&
+           bottomLeft.uv == Vec2{low.x, high.y} && low.x != high.x && low.y != high.y &&
+           topRight.color == topLeft.color && bottomLeft.color == topLeft.color && bottomRight.color == topLeft.color;
+}
+
+/// Appends a recorded quad as it shows, its texture coordinates where the placement has them.
+void appendShown(std::span<const Vertex> quad, const PlacedQuad& placed, std::vector<Vertex>& out) {
+    const Placement& placement = placed.placement;
+    if (placed.cut.whole) {
+        for (const Vertex& vertex : quad) {
+            out.push_back({vertex.position, placement.map(vertex.uv), vertex.color});
+        }
         return;
     }
-    const Vec2 across = topRight.position - topLeft.position;
-    const Vec2 down = bottomLeft.position - topLeft.position;
-    // Pieces that meet end to end along a turned or slanted edge would not meet exactly, so such a quad is only cut
-    // to what shows of it as a whole.
-    const bool upright = (across.y == 0 && down.x == 0) || (across.x == 0 && down.y == 0);
-    const Edges whole{part.x, part.y, part.right(), part.bottom()};
-    std::vector<Edges> pieces{whole};
-    if (recorded && upright) {
-        pieces = coverage.pieces(part);
-    } else if (recorded) {
-        const Rect shown = coverage.shown(part);
-        pieces =
-            shown.empty() ? std::vector<Edges>{} : std::vector{Edges{shown.x, shown.y, shown.right(), shown.bottom()}};
-    }
-    // The pieces as fractions along the quad's edges, which may run either way through the texture.
-    // A piece's edge that lies on the quad's own, give or take the rounding, is the quad's, or a pixel on that edge
-    // could be lost. A piece is a texel or more from any other edge.
-    const auto snapped = [](float fraction) {
-        constexpr float kRounding = 1e-5F;
-        return fraction < kRounding ? 0.0F : fraction > 1 - kRounding ? 1.0F : fraction;
-    };
-    const auto along = [&](float first, float last, float from, float to) {
-        const float a = snapped((first - from) / (to - from));
-        const float b = snapped((last - from) / (to - from));
-        return std::pair{std::clamp(std::min(a, b), 0.0F, 1.0F), std::clamp(std::max(a, b), 0.0F, 1.0F)};
-    };
-    std::vector<Edges> cuts;
-    float kept = 0;
-    for (const Edges& piece : pieces) {
-        const auto [left, right] = along(piece.left, piece.right, low.x, high.x);
-        const auto [top, bottom] = along(piece.top, piece.bottom, low.y, high.y);
-        cuts.push_back({left, top, right, bottom});
-        kept += (right - left) * (bottom - top);
-    }
-    // Cutting little is not worth the change in the texture coordinates' rounding.
-    if ((pieces.size() == 1 && pieces.front() == whole) || kept > 0.75F) {
-        out.insert(out.end(), quad.begin(), quad.end());
-        return;
-    }
-    const auto corner = [&](float x, float y) {
-        return Vertex{topLeft.position + across * x + down * y,
-                      {low.x + (high.x - low.x) * x, low.y + (high.y - low.y) * y},
-                      topLeft.color};
-    };
-    for (const Edges& cut : cuts) {
-        const Vertex cutTopLeft = corner(cut.left, cut.top);
-        const Vertex cutTopRight = corner(cut.right, cut.top);
-        const Vertex cutBottomLeft = corner(cut.left, cut.bottom);
-        out.insert(out.end(),
-                   {cutTopLeft, cutTopRight, cutBottomLeft, cutBottomLeft, cutTopRight, corner(cut.right, cut.bottom)});
+    const Vertex& topLeft = quad[0];
+    const Vec2 across = quad[1].position - topLeft.position;
+    const Vec2 down = quad[2].position - topLeft.position;
+    for (const QuadCut::Piece& piece : placed.cut.pieces) {
+        const auto corner = [&](float x, float y, float u, float v) {
+            return Vertex{topLeft.position + across * x + down * y, placement.map({u, v}), topLeft.color};
+        };
+        const Edges& along = piece.along;
+        const Edges& uv = piece.uv;
+        const Vertex cutTopLeft = corner(along.left, along.top, uv.left, uv.top);
+        const Vertex cutTopRight = corner(along.right, along.top, uv.right, uv.top);
+        const Vertex cutBottomLeft = corner(along.left, along.bottom, uv.left, uv.bottom);
+        out.insert(out.end(), {cutTopLeft, cutTopRight, cutBottomLeft, cutBottomLeft, cutTopRight,
+                               corner(along.right, along.bottom, uv.right, uv.bottom)});
     }
 }
 
@@ -205,7 +172,10 @@ void Gpu::drawFrame(const DrawList& list, const Target& target) {
 void Gpu::draw(const DrawList& list, const Target& target) {
     // First, because placing a texture may draw its painting into another target.
     const auto started = std::chrono::steady_clock::now();
-    const auto [vertices, batches] = batch(list);
+    // Kept from frame to frame, so that batching allocates nothing; a painting drawn meanwhile has its own.
+    Batches taken = std::move(m_batches);
+    batch(list, taken);
+    const auto& [vertices, batches] = taken;
     // A painting drawn meanwhile has set it first; the frame's own list sets it last, and its time includes the
     // painting.
     m_batchingTime = std::chrono::steady_clock::now() - started;
@@ -217,10 +187,17 @@ void Gpu::draw(const DrawList& list, const Target& target) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, target.clearAlpha);
     glClear(GL_COLOR_BUFFER_BIT | (std::ranges::any_of(list.states, usesStencil) ? GL_STENCIL_BUFFER_BIT : 0));
-    if (vertices.empty()) {
-        return;
+    if (!vertices.empty()) {
+        drawBatches(list, vertices, batches, target);
     }
+    // Without the textures that its batches hold, which may be let go of before the next frame.
+    taken.batches.clear();
+    m_batches = std::move(taken);
+}
 
+void Gpu::drawBatches(const DrawList& list, const std::vector<Vertex>& vertices, const std::vector<Batch>& batches,
+                      const Target& target) {
+    const Rect& viewport = target.viewport;
     const float up = target.bottomUp ? -1 : 1;
     const Matrix projection{2 / list.size.width, 0, 0, up * 2 / list.size.height, -1, -up};
     const Matrix toPixels =
@@ -241,8 +218,9 @@ void Gpu::draw(const DrawList& list, const Target& target) {
     }
 }
 
-Gpu::Batches Gpu::batch(const DrawList& list) {
-    Batches result;
+void Gpu::batch(const DrawList& list, Batches& result) {
+    result.vertices.clear();
+    result.batches.clear();
     result.vertices.reserve(list.vertices.size());
     std::size_t next = 0;
     for (const DrawRun& run : list.runs) {
@@ -260,30 +238,36 @@ Gpu::Batches Gpu::batch(const DrawList& list) {
         for (std::size_t start = 0; start < recorded.size(); start += size) {
             const auto piece = recorded.subspan(start, size);
             const std::size_t first = result.vertices.size();
-            if (cut) {
-                appendShown(piece, m_textures.coverage(run.texture), result.vertices);
+            const Placement* placement = nullptr;
+            if (size == kQuadVertices && recordedQuad(piece)) {
+                const Vec2 across = piece[1].position - piece[0].position;
+                const Vec2 down = piece[2].position - piece[0].position;
+                const bool upright = (across.y == 0 && down.x == 0) || (across.x == 0 && down.y == 0);
+                const PlacedQuad placed = m_textures.placeQuad(run.texture, piece[0].uv, piece[5].uv, cut, upright);
+                appendShown(piece, placed, result.vertices);
+                placement = &placed.placement;
             } else {
                 result.vertices.insert(result.vertices.end(), piece.begin(), piece.end());
+                const auto vertices = std::span(result.vertices).subspan(first);
+                placement = &m_textures.place(run.texture, textureBounds(vertices));
+                for (Vertex& vertex : vertices) {
+                    vertex.uv = placement->map(vertex.uv);
+                }
             }
             const auto vertices = std::span(result.vertices).subspan(first);
             if (vertices.empty()) {
                 continue;
             }
-            const Placement& placement = m_textures.place(run.texture, textureBounds(vertices));
-            for (Vertex& vertex : vertices) {
-                vertex.uv = placement.map(vertex.uv);
-            }
-            const bool opaque = placement.opaque && covers(state, vertices);
+            const bool opaque = placement->opaque && covers(state, vertices);
             Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
-            if (last != nullptr && last->state == &state && last->texture == placement.texture &&
+            if (last != nullptr && last->state == &state && last->texture == placement->texture &&
                 last->opaque == opaque) {
                 last->count += vertices.size();
             } else {
-                result.batches.push_back({&state, placement.texture, shape, opaque, first, vertices.size()});
+                result.batches.push_back({&state, placement->texture, shape, opaque, first, vertices.size()});
             }
         }
     }
-    return result;
 }
 
 void Gpu::drawBatch(const Batch& batch, const Matrix& projection, const Matrix& toPixels) {

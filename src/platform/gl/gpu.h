@@ -60,13 +60,17 @@ private:
 
     void drawFrame(const DrawList& list, const Target& target);
     void draw(const DrawList& list, const Target& target);
-    Batches batch(const DrawList& list);
+    /// Fills `batches` anew.
+    void batch(const DrawList& list, Batches& batches);
+    void drawBatches(const DrawList& list, const std::vector<Vertex>& vertices, const std::vector<Batch>& batches,
+                     const Target& target);
     void drawBatch(const Batch& batch, const Matrix& projection, const Matrix& toPixels);
 
     Programs m_programs;
     TextureStore m_textures;
     /// The frame's list without what it covers, when something is.
     DrawList m_shown;
+    Batches m_batches;
     std::optional<GlTexture> m_offscreen;
     std::optional<GlFramebuffer> m_offscreenFramebuffer;
     int m_drawCalls = 0;

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -23,6 +24,10 @@ constexpr PixelSize kLargestOnSheet{1024, 256};
 constexpr int kShelfStep = 8;
 /// For the textures beside the sheets.
 constexpr std::size_t kBudgetBytes = std::size_t{64} << 20U;
+/// Quads kept for a texture, which a clip that moves over a picture could otherwise make without end.
+constexpr std::size_t kMostQuads = 4096;
+/// A piece that keeps more of a quad than this is not worth the change in the texture coordinates' rounding.
+constexpr float kMostCutKept = 0.75F;
 
 /// The bitmap with its edge pixels repeated once around it, so that filtering never reaches a neighbour.
 Bitmap withBorder(const Bitmap& bitmap) {
@@ -249,6 +254,56 @@ std::vector<Edges> Coverage::pieces(const Rect& part) const {
     return pieces;
 }
 
+QuadCut Coverage::cut(Vec2 from, Vec2 to, bool upright) const {
+    const Rect part{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+    // As most quads do, at little cost.
+    if (showsAll(part)) {
+        return {};
+    }
+    const Edges whole{part.x, part.y, part.right(), part.bottom()};
+    std::vector<Edges> shownPieces;
+    if (upright) {
+        shownPieces = pieces(part);
+    } else if (const Rect shown = this->shown(part); !shown.empty()) {
+        shownPieces = {Edges{shown.x, shown.y, shown.right(), shown.bottom()}};
+    }
+    // The pieces as fractions along the quad's edges, which may run either way through the texture.
+    // A piece's edge that lies on the quad's own, give or take the rounding, is the quad's, or a pixel on that edge
+    // could be lost. A piece is a texel or more from any other edge.
+    const auto snapped = [](float fraction) {
+        constexpr float kRounding = 1e-5F;
+        return fraction < kRounding ? 0.0F : fraction > 1 - kRounding ? 1.0F : fraction;
+    };
+    const auto along = [&](float first, float last, float start, float end) {
+        const float a = snapped((first - start) / (end - start));
+        const float b = snapped((last - start) / (end - start));
+        return std::pair{std::clamp(std::min(a, b), 0.0F, 1.0F), std::clamp(std::max(a, b), 0.0F, 1.0F)};
+    };
+    QuadCut cut{.whole = false};
+    float kept = 0;
+    for (const Edges& piece : shownPieces) {
+        const auto [left, right] = along(piece.left, piece.right, from.x, to.x);
+        const auto [top, bottom] = along(piece.top, piece.bottom, from.y, to.y);
+        const auto u = [&](float x) { return from.x + (to.x - from.x) * x; };
+        const auto v = [&](float y) { return from.y + (to.y - from.y) * y; };
+        cut.pieces.push_back({{left, top, right, bottom}, {u(left), v(top), u(right), v(bottom)}});
+        kept += (right - left) * (bottom - top);
+    }
+    if ((shownPieces.size() == 1 && shownPieces.front() == whole) || kept > kMostCutKept) {
+        return {};
+    }
+    return cut;
+}
+
+std::size_t TextureStore::QuadKeyHash::operator()(const QuadKey& key) const {
+    // Adding zero makes -0 and 0, which are equal, the same bits.
+    std::size_t hash = (key.cut ? 1U : 0U) | (key.upright ? 2U : 0U);
+    for (const float value : {key.from.x, key.from.y, key.to.x, key.to.y}) {
+        hash = (hash ^ std::bit_cast<std::uint32_t>(value + 0.0F)) * 0x100000001b3ULL;
+    }
+    return hash ^ (hash >> 29U);
+}
+
 TextureStore::TextureStore(Painter painter)
     : m_painter(std::move(painter)),
       m_white(std::make_shared<const Texture>(Texture{[] {
@@ -276,6 +331,8 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
         drawnFromSheet(resident.placement, resident.sheetArea);
     }
     resident.lastFrame = m_frame;
+    m_lastPlaced = texture.get();
+    m_lastResident = &resident;
     return resident.placement;
 }
 
@@ -285,7 +342,12 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     if (!texture || !whole.texture || texture->painting) {
         return whole;
     }
-    Resident& resident = m_residents.at(texture.get());
+    Part* copy = partOf(residentOf(*texture), part);
+    return copy != nullptr ? drawn(*copy) : whole;
+}
+
+TextureStore::Part* TextureStore::partOf(Resident& resident, const Rect& part) {
+    const Placement& whole = resident.placement;
     const PixelSize size = whole.texture->size();
     // One texel more on each side, which linear filtering reads at the part's edge.
     const auto left = static_cast<int>(std::floor(part.x * static_cast<float>(size.width))) - 1;
@@ -294,19 +356,69 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     const auto bottom = static_cast<int>(std::ceil(part.bottom() * static_cast<float>(size.height))) + 1;
     const bool inside = left >= 0 && top >= 0 && right <= size.width && bottom <= size.height;
     if (resident.onSheet || !inside || right - left > kLargestOnSheet.width || bottom - top > kLargestOnSheet.height) {
-        return whole;
+        return nullptr;
     }
     const std::array<int, 4> texels{left, top, right - left, bottom - top};
     auto [found, added] = resident.parts.try_emplace(texels);
     Part& copy = found->second;
     if (added) {
         copy.placement = copyToSheet(whole, texels);
+        copy.area = static_cast<std::size_t>(texels[2]) * static_cast<std::size_t>(texels[3]);
+        copy.lastFrame = m_frame - 1;
     }
-    if (added || copy.lastFrame != m_frame) {
-        drawnFromSheet(copy.placement, static_cast<std::size_t>(texels[2]) * static_cast<std::size_t>(texels[3]));
+    return &copy;
+}
+
+const Placement& TextureStore::drawn(Part& copy) {
+    if (copy.lastFrame != m_frame) {
+        drawnFromSheet(copy.placement, copy.area);
     }
     copy.lastFrame = m_frame;
     return copy.placement;
+}
+
+TextureStore::Resident& TextureStore::residentOf(const Texture& texture) {
+    if (&texture == m_lastPlaced) {
+        return *m_lastResident;
+    }
+    return m_residents.at(&texture);
+}
+
+PlacedQuad TextureStore::placeQuad(const std::shared_ptr<const Texture>& texture, Vec2 from, Vec2 to, bool cut,
+                                   bool upright) {
+    Resident& resident = residentOf(*texture);
+    const QuadKey key{from, to, cut, upright};
+    auto found = resident.quads.find(key);
+    if (found == resident.quads.end()) {
+        if (resident.quads.size() >= kMostQuads) {
+            resident.quads.clear();
+        }
+        Quad quad;
+        if (cut) {
+            quad.cut = resident.coverage.cut(from, to, upright);
+        }
+        // The part of the texture that what is drawn reads.
+        std::optional<Edges> read;
+        const auto reads = [&read](const Edges& uv) {
+            const Edges edges{std::min(uv.left, uv.right), std::min(uv.top, uv.bottom), std::max(uv.left, uv.right),
+                              std::max(uv.top, uv.bottom)};
+            read = read ? Edges{std::min(read->left, edges.left), std::min(read->top, edges.top),
+                                std::max(read->right, edges.right), std::max(read->bottom, edges.bottom)}
+                        : edges;
+        };
+        if (quad.cut.whole) {
+            reads({from.x, from.y, to.x, to.y});
+        }
+        for (const QuadCut::Piece& piece : quad.cut.pieces) {
+            reads(piece.uv);
+        }
+        if (read) {
+            quad.part = partOf(resident, {read->left, read->top, read->right - read->left, read->bottom - read->top});
+        }
+        found = resident.quads.emplace(key, std::move(quad)).first;
+    }
+    Quad& quad = found->second;
+    return {quad.cut, quad.part != nullptr ? drawn(*quad.part) : resident.placement};
 }
 
 bool TextureStore::keepsWhole(const std::shared_ptr<const Texture>& texture) const {
@@ -370,6 +482,8 @@ std::optional<Color> TextureStore::flatColour(const Texture* texture, const Rect
 }
 
 void TextureStore::endFrame() {
+    m_lastPlaced = nullptr;
+    m_lastResident = nullptr;
     std::erase_if(m_residents, [](const auto& entry) { return entry.second.source.expired(); });
     dropOverBudget();
     renewSheets();
@@ -515,6 +629,7 @@ void TextureStore::dropSheets() {
         return entry.second.onSheet;
     });
     for (auto& [texture, resident] : m_residents) {
+        resident.quads.clear();
         resident.parts.clear();
     }
     // Filled anew by the next frame, which is much quicker than making new ones.

@@ -25,6 +25,19 @@ struct Edges {
     bool operator==(const Edges&) const = default;
 };
 
+/// How a quad that reads a part of a picture shows: as it was recorded, or as the pieces of it that show.
+struct QuadCut {
+    struct Piece {
+        /// In fractions along the quad's edges, from its first corner.
+        Edges along;
+        /// The same edges in the picture's coordinates, which may run the other way.
+        Edges uv;
+    };
+    bool whole = true;
+    /// Unless whole: none when nothing shows.
+    std::vector<Piece> pieces;
+};
+
 /// Which blocks of a picture's texels are not wholly transparent, so that what would only draw nothing can be left out.
 class Coverage {
 public:
@@ -42,6 +55,10 @@ public:
     /// The parts of `part` (in fractions of the picture) within which a sample, filtered or not, reads only wholly
     /// opaque texels, so that what lies beneath them cannot show. None without a coverage.
     std::vector<Edges> opaque(const Rect& part) const;
+    /// How a quad that reads from `from` at its first corner to `to` at the opposite one shows. A quad whose edges are
+    /// not `upright` is only cut to what shows of it as a whole, as pieces that met along a slanted edge would not meet
+    /// exactly; one that would keep most of itself is left whole.
+    QuadCut cut(Vec2 from, Vec2 to, bool upright) const;
 
 private:
     /// Large enough for `pieces` to cut into bands.
@@ -74,6 +91,12 @@ struct Placement {
     Vec2 map(Vec2 uv) const { return {region.x + uv.x * region.width, region.y + uv.y * region.height}; }
 };
 
+/// A quad as drawn from a page: how it shows and where its texels are.
+struct PlacedQuad {
+    const QuadCut& cut;
+    const Placement& placement;
+};
+
 class TextureStore {
 public:
     /// Draws a texture's painting into its new GL texture.
@@ -87,6 +110,11 @@ public:
     /// its own GL texture, a picture on a page, is copied onto a sheet with the texels around it that filtering
     /// reaches, so that it shares draw calls with what lies on that sheet.
     const Placement& place(const std::shared_ptr<const Texture>& texture, const Rect& part);
+    /// A quad of a texture that `place` placed this frame, and that it does not keep whole, reading from `from` at its
+    /// first corner to `to` at the opposite one: how it shows when it may be `cut` to what shows (see `Coverage::cut`),
+    /// and where the texels are of what it draws. Worked out once for each such quad and kept with the texture, so that
+    /// a frame that draws the same quads again only looks them up.
+    PlacedQuad placeQuad(const std::shared_ptr<const Texture>& texture, Vec2 from, Vec2 to, bool cut, bool upright);
     /// True for a texture that `place` has placed whole, on a sheet or as a painting, or could not place: its parts
     /// are where it is, and none is left out.
     bool keepsWhole(const std::shared_ptr<const Texture>& texture) const;
@@ -109,6 +137,24 @@ private:
     struct Part {
         Placement placement;
         std::uint64_t lastFrame = 0;
+        /// Its texels.
+        std::size_t area = 0;
+    };
+    struct QuadKey {
+        Vec2 from;
+        Vec2 to;
+        bool cut = false;
+        bool upright = false;
+
+        bool operator==(const QuadKey&) const = default;
+    };
+    struct QuadKeyHash {
+        std::size_t operator()(const QuadKey& key) const;
+    };
+    struct Quad {
+        QuadCut cut;
+        /// Where the part that it draws was copied to; none when it is drawn from where the texture is.
+        Part* part = nullptr;
     };
     struct Resident {
         std::weak_ptr<const Texture> source;
@@ -122,6 +168,8 @@ private:
         std::map<std::array<int, 4>, Part> parts;
         /// What `flatColour` found, by the texels read.
         std::map<std::array<int, 4>, std::optional<Color>> flat;
+        /// The quads drawn of it, which point into `parts`.
+        std::unordered_map<QuadKey, Quad, QuadKeyHash> quads;
     };
     /// A row of a sheet, filled from the left.
     struct Shelf {
@@ -132,6 +180,13 @@ private:
     };
 
     Resident upload(const Texture& texture);
+    /// The copy on a sheet of a texture's part (in fractions of it) that is drawn, made if need be; none when the part
+    /// is drawn from where the whole texture is.
+    Part* partOf(Resident& resident, const Rect& part);
+    /// Counts a copy as drawn this frame.
+    const Placement& drawn(Part& copy);
+    /// Of a texture that `place` has placed, found at once when it was the last.
+    Resident& residentOf(const Texture& texture);
     Placement addToSheet(const Bitmap& bitmap);
     Placement copyToSheet(const Placement& whole, const std::array<int, 4>& texels);
     Shelf& shelfFor(PixelSize size);
@@ -149,6 +204,9 @@ private:
     Coverage m_everything;
     int m_largestSide = 0;
     std::unordered_map<const Texture*, Resident> m_residents;
+    /// The last texture placed and where it is held, until the frame ends.
+    const Texture* m_lastPlaced = nullptr;
+    Resident* m_lastResident = nullptr;
     std::vector<Shelf> m_shelves;
     /// Sheets whose pictures were all dropped, to be filled again.
     std::vector<std::shared_ptr<GlTexture>> m_spareSheets;
