@@ -318,6 +318,10 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     if (!texture) {
         return place(m_white);
     }
+    // As when a run's quads are placed one by one.
+    if (texture.get() == m_lastPlaced && !m_lastResident->source.expired()) {
+        return m_lastResident->placement;
+    }
     auto found = m_residents.find(texture.get());
     // An expired entry belongs to an earlier texture at the same address.
     const bool added = found == m_residents.end() || found->second.source.expired();
@@ -422,13 +426,11 @@ PlacedQuad TextureStore::placeQuad(const std::shared_ptr<const Texture>& texture
 }
 
 bool TextureStore::keepsWhole(const std::shared_ptr<const Texture>& texture) const {
+    if (texture && texture.get() == m_lastPlaced) {
+        return m_lastResident->onSheet || !m_lastResident->placement.texture || texture->painting;
+    }
     const auto found = texture ? m_residents.find(texture.get()) : m_residents.end();
     return found == m_residents.end() || found->second.onSheet || !found->second.placement.texture || texture->painting;
-}
-
-const Coverage& TextureStore::coverage(const std::shared_ptr<const Texture>& texture) const {
-    const auto found = texture ? m_residents.find(texture.get()) : m_residents.end();
-    return found == m_residents.end() ? m_everything : found->second.coverage;
 }
 
 std::vector<Edges> TextureStore::opaqueParts(const Texture* texture, const Rect& part) const {
@@ -482,14 +484,15 @@ std::optional<Color> TextureStore::flatColour(const Texture* texture, const Rect
 }
 
 void TextureStore::endFrame() {
-    m_lastPlaced = nullptr;
-    m_lastResident = nullptr;
+    forgetLastPlaced();
     std::erase_if(m_residents, [](const auto& entry) { return entry.second.source.expired(); });
     dropOverBudget();
     renewSheets();
     if (std::exchange(m_releasesSeen, Texture::releaseRequests()) != Texture::releaseRequests()) {
         releaseUndrawn();
     }
+    // What was let go of meanwhile may have been the last.
+    forgetLastPlaced();
     ++m_frame;
 }
 

@@ -118,8 +118,6 @@ public:
     /// True for a texture that `place` has placed whole, on a sheet or as a painting, or could not place: its parts
     /// are where it is, and none is left out.
     bool keepsWhole(const std::shared_ptr<const Texture>& texture) const;
-    /// Of a texture that `place` has placed.
-    const Coverage& coverage(const std::shared_ptr<const Texture>& texture) const;
     /// Where drawing `part` of a texture (in fractions of it) shows only opaque texels, as far as the store knows it
     /// without placing it: all of the part for plain white and wholly opaque pictures, what `Coverage::opaque` gives
     /// for a large one, and nothing for the rest.
@@ -187,6 +185,10 @@ private:
     const Placement& drawn(Part& copy);
     /// Of a texture that `place` has placed, found at once when it was the last.
     Resident& residentOf(const Texture& texture);
+    void forgetLastPlaced() {
+        m_lastPlaced = nullptr;
+        m_lastResident = nullptr;
+    }
     Placement addToSheet(const Bitmap& bitmap);
     Placement copyToSheet(const Placement& whole, const std::array<int, 4>& texels);
     Shelf& shelfFor(PixelSize size);
@@ -201,7 +203,6 @@ private:
 
     Painter m_painter;
     std::shared_ptr<const Texture> m_white;
-    Coverage m_everything;
     int m_largestSide = 0;
     std::unordered_map<const Texture*, Resident> m_residents;
     /// The last texture placed and where it is held, until the frame ends.
