@@ -8,6 +8,7 @@
 #include "model/table/room_config.h"
 #include "screens/guide/guide_manager.h"
 #include "screens/guide/guide_tips.h"
+#include "screens/rules/sichuan/ding_que_panel.h"
 #include "screens/rules/sichuan/sc_card_panel.h"
 #include "screens/rules/sichuan/sc_player.h"
 #include "screens/table/anim/seat_badges.h"
@@ -329,6 +330,22 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
                         fmt::format("the ready buttons and hand {}", seat.value), kTileMargin);
         seatAt(SEAT_1).showReadyView(false);
         for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards({});
+    }
+
+    // Sichuan: the player's choice of the suit to lack leaves the clock's count in sight, and every head.
+    if (type == GameType::SCXLMJ || type == GameType::SCXZMJ) {
+        auto& mine = dynamic_cast<ScPlayer&>(seatAt(SEAT_1));
+        mine.onDingQueStartBd(DingQueType::TONG);
+        advance(1s);
+        ASSERT_NE(mine.dingQuePanel(), nullptr);
+        const std::vector<Shown> choice = shownBelow(*mine.dingQuePanel());
+        ASSERT_FALSE(choice.empty());
+        expectApart(choice, count, "the choice of a suit and the clock's count");
+        // Nobody has won yet: the heads and coins.
+        for (const LocalSeat seat : kLocalSeats)
+            expectApart(choice, shownBelow(viewAt(seat).infoView()),
+                        fmt::format("the choice of a suit and seat {}", seat.value));
+        mine.dingQuePanel()->setVisible(false);
     }
 
     // Blood-flow: each seat's count of wins leaves every river in sight, however long the hand has run.

@@ -232,6 +232,8 @@ void GameViewBadges::showGangViewForWh() {
     auto& box = group.add<Image>("room/gang_bg.png", Insets{10, 10, 10, 10});
     box.setAlign(fromLeft ? kAlignLeft : kAlignRight);
     box.setWidth(kGangEmptyWidth);
+    // The box shows once it holds a counter: the group may show before any kong is made.
+    box.setVisible(false);
     m_gangBg = box;
     G_RoomCfg->laiZi.bind(group, [this](Tile) { rebuildGang(); });
     G_RoomCfg->showLaiZi.bind(box, [this](bool shown) {
@@ -270,6 +272,7 @@ void GameViewBadges::rebuildGang() {
     m_gangOrder.clear();
     m_gangBg->setWidth(kGangEmptyWidth);
     m_gangBg->setX(0);
+    m_gangBg->setVisible(false);
     GameData& game = m_view.gameData();
     if (game.hzOutNum.get() > 0) addGangCounter(kRedDragon, game.hzOutNum.get());
     if (game.fcOutNum.get() > 0) addGangCounter(kGreenDragon, game.fcOutNum.get());
@@ -278,6 +281,7 @@ void GameViewBadges::rebuildGang() {
 }
 
 void GameViewBadges::addGangCounter(Tile tile, int count) {
+    m_gangBg->setVisible(true);
     Card* card = gangCard(tile);
     if (!card) {
         const bool fromLeft = m_view.seat() == SEAT_1 || m_view.seat() == SEAT_4;

@@ -352,6 +352,24 @@ TEST_F(SeatViews, OnATabletTheTopHeadAndItsMarksSitLowerButNotTheBankersMark) {
     EXPECT_EQ(top.getZhuangPos(), Vec2(654, 15));
 }
 
+// The kong counters show with the wildcard, but their box only once it holds a counter.
+TEST_F(SeatViews, WuhanShowsNoEmptyKongBox) {
+    G_RoomCfg->gameType.set(GameType::WHMJ);
+    for (const LocalSeat seat : kLocalSeats) {
+        GameViewBadges& badges = playing(seat).badges();
+        G_RoomCfg->laiZi.set(parseTile("5s"));
+        badges.playLaiziAnim();
+        advance(1s);
+        G_RoomCfg->showLaiZi.set(true);
+        EXPECT_FALSE(badges.gangBg()->isShown()) << seat.value;
+        game(seat).hzOutNum.set(1);
+        EXPECT_TRUE(badges.gangBg()->isShown()) << seat.value;
+        game(seat).hzOutNum.set(0);
+        G_RoomCfg->laiZi.set(parseTile("6s"));
+        EXPECT_FALSE(badges.gangBg()->isShown()) << seat.value;
+    }
+}
+
 TEST_F(SeatViews, TheWildcardFliesFromTheMiddleIntoItsTagAndShowsTheKongs) {
     G_RoomCfg->gameType.set(GameType::WHMJ);
     UserGameView& mine = playing(SEAT_1);
