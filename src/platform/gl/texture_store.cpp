@@ -29,6 +29,15 @@ constexpr std::size_t kMostQuads = 4096;
 /// A piece that keeps more of a quad than this is not worth the change in the texture coordinates' rounding.
 constexpr float kMostCutKept = 0.75F;
 
+/// Of numbers that compare equal, -0 and 0 among them.
+std::size_t hashOf(std::initializer_list<float> values, std::size_t hash) {
+    for (const float value : values) {
+        // Adding zero makes -0 and 0 the same bits.
+        hash = (hash ^ std::bit_cast<std::uint32_t>(value + 0.0F)) * 0x100000001b3ULL;
+    }
+    return hash ^ (hash >> 29U);
+}
+
 /// The bitmap with its edge pixels repeated once around it, so that filtering never reaches a neighbour.
 Bitmap withBorder(const Bitmap& bitmap) {
     const auto [width, height] = bitmap.size;
@@ -296,12 +305,11 @@ QuadCut Coverage::cut(Vec2 from, Vec2 to, bool upright) const {
 }
 
 std::size_t TextureStore::QuadKeyHash::operator()(const QuadKey& key) const {
-    // Adding zero makes -0 and 0, which are equal, the same bits.
-    std::size_t hash = (key.cut ? 1U : 0U) | (key.upright ? 2U : 0U);
-    for (const float value : {key.from.x, key.from.y, key.to.x, key.to.y}) {
-        hash = (hash ^ std::bit_cast<std::uint32_t>(value + 0.0F)) * 0x100000001b3ULL;
-    }
-    return hash ^ (hash >> 29U);
+    return hashOf({key.from.x, key.from.y, key.to.x, key.to.y}, (key.cut ? 1U : 0U) | (key.upright ? 2U : 0U));
+}
+
+std::size_t TextureStore::EdgesHash::operator()(const Edges& edges) const {
+    return hashOf({edges.left, edges.top, edges.right, edges.bottom}, 0);
 }
 
 TextureStore::TextureStore(Painter painter)
@@ -433,7 +441,7 @@ bool TextureStore::keepsWhole(const std::shared_ptr<const Texture>& texture) con
     return found == m_residents.end() || found->second.onSheet || !found->second.placement.texture || texture->painting;
 }
 
-std::vector<Edges> TextureStore::opaqueParts(const Texture* texture, const Rect& part) const {
+std::vector<Edges> TextureStore::opaqueParts(const Texture* texture, const Rect& part) {
     const Edges whole{part.x, part.y, part.right(), part.bottom()};
     if (!texture) {
         return {whole};
@@ -442,7 +450,19 @@ std::vector<Edges> TextureStore::opaqueParts(const Texture* texture, const Rect&
     if (found == m_residents.end() || found->second.source.expired() || !found->second.placement.texture) {
         return {};
     }
-    return found->second.placement.opaque ? std::vector{whole} : found->second.coverage.opaque(part);
+    Resident& resident = found->second;
+    if (resident.placement.opaque) {
+        return {whole};
+    }
+    // The same parts are asked about frame after frame.
+    auto known = resident.opaqueParts.find(whole);
+    if (known == resident.opaqueParts.end()) {
+        if (resident.opaqueParts.size() >= kMostQuads) {
+            resident.opaqueParts.clear();
+        }
+        known = resident.opaqueParts.emplace(whole, resident.coverage.opaque(part)).first;
+    }
+    return known->second;
 }
 
 std::optional<Color> TextureStore::flatColour(const Texture* texture, const Rect& part) {

@@ -121,7 +121,7 @@ public:
     /// Where drawing `part` of a texture (in fractions of it) shows only opaque texels, as far as the store knows it
     /// without placing it: all of the part for plain white and wholly opaque pictures, what `Coverage::opaque` gives
     /// for a large one, and nothing for the rest.
-    std::vector<Edges> opaqueParts(const Texture* texture, const Rect& part) const;
+    std::vector<Edges> opaqueParts(const Texture* texture, const Rect& part);
     /// The one colour, premultiplied, that every sample of `part` of a placed texture gives, as a flat picture
     /// stretched over a screen does; none when its texels differ, or it has too many to read back.
     std::optional<Color> flatColour(const Texture* texture, const Rect& part);
@@ -149,6 +149,9 @@ private:
     struct QuadKeyHash {
         std::size_t operator()(const QuadKey& key) const;
     };
+    struct EdgesHash {
+        std::size_t operator()(const Edges& edges) const;
+    };
     struct Quad {
         QuadCut cut;
         /// Where the part that it draws was copied to; none when it is drawn from where the texture is.
@@ -168,6 +171,8 @@ private:
         std::map<std::array<int, 4>, std::optional<Color>> flat;
         /// The quads drawn of it, which point into `parts`.
         std::unordered_map<QuadKey, Quad, QuadKeyHash> quads;
+        /// What `opaqueParts` found, by the part asked about.
+        std::unordered_map<Edges, std::vector<Edges>, EdgesHash> opaqueParts;
     };
     /// A row of a sheet, filled from the left.
     struct Shelf {
