@@ -52,7 +52,7 @@ Offer Referee::turnOffer(ServerSeat seat, std::optional<Tile> drawn) const {
 
 Offer Referee::discardOffer(ServerSeat seat, ServerSeat discarder, Tile tile) const {
     if (!isInPlay(seat)) return {};
-    Offer offer = winOffer(seat, kOpeHu, tile, discarder);
+    Offer offer = m_rules.customs().winsOnDiscards ? winOffer(seat, kOpeHu, tile, discarder) : Offer{.tile = tile};
     if (m_state[seat].isLocked() || !m_state.wall.canDraw()) return offer;
 
     const bool mayChow = m_rules.customs().hasChows && seat == discarder.next() && tile.isNumber();

@@ -38,7 +38,7 @@ enum PatternId {
 
 Customs customsOf(int playType) {
     const bool pushDown = playType == GdmjPlayType::TDH;
-    return {.playType = playType, .hasChows = !pushDown, .severalWinners = !pushDown};
+    return {.playType = playType, .hasChows = !pushDown, .severalWinners = !pushDown, .winsOnDiscards = !pushDown};
 }
 
 bool isDragonPair(const Reading& in) {

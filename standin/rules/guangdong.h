@@ -1,5 +1,6 @@
 // Guangdong, without flowers, in its two plays: chicken hu, where several may win on one tile and every pattern
-// counts, and push-down hu, without chows, where one winner is paid for the best of his patterns and buys horses.
+// counts, and push-down hu, without chows and won only on one's own draw or a robbed kong, where one winner is paid
+// for the best of his patterns and buys horses.
 // Kongs are paid for at once in both.
 #pragma once
 

@@ -34,6 +34,7 @@ struct Customs {
     bool hasChows = true;
     bool declaresTing = false;   ///< a ready hand may be declared; without this, hints come unasked
     bool severalWinners = false; ///< on one tile; otherwise the nearest wins
+    bool winsOnDiscards = true;  ///< otherwise a hand is won only by its own draw or by robbing a kong
     AfterWin afterWin = AfterWin::HandEnds;
 };
 

@@ -93,6 +93,22 @@ TEST_F(RegionsTable, APushDownWinnerBuysHorsesFromTheEndOfTheWallAndEachHitPaysA
     EXPECT_EQ(mine.iTurnMoney, 3 * 2 * table().level().stake * (1 + hits));
 }
 
+TEST_F(RegionsTable, APushDownHandIsNotWonOnADiscardButPlaysOnToTheNextDraw) {
+    // The first tier plays push-down hu, which only a player's own draw or a robbed kong wins.
+    server.rooms().chooseWall(
+        {.mine = "5p 123m 456m 789s 1z 2z 3z", .right = "123m 456m 789m 11p 46p", .botsCompete = true});
+    joinAt(GameType::GDMJ);
+    me.send(ReadyReq{});
+    runUntil([this] { return table().isPlaying(); });
+    awaitMyMove();
+    const std::size_t wall = state().wall.tiles().size();
+    discard("5p");
+    runUntil([&] { return state().wall.tiles().size() < wall; });
+    EXPECT_TRUE(state().wins.empty());
+    EXPECT_FALSE(state().isOver);
+    EXPECT_EQ(at(SEAT_1).river, Tiles{parseTile("5p")}) << "the discard stays where it fell";
+}
+
 TEST_F(RegionsTable, TheHorsesHitOnOnesFivesAndNinesAndOnTheFirstHonours) {
     for (const auto& [tile, hit] : {std::pair{"1m", true},
                                     {"5p", true},
