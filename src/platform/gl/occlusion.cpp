@@ -283,19 +283,23 @@ bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, const Fla
             const bool touched = !contains(screen, quad->box) || std::ranges::any_of(hiders, [&](const Edges& hider) {
                 return overlap(hider, quad->box);
             });
-            std::vector<Edges> pieces = touched ? shownOf(quad->box, screen, hiders) : std::vector<Edges>{quad->box};
-            if (pieces.empty()) {
-                changes.push_back({firstVertex, {}});
-                continue;
-            }
-            // What lies off the screen is cut off with what is hidden, but is not drawn in any case.
-            const float onScreen = area(intersection(quad->box, screen));
-            float hidden = onScreen;
-            for (const Edges& piece : pieces) hidden -= area(piece);
-            const bool cut = hidden > 0 && quad->unturned && quad->oneColour &&
-                             (hidden >= kLeastCut * onScreen || hidden >= kLeastCutArea);
-            if (cut) {
-                changes.push_back({firstVertex, std::move(pieces)});
+            // A quad that no hider touches, wholly on the screen, shows whole, as most do.
+            bool cut = false;
+            if (touched) {
+                std::vector<Edges> pieces = shownOf(quad->box, screen, hiders);
+                if (pieces.empty()) {
+                    changes.push_back({firstVertex, {}});
+                    continue;
+                }
+                // What lies off the screen is cut off with what is hidden, but is not drawn in any case.
+                const float onScreen = area(intersection(quad->box, screen));
+                float hidden = onScreen;
+                for (const Edges& piece : pieces) hidden -= area(piece);
+                cut = hidden > 0 && quad->unturned && quad->oneColour &&
+                      (hidden >= kLeastCut * onScreen || hidden >= kLeastCutArea);
+                if (cut) {
+                    changes.push_back({firstVertex, std::move(pieces)});
+                }
             }
             const bool opaque =
                 std::ranges::all_of(corners, [](const Vertex& vertex) { return vertex.color.a == 255; });
