@@ -139,7 +139,7 @@ namespace {
 /// river's second row; the right seat's between the clock and its river, below its large discard; the left seat's
 /// above its large discard, left of the top seat's river; the top seat's between its coins and its standing tiles.
 constexpr Vec2 kHuViewAside{160, 96};
-constexpr float kMyHuViewLift = 16;
+constexpr float kMyHuViewLift = 20;
 constexpr float kRightHuViewX = 188;
 constexpr float kLeftHuViewX = 295;
 constexpr float kTopHuViewY = 108;
