@@ -45,7 +45,9 @@ Engine::~Engine() {
 void Engine::runFrame(FineMillis elapsed) {
     for (const Input& event : m_display.takeInput()) route(event);
     if (Services::hasInstance()) Services::getInstance().poll();
+    const auto started = std::chrono::steady_clock::now();
     Scheduler::getInstance().advance(elapsed);
+    m_frameTimes = {.timers = std::chrono::steady_clock::now() - started};
     freeDestroyed();
     if (m_display.visible()) drawIfChanged();
 }
@@ -76,7 +78,9 @@ void Engine::route(const Input& event) {
 }
 
 void Engine::drawIfChanged() {
+    const auto started = std::chrono::steady_clock::now();
     DrawList list = record();
+    m_frameTimes.record = std::chrono::steady_clock::now() - started;
     m_listSize = DrawListSize::of(list);
     if (m_shown == list) return;
     m_display.present(list);

@@ -32,6 +32,14 @@ public:
     bool closeRequested() const { return m_closeRequested; }
     int framesDrawn() const { return m_framesDrawn; }
 
+    /// Where the last `runFrame` spent its time, for profiles.
+    struct FrameTimes {
+        FineMillis timers{};
+        /// Walking the stage into a draw list; nothing when the picture was not drawn.
+        FineMillis record{};
+    };
+    const FrameTimes& lastFrameTimes() const { return m_frameTimes; }
+
     /// Every input, after the stage or the event bus has had it.
     Signal<const Input&> input;
     /// The engine's services. Those added here end before them.
@@ -47,6 +55,7 @@ private:
     /// The sizes of the last frame's list, to reserve room for the next.
     DrawListSize m_listSize;
     bool m_closeRequested = false;
+    FrameTimes m_frameTimes;
 };
 
 } // namespace mj

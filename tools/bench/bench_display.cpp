@@ -23,6 +23,10 @@ FineMillis BenchDisplay::batchingTime() const {
     return m_window.gpu().batchingTime();
 }
 
+const TextureWork& BenchDisplay::textureWork() const {
+    return m_window.gpu().textureWork();
+}
+
 int BenchDisplay::drawCalls() const {
     return m_window.gpu().drawCalls();
 }

@@ -4,6 +4,7 @@
 #include "engine/motion/timer.h"
 #include "platform/draw_list.h"
 #include "platform/gl/draw_breakdown.h"
+#include "platform/gl/texture_store.h"
 #include "platform/window.h"
 
 #include <optional>
@@ -23,6 +24,8 @@ public:
     FineMillis presentTime() const { return m_presentTime; }
     FineMillis batchingTime() const;
     int drawCalls() const;
+    /// Of the last frame presented: the part of batching that got pixels onto the GPU.
+    const TextureWork& textureWork() const;
     /// Frames the game presented that showed the same picture as the one it presented before.
     int repeatsPresented() const { return m_repeats; }
     std::size_t textureCount() const;

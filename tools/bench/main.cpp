@@ -6,6 +6,8 @@
 // `--repeat-scene SET FRAMES` brings a late table of the rule set SET up as the full run does and then repeats only its
 // scene frame (timers, recording and batching) FRAMES times, so that a profiler sees nothing else; under
 // `valgrind --tool=callgrind --toggle-collect='*Bench::repeatScene*'` it gives the instructions of that frame alone.
+// `--frames SET` measures only the slowest frame of a hand at the tables of that rule set ("all" for every one),
+// and prints the slowest frames with what each spent; `--quick` before it makes it shorter.
 #include "base/log.h"
 #include "engine/drawing/drawing_base.h"
 #include "engine/event_dispatcher.h"
@@ -24,10 +26,12 @@
 #include "ui/windows/window_manager.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <span>
 #include <thread>
 
 namespace mj {
@@ -76,6 +80,8 @@ constexpr Millis kSettle = 5s;
 /// of the wall left; of these many hands, one gets there.
 constexpr int kLateWallPart = 3;
 constexpr int kHandsToLateWall = 50;
+/// The slowest frames that a profile prints.
+constexpr int kProfiledFrames = 8;
 constexpr int kFloorSprites = 300;
 constexpr Size kFloorSprite{50, 64};
 
@@ -136,6 +142,35 @@ std::pair<Sprite, Sprite> floorSprites() {
     return {spriteOf(std::move(background)), spriteOf(std::move(small))};
 }
 
+/// What one frame of a hand spent, for the profile of the slowest.
+struct FrameCost {
+    int index = 0;
+    double own = 0;
+    double timers = 0;
+    double record = 0;
+    double batching = 0;
+    TextureWork work;
+    /// What happened in this frame, or the last thing that did and how many frames ago.
+    std::string event;
+};
+
+void printProfile(std::string_view set, std::vector<FrameCost> frames) {
+    const auto count = std::min<std::size_t>(frames.size(), kProfiledFrames);
+    std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(count),
+                              [](const FrameCost& a, const FrameCost& b) { return a.own > b.own; });
+    for (const FrameCost& frame : std::span(frames).first(count)) {
+        const TextureWork& work = frame.work;
+        const double placing = millis(work.uploads + work.scans + work.copies + work.renewals);
+        fmt::print("frames.{} {:.2f} ms: timers {:.2f}, record {:.2f}, batching {:.2f} (uploads {:.2f} of {}, scans "
+                   "{:.2f}, copies {:.2f} of {}, renewals {:.2f}, rest {:.2f}), other {:.2f}; frame {}, {}\n",
+                   set, frame.own, frame.timers, frame.record, frame.batching, millis(work.uploads), work.uploaded,
+                   millis(work.scans), millis(work.copies), work.copied, millis(work.renewals),
+                   frame.batching - placing, frame.own - frame.timers - frame.record - frame.batching, frame.index,
+                   frame.event);
+    }
+    std::fflush(stdout);
+}
+
 class Bench {
 public:
     Bench(Window& window, Audio& audio, Extent extent)
@@ -146,6 +181,8 @@ public:
     void breakDownLobby();
     /// Reaches a late table of these rules and repeats its scene frame.
     void profileScene(GameType rules, int frames);
+    /// The slowest frame of a hand at the tables of these rule sets (all when none), and the profile of its frames.
+    void profile(const std::optional<std::string>& set);
 
 private:
     struct Frame {
@@ -184,8 +221,8 @@ private:
     /// Sits down at a table of these rules, measures it, and goes back to the lobby.
     Table measureTable(GameType rules, double floor);
     void reachLateTable(GameType rules);
-    /// Our own work in the slowest frame of a hand, from its deal to the next one.
-    double worstFrame();
+    /// Our own work in the slowest frame of a hand, from its deal to the next one; what each frame spent, if asked.
+    double worstFrame(std::vector<FrameCost>* frames = nullptr);
     double medianHand();
     /// The memory and what lives between hands, over many of them.
     void measureGrowth();
@@ -349,20 +386,67 @@ Bench::Table Bench::measureTable(GameType rules, double floor) {
     return table;
 }
 
-double Bench::worstFrame() {
+void Bench::profile(const std::optional<std::string>& set) {
+    startToLobby();
+    m_display.setDrawing(false);
+    m_rig.run(3s);
+    bool found = false;
+    for (const GameType rules : playedRuleSets(m_rig.server)) {
+        const std::string tag(GameTagImageTb(rules));
+        if (set && *set != tag) continue;
+        found = true;
+        reachLateTable(rules);
+        m_display.setDrawing(false);
+        finishHand();
+        nextHand();
+        std::vector<FrameCost> frames;
+        print(fmt::format("worst_frame_ms.{}", tag), worstFrame(&frames), "ms");
+        printProfile(tag, std::move(frames));
+        if (!m_rig.leaveTable()) throw std::runtime_error("the lobby is out of reach from the table");
+    }
+    if (!found) throw std::runtime_error(fmt::format("no rule set {} is played", set.value_or("")));
+}
+
+double Bench::worstFrame(std::vector<FrameCost>* frames) {
     double worst = 0;
     int lastDrawn = engine().framesDrawn();
-    const auto measure = [&] {
+    std::string lastEvent = "the deal";
+    int sinceEvent = 0;
+    const auto measure = [&](std::vector<std::string> events) {
         // The driver's share of a frame that was drawn is not ours.
         const int drawn = engine().framesDrawn();
+        const bool wasDrawn = drawn != lastDrawn;
         FineMillis own = m_rig.gameTime();
-        if (drawn != lastDrawn) own -= m_display.presentTime() - m_display.batchingTime();
+        if (wasDrawn) own -= m_display.presentTime() - m_display.batchingTime();
         lastDrawn = drawn;
         worst = std::max(worst, millis(own));
+        if (!frames) return;
+        FrameCost cost{.index = static_cast<int>(frames->size()),
+                       .own = millis(own),
+                       .timers = millis(engine().lastFrameTimes().timers)};
+        if (wasDrawn) {
+            cost.record = millis(engine().lastFrameTimes().record);
+            cost.batching = millis(m_display.batchingTime());
+            cost.work = m_display.textureWork();
+            if (cost.work.renewed) events.emplace_back("sheets renewed");
+        }
+        if (events.empty()) {
+            cost.event = fmt::format("{} frames after {}", ++sinceEvent, lastEvent);
+        } else {
+            cost.event = fmt::format("{}", fmt::join(events, ", "));
+            lastEvent = cost.event;
+            sinceEvent = 0;
+        }
+        frames->push_back(std::move(cost));
     };
     const Step step = [&] {
+        const bool playing = BenchRig::playing();
+        const bool result = BenchRig::resultShown();
         m_rig.runFrame(BenchRig::kFrame);
-        measure();
+        std::vector<std::string> events;
+        if (playing != BenchRig::playing()) events.emplace_back(playing ? "hand over" : "deal");
+        if (result != BenchRig::resultShown()) events.emplace_back(result ? "result closed" : "result shown");
+        measure(std::move(events));
     };
     m_display.setDrawing(m_extent.wholeHandDrawn);
     playOut(step);
@@ -529,8 +613,9 @@ Bench::Census Bench::census() {
 
 int main(int argc, char** argv) try {
     using namespace mj;
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const bool quick = arguments == std::vector<std::string>{"--quick"};
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool quick = !arguments.empty() && arguments.front() == "--quick";
+    if (quick) arguments.erase(arguments.begin());
     const bool breakdown = arguments == std::vector<std::string>{"--breakdown", "lobby"};
     // The rule set and the number of frames that `--repeat-scene` was given.
     std::optional<std::pair<GameType, int>> repeated;
@@ -545,8 +630,14 @@ int main(int argc, char** argv) try {
             repeated.emplace(*type, frames);
         }
     }
-    if (!arguments.empty() && !quick && !breakdown && !repeated) {
-        std::cerr << "usage: mahjong-bench [--quick | --breakdown lobby | --repeat-scene SET FRAMES]\n";
+    // The rule set that `--frames` was given, or none for every one.
+    std::optional<std::optional<std::string>> frames;
+    if (arguments.size() == 2 && arguments[0] == "--frames") {
+        frames = arguments[1] == "all" ? std::nullopt : std::optional{arguments[1]};
+    }
+    if (!arguments.empty() && !breakdown && !repeated && !frames) {
+        std::cerr
+            << "usage: mahjong-bench [--quick] [--breakdown lobby | --repeat-scene SET FRAMES | --frames SET|all]\n";
         return 2;
     }
     bool failed = false;
@@ -563,6 +654,8 @@ int main(int argc, char** argv) try {
         bench.breakDownLobby();
     } else if (repeated) {
         bench.profileScene(repeated->first, repeated->second);
+    } else if (frames) {
+        bench.profile(*frames);
     } else {
         bench.run();
     }

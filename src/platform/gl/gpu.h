@@ -32,6 +32,8 @@ public:
     /// While on, each frame keeps the figures of its draw calls, paintings' included, for `breakdown`.
     void keepBreakdown(bool keep) { m_keepBreakdown = keep; }
     const std::vector<DrawCallFigures>& breakdown() const { return m_breakdown; }
+    /// Of the last frame: what went into `batchingTime` for getting pixels onto the GPU.
+    const TextureWork& textureWork() const { return m_textures.lastWork(); }
     /// Returns when every GL command given so far has been carried out.
     static void finish();
 

@@ -54,6 +54,21 @@ Bitmap withBorder(const Bitmap& bitmap) {
     return bordered;
 }
 
+using WorkClock = std::chrono::steady_clock;
+
+/// Adds the time from its making to its end to a count.
+class Timing {
+public:
+    explicit Timing(TextureWork::Duration& into) : m_into(into) {}
+    ~Timing() { m_into += WorkClock::now() - m_started; }
+    Timing(const Timing&) = delete;
+    Timing& operator=(const Timing&) = delete;
+
+private:
+    TextureWork::Duration& m_into;
+    WorkClock::time_point m_started = WorkClock::now();
+};
+
 /// Tells a texture that the GPU no longer holds its pixels.
 void tellDropped(const std::weak_ptr<const Texture>& source) {
     if (const auto texture = source.lock(); texture && texture->dropped) {
@@ -513,7 +528,13 @@ void TextureStore::endFrame() {
     }
     // What was let go of meanwhile may have been the last.
     forgetLastPlaced();
+    m_work.renewed = m_sheetsJustRenewed;
+    m_lastWork = std::exchange(m_work, {});
     ++m_frame;
+}
+
+TextureWork::Duration& TextureStore::account(TextureWork::Duration TextureWork::*kind) {
+    return m_sheetsJustRenewed ? m_work.renewals : m_work.*kind;
 }
 
 std::size_t TextureStore::textureCount() const {
@@ -531,6 +552,8 @@ TextureStore::Resident TextureStore::upload(const Texture& texture) {
         m_painter(*texture.painting, *resident.placement.texture);
         return resident;
     }
+    ++m_work.uploaded;
+    std::optional<Timing> uploading(std::in_place, account(&TextureWork::uploads));
     Bitmap bitmap = texture.load();
     while (std::max(bitmap.size.width, bitmap.size.height) > m_largestSide) {
         bitmap = bitmap.halved();
@@ -540,11 +563,14 @@ TextureStore::Resident TextureStore::upload(const Texture& texture) {
     }
     resident.onSheet = bitmap.size.width <= kLargestOnSheet.width && bitmap.size.height <= kLargestOnSheet.height;
     if (resident.onSheet) {
+        uploading.reset();
         resident.placement = addToSheet(bitmap);
         resident.sheetArea =
             static_cast<std::size_t>(bitmap.size.width + 2) * static_cast<std::size_t>(bitmap.size.height + 2);
     } else {
         resident.placement.texture = std::make_shared<GlTexture>(bitmap.size, bitmap.pixels.data());
+        uploading.reset();
+        const Timing scanning(account(&TextureWork::scans));
         resident.placement.opaque = bitmap.opaque();
         if (!resident.placement.opaque) {
             resident.coverage = Coverage(bitmap);
@@ -554,8 +580,11 @@ TextureStore::Resident TextureStore::upload(const Texture& texture) {
 }
 
 Placement TextureStore::addToSheet(const Bitmap& bitmap) {
+    std::optional<Timing> bordering(std::in_place, account(&TextureWork::uploads));
     const Bitmap bordered = withBorder(bitmap);
+    bordering.reset();
     Shelf& shelf = shelfFor(bordered.size);
+    const Timing writing(account(&TextureWork::uploads));
     shelf.sheet->write(bordered, shelf.x, shelf.y);
     const Vec2 corner{static_cast<float>(shelf.x + 1), static_cast<float>(shelf.y + 1)};
     shelf.x += bordered.size.width;
@@ -565,6 +594,8 @@ Placement TextureStore::addToSheet(const Bitmap& bitmap) {
 Placement TextureStore::copyToSheet(const Placement& whole, const std::array<int, 4>& texels) {
     const auto [left, top, width, height] = texels;
     Shelf& shelf = shelfFor({width, height});
+    ++m_work.copied;
+    const Timing copying(account(&TextureWork::copies));
     shelf.sheet->copy(*whole.texture, left, top, {width, height}, shelf.x, shelf.y);
     // Maps the whole texture's coordinates, so that those of the vertices stay as they are.
     const Vec2 origin{static_cast<float>(shelf.x - left), static_cast<float>(shelf.y - top)};
@@ -588,6 +619,7 @@ TextureStore::Shelf& TextureStore::shelfFor(PixelSize size) {
     ++m_sheetCount;
     std::shared_ptr<GlTexture> sheet;
     if (m_spareSheets.empty()) {
+        const Timing making(m_work.renewals);
         sheet = std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide});
     } else {
         sheet = std::move(m_spareSheets.back());

@@ -6,6 +6,7 @@
 #include "platform/texture.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,6 +92,24 @@ struct Placement {
     Vec2 map(Vec2 uv) const { return {region.x + uv.x * region.width, region.y + uv.y * region.height}; }
 };
 
+/// What a frame spent on getting pixels onto the GPU, for profiles.
+struct TextureWork {
+    using Duration = std::chrono::duration<double, std::milli>;
+
+    /// Giving textures and whole small pictures to the GPU, reading pixels that nothing read ahead included.
+    Duration uploads{};
+    /// Looking at their pixels for opacity and for what shows.
+    Duration scans{};
+    /// Copying parts of pages onto the sheets.
+    Duration copies{};
+    /// Making sheets, and filling renewed ones again with what the frame shows.
+    Duration renewals{};
+    int uploaded = 0;
+    int copied = 0;
+    /// The sheets were let go of once the frame was drawn, to be filled again by the next.
+    bool renewed = false;
+};
+
 /// A quad as drawn from a page: how it shows and where its texels are.
 struct PlacedQuad {
     const QuadCut& cut;
@@ -130,6 +149,8 @@ public:
     void endFrame();
     /// GL textures held, sheets included.
     std::size_t textureCount() const;
+    /// Of the last frame that `endFrame` ended.
+    const TextureWork& lastWork() const { return m_lastWork; }
 
 private:
     struct Part {
@@ -205,6 +226,8 @@ private:
     /// Counts what the frame draws from the sheets, once a frame for each thing.
     void drawnFromSheet(const Placement& placement, std::size_t area);
     void renewSheets();
+    /// Where work of the given kind is counted: a renewed sheet's refill is the renewal's.
+    TextureWork::Duration& account(TextureWork::Duration TextureWork::*kind);
 
     Painter m_painter;
     std::shared_ptr<const Texture> m_white;
@@ -227,6 +250,8 @@ private:
     std::uint64_t m_gatheringPause;
     std::uint64_t m_frame = 0;
     unsigned m_releasesSeen = Texture::releaseRequests();
+    TextureWork m_work;
+    TextureWork m_lastWork;
 };
 
 } // namespace mj
