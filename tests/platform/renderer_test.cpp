@@ -327,6 +327,87 @@ TEST(TextureStore, GathersOntoOneSheetWhatAFrameDrawsFromSeveral) {
     EXPECT_EQ(gathered, together);
 }
 
+/// Sixteen of these fill a sheet.
+std::shared_ptr<const Texture> quarterRow(Color color = kRed) {
+    const Bitmap bitmap = Bitmap::filled({1000, 250}, color);
+    return std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }});
+}
+
+constexpr std::size_t kSheetBytes = std::size_t{2048} * 2048 * sizeof(Color);
+
+TEST(TextureStore, AFrameThatFillsTheSheetsMakesNoneAndTheNextPlacesItOnTheRenewedOnes) {
+    offscreenGpu();
+    TextureStore store([](const DrawList&, const GlTexture&) {});
+    std::vector<std::shared_ptr<const Texture>> shown(32, nullptr);
+    std::ranges::generate(shown, [] { return quarterRow(); });
+    for (const auto& texture : shown) {
+        store.place(texture);
+    }
+    store.endFrame();
+    EXPECT_EQ(store.place(shown.front()).texture->size(), (PixelSize{2048, 2048}));
+
+    // A part of a page would be copied onto a sheet, and a small picture placed on one, but both are full.
+    const Bitmap pageBitmap = Bitmap::filled({1200, 300}, kGreen);
+    const auto page = std::make_shared<const Texture>(Texture{[pageBitmap] { return pageBitmap; }});
+    const auto late = quarterRow(kBlue);
+    const std::size_t before = GlTexture::totalBytes();
+    {
+        const Placement pagePart = store.place(page, {0.1F, 0.1F, 0.1F, 0.1F});
+        const Placement small = store.place(late);
+        EXPECT_LT(GlTexture::totalBytes() - before, kSheetBytes) << "no sheet is made";
+        EXPECT_EQ(pagePart.texture, store.place(page).texture) << "the part is drawn from its page";
+        EXPECT_EQ(small.texture->size(), (PixelSize{1000, 250}));
+        EXPECT_EQ(small.region, (Rect{0, 0, 1, 1}));
+        EXPECT_TRUE(store.keepsWhole(late));
+    }
+    store.endFrame();
+    EXPECT_TRUE(store.lastWork().renewed);
+
+    const Placement renewed = store.place(late);
+    const Placement renewedPart = store.place(page, {0.1F, 0.1F, 0.1F, 0.1F});
+    EXPECT_EQ(renewed.texture->size(), (PixelSize{2048, 2048}));
+    EXPECT_EQ(renewedPart.texture, renewed.texture);
+    store.endFrame();
+    EXPECT_GT(store.lastWork().renewals.count(), 0);
+    EXPECT_LE(GlTexture::totalBytes(), before + pageBitmap.pixels.size() * sizeof(Color)) << "the spares were filled";
+}
+
+TEST(TextureStore, AQuietFrameMakesTheSpareSheetThatANearlyFullOneWillWant) {
+    offscreenGpu();
+    TextureStore store([](const DrawList&, const GlTexture&) {});
+    std::vector<std::shared_ptr<const Texture>> shown(12, nullptr);
+    std::ranges::generate(shown, [] { return quarterRow(); });
+    const auto drawShown = [&] {
+        for (const auto& texture : shown) {
+            store.place(texture);
+        }
+    };
+    // Three quarters of the sheet fill in a busy frame, which makes no spare.
+    drawShown();
+    std::size_t held = GlTexture::totalBytes();
+    store.endFrame();
+    EXPECT_EQ(GlTexture::totalBytes(), held);
+    EXPECT_EQ(store.lastWork().ahead.count(), 0);
+
+    drawShown();
+    store.endFrame();
+    EXPECT_EQ(GlTexture::totalBytes(), held + kSheetBytes);
+    EXPECT_GT(store.lastWork().ahead.count(), 0);
+    EXPECT_EQ(store.lastWork().ahead, store.lastWork().renewals);
+
+    // The frame that fills the sheet and begins the next takes the spare.
+    held = GlTexture::totalBytes();
+    for (int more = 0; more < 6; ++more) {
+        shown.push_back(quarterRow());
+    }
+    drawShown();
+    EXPECT_NE(store.place(shown.back()).texture, store.place(shown.front()).texture);
+    EXPECT_EQ(GlTexture::totalBytes(), held);
+    store.endFrame();
+    EXPECT_EQ(store.lastWork().renewals.count(), 0);
+    EXPECT_EQ(store.lastWork().ahead.count(), 0) << "both sheets are in use: there is room for no more";
+}
+
 TEST(TextureStore, LetsGoOfWhatTheFrameAfterAReleaseDoesNotDrawAndSaysSo) {
     offscreenGpu();
     TextureStore store([](const DrawList&, const GlTexture&) {});

@@ -167,6 +167,8 @@ void Gpu::drawFrame(const DrawList& list, const Target& target) {
     draw(covered ? m_shown : list, target);
     m_batchingTime += hidden;
     m_textures.endFrame();
+    // What the textures did meanwhile for frames to come is as much batching as what they did for this one.
+    m_batchingTime += m_textures.lastWork().ahead;
 }
 
 void Gpu::draw(const DrawList& list, const Target& target) {

@@ -22,6 +22,10 @@ constexpr std::uint64_t kFirstGatheringPause = 60;
 /// Larger pictures get a texture of their own.
 constexpr PixelSize kLargestOnSheet{1024, 256};
 constexpr int kShelfStep = 8;
+/// Once the last sheet is filled this far down, a spare is made for when it is full.
+constexpr int kSpareWantedAt = kSheetSide * 3 / 4;
+/// A frame whose texture work took no longer than this may make a spare sheet after it.
+constexpr std::chrono::duration<double, std::milli> kQuietFrameWork{1};
 /// For the textures beside the sheets.
 constexpr std::size_t kBudgetBytes = std::size_t{64} << 20U;
 /// Quads kept for a texture, which a clip that moves over a picture could otherwise make without end.
@@ -382,14 +386,21 @@ TextureStore::Part* TextureStore::partOf(Resident& resident, const Rect& part) {
     const auto right = static_cast<int>(std::ceil(part.right() * static_cast<float>(size.width))) + 1;
     const auto bottom = static_cast<int>(std::ceil(part.bottom() * static_cast<float>(size.height))) + 1;
     const bool inside = left >= 0 && top >= 0 && right <= size.width && bottom <= size.height;
-    if (resident.onSheet || !inside || right - left > kLargestOnSheet.width || bottom - top > kLargestOnSheet.height) {
+    if (resident.onSheet || resident.overflow || !inside || right - left > kLargestOnSheet.width ||
+        bottom - top > kLargestOnSheet.height) {
         return nullptr;
     }
     const std::array<int, 4> texels{left, top, right - left, bottom - top};
     auto [found, added] = resident.parts.try_emplace(texels);
     Part& copy = found->second;
     if (added) {
-        copy.placement = copyToSheet(whole, texels);
+        auto copied = copyToSheet(whole, texels);
+        if (!copied) {
+            // Drawn from the picture itself until the renewed sheets have room.
+            resident.parts.erase(found);
+            return nullptr;
+        }
+        copy.placement = *std::move(copied);
         copy.area = static_cast<std::size_t>(texels[2]) * static_cast<std::size_t>(texels[3]);
         copy.lastFrame = m_frame - 1;
     }
@@ -450,10 +461,12 @@ PlacedQuad TextureStore::placeQuad(const std::shared_ptr<const Texture>& texture
 
 bool TextureStore::keepsWhole(const std::shared_ptr<const Texture>& texture) const {
     if (texture && texture.get() == m_lastPlaced) {
-        return m_lastResident->onSheet || !m_lastResident->placement.texture || texture->painting;
+        return m_lastResident->onSheet || m_lastResident->overflow || !m_lastResident->placement.texture ||
+               texture->painting;
     }
     const auto found = texture ? m_residents.find(texture.get()) : m_residents.end();
-    return found == m_residents.end() || found->second.onSheet || !found->second.placement.texture || texture->painting;
+    return found == m_residents.end() || found->second.onSheet || found->second.overflow ||
+           !found->second.placement.texture || texture->painting;
 }
 
 std::vector<Edges> TextureStore::opaqueParts(const Texture* texture, const Rect& part) {
@@ -529,6 +542,7 @@ void TextureStore::endFrame() {
     // What was let go of meanwhile may have been the last.
     forgetLastPlaced();
     m_work.renewed = m_sheetsJustRenewed;
+    makeSpareAhead();
     m_lastWork = std::exchange(m_work, {});
     ++m_frame;
 }
@@ -564,9 +578,17 @@ TextureStore::Resident TextureStore::upload(const Texture& texture) {
     resident.onSheet = bitmap.size.width <= kLargestOnSheet.width && bitmap.size.height <= kLargestOnSheet.height;
     if (resident.onSheet) {
         uploading.reset();
-        resident.placement = addToSheet(bitmap);
-        resident.sheetArea =
-            static_cast<std::size_t>(bitmap.size.width + 2) * static_cast<std::size_t>(bitmap.size.height + 2);
+        if (auto placed = addToSheet(bitmap)) {
+            resident.placement = *std::move(placed);
+            resident.sheetArea =
+                static_cast<std::size_t>(bitmap.size.width + 2) * static_cast<std::size_t>(bitmap.size.height + 2);
+            return resident;
+        }
+        // A small texture of its own is quickly made, unlike a sheet.
+        resident.onSheet = false;
+        resident.overflow = true;
+        const Timing making(account(&TextureWork::uploads));
+        resident.placement.texture = std::make_shared<GlTexture>(bitmap.size, bitmap.pixels.data());
     } else {
         resident.placement.texture = std::make_shared<GlTexture>(bitmap.size, bitmap.pixels.data());
         uploading.reset();
@@ -579,42 +601,57 @@ TextureStore::Resident TextureStore::upload(const Texture& texture) {
     return resident;
 }
 
-Placement TextureStore::addToSheet(const Bitmap& bitmap) {
+std::optional<Placement> TextureStore::addToSheet(const Bitmap& bitmap) {
     std::optional<Timing> bordering(std::in_place, account(&TextureWork::uploads));
     const Bitmap bordered = withBorder(bitmap);
     bordering.reset();
-    Shelf& shelf = shelfFor(bordered.size);
+    Shelf* room = shelfFor(bordered.size);
+    if (!room) {
+        return std::nullopt;
+    }
+    Shelf& shelf = *room;
     const Timing writing(account(&TextureWork::uploads));
     shelf.sheet->write(bordered, shelf.x, shelf.y);
     const Vec2 corner{static_cast<float>(shelf.x + 1), static_cast<float>(shelf.y + 1)};
     shelf.x += bordered.size.width;
-    return {shelf.sheet, Rect::at(corner / kSheetSide, bitmap.size.toSize() / kSheetSide)};
+    return Placement{shelf.sheet, Rect::at(corner / kSheetSide, bitmap.size.toSize() / kSheetSide)};
 }
 
-Placement TextureStore::copyToSheet(const Placement& whole, const std::array<int, 4>& texels) {
+std::optional<Placement> TextureStore::copyToSheet(const Placement& whole, const std::array<int, 4>& texels) {
     const auto [left, top, width, height] = texels;
-    Shelf& shelf = shelfFor({width, height});
+    Shelf* room = shelfFor({width, height});
+    if (!room) {
+        return std::nullopt;
+    }
+    Shelf& shelf = *room;
     ++m_work.copied;
     const Timing copying(account(&TextureWork::copies));
     shelf.sheet->copy(*whole.texture, left, top, {width, height}, shelf.x, shelf.y);
     // Maps the whole texture's coordinates, so that those of the vertices stay as they are.
     const Vec2 origin{static_cast<float>(shelf.x - left), static_cast<float>(shelf.y - top)};
     shelf.x += width;
-    return {shelf.sheet, Rect::at(origin / kSheetSide, whole.texture->size().toSize() / kSheetSide), whole.opaque};
+    return Placement{shelf.sheet, Rect::at(origin / kSheetSide, whole.texture->size().toSize() / kSheetSide),
+                     whole.opaque};
 }
 
-TextureStore::Shelf& TextureStore::shelfFor(PixelSize size) {
+TextureStore::Shelf* TextureStore::shelfFor(PixelSize size) {
     const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : m_shelves) {
         if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.x + size.width <= kSheetSide) {
-            return shelf;
+            return &shelf;
         }
     }
     if (!m_shelves.empty()) {
         const Shelf last = m_shelves.back();
         if (last.y + last.height + height <= kSheetSide) {
-            return m_shelves.emplace_back(Shelf{last.sheet, 0, last.y + last.height, height});
+            return &m_shelves.emplace_back(Shelf{last.sheet, 0, last.y + last.height, height});
         }
+    }
+    // A frame that would go past the limit renews the sheets once it ends, and so gets no new one: what it cannot fit
+    // is drawn from its own texture meanwhile. Only the frame that fills renewed sheets may need more than before.
+    if (m_sheetCount >= m_sheetLimit && !m_sheetsJustRenewed) {
+        m_overflowed = true;
+        return nullptr;
     }
     ++m_sheetCount;
     std::shared_ptr<GlTexture> sheet;
@@ -625,7 +662,7 @@ TextureStore::Shelf& TextureStore::shelfFor(PixelSize size) {
         sheet = std::move(m_spareSheets.back());
         m_spareSheets.pop_back();
     }
-    return m_shelves.emplace_back(Shelf{std::move(sheet), 0, 0, height});
+    return &m_shelves.emplace_back(Shelf{std::move(sheet), 0, 0, height});
 }
 
 void TextureStore::dropOverBudget() {
@@ -666,22 +703,39 @@ void TextureStore::renewSheets() {
     if (std::exchange(m_sheetsJustRenewed, false)) {
         // Room to spare beyond what a single frame needs, or they would be renewed again and again.
         m_sheetLimit = std::max(kUsualSheetLimit, m_sheetCount + 1);
-        m_spareSheets.clear();
-    } else if (m_sheetCount > m_sheetLimit || scattered) {
-        if (m_sheetCount <= m_sheetLimit) {
+        // The spares wait for the sheets in use to fill, as long as no more sheets are held than usual.
+        m_spareSheets.resize(
+            std::min(m_spareSheets.size(), kUsualSheetLimit - std::min(kUsualSheetLimit, m_sheetCount)));
+    } else if (m_sheetCount > m_sheetLimit || scattered || m_overflowed) {
+        if (m_sheetCount <= m_sheetLimit && !m_overflowed) {
             m_nextGathering = m_frame + m_gatheringPause;
             m_gatheringPause *= 2;
         }
         dropSheets();
     }
+    m_overflowed = false;
+}
+
+void TextureStore::makeSpareAhead() {
+    if (!m_spareSheets.empty() || m_shelves.empty() || m_sheetCount >= m_sheetLimit || m_sheetsJustRenewed ||
+        m_shelves.back().y + m_shelves.back().height < kSpareWantedAt ||
+        m_work.uploads + m_work.scans + m_work.copies + m_work.renewals > kQuietFrameWork) {
+        return;
+    }
+    const auto started = WorkClock::now();
+    m_spareSheets.push_back(std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide}));
+    const TextureWork::Duration taken = WorkClock::now() - started;
+    m_work.renewals += taken;
+    m_work.ahead += taken;
 }
 
 void TextureStore::dropSheets() {
     std::erase_if(m_residents, [](const auto& entry) {
-        if (entry.second.onSheet) {
+        const bool sheetBound = entry.second.onSheet || entry.second.overflow;
+        if (sheetBound) {
             tellDropped(entry.second.source);
         }
-        return entry.second.onSheet;
+        return sheetBound;
     });
     for (auto& [texture, resident] : m_residents) {
         resident.quads.clear();

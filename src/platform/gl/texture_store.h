@@ -104,6 +104,8 @@ struct TextureWork {
     Duration copies{};
     /// Making sheets, and filling renewed ones again with what the frame shows.
     Duration renewals{};
+    /// The part of these that was done for frames to come, once the frame was drawn.
+    Duration ahead{};
     int uploaded = 0;
     int copied = 0;
     /// The sheets were let go of once the frame was drawn, to be filled again by the next.
@@ -182,6 +184,9 @@ private:
         std::weak_ptr<const Texture> source;
         Placement placement;
         bool onSheet = false;
+        /// Meant for a sheet but given a texture of its own for now, as the sheets were full; placed on one again once
+        /// they are renewed.
+        bool overflow = false;
         std::uint64_t lastFrame = 0;
         /// Its texels on a sheet, border included.
         std::size_t sheetArea = 0;
@@ -215,9 +220,11 @@ private:
         m_lastPlaced = nullptr;
         m_lastResident = nullptr;
     }
-    Placement addToSheet(const Bitmap& bitmap);
-    Placement copyToSheet(const Placement& whole, const std::array<int, 4>& texels);
-    Shelf& shelfFor(PixelSize size);
+    /// None when there is no room.
+    std::optional<Placement> addToSheet(const Bitmap& bitmap);
+    std::optional<Placement> copyToSheet(const Placement& whole, const std::array<int, 4>& texels);
+    /// None when the sheets are full and the frame may not make another: the sheets are renewed once it ends.
+    Shelf* shelfFor(PixelSize size);
     void dropOverBudget();
     /// What the sheets hold, which the next frame copies onto new ones.
     void dropSheets();
@@ -226,6 +233,9 @@ private:
     /// Counts what the frame draws from the sheets, once a frame for each thing.
     void drawnFromSheet(const Placement& placement, std::size_t area);
     void renewSheets();
+    /// Makes the sheet that those in use will soon want, after a frame that had little else to do, so that the frame
+    /// that fills them need not make one.
+    void makeSpareAhead();
     /// Where work of the given kind is counted: a renewed sheet's refill is the renewal's.
     TextureWork::Duration& account(TextureWork::Duration TextureWork::*kind);
 
@@ -237,11 +247,14 @@ private:
     const Texture* m_lastPlaced = nullptr;
     Resident* m_lastResident = nullptr;
     std::vector<Shelf> m_shelves;
-    /// Sheets whose pictures were all dropped, to be filled again.
+    /// Sheets whose pictures were all dropped, to be filled again. Making a sheet takes long, so they are kept, up to
+    /// the usual number of sheets, until the sheets in use want them.
     std::vector<std::shared_ptr<GlTexture>> m_spareSheets;
     std::size_t m_sheetCount = 0;
     std::size_t m_sheetLimit;
     bool m_sheetsJustRenewed = false;
+    /// Something did not fit onto the sheets this frame.
+    bool m_overflowed = false;
     /// The sheets that the frame draws from, and how many of their texels it shows.
     std::vector<const GlTexture*> m_drawnSheets;
     std::size_t m_drawnArea = 0;
