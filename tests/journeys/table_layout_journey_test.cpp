@@ -332,6 +332,18 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
         for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards({});
     }
 
+    // At the hand's end each seat's kind of win or loss shows whole on the screen.
+    for (const LocalSeat seat : kLocalSeats) {
+        viewAt(seat).onGameOver(HuType::DealtIn);
+        Image* mark = viewAt(seat).huImage();
+        ASSERT_NE(mark, nullptr);
+        for (const Shown& each : shownBelow(*mark)) {
+            EXPECT_GE(each.rect.x, -kRim) << each.path << " " << describe(each.rect);
+            EXPECT_LE(each.rect.right(), screen.width + kRim) << each.path << " " << describe(each.rect);
+        }
+        viewAt(seat).clearTableForGame();
+    }
+
     // Sichuan: the player's choice of the suit to lack leaves the clock's count in sight, and every head.
     if (type == GameType::SCXLMJ || type == GameType::SCXZMJ) {
         auto& mine = dynamic_cast<ScPlayer&>(seatAt(SEAT_1));

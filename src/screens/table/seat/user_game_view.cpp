@@ -268,7 +268,10 @@ void UserGameView::onGameOver(HuType huType) {
     const auto at = getHuImgPos();
     if (!at) return;
     auto& image = m_infoView->add<Image>(file);
-    image.setPos(*at);
+    // The right seat's mark starts left of its head and would run past the screen's edge on a narrow screen.
+    const TableScreen screen = TableScreen::current();
+    const float last = std::max(screen.left(), screen.right() - image.getSize().width);
+    image.setPos(std::clamp(at->x, screen.left(), last), at->y);
     m_imgHu = image;
 }
 
