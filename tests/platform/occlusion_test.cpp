@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace mj {
 namespace {
@@ -129,7 +130,7 @@ TEST(Occlusion, AQuadBeneathAnOpaqueOneIsLeftOutOrCutAndBeneathAnyOtherKept) {
         renderer.fillRect(beneath, {}, {.tint = Tint::of(kRed)});
         test.above(renderer);
         DrawList shown;
-        const bool changed = hideCovered(renderer.list(), allOpaque, {}, shown);
+        const bool changed = hideCovered(renderer.list(), {.opaqueParts = allOpaque}, shown);
         EXPECT_EQ(changed, test.left != std::vector{whole}) << test.name;
         EXPECT_EQ(quadsOf(changed ? shown : renderer.list(), kRed), test.left) << test.name;
     }
@@ -141,7 +142,7 @@ TEST(Occlusion, AQuadThatIsCutStillHidesWhatLiesBeneathIt) {
     renderer.fillRect({0, 0, 100, 100}, {}, {.tint = Tint::of(kBlue)});
     renderer.fillRect({0, 0, 100, 45}, {}, {.tint = Tint::of(kGreen)});
     DrawList shown;
-    ASSERT_TRUE(hideCovered(renderer.list(), allOpaque, {}, shown));
+    ASSERT_TRUE(hideCovered(renderer.list(), {.opaqueParts = allOpaque}, shown));
     EXPECT_TRUE(quadsOf(shown, kRed).empty());
     EXPECT_EQ(quadsOf(shown, kBlue), (std::vector<Edges>{{0, 45, 100, 100}}));
 }
@@ -209,7 +210,7 @@ TEST(Occlusion, FlatLayersRightOneOverTheOtherAreDrawnAsOne) {
         Renderer renderer(kLarge, {300, 300});
         test.layers(renderer);
         DrawList shown;
-        const bool changed = hideCovered(renderer.list(), allOpaque, flatWhite, shown);
+        const bool changed = hideCovered(renderer.list(), {.opaqueParts = allOpaque, .flatColour = flatWhite}, shown);
         const DrawList& drawn = changed ? shown : renderer.list();
         EXPECT_EQ(drawn.vertices.size() / 6, test.quadsLeft) << test.name;
     }
@@ -222,7 +223,7 @@ TEST(Occlusion, WhatIsWrittenToTheStencilStays) {
     renderer.popMask();
     renderer.fillRect({0, 0, 100, 100}, {}, {.tint = Tint::of(kGreen)});
     DrawList shown;
-    ASSERT_TRUE(hideCovered(renderer.list(), allOpaque, {}, shown));
+    ASSERT_TRUE(hideCovered(renderer.list(), {.opaqueParts = allOpaque}, shown));
     EXPECT_TRUE(quadsOf(shown, kBlue).empty());
     // The mask's shape and its removal stay, or the count of masks over each pixel would change.
     EXPECT_EQ(shown.vertices.size(), renderer.list().vertices.size() - 6);
@@ -291,7 +292,13 @@ TEST(Occlusion, CutsLeaveThePixelsAsTheyWere) {
         Renderer renderer(kScene, {200, 150});
         scene(renderer);
         DrawList shown;
-        ASSERT_TRUE(hideCovered(renderer.list(), allOpaque, {}, shown));
+        // On a grid the cuts move outwards beneath the hiders, or are not made.
+        const bool onGrid = filter == kFilterNearest;
+        const PictureFacts facts{
+            .opaqueParts = allOpaque, .cutGrid = [onGrid](const Texture* texture) {
+                return std::optional(onGrid && texture ? CutGrid{{0.125F, 0.125F}, {1, 1}} : CutGrid{});
+            }};
+        ASSERT_TRUE(hideCovered(renderer.list(), facts, shown));
         EXPECT_GT(shown.vertices.size(), renderer.list().vertices.size()) << "the pictures are cut in bands";
         const Bitmap cut = renderOffscreen(shown);
         const Bitmap whole = drawnWhole(kScene, scene);
@@ -333,6 +340,44 @@ TEST(Occlusion, FlatLayersDrawnAsOneLookAsTheyDidButForRounding) {
         }
     }
     EXPECT_LE(most, 2);
+}
+
+TEST(Occlusion, APictureOfAPageMovingBeneathAHiderIsCutOnItsGrid) {
+    // Each part of a page that is drawn is copied onto a sheet: a cut that moved with the picture would make a copy a
+    // frame.
+    const Sprite part{.texture = std::make_shared<const Texture>(Texture{[] {
+                          return Bitmap::filled({1200, 300}, kRed);
+                      }}),
+                      .region = {100.0F / 1200, 20.0F / 300, 400.0F / 1200, 200.0F / 300},
+                      .size = {400, 200}};
+    const PictureFacts facts{.opaqueParts = allOpaque, .cutGrid = [](const Texture*) {
+                                 return std::optional(CutGrid{{32.0F / 1200, 32.0F / 300}, {0.5F, 0.8F}});
+                             }};
+    std::set<std::pair<float, float>> parts;
+    int cut = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        Renderer renderer({600, 400}, {600, 400});
+        renderer.fillRect({0, 0, 1, 1}, {}, {});
+        renderer.drawSprite(part, {400, 200}, Matrix::translation({50, -90 + 0.7F * static_cast<float>(frame)}));
+        renderer.fillRect({0, 0, 500, 100}, {}, {.tint = Tint::of(kGreen)});
+        DrawList shown;
+        if (!hideCovered(renderer.list(), facts, shown)) continue;
+        const auto& vertices = shown.vertices;
+        const auto picture = std::ranges::find_if(
+            vertices, [](const Vertex& vertex) { return vertex.color == kWhite && vertex.uv != Vec2{}; });
+        if (picture == vertices.end()) continue;
+        ++cut;
+        parts.insert({picture->uv.y, (picture + 5)->uv.y});
+    }
+    EXPECT_GT(cut, 100);
+    EXPECT_LE(parts.size(), 12U);
+
+    // A small one is left whole.
+    Renderer renderer({600, 400}, {600, 400});
+    renderer.drawSprite(part, {200, 100}, Matrix::translation({50, 50}));
+    renderer.fillRect({0, 0, 500, 100}, {}, {.tint = Tint::of(kGreen)});
+    DrawList shown;
+    EXPECT_FALSE(hideCovered(renderer.list(), facts, shown));
 }
 
 TEST(Occlusion, TheGpuLeavesOutWhatIsHidden) {

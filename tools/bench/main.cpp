@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <iostream>
 #include <span>
 #include <thread>
@@ -216,6 +217,8 @@ private:
     int idleFramesDrawn();
     /// The median of many floor frames.
     double measureFloor();
+    /// The processor time of all threads for one of many `frame`s, in milliseconds.
+    double processorTime(const std::function<void()>& frame);
     /// Draws `frame` once more, keeping what each draw call did, and prints it under `name`.
     void printBreakdown(std::string_view name, const std::function<void()>& frame);
     /// Sits down at a table of these rules, measures it, and goes back to the lobby.
@@ -294,10 +297,14 @@ void Bench::breakDownLobby() {
     m_rig.run(3s);
     m_display.setDrawing(true);
     const double floor = measureFloor();
+    // The processor time of all threads, the driver's included, is less at the mercy of other work on the machine.
+    const double floorCpu = processorTime([this] { floorFrame(); });
+    print("floor_frame_cpu_ms", floorCpu, "ms");
     printBreakdown("floor", [this] { floorFrame(); });
 
     const Frame lobby = medianFrame();
     print("lobby_frame_ratio", lobby.finished / floor, "x");
+    print("lobby_frame_cpu_ratio", processorTime([this] { sceneFrame(); }) / floorCpu, "x");
     printBreakdown("lobby", [this] { sceneFrame(); });
 
     // What a returning player sees, once the popups of the new player's lobby and the shade beneath them are gone.
@@ -310,7 +317,15 @@ void Bench::breakDownLobby() {
     m_display.setDrawing(true);
     const Frame returning = medianFrame();
     print("lobby_frame_ratio.returning", returning.finished / floor, "x");
+    print("lobby_frame_cpu_ratio.returning", processorTime([this] { sceneFrame(); }) / floorCpu, "x");
     printBreakdown("lobby.returning", [this] { sceneFrame(); });
+}
+
+double Bench::processorTime(const std::function<void()>& frame) {
+    for (int warmUp = 0; warmUp < kWarmUpFrames; ++warmUp) frame();
+    const std::clock_t started = std::clock();
+    for (int measured = 0; measured < m_extent.frames; ++measured) frame();
+    return 1000.0 * static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC / m_extent.frames;
 }
 
 double Bench::measureFloor() {

@@ -160,9 +160,18 @@ void Gpu::drawFrame(const DrawList& list, const Target& target) {
     m_drawCalls = 0;
     m_breakdown.clear();
     const auto started = std::chrono::steady_clock::now();
-    const bool covered = hideCovered(
-        list, [this](const Texture* texture, const Rect& part) { return m_textures.opaqueParts(texture, part); },
-        [this](const Texture* texture, const Rect& part) { return m_textures.flatColour(texture, part); }, m_shown);
+    const bool covered =
+        hideCovered(list,
+                    {.opaqueParts = [this](const Texture* texture,
+                                           const Rect& part) { return m_textures.opaqueParts(texture, part); },
+                     .flatColour = [this](const Texture* texture,
+                                          const Rect& part) { return m_textures.flatColour(texture, part); },
+                     .cutGrid =
+                         [this](const Texture* texture) {
+                             const auto grid = m_textures.cutGrid(texture);
+                             return grid ? std::optional(CutGrid{grid->first, grid->second}) : std::nullopt;
+                         }},
+                    m_shown);
     const auto hidden = std::chrono::steady_clock::now() - started;
     draw(covered ? m_shown : list, target);
     m_batchingTime += hidden;

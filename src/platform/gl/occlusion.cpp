@@ -18,8 +18,11 @@ constexpr float kLeastHider = 64 * 64;
 /// buy little.
 constexpr float kLeastCut = 0.25F;
 constexpr float kLeastCutArea = 128 * 128;
-/// Flat layers smaller than this are not worth drawing as one.
+/// Flat layers smaller than this are not worth drawing as one, nor are smaller pictures drawn from copies worth
+/// cutting.
 constexpr float kLeastLayer = 256 * 256;
+/// Beyond anything drawn.
+constexpr float kFar = 1e9F;
 /// Fractions this close to a quad's edge are its edge.
 constexpr float kRounding = 1e-5F;
 
@@ -113,7 +116,7 @@ std::vector<Edges> hidingParts(const Quad& quad, const Texture* texture, const O
     }
     const Vec2 low = quad.topLeft().uv;
     const Vec2 high = quad.bottomRight().uv;
-    if (low.x == high.x || low.y == high.y) {
+    if (!opaqueParts || low.x == high.x || low.y == high.y) {
         return {};
     }
     const Axis across{quad.topLeft().position.x, quad.topRight().position.x, low.x, high.x};
@@ -146,14 +149,10 @@ bool empty(const Edges& box) {
     return box.left >= box.right || box.top >= box.bottom;
 }
 
-/// What shows of `box` on the screen beside the hiders: nothing when one holds it, and otherwise the bands that are
-/// left where a hider lies across it from edge to edge.
-std::vector<Edges> shownOf(const Edges& box, const Edges& screen, const std::vector<Edges>& hiders) {
-    const Edges onScreen = intersection(box, screen);
-    if (empty(onScreen)) {
-        return {};
-    }
-    std::vector<Edges> pieces{onScreen};
+/// What shows of `box` beside the hiders: nothing when one holds it, and otherwise the bands that are left where a
+/// hider lies across it from edge to edge.
+std::vector<Edges> shownOf(const Edges& box, const std::vector<Edges>& hiders) {
+    std::vector<Edges> pieces{box};
     for (const Edges& hider : hiders) {
         std::vector<Edges> left;
         for (const Edges& piece : pieces) {
@@ -198,6 +197,66 @@ void appendPiece(const Quad& quad, const Edges& piece, std::vector<Vertex>& out)
     const Vertex topRight = corner(farX, nearY);
     const Vertex bottomLeft = corner(nearX, farY);
     out.insert(out.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, corner(farX, farY)});
+}
+
+/// Moves the edges of the pieces that were cut, not the quad's own, outwards onto the texture's grid, so that a quad
+/// that moves beneath a hider keeps to a few parts of its picture. What a piece grows by must lie beneath a hider, and
+/// the pieces must not come to overlap; otherwise nothing is cut.
+std::optional<std::vector<Edges>> onGrid(const Quad& quad, std::vector<Edges> pieces, const CutGrid& grid,
+                                         const std::vector<Edges>& hiders) {
+    if (grid.step == Vec2{}) {
+        return pieces;
+    }
+    const Vec2 low = quad.topLeft().uv;
+    const Vec2 high = quad.bottomRight().uv;
+    const Axis across{quad.topLeft().position.x, quad.topRight().position.x, low.x, high.x};
+    const Axis down{quad.topLeft().position.y, quad.bottomLeft().position.y, low.y, high.y};
+    // To the grid line beyond the edge, seen from within the piece, which lies on the side `outwards` of it.
+    const auto snapped = [](const Axis& axis, float position, float step, bool outwards) {
+        const float fraction = (position - axis.from) / (axis.to - axis.from);
+        const float uv = axis.uvFrom + (axis.uvTo - axis.uvFrom) * fraction;
+        // Which way along the texture is outwards.
+        const bool up = outwards == ((axis.to > axis.from) == (axis.uvTo > axis.uvFrom));
+        const float lines = uv / step;
+        const float line = (up ? std::ceil(lines) : std::floor(lines)) * step;
+        const float back = (line - axis.uvFrom) / (axis.uvTo - axis.uvFrom);
+        return std::clamp(axis.from + (axis.to - axis.from) * back, std::min(axis.from, axis.to),
+                          std::max(axis.from, axis.to));
+    };
+    const auto hidden = [&](const Edges& strip) {
+        return empty(strip) || std::ranges::any_of(hiders, [&](const Edges& hider) { return contains(hider, strip); });
+    };
+    const auto extent = [](const Axis& axis, float from, float to) {
+        return std::abs(axis.uvTo - axis.uvFrom) * (to - from) / std::abs(axis.to - axis.from);
+    };
+    for (Edges& piece : pieces) {
+        // A piece too large to be copied is drawn from the texture itself, wherever it is cut.
+        if (extent(across, piece.left, piece.right) > grid.largestCopy.width ||
+            extent(down, piece.top, piece.bottom) > grid.largestCopy.height) {
+            continue;
+        }
+        Edges grown = piece;
+        if (piece.left != quad.box.left) grown.left = snapped(across, piece.left, grid.step.x, false);
+        if (piece.right != quad.box.right) grown.right = snapped(across, piece.right, grid.step.x, true);
+        if (piece.top != quad.box.top) grown.top = snapped(down, piece.top, grid.step.y, false);
+        if (piece.bottom != quad.box.bottom) grown.bottom = snapped(down, piece.bottom, grid.step.y, true);
+        const bool covered = hidden({grown.left, piece.top, piece.left, piece.bottom}) &&
+                             hidden({piece.right, piece.top, grown.right, piece.bottom}) &&
+                             hidden({grown.left, grown.top, grown.right, piece.top}) &&
+                             hidden({grown.left, piece.bottom, grown.right, grown.bottom});
+        if (!covered) {
+            return std::nullopt;
+        }
+        piece = grown;
+    }
+    for (std::size_t a = 0; a < pieces.size(); ++a) {
+        for (std::size_t b = a + 1; b < pieces.size(); ++b) {
+            if (overlap(pieces[a], pieces[b])) {
+                return std::nullopt;
+            }
+        }
+    }
+    return pieces;
 }
 
 /// A quad of the list that does not show as recorded: left out, cut to `pieces`, or drawn in plain `fill`.
@@ -255,7 +314,7 @@ std::optional<Color> flatPaint(const Quad& quad, const DrawState& state, const T
 
 } // namespace
 
-bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, const FlatColour& flatColour, DrawList& shown) {
+bool hideCovered(const DrawList& list, const PictureFacts& facts, DrawList& shown) {
     const Edges screen{0, 0, list.size.width, list.size.height};
     std::vector<Edges> hiders;
     std::vector<Change> changes;
@@ -280,36 +339,53 @@ bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, const Fla
             if (!quad) {
                 continue;
             }
-            const bool touched = !contains(screen, quad->box) || std::ranges::any_of(hiders, [&](const Edges& hider) {
-                return overlap(hider, quad->box);
-            });
-            // A quad that no hider touches, wholly on the screen, shows whole, as most do.
+            const bool touched =
+                std::ranges::any_of(hiders, [&](const Edges& hider) { return overlap(hider, quad->box); });
+            // A quad that no hider touches shows whole, as most do.
             bool cut = false;
             if (touched) {
-                std::vector<Edges> pieces = shownOf(quad->box, screen, hiders);
+                std::vector<Edges> pieces = shownOf(quad->box, hiders);
                 if (pieces.empty()) {
                     changes.push_back({firstVertex, {}});
                     continue;
                 }
-                // What lies off the screen is cut off with what is hidden, but is not drawn in any case.
+                // Only what lies on the screen counts: the rest is not drawn in any case.
                 const float onScreen = area(intersection(quad->box, screen));
                 float hidden = onScreen;
-                for (const Edges& piece : pieces) hidden -= area(piece);
+                for (const Edges& piece : pieces) hidden -= area(intersection(piece, screen));
                 cut = hidden > 0 && quad->unturned && quad->oneColour &&
                       (hidden >= kLeastCut * onScreen || hidden >= kLeastCutArea);
                 if (cut) {
-                    changes.push_back({firstVertex, std::move(pieces)});
+                    const std::optional<CutGrid> grid =
+                        facts.cutGrid ? facts.cutGrid(run->texture.get()) : std::optional(CutGrid{});
+                    // Each new cut of a picture drawn from copies takes room on the sheets: of the many small ones,
+                    // such as tiles lying over tiles, little is hidden.
+                    const bool worth = grid && (grid->step == Vec2{} || area(quad->box) >= kLeastLayer);
+                    std::optional<std::vector<Edges>> kept =
+                        worth ? onGrid(*quad, std::move(pieces), *grid, hiders) : std::nullopt;
+                    cut = kept.has_value();
+                    if (cut) {
+                        changes.push_back({firstVertex, std::move(*kept)});
+                    }
                 }
             }
             const bool opaque =
                 std::ranges::all_of(corners, [](const Vertex& vertex) { return vertex.color.a == 255; });
             if (hiding && opaque && quad->unturned && area(quad->box) >= kLeastHider) {
-                const std::vector<Edges> parts = hidingParts(*quad, run->texture.get(), opaqueParts);
-                hiders.insert(hiders.end(), parts.begin(), parts.end());
+                // Nothing beyond the screen shows, so a hider that reaches its edge reaches on past it.
+                const auto beyond = [](float edge, float limit, float past) { return edge == limit ? past : edge; };
+                for (const Edges& part : hidingParts(*quad, run->texture.get(), facts.opaqueParts)) {
+                    const Edges on = intersection(part, screen);
+                    if (!empty(on)) {
+                        hiders.push_back({beyond(on.left, screen.left, -kFar), beyond(on.top, screen.top, -kFar),
+                                          beyond(on.right, screen.right, kFar),
+                                          beyond(on.bottom, screen.bottom, kFar)});
+                    }
+                }
             }
             // Two flat layers over the same box, one right after the other, are drawn as one plain quad.
             const std::optional<Color> paint =
-                cut ? std::nullopt : flatPaint(*quad, state, run->texture.get(), flatColour);
+                cut ? std::nullopt : flatPaint(*quad, state, run->texture.get(), facts.flatColour);
             if (!paint) {
                 continue;
             }

@@ -14,10 +14,24 @@ namespace mj {
 using OpaqueParts = std::function<std::vector<Edges>(const Texture* texture, const Rect& part)>;
 /// The one colour, premultiplied, that drawing `part` of a texture gives all over, if it is flat.
 using FlatColour = std::function<std::optional<Color>(const Texture* texture, const Rect& part)>;
+/// How the quads of a texture whose small parts are drawn from copies may be cut, so that there are few copies: on a
+/// grid, in fractions of it, unless the part is larger than a copy can be.
+struct CutGrid {
+    Vec2 step;
+    Size largestCopy;
+};
+/// None where a texture's quads must not be cut, and an empty grid where a cut costs nothing.
+using CutGrids = std::function<std::optional<CutGrid>(const Texture* texture)>;
+
+/// What the step asks of the pictures. A missing answer is no, but without `cutGrid` any quad may be cut anywhere.
+struct PictureFacts {
+    OpaqueParts opaqueParts;
+    FlatColour flatColour;
+    CutGrids cutGrid;
+};
 
 /// Writes into `shown` the list without the upright quads, or the bands of them, that later quads paint over with
-/// opaque pixels or that lie off the screen, and returns true; returns false, leaving `shown` as it was, when nothing
-/// is left out.
+/// opaque pixels, and returns true; returns false, leaving `shown` as it was, when nothing is left out.
 ///
 /// A quad hides what lies beneath it only where it is upright, unturned, unclipped, unmasked, plainly blended and
 /// wholly opaque at every vertex, with the opaque parts of its texture that `opaqueParts` gives. What it hides is
@@ -27,6 +41,6 @@ using FlatColour = std::function<std::optional<Color>(const Texture* texture, co
 /// Large translucent layers of one colour each, as the shades beneath popups, that lie one right over the other on
 /// the same box are drawn as one plain quad of the colour they make together; it differs from theirs by the rounding
 /// of one blend against two.
-bool hideCovered(const DrawList& list, const OpaqueParts& opaqueParts, const FlatColour& flatColour, DrawList& shown);
+bool hideCovered(const DrawList& list, const PictureFacts& facts, DrawList& shown);
 
 } // namespace mj

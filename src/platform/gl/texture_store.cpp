@@ -533,6 +533,27 @@ std::optional<Color> TextureStore::flatColour(const Texture* texture, const Rect
     return known->second;
 }
 
+std::optional<std::pair<Vec2, Size>> TextureStore::cutGrid(const Texture* texture) const {
+    // The blocks of `Coverage`: a picture moving beneath a hider makes a copy each time its cut crosses one.
+    constexpr float kGrid = 8;
+    if (!texture) {
+        return std::pair{Vec2{}, Size{}};
+    }
+    const auto found = m_residents.find(texture);
+    if (found == m_residents.end() || found->second.source.expired() || !found->second.placement.texture) {
+        return std::nullopt;
+    }
+    const Resident& resident = found->second;
+    if (resident.onSheet || texture->painting) {
+        return std::pair{Vec2{}, Size{}};
+    }
+    const Size size = resident.placement.texture->size().toSize();
+    // A copy takes a texel more on each side.
+    const Size largest{static_cast<float>(kLargestOnSheet.width - 2), static_cast<float>(kLargestOnSheet.height - 2)};
+    return std::pair{Vec2{kGrid / size.width, kGrid / size.height},
+                     Size{largest.width / size.width, largest.height / size.height}};
+}
+
 void TextureStore::endFrame() {
     forgetLastPlaced();
     std::erase_if(m_residents, [](const auto& entry) { return entry.second.source.expired(); });

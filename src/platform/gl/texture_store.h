@@ -146,6 +146,10 @@ public:
     /// The one colour, premultiplied, that every sample of `part` of a placed texture gives, as a flat picture
     /// stretched over a screen does; none when its texels differ, or it has too many to read back.
     std::optional<Color> flatColour(const Texture* texture, const Rect& part);
+    /// Where a quad of the texture may be cut, since its small parts are copied onto sheets by the texels they read:
+    /// on a grid (in fractions of it) for such a page, anywhere (an empty grid) for a texture placed whole, and
+    /// nowhere for one not placed yet. Gives the step and the largest part that is copied.
+    std::optional<std::pair<Vec2, Size>> cutGrid(const Texture* texture) const;
     /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago, or everything that this
     /// frame did not draw once `Texture::releaseUndrawn` asks it to.
     void endFrame();
