@@ -2,8 +2,9 @@
 // and badges lie whole on the screen, clear of the other seats, of every hand and of the table's own buttons and
 // marquee; the large discards, the offer's row, the pass button, the trusteeship banner and the buttons of the next
 // hand leave them in sight and one another, and the large discards and the banner leave the standing tiles and the
-// clock's count in sight; Sichuan's counts of wins leave late rivers in sight, and a won hand laid down its river;
-// and no guide tip covers a head, a large discard or a button.
+// clock's count in sight; Sichuan's choice of a suit leaves that count and the heads in sight, its counts of wins late
+// rivers, and a won hand laid down its river; the marks of how the hand was won or lost lie whole on the screen; and
+// no guide tip covers a head, a large discard or a button.
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "screens/guide/guide_manager.h"
