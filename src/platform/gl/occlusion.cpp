@@ -12,8 +12,8 @@ namespace {
 /// Two triangles, as the renderer records a quad: top left, top right, bottom left, bottom left, top right, bottom
 /// right.
 constexpr std::size_t kQuadVertices = 6;
-/// Quads that hide less than this, in the list's units squared, are not worth testing others against.
-constexpr float kLeastHider = 64 * 64;
+/// Quads that hide less than this part of the screen, such as tiles, are not worth testing others against.
+constexpr float kLeastHiderPart = 1.0F / 64;
 /// A quad is cut only when this part of it, or this many units squared, are hidden, or the change in rounding would
 /// buy little.
 constexpr float kLeastCut = 0.25F;
@@ -110,7 +110,8 @@ struct Axis {
 };
 
 /// The parts of a quad, in the list's units, where it paints opaque pixels.
-std::vector<Edges> hidingParts(const Quad& quad, const Texture* texture, const OpaqueParts& opaqueParts) {
+std::vector<Edges> hidingParts(const Quad& quad, const Texture* texture, const OpaqueParts& opaqueParts,
+                               float leastHider) {
     if (!texture) {
         return {quad.box};
     }
@@ -130,7 +131,7 @@ std::vector<Edges> hidingParts(const Quad& quad, const Texture* texture, const O
         const float c = down.position(down.fraction(opaque.top));
         const float d = down.position(down.fraction(opaque.bottom));
         const Edges box{std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d)};
-        if (area(box) >= kLeastHider) {
+        if (area(box) >= leastHider) {
             parts.push_back(box);
         }
     }
@@ -301,7 +302,7 @@ struct Layer {
 
 std::optional<Color> flatPaint(const Quad& quad, const DrawState& state, const Texture* texture,
                                const FlatColour& flatColour) {
-    if (!flatColour || !laysOver(state) || !quad.unturned || !quad.oneColour || area(quad.box) < kLeastLayer) {
+    if (area(quad.box) < kLeastLayer || !flatColour || !quad.unturned || !quad.oneColour || !laysOver(state)) {
         return std::nullopt;
     }
     const Vec2 low = quad.topLeft().uv;
@@ -316,6 +317,7 @@ std::optional<Color> flatPaint(const Quad& quad, const DrawState& state, const T
 
 bool hideCovered(const DrawList& list, const PictureFacts& facts, DrawList& shown) {
     const Edges screen{0, 0, list.size.width, list.size.height};
+    const float leastHider = kLeastHiderPart * area(screen);
     std::vector<Edges> hiders;
     std::vector<Change> changes;
     std::optional<Layer> above;
@@ -371,10 +373,10 @@ bool hideCovered(const DrawList& list, const PictureFacts& facts, DrawList& show
             }
             const bool opaque =
                 std::ranges::all_of(corners, [](const Vertex& vertex) { return vertex.color.a == 255; });
-            if (hiding && opaque && quad->unturned && area(quad->box) >= kLeastHider) {
+            if (hiding && opaque && quad->unturned && area(quad->box) >= leastHider) {
                 // Nothing beyond the screen shows, so a hider that reaches its edge reaches on past it.
                 const auto beyond = [](float edge, float limit, float past) { return edge == limit ? past : edge; };
-                for (const Edges& part : hidingParts(*quad, run->texture.get(), facts.opaqueParts)) {
+                for (const Edges& part : hidingParts(*quad, run->texture.get(), facts.opaqueParts, leastHider)) {
                     const Edges on = intersection(part, screen);
                     if (!empty(on)) {
                         hiders.push_back({beyond(on.left, screen.left, -kFar), beyond(on.top, screen.top, -kFar),
