@@ -43,10 +43,6 @@ public:
     }
     /// Whether a GPU holds the pixels that it was given.
     bool held() const { return m_held; }
-    /// Whether `read` would give the page at once.
-    bool ready() const {
-        return m_ahead.valid() && m_ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
     void dropped() { m_held = false; }
     void forgetAhead() { m_ahead = {}; }
 
@@ -95,9 +91,8 @@ Pictures::Pictures(const std::string& assetFolder, std::string dataFolder, float
                 --halvings;
             }
             auto reader = std::make_shared<PageReader>(assetFolder + "/images/" + file, halvings);
-            texture = std::make_shared<const Texture>(Texture{.load = [reader] { return reader->read(); },
-                                                              .dropped = [reader] { reader->dropped(); },
-                                                              .ready = [reader] { return reader->ready(); }});
+            texture = std::make_shared<const Texture>(
+                Texture{.load = [reader] { return reader->read(); }, .dropped = [reader] { reader->dropped(); }});
             m_readers.emplace(texture.get(), std::move(reader));
         }
         Picture picture{{.texture = texture, .size = {float(width) / scale, float(height) / scale}}};
@@ -116,23 +111,17 @@ Picture Pictures::find(const std::string& name) {
     return {};
 }
 
-void Pictures::readAhead(std::string_view prefix, bool again, bool place) {
-    std::unordered_set<const Texture*> placed;
+void Pictures::readAhead(std::string_view prefix, bool again) {
     for (const auto& [name, picture] : m_index) {
         if (!name.starts_with(prefix)) continue;
-        const auto reader = m_readers.find(picture.sprite.texture.get());
-        if (reader == m_readers.end() || (!again && reader->second->held())) continue;
-        reader->second->readAhead();
-        if (place && placed.insert(reader->first).second) Texture::placeAhead(picture.sprite.texture);
+        if (const auto reader = m_readers.find(picture.sprite.texture.get());
+            reader != m_readers.end() && (again || !reader->second->held()))
+            reader->second->readAhead();
     }
 }
 
 void Pictures::readAheadUnread(std::string_view prefix) {
     readAhead(prefix, false);
-}
-
-void Pictures::placeAhead(std::string_view prefix) {
-    readAhead(prefix, false, true);
 }
 
 void Pictures::forgetReadAhead(std::string_view prefix) {

@@ -45,9 +45,6 @@ public:
     /// The same, but only for the pages that no GPU holds: one that holds a page draws it without reading it again,
     /// and one that let go of it says so.
     void readAheadUnread(std::string_view prefix);
-    /// The same, and the GPU takes each page once it is read, in a frame with time to spare: for what is about to be
-    /// shown, so that the frame that first shows it has nothing to upload.
-    void placeAhead(std::string_view prefix);
     /// Lets go of what was read ahead for these pictures and not drawn since, when it is no longer wanted.
     void forgetReadAhead(std::string_view prefix);
     /// How often the pages of the built pictures whose names begin with `prefix` had to be read by the frame that
@@ -69,7 +66,7 @@ private:
         Size size;
     };
 
-    void readAhead(std::string_view prefix, bool again, bool place = false);
+    void readAhead(std::string_view prefix, bool again);
     std::optional<std::string> downloadPath(const std::string& name) const;
     Picture findDownload(const std::string& path);
 

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace mj {
 
@@ -23,8 +22,6 @@ struct Texture {
     std::shared_ptr<const DrawList> painting;
     /// Told when a GPU lets go of the pixels that `load` gave it; it asks for them again should it draw it once more.
     std::function<void()> dropped{};
-    /// True once `load` would give the pixels without waiting for them; unset, it never waits.
-    std::function<bool()> ready{};
 
     /// Counts the texture that holds it, copies included.
     struct Alive {
@@ -45,15 +42,8 @@ struct Texture {
     /// Counts the requests of `releaseUndrawn`.
     static unsigned releaseRequests() { return s_releaseRequests; }
 
-    /// Asks the GPU to take the texture's pixels before it is first drawn, once they are ready, after a frame that
-    /// leaves time for it, so that the frame that shows it need not.
-    static void placeAhead(std::weak_ptr<const Texture> texture) { s_wantedSoon.push_back(std::move(texture)); }
-    /// Those that `placeAhead` asked for and the GPU has not yet taken.
-    static std::vector<std::weak_ptr<const Texture>>& wantedSoon() { return s_wantedSoon; }
-
 private:
     static inline unsigned s_releaseRequests = 0;
-    static inline std::vector<std::weak_ptr<const Texture>> s_wantedSoon;
 };
 
 /// A region of a texture with the size that it has in a layout.

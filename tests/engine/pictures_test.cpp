@@ -7,7 +7,6 @@
 #include "support/screenshot.h"
 
 #include <filesystem>
-#include <thread>
 
 namespace mj {
 namespace {
@@ -125,26 +124,6 @@ TEST_F(PicturesTest, APageReadAheadIsNotReadAgainWhenDrawnUnlessForgottenOrAlrea
             EXPECT_EQ(pictures.pagesReadWhenDrawn("set/"), expected) << static_cast<int>(each.ahead);
         }
     }
-}
-
-TEST_F(PicturesTest, APagePlacedAheadIsAskedOfTheGpuOnceAndIsReadyWhenRead) {
-    ASSERT_TRUE(Bitmap::filled({80, 40}, kBlue).savePng(folder + "/images/set.png"));
-    Pictures pictures(folder);
-    Texture::wantedSoon().clear();
-    const auto page = pictures.find("set/blue.png").sprite.texture;
-    EXPECT_FALSE(page->ready()) << "nothing reads it yet";
-    // Two pictures of one page.
-    pictures.placeAhead("set");
-    ASSERT_EQ(Texture::wantedSoon().size(), 1U);
-    EXPECT_EQ(Texture::wantedSoon().front().lock(), page);
-    for (int wait = 0; wait < 500 && !page->ready(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(page->ready());
-    EXPECT_EQ(page->load().at(0, 0), kBlue);
-    EXPECT_EQ(pictures.pagesReadWhenDrawn("set"), 0);
-    // A page that the GPU holds is not asked for again.
-    Texture::wantedSoon().clear();
-    pictures.placeAhead("set");
-    EXPECT_TRUE(Texture::wantedSoon().empty());
 }
 
 TEST_F(PicturesTest, PickersChooseWhatWasNeitherGivenNorChosenBefore) {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <thread>
 
 namespace mj {
 namespace {
@@ -407,55 +406,6 @@ TEST(TextureStore, AQuietFrameMakesTheSpareSheetThatANearlyFullOneWillWant) {
     store.endFrame();
     EXPECT_EQ(store.lastWork().renewals.count(), 0);
     EXPECT_EQ(store.lastWork().ahead.count(), 0) << "both sheets are in use: there is room for no more";
-}
-
-TEST(TextureStore, PlacesAheadWhatIsWantedSoonOnceReadyAfterAQuietFrameAndWithinItsBudget) {
-    offscreenGpu();
-    TextureStore store([](const DrawList&, const GlTexture&) {});
-    bool read = false;
-    const auto textureOf = [&](PixelSize size, std::function<bool()> ready) {
-        const Bitmap bitmap = Bitmap::filled(size, kGreen);
-        return std::make_shared<const Texture>(Texture{.load = [bitmap] { return bitmap; }, .ready = std::move(ready)});
-    };
-    const auto page = textureOf({1200, 300}, [&] { return read; });
-    const auto small = textureOf({16, 16}, nullptr);
-    // Answering takes longer than the budget, so that nothing more is begun after it in that frame.
-    const auto slow = textureOf({1200, 300}, [] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        return true;
-    });
-    const auto later = textureOf({1200, 300}, nullptr);
-    for (const auto& texture : {page, small, slow, later}) {
-        Texture::placeAhead(texture);
-    }
-
-    std::vector<std::shared_ptr<const Texture>> busy(12, nullptr);
-    std::ranges::generate(busy, [] { return quarterRow(); });
-    for (const auto& texture : busy) {
-        store.place(texture);
-    }
-    store.endFrame();
-    EXPECT_EQ(store.lastWork().uploaded, 12) << "a busy frame leaves them for later";
-
-    store.endFrame();
-    EXPECT_EQ(store.lastWork().uploaded, 2) << "the page still being read waits, and so does what comes after the slow";
-    EXPECT_GT(store.lastWork().ahead.count(), 4);
-    store.endFrame();
-    EXPECT_EQ(store.lastWork().uploaded, 1);
-    read = true;
-    store.endFrame();
-    EXPECT_EQ(store.lastWork().uploaded, 1);
-    EXPECT_TRUE(Texture::wantedSoon().empty());
-
-    // Drawn at last, they have nothing left to upload or look at.
-    const std::size_t held = store.textureCount();
-    for (const auto& texture : {page, small, slow, later}) {
-        store.place(texture);
-    }
-    store.endFrame();
-    EXPECT_EQ(store.lastWork().uploaded, 0);
-    EXPECT_EQ(store.lastWork().scans.count(), 0);
-    EXPECT_EQ(store.textureCount(), held);
 }
 
 TEST(TextureStore, LetsGoOfWhatTheFrameAfterAReleaseDoesNotDrawAndSaysSo) {

@@ -24,10 +24,8 @@ constexpr PixelSize kLargestOnSheet{1024, 256};
 constexpr int kShelfStep = 8;
 /// Once the last sheet is filled this far down, a spare is made for when it is full.
 constexpr int kSpareWantedAt = kSheetSide * 3 / 4;
-/// A frame whose texture work took no longer than this may make a spare sheet or place textures ahead after it.
+/// A frame whose texture work took no longer than this may make a spare sheet after it.
 constexpr std::chrono::duration<double, std::milli> kQuietFrameWork{1};
-/// No texture is begun ahead after this much time has gone into placing others ahead.
-constexpr std::chrono::duration<double, std::milli> kAheadBudget{3};
 /// For the textures beside the sheets.
 constexpr std::size_t kBudgetBytes = std::size_t{64} << 20U;
 /// Quads kept for a texture, which a clip that moves over a picture could otherwise make without end.
@@ -565,7 +563,6 @@ void TextureStore::endFrame() {
     // What was let go of meanwhile may have been the last.
     forgetLastPlaced();
     m_work.renewed = m_sheetsJustRenewed;
-    placeAhead();
     makeSpareAhead();
     m_lastWork = std::exchange(m_work, {});
     ++m_frame;
@@ -740,41 +737,10 @@ void TextureStore::renewSheets() {
     m_overflowed = false;
 }
 
-bool TextureStore::quiet() const {
-    return m_work.uploads + m_work.scans + m_work.copies + m_work.renewals <= kQuietFrameWork;
-}
-
-void TextureStore::placeAhead() {
-    auto& wanted = Texture::wantedSoon();
-    // Renewed sheets are filled by the next frame with what it draws.
-    if (wanted.empty() || m_sheetsJustRenewed || !quiet()) {
-        return;
-    }
-    const auto started = WorkClock::now();
-    std::erase_if(wanted, [&](const std::weak_ptr<const Texture>& entry) {
-        const auto texture = entry.lock();
-        if (!texture || texture->painting) {
-            return true;
-        }
-        if (const auto found = m_residents.find(texture.get());
-            found != m_residents.end() && !found->second.source.expired()) {
-            return true;
-        }
-        if (WorkClock::now() - started >= kAheadBudget || (texture->ready && !texture->ready())) {
-            return false;
-        }
-        Resident resident = upload(*texture);
-        resident.source = texture;
-        resident.lastFrame = m_frame;
-        m_residents.insert_or_assign(texture.get(), std::move(resident));
-        return true;
-    });
-    m_work.ahead += WorkClock::now() - started;
-}
-
 void TextureStore::makeSpareAhead() {
     if (!m_spareSheets.empty() || m_shelves.empty() || m_sheetCount >= m_sheetLimit || m_sheetsJustRenewed ||
-        m_shelves.back().y + m_shelves.back().height < kSpareWantedAt || !quiet()) {
+        m_shelves.back().y + m_shelves.back().height < kSpareWantedAt ||
+        m_work.uploads + m_work.scans + m_work.copies + m_work.renewals > kQuietFrameWork) {
         return;
     }
     const auto started = WorkClock::now();

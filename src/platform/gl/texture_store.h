@@ -237,10 +237,6 @@ private:
     /// Counts what the frame draws from the sheets, once a frame for each thing.
     void drawnFromSheet(const Placement& placement, std::size_t area);
     void renewSheets();
-    /// Whether the frame's texture work left time for work ahead.
-    bool quiet() const;
-    /// Takes the pixels of what `Texture::placeAhead` asked for, within a time budget, after a quiet frame.
-    void placeAhead();
     /// Makes the sheet that those in use will soon want, after a frame that had little else to do, so that the frame
     /// that fills them need not make one.
     void makeSpareAhead();

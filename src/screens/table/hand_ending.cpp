@@ -60,7 +60,7 @@ void HandEnding::cancel() {
 
 void HandEnding::readAhead(std::vector<std::string_view>& art, std::string_view prefix) {
     if (!Pictures::hasInstance()) return;
-    Pictures::getInstance().placeAhead(prefix);
+    Pictures::getInstance().readAheadUnread(prefix);
     art.push_back(prefix);
 }
 
