@@ -336,8 +336,13 @@ bool hideCovered(const DrawList& list, const PictureFacts& facts, DrawList& show
         for (std::size_t start = vertices.size(); start > 0; start -= kQuadVertices) {
             const std::size_t firstVertex = first + start - kQuadVertices;
             const auto corners = vertices.subspan(start - kQuadVertices, kQuadVertices);
-            const std::optional<Quad> quad = uprightQuad(corners);
             const std::optional<Layer> over = std::exchange(above, std::nullopt);
+            // Above every hider, a quad too small to hide or to be a layer needs no more looking at, as most do.
+            const Vec2 diagonal = corners[5].position - corners[0].position;
+            if (hiders.empty() && std::abs(diagonal.x * diagonal.y) < std::min(leastHider, kLeastLayer)) {
+                continue;
+            }
+            const std::optional<Quad> quad = uprightQuad(corners);
             if (!quad) {
                 continue;
             }
