@@ -194,6 +194,18 @@ TEST_F(RoomControllerJourney, FlowersReachTheSeatsBeforeTheDealEndsAndTheWallIsT
     EXPECT_EQ(G_RoomCfg->remainNum.get(), table().hand()->state().wall.size());
 }
 
+TEST_F(RoomControllerJourney, ADrawThatOvertakesTheDealCutsItShortForEverySeat) {
+    sit();
+    // As when the deal and the first draws arrive together after a stall: the draw comes while the dice still roll.
+    ASSERT_TRUE(advanceUntil([this] { return room()->dealer().dealing() && G_RoomCfg->isPlaying.get(); }, 10s));
+    ASSERT_EQ(count("1 deal cut") + count("1 dealt"), 0);
+    room()->dealer().onOwnGrabCardBd(OwnGrabCardBd{});
+    for (LocalSeat seat : kLocalSeats) {
+        EXPECT_EQ(count(fmt::format("{} deal cut", seat.value)), 1) << seat.value;
+        EXPECT_EQ(count(fmt::format("{} dealt", seat.value)), 0) << seat.value;
+    }
+}
+
 TEST_F(RoomControllerJourney, APlayerOnAnImpossibleSeatOrOnMineIsNotSeated) {
     sit();
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->level.get() > 0; }, 5s));

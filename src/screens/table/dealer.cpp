@@ -165,6 +165,9 @@ void Dealer::dealTick() {
 
 void Dealer::onDealCardOver(bool normal) {
     if (!dealing()) return;
+    // A draw that comes before the last turn was dealt, as packets held up by a slow link do, cuts the deal short
+    // all the same: the other seats have not had their tiles shown yet.
+    normal = normal && m_dealTurn >= kDealTurns;
     if (m_introPending) {
         // The tiles arrive without the banner and the dice.
         if (AnimManager::hasInstance())
