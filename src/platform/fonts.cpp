@@ -20,21 +20,14 @@ struct FontFile {
     int index = 0;
 };
 
-/// Loading the configuration reads every font folder's cache, so every face is looked up in the one loaded first.
-FcConfig* fontConfig() {
-    static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
-                                                                              FcConfigDestroy);
-    return config.get();
-}
-
 FontFile findFont(const char* description) {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-    FcConfig* config = fontConfig();
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(description)), FcPatternDestroy);
-    FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
-    const Pattern match(FcFontMatch(config, wanted.get(), &result), FcPatternDestroy);
+    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
     FcChar8* path = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch)
         throw std::runtime_error(std::string("no font is installed for ") + description);
