@@ -209,6 +209,8 @@ private:
     };
 
     void startToLobby();
+    /// Starts, and lets the signed-in lobby fetch what it asks for, undrawn, before drawing again.
+    void settleInLobby();
     double floorFrame();
     Frame sceneFrame();
     /// Kept apart so that a profiler can count what it does alone.
@@ -252,11 +254,7 @@ private:
 };
 
 void Bench::run() {
-    startToLobby();
-    // What the lobby asks for once signed in.
-    m_display.setDrawing(false);
-    m_rig.run(3s);
-    m_display.setDrawing(true);
+    settleInLobby();
 
     const double floor = measureFloor();
 
@@ -292,10 +290,7 @@ void Bench::run() {
 }
 
 void Bench::breakDownLobby() {
-    startToLobby();
-    m_display.setDrawing(false);
-    m_rig.run(3s);
-    m_display.setDrawing(true);
+    settleInLobby();
     const double floor = measureFloor();
     // The processor time of all threads, the driver's included, is less at the mercy of other work on the machine.
     const double floorCpu = processorTime([this] { floorFrame(); });
@@ -359,10 +354,7 @@ void Bench::printBreakdown(std::string_view name, const std::function<void()>& f
 }
 
 void Bench::profileScene(GameType rules, int frames) {
-    startToLobby();
-    m_display.setDrawing(false);
-    m_rig.run(3s);
-    m_display.setDrawing(true);
+    settleInLobby();
     reachLateTable(rules);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) sceneFrame();
     repeatScene(frames);
@@ -402,9 +394,8 @@ Bench::Table Bench::measureTable(GameType rules, double floor) {
 }
 
 void Bench::profile(const std::optional<std::string>& set) {
-    startToLobby();
+    settleInLobby();
     m_display.setDrawing(false);
-    m_rig.run(3s);
     bool found = false;
     for (const GameType rules : playedRuleSets(m_rig.server)) {
         const std::string tag(GameTagImageTb(rules));
@@ -518,6 +509,13 @@ void Bench::startToLobby() {
         std::this_thread::sleep_until(now + BenchRig::kFrame);
     }
     print("start_ms", processAge(), "ms");
+}
+
+void Bench::settleInLobby() {
+    startToLobby();
+    m_display.setDrawing(false);
+    m_rig.run(3s);
+    m_display.setDrawing(true);
 }
 
 double Bench::floorFrame() {
