@@ -81,6 +81,9 @@ Window::Window(const WindowOptions& options) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
+    // A swap on that driver returns before the frame is drawn, and a software GL would then queue the draws of many
+    // frames until something waits: the frame that first does pays for all of them. A window's swap waits.
+    m_finishAtSwap = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     m_gpu = std::make_unique<Gpu>();
     m_screenSize = m_context->drawableSize();
     SDL_SetWindowMinimumSize(m_context->window(), kSmallestWindow.width, kSmallestWindow.height);
@@ -109,6 +112,7 @@ std::vector<Input> Window::takeInput() {
 void Window::present(const DrawList& list) {
     m_gpu->drawToWindow(list, fitted(surfaceSize(), m_context->drawableSize()));
     SDL_GL_SwapWindow(m_context->window());
+    if (m_finishAtSwap) Gpu::finish();
 }
 
 void Window::finish() const {

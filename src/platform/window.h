@@ -53,6 +53,7 @@ private:
     bool m_fingerDown = false;
     bool m_composing = false;
     bool m_minimized = false;
+    bool m_finishAtSwap = false;
 };
 
 } // namespace mj
