@@ -1,5 +1,8 @@
 #include "base/files.h"
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -22,6 +25,38 @@ bool writeAndSync(const std::string& path, std::string_view content) {
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+/// `<path>.<pid>.tmp`, the name that the process of `pid` writes `path` under.
+std::string temporaryName(const std::string& path, pid_t pid) {
+    return path + "." + std::to_string(pid) + std::string(kTemporaryEnd);
+}
+
+/// The process that wrote a file of a temporary name; nothing for any other name.
+std::optional<pid_t> writerOf(std::string_view name) {
+    if (!name.ends_with(kTemporaryEnd)) return std::nullopt;
+    name.remove_suffix(kTemporaryEnd.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const std::string_view digits = name.substr(dot + 1);
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+/// A process that exists, also one of another user's, may still be writing.
+bool isGone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+bool removeIfAbandoned(const fs::directory_entry& entry) {
+    std::error_code error;
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) return false;
+    const auto writer = writerOf(entry.path().filename().native());
+    return writer && isGone(*writer) && fs::remove(entry.path(), error);
+}
+
 } // namespace
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -37,10 +72,25 @@ std::optional<std::string> readFile(const std::string& path) {
 bool writeFile(const std::string& path, std::string_view content) {
     std::error_code ignored; // a folder that cannot be made fails the write below
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+    const std::string temporary = temporaryName(path, getpid());
     if (writeAndSync(temporary, content) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     std::remove(temporary.c_str());
     return false;
+}
+
+int removeAbandonedTemporaries(const std::string& folder, bool below) {
+    int removed = 0;
+    std::error_code error;
+    const auto tidy = [&](auto entries) {
+        for (decltype(entries) end; !error && entries != end; entries.increment(error))
+            removed += removeIfAbandoned(*entries) ? 1 : 0;
+    };
+    // Links to folders are not followed, so nothing outside `folder` is looked at.
+    if (below)
+        tidy(fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error));
+    else
+        tidy(fs::directory_iterator(folder, error));
+    return removed;
 }
 
 const std::string& assetDirectory() {

@@ -6,7 +6,9 @@
 #include "app/platform/platform_manager.h"
 #include "app/replies/reply_handlers.h"
 #include "app/room_loading.h"
+#include "base/files.h"
 #include "engine/pictures.h"
+#include "engine/system.h"
 #include "main/device_services.h"
 #include "model/models.h"
 #include "model/player/user_data.h"
@@ -34,6 +36,15 @@ constexpr std::array kFirstScreensPictures{
     "animation/girlAnim/",    "guobiaoentergril_pin/",
 };
 
+/// What runs that ended while they saved left under temporary names: beside the data folder's own files, and in the
+/// folders of the settings, the device's files and the downloads.
+void tidyDataFolder(const std::string& folder) {
+    removeAbandonedTemporaries(folder, false);
+    for (const std::string& below : {System::getStorageDictPath(), System::getStorageUserPath(),
+                                     System::getStorageImagePath(), System::getStorageAudioPath()})
+        removeAbandonedTemporaries(below);
+}
+
 } // namespace
 
 LoadState::LoadState(Globals& services, const Launch& launch) {
@@ -43,6 +54,7 @@ LoadState::LoadState(Globals& services, const Launch& launch) {
 }
 
 void LoadState::createServices(Globals& services, const Launch& launch) {
+    tidyDataFolder(launch.dataDirectory);
     if (!TheGameHost) services.create(TheGameHost, launch.testBuild(), launch.clock);
     if (!TheModels) {
         services.create(TheModels, launch.deployment, *TheGameHost);

@@ -26,6 +26,21 @@ std::string copyNumber(int version) {
     return Json::object({{"version", version}, {"padding", std::string(std::size_t{1} << 20, 'x')}}).encode();
 }
 
+/// The id of a process that has ended, which no other process has until the ids come round again.
+pid_t endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::vector<fs::path> temporariesIn(const std::string& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.path().extension() == ".tmp") found.push_back(entry.path());
+    return found;
+}
+
 TEST(KilledWhileSaving, TheFileHoldsAWholeCopyWhereverTheKillLands) {
     const FaultRun run = faultRun(5);
     Random random(run.seed);
@@ -54,9 +69,15 @@ TEST(KilledWhileSaving, TheFileHoldsAWholeCopyWhereverTheKillLands) {
         EXPECT_GE(copy["version"].asInt(), newest);
         newest = copy["version"].asInt();
     }
+    // The kills leave half-written copies under the killed children's temporary names, and only those are tidied.
+    const std::size_t left = temporariesIn(machine.dataDirectory).size();
+    EXPECT_EQ(removeAbandonedTemporaries(machine.dataDirectory), static_cast<int>(left));
+    EXPECT_TRUE(temporariesIn(machine.dataDirectory).empty());
+    EXPECT_EQ(Json::decode(readFile(path).value_or(""))["version"].asInt(), newest);
     if (run.isLong) {
         report("kills_while_saving", run.count);
         report("kills_newest_copy", newest);
+        report("kills_temporaries_left", static_cast<double>(left));
     }
 }
 
@@ -86,17 +107,30 @@ protected:
     }
 };
 
-TEST_F(DamagedFiles, AHalfWrittenCopyOfAKilledRunLeavesTheSavedSettings) {
+TEST_F(DamagedFiles, AHalfWrittenCopyOfAKilledRunLeavesTheSavedSettingsAndIsTidiedAway) {
     saveSettings();
     // The run was killed while it wrote newer copies: they lie half written under their temporary names.
+    const std::string killed = std::to_string(endedProcess());
+    std::vector<std::string> abandoned;
     for (const fs::path& file : keptFiles()) {
         const std::string whole = readFile(file).value_or("");
-        ASSERT_TRUE(writeFile(file.string() + ".4242.tmp", whole.substr(0, whole.size() / 2)));
+        abandoned.push_back(file.string() + "." + killed + ".tmp");
+        ASSERT_TRUE(writeFile(abandoned.back(), whole.substr(0, whole.size() / 2)));
     }
+    abandoned.push_back(launch.dataDirectory + "/images/avatar/a.png.download." + killed + ".tmp");
+    // A running instance may be writing this one, and the others are not of our names.
+    const std::vector<std::string> kept{
+        launch.dataDirectory + "/dict/gameSetting.json." + std::to_string(getpid()) + ".tmp",
+        launch.dataDirectory + "/dict/notes.tmp", launch.dataDirectory + "/dict/gameSetting.json.x" + killed + ".tmp",
+        launch.dataDirectory + "/dict/gameSetting.json.0.tmp"};
+    for (const std::string& file : kept) ASSERT_TRUE(writeFile(file, "{"));
+    ASSERT_TRUE(writeFile(abandoned.back(), "half"));
     startGame();
     signIn();
     expectSettingsKept();
     reachLobby();
+    for (const std::string& file : abandoned) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const std::string& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 TEST_F(DamagedFiles, EveryKindOfDamageToEveryFileIsSetAsideAndTheGameStarts) {
