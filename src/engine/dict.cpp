@@ -8,11 +8,19 @@
 namespace mj {
 namespace {
 
-constexpr Logger logger = overridePrint("Dict");
-
 /// The encoding leaves no "/", so no name leads out of the folder.
 std::string pathOf(const std::string& name) {
     return System::getStorageDictPath() + percentEncode(name) + ".json";
+}
+
+/// Moves a damaged copy out of the way under a name of its own, so that an earlier one is kept too, and says so in
+/// every build: the player may want it back.
+void setAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; System::getFileSize(aside); ++number) aside = fmt::format("{}.{}.damaged", path, number);
+    const bool moved = System::moveFile(path, aside);
+    FwLog(moved ? fmt::format("{} is damaged; it is kept as {}", path, aside)
+                : fmt::format("{} is damaged and could not be set aside", path));
 }
 
 /// Null unless there is a sound copy.
@@ -21,8 +29,7 @@ Json readStored(const std::string& name) {
     const auto text = readFile(path);
     if (!text) return {};
     if (Json values = Json::decode(*text); values.isObject()) return values;
-    logger.printInfo("{} is damaged and set aside", path);
-    System::moveFile(path, path + ".damaged");
+    setAside(path);
     return {};
 }
 

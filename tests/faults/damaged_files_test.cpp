@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +161,39 @@ TEST_F(DamagedFiles, EveryKindOfDamageToEveryFileIsSetAsideAndTheGameStarts) {
     }
     // A damaged copy is set aside rather than lost.
     EXPECT_TRUE(fs::exists(launch.dataDirectory + "/dict/gameSetting.json.damaged"));
+}
+
+TEST_F(DamagedFiles, EachDamagedFileIsNamedAndEachDamagedCopyIsKept) {
+    saveSettings();
+    const std::vector<fs::path> files = keptFiles();
+    ASSERT_GE(files.size(), 3u);
+    std::vector<std::string> lines;
+    Scope listening;
+    listenToLog(listening, [&lines](std::string_view line) { lines.emplace_back(line); });
+    const auto named = [&lines](const fs::path& file) {
+        return std::ranges::any_of(
+            lines, [&](const std::string& line) { return line.find(file.string()) != std::string::npos; });
+    };
+    // Two starts in a row find every file damaged, each time in another way.
+    for (const std::string damage : {"first damage", "second damage"}) {
+        SCOPED_TRACE(damage);
+        for (const fs::path& file : files) ASSERT_TRUE(writeFile(file, damage));
+        lines.clear();
+        startGame();
+        signIn();
+        reachLobby();
+        endGame();
+        for (const fs::path& file : files) EXPECT_TRUE(named(file)) << file << " is not named";
+    }
+    for (const fs::path& file : files) {
+        std::set<std::string> copies;
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(file.filename().string() + ".") && name.ends_with(".damaged"))
+                copies.insert(readFile(entry.path()).value_or(""));
+        }
+        EXPECT_EQ(copies, (std::set<std::string>{"first damage", "second damage"})) << file;
+    }
 }
 
 TEST_F(DamagedFiles, ADataFolderWithANameBeyondAsciiKeepsTheSettings) {
