@@ -58,13 +58,13 @@ protected:
     }
 
     /// Only the files survive it.
-    void restart() {
+    void restart(const Deployment& deployment = Deployment()) {
         m_models.reset();
         m_globals.clear();
         host.reads.clear();
         machine.start(m_globals);
         m_globals.create(GameRandom, 1);
-        m_models.emplace(Deployment(), host).loadSettings();
+        m_models.emplace(deployment, host).loadSettings();
     }
 
     FakeMachine machine;

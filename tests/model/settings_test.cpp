@@ -139,6 +139,28 @@ TEST_F(Settings, OnlyAGoodNetworkConfigurationIsStored) {
     EXPECT_EQ(HallConfig::getInstance().gate, chosen);
 }
 
+TEST_F(Settings, AGateChosenFromAnotherServersListIsNotKept) {
+    HallConfig::getInstance().freshNetConfig(true);
+    host.reads.at(0)(R"({"hall": [{"ip": "a", "port": 1}], "php": [{"url": "http://a/"}]})");
+    ASSERT_EQ(HallConfig::getInstance().gate, (Gate{"a", 1}));
+
+    // Started against another server, the game takes that server's gates, and asks it for its list.
+    restart(Deployment("http://elsewhere:9"));
+    HallConfig& hall = HallConfig::getInstance();
+    EXPECT_EQ(hall.gate, (Gate{"127.0.0.1", 7046}));
+    EXPECT_EQ(hall.getDomain(), "http://elsewhere:9/duvurer_e5/");
+    hall.freshNetConfig(false);
+    EXPECT_EQ(host.reads.size(), 1u);
+    host.reads.at(0)(R"({"hall": [{"ip": "b", "port": 4}], "php": [{"url": "http://b/"}]})");
+    EXPECT_EQ(hall.gate, (Gate{"b", 4}));
+
+    // The same server again keeps the choice; the first one again does not find its own.
+    restart(Deployment("http://elsewhere:9"));
+    EXPECT_EQ(HallConfig::getInstance().gate, (Gate{"b", 4}));
+    restart();
+    EXPECT_EQ(HallConfig::getInstance().gate, (Gate{"127.0.0.1", 7046}));
+}
+
 TEST_F(Settings, ANetworkErrorMovesToAUsableGateOnAnotherHost) {
     HallConfig& hall = HallConfig::getInstance();
     int reconnects = 0;

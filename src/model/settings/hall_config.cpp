@@ -28,13 +28,16 @@ HallConfig::HallConfig()
 void HallConfig::load() {
     Dict dict(kDictName);
     dict.load();
-    netUpdateTime = dict.getInt64("netUpdateTime");
-    setDomain(dict.getString("domain"));
-
     const bool testBuild = modelHost().isTestBuild();
     const auto storedType = static_cast<ServerType>(dict.getInt("serverType"));
-    const Gate storedGate{dict.getString("ip"), dict.getInt("port")};
     serverType = testBuild ? storedType : ServerType::Normal;
+    // The gate, the domain and the list were chosen under the server that the game was started with then. Started
+    // with another one, the game takes that one's: what it was told for this run wins over what it kept.
+    if (dict.getString("server") != Deployment::getInstance().assetHost) return cutServer(serverType);
+
+    netUpdateTime = dict.getInt64("netUpdateTime");
+    setDomain(dict.getString("domain"));
+    const Gate storedGate{dict.getString("ip"), dict.getInt("port")};
 
     if (serverType == storedType && storedGate.valid()) {
         gate = storedGate;
@@ -45,6 +48,7 @@ void HallConfig::load() {
 
 void HallConfig::save() const {
     Dict dict(kDictName);
+    dict.setString("server", Deployment::getInstance().assetHost);
     dict.setString("config", m_config);
     dict.setString("ip", gate.ip);
     dict.setInt("port", gate.port);
