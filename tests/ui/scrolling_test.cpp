@@ -31,9 +31,10 @@ protected:
     }
 
     /// Holds the finger down at the end, and says where.
-    Vec2 pull(const DrawingBase& row, float distance) {
+    Vec2 pull(const DrawingBase& row, float distance, Millis hold = {}) {
         const Vec2 from = centerOf(row);
         finger(kFingerDown, from);
+        advance(hold);
         for (int step = 1; step <= 10; ++step) {
             runFrame(kFrame);
             finger(kFingerMove, from + Vec2{0, distance * static_cast<float>(step) / 10});
@@ -279,6 +280,22 @@ TEST_F(Scrolling, AButtonInADraggedListDoesNotClick) {
     drag("button1", {0, -120});
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(isShown("button1"), true);
+}
+
+TEST_F(Scrolling, AButtonInAListDraggedLessThanFiftyUnitsStillClicks) {
+    for (const auto& [distance, expected] : {std::pair{-49.0F, 1}, {-50.0F, 0}}) {
+        auto& list = root().add<ScrollView>(100, 100, 300, 400, true);
+        int clicks = 0;
+        for (int row = 0; row < 10; ++row)
+            addRow<Button>(list, {300, 100}, "button" + std::to_string(row)).setOnClick([&] { ++clicks; });
+        // Swollen under the finger, the button's corner lies 2.5 units above where the list holds it.
+        const Vec2 held = pull(list.find("button2"), distance, 300ms);
+        EXPECT_FLOAT_EQ(contentY(list), distance);
+        finger(kFingerUp, held);
+        EXPECT_EQ(clicks, expected) << distance;
+        list.destroy();
+        advance(1s);
+    }
 }
 
 } // namespace

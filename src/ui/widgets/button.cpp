@@ -59,7 +59,7 @@ void Button::onClick(const Touch& touch) {
     switch (touch.action) {
     case kFingerDown:
         showEnable(false, true);
-        m_downPos = getAbsolutePos();
+        m_downPos = placeOnScreen();
         m_enableEvent = true;
         m_moved = false;
         break;
@@ -81,8 +81,13 @@ void Button::onRelease(const Touch& touch) {
     if (m_enableEvent && stayedInPlace()) m_eventCallback(touch);
 }
 
+Vec2 Button::placeOnScreen() const {
+    const DrawingBase* parent = getParent();
+    return parent ? parent->convertPointToSurface(getUnalignPos()) : getUnalignPos();
+}
+
 bool Button::stayedInPlace() const {
-    const Vec2 moved = getAbsolutePos() - m_downPos;
+    const Vec2 moved = placeOnScreen() - m_downPos;
     return std::abs(moved.x) < kClickCancelDistance && std::abs(moved.y) < kClickCancelDistance;
 }
 

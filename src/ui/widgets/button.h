@@ -44,6 +44,9 @@ private:
     void onRelease(const Touch& touch);
     /// Whether the button is about where it was pressed, which it is not once its list has scrolled.
     bool stayedInPlace() const;
+    /// The top left corner on the screen without the button's own props: swelling about its centre moves that corner
+    /// by a fortieth of its size, which is no move of the button.
+    Vec2 placeOnScreen() const;
 
     TouchCallback m_eventCallback;
     ButtonResponse m_responseType = kButtonUpInside;
