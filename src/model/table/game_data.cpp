@@ -47,7 +47,8 @@ void GameData::resetForReady() {
 }
 
 void GameData::addHuaNum(int flowers) {
-    huaNum.set(std::max(huaNum.get(), 0) + flowers);
+    // A count set whole in the meantime, at a discard or on coming back, holds the flowers still being turned over.
+    huaNum.set(std::min(std::max(huaNum.get(), 0) + flowers, std::max(backHuaNum.get(), 0)));
 }
 
 void GameData::addBackHuaNum(int flowers) {

@@ -62,6 +62,7 @@ public:
     /// Clears the seat for the next hand; whether it is ready stays.
     void resetForReady();
 
+    /// Shows more of the flowers replaced, never more than all of them.
     void addHuaNum(int flowers = 1);
     void addBackHuaNum(int flowers = 1);
     /// Lets the shown count catch up.

@@ -276,6 +276,17 @@ TEST_F(HandPanel, DrawnFlowersShowOneByOneUntilTheTileItself) {
     EXPECT_EQ(panel().handTiles().size(), 14u);
 }
 
+TEST_F(HandPanel, AFlowerDrawnAndDiscardedAfterInOneGoCountsOnce) {
+    // After a stall the discard comes with the draw: it sets the count whole while the drawn tile still turns its
+    // flower over.
+    deal("123m 456p 789s 11z 22z");
+    panel().onAddCard(parseTile("5m"), parseTiles("1f"));
+    panel().onOutCard(parseTile("1m"));
+    EXPECT_EQ(me().huaNum.get(), 1);
+    advance(CardPanel::kFlowerTick * 3);
+    EXPECT_EQ(me().huaNum.get(), 1);
+}
+
 TEST_F(HandPanel, TheDealsFlowersAreReplacedInTurn) {
     G_RoomCfg->dealHuaNum.set(2);
     deal("1f 123m 456p 789s 5f 2z", "6f 3m 2s");
