@@ -24,7 +24,8 @@ public:
     static constexpr float kListHeight = 125;
     /// How far the layout moves the rows and tiles right of the middle, clear of the hostess at the left.
     static constexpr float kHostessRoom = 60;
-    static constexpr float kRowHeight = 31; /// four rows fit in the list
+    /// Four players' rows are longer than the list, which scrolls.
+    static constexpr float kRowHeight = 35;
     static constexpr float kScListHeight = 165;
     static constexpr float kScRowHeight = 50;
     /// A Sichuan line's description box, which the amount follows.

@@ -122,6 +122,20 @@ TEST_F(ResultPopup, AWonHandShowsTheMoneyPatternsAndTiles) {
     EXPECT_TRUE(popup.isMax()) << "1200 beats the best win of 100";
 }
 
+TEST_F(ResultPopup, FourPlayersRowsLie35ApartAndTheListScrollsToTheLast) {
+    auto record = fourSeatRecord(GameType::SHMJ, 1, {300, -100, -100, -100}, {"self", "other", "other", "other"});
+    seatOf(*record, LocalSeat{1}).result.iFansTb = {{1, 2}};
+    open(record);
+    auto& list = dynamic_cast<ScrollView&>(*find("gameOverWinPopu/img_bg/total_view/fan_listview").getChildren().at(0));
+    const auto& rows = list.getContent().getChildren();
+    ASSERT_EQ(rows.size(), 4U);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->getOriginPos().y, 35.0F * static_cast<float>(i));
+    ASSERT_NE(list.getScroller(), nullptr) << "four rows of 35 are longer than the list";
+    wheel(*rows.back(), -3);
+    advance(1s);
+    EXPECT_EQ(list.getContent().getPos().y, GameOverWinPopu::kListHeight - 4 * 35);
+}
+
 TEST_F(ResultPopup, ADrawnAmountGetsTheDrawTitleAndNoRecord) {
     GameOverWinPopu& popup = open(hand(0, 0));
     EXPECT_EQ(find<Image>("gameOverWinPopu/img_bg/title_view/title").getFile(),
