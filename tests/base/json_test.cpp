@@ -1,4 +1,5 @@
 #include "base/json.h"
+#include "base/json_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,65 @@ TEST(Json, KeepsMemberOrderAndLargeAmounts) {
     const std::string text = R"({"z":9007199254740993,"a":["麻将",true],"m":{}})";
     EXPECT_EQ(Json::decode(text).encode(), text);
     EXPECT_EQ(Json::object({{"b", 1}, {"a", 2}}).merge(Json::object({{"b", "\xff"}})).encode(), R"({"b":"�","a":2})");
+}
+
+struct Gift {
+    int item = 0;
+    std::int64_t amount = 0;
+    void json(auto& io) { io("item", item)("amount", amount); }
+};
+
+struct Letter {
+    int id = -1;
+    std::uint8_t stars = 0;
+    bool read = false;
+    double price = 0;
+    std::string title = "untitled";
+    std::optional<std::string> sender;
+    std::vector<Gift> gifts;
+    std::map<std::string, int> counts;
+    void json(auto& io) {
+        io("id", id)("stars", stars)("read", read)("price", price)("title", title)("sender", sender)("gifts", gifts)(
+            "counts", counts);
+    }
+};
+
+TEST(JsonFields, ReadLenientlyAndKeepTheirDefaultsWhereNothingFits) {
+    const Json text = Json::decode(R"({"id": "12", "stars": 900, "read": 1, "price": "2.5", "title": 7,
+        "gifts": [{"item": "3", "amount": "9007199254740993"}, 5, {"amount": -1}], "counts": {"b": "2", "a": 1}})");
+    const auto letter = fromJson<Letter>(text);
+    EXPECT_EQ(letter.id, 12);
+    EXPECT_EQ(letter.stars, 255);
+    EXPECT_TRUE(letter.read);
+    EXPECT_EQ(letter.price, 2.5);
+    EXPECT_EQ(letter.title, "7");
+    EXPECT_EQ(letter.sender, std::nullopt);
+    ASSERT_EQ(letter.gifts.size(), 3);
+    EXPECT_EQ(letter.gifts[0].amount, 9007199254740993);
+    EXPECT_EQ(letter.gifts[1].item, 0);
+    EXPECT_EQ(letter.gifts[2].amount, -1);
+    EXPECT_EQ(letter.counts, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
+
+    // Nothing that is not an object reads as a record, and a wrong kind of value leaves the field alone.
+    for (const char* other : {"[]", R"({"id": "x", "title": {}, "gifts": 3, "read": "maybe"})"}) {
+        const auto untouched = fromJson<Letter>(Json::decode(other));
+        EXPECT_EQ(untouched.id, -1) << other;
+        EXPECT_EQ(untouched.title, "untitled") << other;
+        EXPECT_TRUE(untouched.gifts.empty()) << other;
+        EXPECT_FALSE(untouched.read) << other;
+    }
+}
+
+TEST(JsonFields, WriteWhatTheyRead) {
+    Letter letter;
+    letter.id = 4;
+    letter.title = "信";
+    letter.gifts = {{.item = 1, .amount = 20}};
+    EXPECT_EQ(
+        toJson(letter).encode(),
+        R"({"id":4,"stars":0,"read":false,"price":0.0,"title":"信","gifts":[{"item":1,"amount":20}],"counts":{}})");
+    letter.sender = "系统";
+    EXPECT_EQ(fromJson<Letter>(toJson(letter)).sender, "系统");
 }
 
 } // namespace

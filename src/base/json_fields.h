@@ -1,0 +1,160 @@
+// Records whose JSON fields are described once, for reading and writing alike, as packets describe their bytes:
+//
+//     struct MailEntry {
+//         int id = 0;
+//         std::string title;
+//         void json(auto& io) { io("id", id)("title", title); }
+//     };
+//     const auto entry = fromJson<MailEntry>(reply["data"][0]);
+#pragma once
+
+#include "base/json.h"
+
+#include <algorithm>
+#include <concepts>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace mj {
+
+class JsonReader;
+
+/// A struct with `void json(auto& io)`.
+template <class T>
+concept JsonRecord = requires(T& record, JsonReader& io) {
+    record.json(io);
+};
+
+/// Reads leniently: a field that is missing or cannot be read keeps the value it had, numbers are also taken from
+/// texts, a list is also taken from an object's values, and a text is never anything but a value.
+class JsonReader {
+public:
+    explicit JsonReader(const Json& node) : m_node(node) {}
+
+    template <class T>
+    JsonReader& operator()(std::string_view key, T& field) {
+        read(m_node[key], field);
+        return *this;
+    }
+
+    /// The node itself, for a field that the record reads in its own way.
+    const Json& node() const { return m_node; }
+
+    template <class T>
+    static void read(const Json& node, T& field) {
+        if constexpr (std::same_as<T, bool>) {
+            if (const auto value = node.toBool()) field = *value;
+        } else if constexpr (std::is_integral_v<T>) {
+            if (const auto value = node.toInt64()) field = clamped<T>(*value);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (const auto value = node.toDouble()) field = static_cast<T>(*value);
+        } else if constexpr (std::same_as<T, std::string>) {
+            if (const auto value = node.toString()) field = *value;
+        } else if constexpr (std::same_as<T, Json>) {
+            field = node;
+        } else if constexpr (JsonRecord<T>) {
+            if (!node.isObject()) return;
+            JsonReader io(node);
+            field.json(io);
+        } else {
+            readContainer(node, field);
+        }
+    }
+
+private:
+    template <class T>
+    static T clamped(std::int64_t value) {
+        if constexpr (sizeof(T) < sizeof(std::int64_t) || std::is_unsigned_v<T>) {
+            const auto low = static_cast<std::int64_t>(std::numeric_limits<T>::min());
+            const auto high = static_cast<std::int64_t>(
+                std::min<std::uint64_t>(std::numeric_limits<T>::max(), std::numeric_limits<std::int64_t>::max()));
+            return static_cast<T>(std::clamp(value, low, high));
+        } else {
+            return static_cast<T>(value);
+        }
+    }
+
+    template <class T>
+    static void readContainer(const Json& node, std::optional<T>& field) {
+        if (!node.exists()) return;
+        T value = field.value_or(T{});
+        read(node, value);
+        field = std::move(value);
+    }
+
+    template <class T>
+    static void readContainer(const Json& node, std::vector<T>& field) {
+        if (!node.isArray() && !node.isObject()) return;
+        field.clear();
+        for (const Json& item : node.items()) read(item, field.emplace_back());
+    }
+
+    /// An object's members by name, in the order of the names.
+    template <class T>
+    static void readContainer(const Json& node, std::map<std::string, T>& field) {
+        if (!node.isObject()) return;
+        field.clear();
+        for (std::size_t i = 0; i < node.size(); ++i) read(node.items()[i], field[node.keys()[i]]);
+    }
+
+    const Json& m_node;
+};
+
+/// Writes every field, an absent optional as nothing.
+class JsonWriter {
+public:
+    template <class T>
+    JsonWriter& operator()(std::string_view key, const T& field) {
+        if constexpr (requires { field.has_value(); }) {
+            if (field) m_node.set(key, write(*field));
+        } else {
+            m_node.set(key, write(field));
+        }
+        return *this;
+    }
+
+    Json& node() { return m_node; }
+
+    template <class T>
+    static Json write(const T& field) {
+        if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, Json>) {
+            return Json(field);
+        } else if constexpr (JsonRecord<T>) {
+            JsonWriter io;
+            // A description only reads its fields when it is given a writer.
+            const_cast<T&>(field).json(io);
+            return std::move(io.m_node);
+        } else if constexpr (requires { field.begin()->second; }) {
+            Json members = Json::object();
+            for (const auto& [key, value] : field) members.set(key, write(value));
+            return members;
+        } else {
+            std::vector<Json> items;
+            for (const auto& item : field) items.push_back(write(item));
+            return Json::array(std::move(items));
+        }
+    }
+
+private:
+    Json m_node = Json::object();
+};
+
+/// `T{}` with whatever `node` holds of its fields.
+template <JsonRecord T>
+T fromJson(const Json& node) {
+    T record{};
+    JsonReader::read(node, record);
+    return record;
+}
+
+template <JsonRecord T>
+Json toJson(const T& record) {
+    return JsonWriter::write(record);
+}
+
+} // namespace mj
