@@ -2,8 +2,11 @@
 #pragma once
 
 #include "base/property.h"
+#include "base/signal.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,7 +23,16 @@ struct FoundRecord<std::shared_ptr<T>> {
     using Type = std::shared_ptr<T>;
 };
 
-/// Positions count from 0. A change of the elements notifies nobody; a list that views follow has a property for that.
+/// What a change did to a list: `count` records from `position` on came, went or were rewritten. A reset may have
+/// changed anything.
+struct ListChange {
+    enum class Kind : std::uint8_t { Reset, Inserted, Removed, Updated };
+    Kind kind = Kind::Reset;
+    std::size_t position = 0;
+    std::size_t count = 0;
+};
+
+/// Positions count from 0. Every change of the elements is announced to the list's followers, after it is made.
 ///
 /// Records that views bind to are held as `std::shared_ptr`, since a row or a popup goes on showing its record after
 /// the list has been refilled.
@@ -32,10 +44,31 @@ public:
     /// Written true after the last element has come from the server.
     Property<bool> init{false};
 
-    void add(T record) { m_data.push_back(std::move(record)); }
+    /// `callback` hears every change until `owner` ends.
+    void follow(const Owner& owner, std::function<void(const ListChange&)> callback) const {
+        m_changed.connect(owner, std::move(callback));
+    }
+
+    void add(T record) { insert(m_data.size(), std::move(record)); }
+
+    /// At the end for a position past it.
+    void insert(std::size_t position, T record) {
+        position = std::min(position, m_data.size());
+        m_data.insert(m_data.begin() + static_cast<std::ptrdiff_t>(position), std::move(record));
+        announce({ListChange::Kind::Inserted, position, 1});
+    }
 
     void remove(std::size_t position) {
-        if (position < m_data.size()) m_data.erase(m_data.begin() + static_cast<std::ptrdiff_t>(position));
+        if (position >= m_data.size()) return;
+        m_data.erase(m_data.begin() + static_cast<std::ptrdiff_t>(position));
+        announce({ListChange::Kind::Removed, position, 1});
+    }
+
+    /// Lets `change` rewrite the record at `position`, if there is one.
+    void update(std::size_t position, auto change) {
+        if (position >= m_data.size()) return;
+        change(m_data[position]);
+        announce({ListChange::Kind::Updated, position, 1});
     }
 
     Found get(std::size_t position) const { return position < m_data.size() ? Found(m_data[position]) : Found(); }
@@ -43,13 +76,22 @@ public:
 
     void clear() {
         m_data.clear();
+        announce({});
         init.set(false);
     }
 
-    void sort(auto goesBefore) { std::stable_sort(m_data.begin(), m_data.end(), goesBefore); }
+    /// Takes `records` in the place of all that were held.
+    void assign(std::vector<T> records) {
+        m_data = std::move(records);
+        announce({ListChange::Kind::Reset, 0, m_data.size()});
+    }
+
+    void sort(auto goesBefore) {
+        std::stable_sort(m_data.begin(), m_data.end(), goesBefore);
+        announce({ListChange::Kind::Reset, 0, m_data.size()});
+    }
 
     const std::vector<T>& getData() const { return m_data; }
-    std::vector<T>& getData() { return m_data; }
 
     /// The first record whose `field` equals `value`: `findBy(&Shop::id, 7)`.
     Found findBy(auto field, const auto& value) const { return get(positionOf(field, value)); }
@@ -80,14 +122,17 @@ protected:
     void put(auto field, T record) {
         const std::size_t position = positionOf(field, std::invoke(field, record));
         if (position < count()) {
-            m_data[position] = std::move(record);
+            update(position, [&record](T& held) { held = std::move(record); });
         } else {
             add(std::move(record));
         }
     }
 
 private:
+    void announce(const ListChange& change) const { m_changed.emit(change); }
+
     std::vector<T> m_data;
+    mutable Signal<const ListChange&> m_changed;
 };
 
 /// Records that wait their turn, at most one for each value of the field `Key`.

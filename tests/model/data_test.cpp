@@ -23,6 +23,38 @@ namespace {
 
 using Data = ModelTest;
 
+TEST(DataList, AnnouncesEachChangeAfterMakingItUntilItsFollowerEnds) {
+    DataList<int> list;
+    std::vector<std::tuple<ListChange::Kind, std::size_t, std::size_t, std::size_t>> heard;
+    auto follower = std::make_unique<Scope>();
+    list.follow(*follower, [&](const ListChange& change) {
+        heard.emplace_back(change.kind, change.position, change.count, list.count());
+    });
+    using enum ListChange::Kind;
+    list.add(5);
+    list.insert(0, 3);
+    list.insert(9, 8);
+    list.update(1, [](int& value) { value = 6; });
+    list.update(3, [](int& value) { value = 0; });
+    list.removeBy(std::identity{}, 3);
+    list.remove(7);
+    list.sort(std::greater{});
+    EXPECT_EQ(list.getData(), (std::vector{8, 6}));
+    list.assign({1, 2, 3});
+    list.clear();
+    EXPECT_EQ(heard, (decltype(heard){{Inserted, 0, 1, 1},
+                                      {Inserted, 0, 1, 2},
+                                      {Inserted, 2, 1, 3},
+                                      {Updated, 1, 1, 3},
+                                      {Removed, 0, 1, 2},
+                                      {Reset, 0, 2, 2},
+                                      {Reset, 0, 3, 3},
+                                      {Reset, 0, 0, 0}}));
+    follower.reset();
+    list.add(1);
+    EXPECT_EQ(heard.size(), 8u);
+}
+
 TEST_F(Data, LoginFillsThePlayerAndLogoutLeavesNoSecretOrUnreadCount) {
     UserData& me = *MyUserData;
     me.initUserInfo(Json::decode(R"({"mid": "7", "money": 300, "sex": 0, "bimg": "", "simg": "http://h/s.png",
@@ -99,7 +131,7 @@ TEST_F(Data, LevelsAreSuggestedByCoinsAndRuleSetsByPreference) {
 
 TEST_F(Data, GoodsAreFoundByPriceAndByCoins) {
     ShopData& shop = *MyPayData;
-    shop.getData() = {{1, 30, 30000}, {2, 98, 20000}, {3, 6, 6000}, {4, 31, 30000}};
+    shop.assign({{1, 30, 30000}, {2, 98, 20000}, {3, 6, 6000}, {4, 31, 30000}});
     EXPECT_FALSE(shop.getGoodsInfoByPamount(30));
     shop.init.set(true);
     for (const auto& [price, id] : {std::pair{30, 1}, {20, 1}, {5, 3}, {120, 2}}) {
@@ -109,7 +141,7 @@ TEST_F(Data, GoodsAreFoundByPriceAndByCoins) {
     EXPECT_EQ(shop.getGoodsInfoBySuggestMoney(50000)->goods.id, 2);
     EXPECT_EQ(shop.getIndexByPamount(31), 3);
 
-    MyMoneyRecommendData->getData() = {{30, 10000, 50000}, {6, 0, 10000}};
+    MyMoneyRecommendData->assign({{30, 10000, 50000}, {6, 0, 10000}});
     MyMoneyRecommendData->init.set(true);
     for (const auto& [coins, price] : {std::pair{9999, 6}, {10000, 30}, {50000, 30}}) {
         EXPECT_EQ(MyMoneyRecommendData->getPamountByMoney(coins), price);
@@ -151,7 +183,7 @@ TEST_F(Data, ChatsKeepTheirLatestMessagesAndStampPauses) {
 
 TEST_F(Data, ContactsAreSearchedLiterallyAndDropFriends) {
     ContactData& contacts = *MyContactData;
-    contacts.getData() = {{"Li (work)", "138"}, {"No 13", "555"}, {"Wu", "+77"}};
+    contacts.assign({{"Li (work)", "138"}, {"No 13", "555"}, {"Wu", "+77"}});
     for (const auto& [text, found] : {std::pair{"", 3u}, {"(", 1u}, {"13", 2u}, {"+7", 0u}}) {
         contacts.searchContact(text);
         EXPECT_EQ(contacts.searchList->size(), found) << text;

@@ -178,10 +178,10 @@ void onAwardFriendGiftResponse(const Json& reply) {
     FriendAwardData& gifts = *MyFriendAwardData;
     const UserId giver{data["fmid"].asInt()};
     const Timestamp sent = data["sendtime"].asInt64();
-    auto& list = gifts.getData();
+    const auto& list = gifts.getData();
     const auto match =
         std::ranges::find_if(list, [&](const auto& gift) { return gift->id == giver && gift->time == sent; });
-    if (match != list.end()) list.erase(match);
+    gifts.remove(static_cast<std::size_t>(match - list.begin()));
     gifts.changeFlag.set(gifts.count() > 0);
     MyUserData->addMoney(data["money"].asInt64(), true);
     dispatch(AwardFriendGiftResponse{data});

@@ -9,8 +9,10 @@ Global<ContactData> MyContactData;
 void ContactData::updateContactInfo(const ContactInfo& match) {
     const std::size_t position = positionOf(&ContactInfo::tel, match.tel);
     if (position == count()) return;
-    getData()[position].id = match.id;
-    getData()[position].isFriend = match.isFriend;
+    update(position, [&match](ContactInfo& contact) {
+        contact.id = match.id;
+        contact.isFriend = match.isFriend;
+    });
     if (match.isFriend || match.id == MyUserData->id.get()) remove(position);
 }
 

@@ -24,7 +24,7 @@ void FriendData::add(FriendPtr record, bool notify) {
 }
 
 void FriendData::addFirst(FriendPtr record, bool notify) {
-    getData().insert(getData().begin(), std::move(record));
+    insert(0, std::move(record));
     sort(sortCB);
     if (notify) changed.set(true);
 }

@@ -19,7 +19,7 @@ std::string_view BoxInfo::getTypeName() const {
 
 void BoxInfoData::replaceBoxInfo(const BoxInfo& preInfo, BoxPtr newInfo) {
     const std::size_t position = positionOf(&BoxInfo::id, preInfo.id);
-    if (position < count()) getData()[position] = std::move(newInfo);
+    update(position, [&newInfo](BoxPtr& held) { held = std::move(newInfo); });
 }
 
 void BoxInfoData::checkBoxAward() const {
