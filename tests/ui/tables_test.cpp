@@ -29,7 +29,7 @@ protected:
     Table& addTable(Size size, int items, Size item) {
         auto& table = root().add<Table>(100, 100, size.width, size.height);
         table.setName("table");
-        table.setAdapter(std::make_unique<Rows>(std::vector<Size>(static_cast<std::size_t>(items), item)));
+        table.template setAdapter<Rows>(std::vector<Size>(static_cast<std::size_t>(items), item));
         return table;
     }
 
@@ -37,7 +37,7 @@ protected:
     static std::vector<std::pair<int, float>> window(const TableView& table) {
         std::vector<std::pair<int, float>> shown;
         int index = table.getBeginIndex() * table.itemsPerLine();
-        for (const DrawingBase* view : table.views()) shown.emplace_back(++index, view->getPos().y);
+        for (const DrawingBase* view : table.views()) shown.emplace_back(index++, view->getPos().y);
         return shown;
     }
 };
@@ -46,15 +46,15 @@ TEST_F(Tables, AListHoldsTheViewsOfTheLinesInSightAndOneMore) {
     ListView& list = addTable({300, 350}, 10, {300, 100});
     EXPECT_EQ(list.getViewLength(), 1000);
     EXPECT_THAT(window(list),
-                ElementsAre(std::pair{1, 0.0F}, std::pair{2, 100.0F}, std::pair{3, 200.0F}, std::pair{4, 300.0F}));
+                ElementsAre(std::pair{0, 0.0F}, std::pair{1, 100.0F}, std::pair{2, 200.0F}, std::pair{3, 300.0F}));
     list.getScroller()->setOffset(-120);
-    EXPECT_THAT(window(list), ElementsAre(std::pair{2, -20.0F}, std::pair{3, 80.0F}, std::pair{4, 180.0F},
-                                          std::pair{5, 280.0F}, std::pair{6, 380.0F}));
+    EXPECT_THAT(window(list), ElementsAre(std::pair{1, -20.0F}, std::pair{2, 80.0F}, std::pair{3, 180.0F},
+                                          std::pair{4, 280.0F}, std::pair{5, 380.0F}));
     list.getScroller()->setOffset(-650);
-    EXPECT_EQ(window(list).front(), (std::pair{7, -50.0F}));
+    EXPECT_EQ(window(list).front(), (std::pair{6, -50.0F}));
     EXPECT_EQ(window(list).size(), 4);
     list.getScroller()->setOffset(-700);
-    EXPECT_EQ(window(list).front(), (std::pair{7, -100.0F}));
+    EXPECT_EQ(window(list).front(), (std::pair{6, -100.0F}));
 
     Row::made = 0;
     list.gotoTop();
@@ -75,7 +75,7 @@ TEST_F(Tables, AGridCentresItsColumnsAndClipsToWholeItems) {
 
     auto& adapter = dynamic_cast<Rows&>(*grid.getAdapter());
     DrawingBase* fifth = grid.views()[4];
-    adapter.updateData(5, {100, 100});
+    adapter.updateData(4, {100, 100});
     EXPECT_NE(grid.views()[4], fifth);
     EXPECT_EQ(grid.views()[4]->getPos(), (Vec2{125, 100}));
 }
@@ -89,14 +89,12 @@ TEST_F(Tables, AnItemClickNeedsLessTravelThanTheClickOffset) {
     dragAt(onThird, {0, 4.9F}, 32ms);
     advance(1s);
     dragAt(onThird, {5, 0}, 32ms);
-    EXPECT_THAT(clicked, ElementsAre(3, 3));
+    EXPECT_THAT(clicked, ElementsAre(2, 2));
 }
 
 TEST_F(Tables, AnEmptyAdapterShowsNothingUntilItemsArrive) {
     auto& list = root().add<ListView>(0, 0, 300, 350);
-    auto rows = std::make_unique<Rows>();
-    Rows& adapter = *rows;
-    list.setAdapter(std::move(rows));
+    Rows& adapter = list.setAdapter<Rows>();
     EXPECT_TRUE(list.views().empty());
     adapter.appendData({{300, 0}});
     EXPECT_TRUE(list.views().empty());
@@ -122,11 +120,28 @@ TEST_F(Tables, APagerSnapsOnPastItsTurningShareAndReportsThePage) {
     EXPECT_EQ(pager.getCurPage(), 3);
 }
 
+TEST_F(Tables, APagerAlsoReportsItsScrollingToWhoeverAsked) {
+    auto& pager = addTable<ViewPager>({300, 200}, 5, {300, 200});
+    std::vector<int> firsts;
+    pager.setOnScroll([&](const TableScroll& scroll) { firsts.push_back(scroll.firstIndex); });
+    pager.setPage(2);
+    ASSERT_FALSE(firsts.empty());
+    EXPECT_EQ(firsts.back(), 2);
+}
+
+TEST_F(Tables, AnAdapterLivesAsLongAsItsTableAndNoLonger) {
+    ListView& list = addTable({300, 350}, 3, {300, 100});
+    Handle<Adapter> first = *list.getAdapter();
+    Handle<Adapter> second = list.setAdapter<Rows>(std::vector<Size>(2, {300, 100}));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(list.views().size(), 2);
+    list.destroy();
+    EXPECT_FALSE(second);
+}
+
 TEST_F(Tables, ACacheKeepsTheViewsThatScrollOutUntilTheirDataChange) {
     auto& list = root().add<ListView>(0, 0, 300, 350);
-    auto rows = std::make_unique<CachedListAdapter<Row, Size>>(std::vector<Size>(10, {300, 100}));
-    auto& adapter = *rows;
-    list.setAdapter(std::move(rows));
+    auto& adapter = list.setAdapter<CachedListAdapter<Row, Size>>(std::vector<Size>(10, {300, 100}));
     list.gotoBottom();
     list.gotoTop();
     const int made = Row::made;

@@ -10,7 +10,11 @@
 
 namespace mj {
 
-SceneLoader::SceneLoader(std::string folder) : m_folder(std::move(folder)), m_loadFuncMap(widgetLoaders()) {}
+SceneLoader::SceneLoader(std::string folder) : m_folders{std::move(folder)}, m_loadFuncMap(widgetLoaders()) {}
+
+void SceneLoader::addFolder(std::string folder) {
+    getInstance().m_folders.push_back(std::move(folder));
+}
 
 DrawingBase& SceneLoader::load(DrawingBase& parent, std::string_view name) {
     DrawingBase* root = load(layout(name));
@@ -48,8 +52,12 @@ const Json& SceneLoader::layout(std::string_view name) {
     auto& layouts = getInstance().m_layouts;
     if (const auto found = layouts.find(name); found != layouts.end()) return found->second;
 
-    const std::string path = fmt::format("{}/{}.json", getInstance().m_folder, name);
-    const auto text = readFile(path);
+    std::string path;
+    std::optional<std::string> text;
+    for (const std::string& folder : getInstance().m_folders) {
+        path = fmt::format("{}/{}.json", folder, name);
+        if ((text = readFile(path))) break;
+    }
     if (!text) throw std::logic_error(path + " does not exist");
     Json parsed = Json::decode(*text);
     if (parsed.isNull()) throw std::logic_error(path + ": " + Json::errorString());

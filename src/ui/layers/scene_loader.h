@@ -6,6 +6,7 @@
 #include "engine/drawing/drawing_base.h"
 
 #include <map>
+#include <vector>
 
 namespace mj {
 
@@ -22,8 +23,10 @@ public:
     static DrawingBase* load(const Json& node);
     /// Like `load`, but without the children.
     static DrawingBase* loadNode(const Json& node);
-    /// Read from its file when it is first asked for.
+    /// Read from its file when it is first asked for, from the first folder that has it.
     static const Json& layout(std::string_view name);
+    /// Looks for layouts in `folder` too, after the folders before it.
+    static void addFolder(std::string folder);
 
     /// Adds or replaces the loader of a `typeName`.
     static void registLoadFunc(std::string typeName, LoadFunc loader);
@@ -38,7 +41,7 @@ public:
     static Handle<DrawingBase> findByStamp(std::int64_t time);
 
 private:
-    std::string m_folder;
+    std::vector<std::string> m_folders;
     std::map<std::string, LoadFunc> m_loadFuncMap;
     std::map<std::string, Json, std::less<>> m_layouts;
     std::map<std::int64_t, Handle<DrawingBase>> m_stamped;

@@ -3,19 +3,19 @@
 namespace mj {
 
 DrawingBase* Adapter::getView(int index) {
-    return index >= 1 && index <= getCount() ? &makeView(index) : nullptr;
+    return index >= 0 && index < getCount() ? &makeView(index) : nullptr;
 }
 
 void Adapter::releaseView(DrawingBase& view) {
     view.destroy();
 }
 
-CacheAdapter::~CacheAdapter() {
+void CacheAdapter::teardown() {
     for (const auto& [index, view] : m_views) view.destroy();
 }
 
 void CacheAdapter::perloadAll() {
-    for (int index = 1; index <= getCount(); ++index) {
+    for (int index = 0; index < getCount(); ++index) {
         if (DrawingBase* view = getView(index)) view->hide();
     }
 }

@@ -1,6 +1,7 @@
-// Turns a list of data into the views of a table, one view for each item. Items are counted from 1.
+// Turns a list of data into the views of a table, one view for each item. Items are counted from 0, as the models
+// count their records.
 //
-//     list.setAdapter(std::make_unique<ListAdapter<MailRow, MailItem>>(mails));
+//     list.setAdapter<ListAdapter<MailRow, MailItem>>(mails);
 #pragma once
 
 #include "engine/drawing/stage.h"
@@ -16,20 +17,17 @@ class AdapterDataChangeListener {
 public:
     virtual void onAppendData() {}
     virtual void onChangeData() {}
+    /// Everything may have changed, but the list is still the one the player was looking at.
+    virtual void onRefillData() {}
     virtual void onUpdateData(int /*index*/) {}
 
 protected:
     ~AdapterDataChangeListener() = default;
 };
 
-/// A view that the table hands back is destroyed; the data belong to the adapter's owner.
-class Adapter {
+/// Owned by its table, so that whoever keeps it holds a `Handle`. A view that the table hands back is destroyed.
+class Adapter : public Owner {
 public:
-    Adapter() = default;
-    Adapter(const Adapter&) = delete;
-    Adapter& operator=(const Adapter&) = delete;
-    virtual ~Adapter() = default;
-
     void setEventListener(AdapterDataChangeListener* listener) { m_listener = listener; }
     virtual int getCount() const = 0;
     /// A root drawing; null when there is no such item.
@@ -47,8 +45,6 @@ protected:
 /// Keeps the views it has made, and hides those handed back instead of destroying them, until their data change.
 class CacheAdapter : public Adapter {
 public:
-    ~CacheAdapter() override;
-
     /// Makes the views of all items at once.
     void perloadAll();
     DrawingBase* getView(int index) override;
@@ -56,6 +52,7 @@ public:
 
 protected:
     void onDataChanging(std::optional<int> index) override;
+    void teardown() override;
 
 private:
     void forget(DrawingBase& view);
@@ -84,16 +81,14 @@ public:
         if (this->m_listener) this->m_listener->onChangeData();
     }
     void updateData(int index, Item item) {
-        if (index < 1 || index > getCount()) return;
+        if (index < 0 || index >= getCount()) return;
         this->onDataChanging(index);
-        m_data[static_cast<std::size_t>(index) - 1] = std::move(item);
+        m_data[static_cast<std::size_t>(index)] = std::move(item);
         if (this->m_listener) this->m_listener->onUpdateData(index);
     }
 
 protected:
-    DrawingBase& makeView(int index) override {
-        return stageRoot().add<View>(m_data[static_cast<std::size_t>(index) - 1]);
-    }
+    DrawingBase& makeView(int index) override { return stageRoot().add<View>(m_data[static_cast<std::size_t>(index)]); }
 
 private:
     std::vector<Item> m_data;

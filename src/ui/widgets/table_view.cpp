@@ -48,18 +48,22 @@ void TableView::setScrollBarWidth(std::optional<float> width) {
     ScrollableNode::setScrollBarWidth(width.value_or(classDefaults().scrollBarWidth));
 }
 
-void TableView::setAdapter(std::unique_ptr<Adapter> adapter) {
+void TableView::adopt(Adapter& adapter) {
     releaseAll();
-    if (adapter.get() != m_adapter.get()) m_adapter = std::move(adapter);
-    if (!m_adapter) {
-        m_itemLength = m_itemEdgeLength = 0;
-        countLines();
-        applyClip();
-        recreate();
-        return;
-    }
-    m_adapter->setEventListener(this);
+    m_adapter.destroy();
+    m_adapter = adapter;
+    adapter.setEventListener(this);
     rebuild();
+}
+
+void TableView::clearAdapter() {
+    releaseAll();
+    m_adapter.destroy();
+    m_adapter = nullptr;
+    m_itemLength = m_itemEdgeLength = 0;
+    countLines();
+    applyClip();
+    recreate();
 }
 
 void TableView::rebuild() {
@@ -76,7 +80,7 @@ void TableView::rebuild() {
 void TableView::measureItem() {
     m_itemLength = m_itemEdgeLength = 0;
     if (!m_adapter || m_adapter->getCount() == 0) return;
-    DrawingBase* view = m_adapter->getView(1);
+    DrawingBase* view = m_adapter->getView(0);
     if (!view) return;
     const Size size = view->getSize();
     m_adapter->releaseView(*view);
@@ -191,7 +195,7 @@ void TableView::showWindow(double offset) {
     }
     for (std::size_t position = 0; position < next.size(); ++position) {
         if (next[position]) continue;
-        DrawingBase* made = m_adapter->getView(firstItem + static_cast<int>(position) + 1);
+        DrawingBase* made = m_adapter->getView(firstItem + static_cast<int>(position));
         if (!made) {
             next.resize(position);
             break;
@@ -228,7 +232,7 @@ std::vector<DrawingBase*> TableView::views() const {
 void TableView::onScroll(const ScrollReport& report) {
     ScrollableNode::onScroll(report);
     showWindow(report.offset);
-    m_scrollCallback({report.status, m_beginIndex * m_nItemsPerLine + 1, static_cast<int>(m_views.size())});
+    m_scrollCallback({report.status, m_beginIndex * m_nItemsPerLine, static_cast<int>(m_views.size())});
 }
 
 void TableView::onDrag(const Touch& touch) {
@@ -249,10 +253,10 @@ void TableView::onDrag(const Touch& touch) {
     const auto line = static_cast<int>(std::ceil((c - along(frame) - m_diff) / m_itemLength));
     const auto column = static_cast<int>(std::ceil((across(local) - across(frame)) / m_itemEdgeLength));
     if (column < 1 || column > m_nItemsPerLine) return;
-    const int index = (line - 1) * m_nItemsPerLine + column;
+    const int index = (line - 1) * m_nItemsPerLine + column - 1;
     const int position = index - m_beginIndex * m_nItemsPerLine;
-    if (position < 1 || position > static_cast<int>(m_views.size())) return;
-    if (DrawingBase* view = m_views[static_cast<std::size_t>(position) - 1].get())
+    if (position < 0 || position >= static_cast<int>(m_views.size())) return;
+    if (DrawingBase* view = m_views[static_cast<std::size_t>(position)].get())
         m_itemClick({m_adapter.get(), view, index});
 }
 
@@ -268,10 +272,17 @@ void TableView::onChangeData() {
     rebuild();
 }
 
+void TableView::onRefillData() {
+    const double offset = m_diff;
+    rebuild();
+    if (Scroller* scroller = getScroller(); scroller && offset < 0)
+        scroller->setOffset(std::max(offset, static_cast<double>(getFrameLength() - getViewLength())));
+}
+
 void TableView::onUpdateData(int index) {
     const int position = index - m_beginIndex * m_nItemsPerLine;
-    if (position < 1 || position > static_cast<int>(m_views.size())) return;
-    Handle<DrawingBase>& slot = m_views[static_cast<std::size_t>(position) - 1];
+    if (position < 0 || position >= static_cast<int>(m_views.size())) return;
+    Handle<DrawingBase>& slot = m_views[static_cast<std::size_t>(position)];
     if (!slot) return;
     const Vec2 at = slot->getPos();
     DrawingBase::removeChild(*slot);
@@ -286,7 +297,7 @@ void TableView::onUpdateData(int index) {
 
 void TableView::teardown() {
     releaseAll();
-    m_adapter.reset();
+    m_adapter.destroy();
 }
 
 ListView::ListView(float x, float y, std::optional<float> width, std::optional<float> height)

@@ -11,14 +11,14 @@ namespace mj {
 struct ItemClick {
     Adapter* adapter = nullptr;
     DrawingBase* view = nullptr;
-    /// From 1.
+    /// From 0.
     int index = 0;
 };
 
 struct TableScroll {
     ScrollerStatus status = kScrollerStatusStop;
-    /// Of the first item shown, from 1.
-    int firstIndex = 1;
+    /// Of the first item shown, from 0.
+    int firstIndex = 0;
     int viewCount = 0;
 };
 
@@ -33,12 +33,19 @@ public:
     static void setDefaultScrollBarWidth(std::optional<float> width = {});
     static void setDefaultMaxClickOffset(std::optional<float> offset = {});
 
-    /// The table owns its adapter. The same adapter again rebuilds everything from the start.
-    void setAdapter(std::unique_ptr<Adapter> adapter);
+    /// Makes the table's adapter, in the place of the one before, and shows its items from the start.
+    template <std::derived_from<Adapter> A, class... Args>
+    A& setAdapter(Args&&... args) {
+        A& adapter = create<A>(*this, std::forward<Args>(args)...);
+        adopt(adapter);
+        return adapter;
+    }
+    /// Shows nothing.
+    void clearAdapter();
     Adapter* getAdapter() const { return m_adapter.get(); }
     /// A tap on an item: a release less than the click offset from the press, on both axes.
     void setOnItemClick(Callback<const ItemClick&> callback) { m_itemClick = std::move(callback); }
-    virtual void setOnScroll(Callback<const TableScroll&> callback) { m_scrollCallback = std::move(callback); }
+    void setOnScroll(Callback<const TableScroll&> callback) { m_scrollCallback = std::move(callback); }
     void setMaxClickOffset(std::optional<float> offset = {});
     void setScrollBarWidth(std::optional<float> width) override;
     void setDirection(Direction direction) override;
@@ -46,6 +53,8 @@ public:
 
     void onAppendData() override;
     void onChangeData() override;
+    /// Keeps the place scrolled to, as far as the items still reach.
+    void onRefillData() override;
     void onUpdateData(int index) override;
 
     /// The views held, in item order.
@@ -71,6 +80,7 @@ protected:
     virtual const WidgetDefaults::List& classDefaults() const { return UIConfig::defaults().tableView; }
 
 private:
+    void adopt(Adapter& adapter);
     void rebuild();
     void measureItem();
     void countLines();
@@ -84,7 +94,7 @@ private:
 
     bool m_autoAlignToItemEdge;
     bool m_isMultiItem;
-    std::unique_ptr<Adapter> m_adapter;
+    Handle<Adapter> m_adapter;
     float m_itemLength = 0;
     float m_itemEdgeLength = 0;
     int m_nShowLines = 0;
@@ -130,8 +140,6 @@ public:
     static void setDefaultScrollBarWidth(std::optional<float> width = {});
     static void setDefaultMaxClickOffset(std::optional<float> offset = {});
 
-    /// The pager reports its pages itself.
-    void setOnScroll(Callback<const TableScroll&> /*callback*/) override {}
     /// Jumps; ignored for a negative page, the current one, or a pager that cannot scroll.
     void setPage(int page);
     int getCurPage() const { return m_curPage; }

@@ -158,8 +158,8 @@ void addControls(DrawingBase& panel) {
     tabs.getScroller()->setOffset(-40);
 
     auto& grid = panel.add<GridView>(540, 350, 400, 190);
-    grid.setAdapter(std::make_unique<ListAdapter<SeatCell, std::string>>(
-        std::vector<std::string>{"东", "南", "西", "北", "中", "发", "白"}));
+    grid.setAdapter<ListAdapter<SeatCell, std::string>>(
+        std::vector<std::string>{"东", "南", "西", "北", "中", "发", "白"});
 
     auto& title = panel.add<Spinner>(std::vector<SpinnerItem>{{1, "雀神"}, {2, "雀圣"}, {3, "雀王"}, {4, "雀侠"}}, 2);
     title.pos(560, 110).level(5);
