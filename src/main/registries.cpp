@@ -5,9 +5,7 @@
 #include "screens/guide/guide_windows.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/results/result_windows.h"
-#include "screens/rules/guangdong/guangdong_variant.h"
-#include "screens/rules/guobiao/guobiao_variant.h"
-#include "screens/rules/sichuan/sichuan_variant.h"
+#include "screens/rules/rule_sets.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/room_state.h"
 
@@ -19,19 +17,19 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
     });
     machine.registerState<LobbyState>(States::Lobby);
     machine.registerState<RoomState>(States::Room);
-    registerRoomVariants();
-    registerSichuanVariants();
+    registerRuleSets();
 }
 
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
     registerGuideWindows(windows);
     registerResultWindows(windows);
+    registerRuleResults();
 }
 
 void registerAnimations(AnimManager& anims) {
     registerTableAnims(anims);
-    registerGuangdongAnims(anims);
+    registerRuleAnims(anims);
 }
 
 } // namespace mj

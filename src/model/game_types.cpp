@@ -1,52 +1,90 @@
 #include "model/game_types.h"
 
+#include "model/sound/sound_names.h"
+
 namespace mj {
 namespace {
 
-struct Row {
-    GameType type;
-    std::string_view name;
-    std::string_view artTag;
-    std::optional<int> listPlace;
-    std::optional<int> friendRoomLevel;
+// clang-format off
+constexpr RuleSetRow kRows[] = {
+    {.type = GameType::SCXZMJ, .name = "血战到底", .artTag = "scxzmj", .listPlace = 1, .friendRoomLevel = 780,
+     .lobbyButton = "lobby/btnSCXuezhan1.png", .namePlate = "room_pin/scxzmj.png",
+     .guidePlace = 6, .guideCircle = "scxzmj_circle", .guideFigure = "scxzmj_girl",
+     .guideQuestion = "你喜欢血战到底吗?", .welcomeSound = Effects::Welcome_Scxzmj,
+     .dealSwapSeconds = 6, .countsFans = true, .resultHostess = true},
+    {.type = GameType::SCXLMJ, .name = "血流成河", .artTag = "scxlmj", .listPlace = 2, .friendRoomLevel = 781,
+     .lobbyButton = "lobby/btnSCXueliu1.png", .namePlate = "room_pin/scxlmj.png",
+     .guidePlace = 7, .guideCircle = "scxlmj_circle", .guideFigure = "scxlmj_girl",
+     .guideQuestion = "你喜欢血流成河吗?", .welcomeSound = Effects::Welcome_Scxlmj,
+     .dealSwapSeconds = 6, .countsFans = true, .resultHostess = true},
+    {.type = GameType::GBMJ, .name = "国标麻将", .artTag = "gbmj", .listPlace = 3, .friendRoomLevel = 180,
+     .lobbyButton = "lobby/btnGuobiao1.png", .namePlate = "room_pin/gbmj.png",
+     .guidePlace = 1, .guideCircle = "gbmj_circle", .guideFigure = "gbmj_girl",
+     .guideQuestion = "你喜欢国标麻将吗?", .welcomeSound = Effects::Welcome_Gbmj,
+     .dealSwapSeconds = 9, .countsFans = true, .resultListsPatterns = true, .resultHostess = true},
+    {.type = GameType::GDMJ, .name = "广东麻将", .artTag = "gdmj", .listPlace = 4, .friendRoomLevel = 280,
+     .lobbyButton = "lobby/btnGuangdong1.png", .namePlate = "room_pin/gdmj.png",
+     .guidePlace = 0, .guideCircle = "gdmj_circle", .guideFigure = "gdmj_girl",
+     .guideQuestion = "你喜欢广东麻将吗?", .welcomeSound = Effects::Welcome_Gdmj,
+     .dealSwapSeconds = 6, .countsFans = true, .resultHostess = true},
+    {.type = GameType::HBMJ, .name = "河北麻将", .artTag = "hbmj", .listPlace = 5, .friendRoomLevel = 480,
+     .lobbyButton = "lobby/btnHebei1.png", .namePlate = "room_pin/hbmj.png",
+     .guidePlace = 3, .guideCircle = "hbmj_circle", .guideFigure = "hbmj_girl",
+     .guideQuestion = "你喜欢河北麻将吗?", .welcomeSound = Effects::Welcome_Hbmj,
+     .dealSwapSeconds = 9, .countsFans = true, .resultHostess = true},
+    {.type = GameType::WHMJ, .name = "武汉麻将", .artTag = "whmj", .listPlace = 6, .friendRoomLevel = 580,
+     .lobbyButton = "lobby/btnWuhan1.png", .namePlate = "room_pin/whmj1.png", .richKongPlate = "room_pin/whmj2.png",
+     .guidePlace = 5, .guideCircle = "whmj_circle", .guideFigure = "whmj_girl",
+     .guideQuestion = "你喜欢武汉麻将吗?", .welcomeSound = Effects::Welcome_Whmj,
+     .dealSwapSeconds = 6, .countsFans = true, .resultHostess = false},
+    {.type = GameType::SHMJ, .name = "上海麻将", .artTag = "shmj", .listPlace = 7, .friendRoomLevel = 380,
+     .lobbyButton = "lobby/btnShanghai1.png", .namePlate = "room_pin/shmj.png",
+     .guidePlace = 4, .guideCircle = "shmj_circle", .guideFigure = "shmj_girl",
+     .guideQuestion = "你喜欢上海麻将吗?", .welcomeSound = Effects::Welcome_Shmj,
+     .dealSwapSeconds = 9, .countsFans = false, .resultHostess = true},
+    {.type = GameType::CSMJ, .name = "长沙麻将", .artTag = "csmj", .listPlace = 8, .friendRoomLevel = 680,
+     .lobbyButton = "lobby/btnChangsha1.png", .namePlate = "room_pin/csmj.png",
+     .guidePlace = 2, .guideCircle = "csmj_circle", .guideFigure = "csmj_girl",
+     .guideQuestion = "你喜欢长沙麻将吗?", .welcomeSound = Effects::Welcome_Csmj,
+     .dealSwapSeconds = 6, .countsFans = false, .resultHostess = true},
 };
+// clang-format on
 
-constexpr Row kRows[] = {
-    {GameType::SCXZMJ, "血战到底", "scxzmj", 1, 780}, {GameType::SCXLMJ, "血流成河", "scxlmj", 2, 781},
-    {GameType::GBMJ, "国标麻将", "gbmj", 3, 180},     {GameType::GDMJ, "广东麻将", "gdmj", 4, 280},
-    {GameType::HBMJ, "河北麻将", "hbmj", 5, 480},     {GameType::WHMJ, "武汉麻将", "whmj", 6, 580},
-    {GameType::SHMJ, "上海麻将", "shmj", 7, 380},     {GameType::CSMJ, "长沙麻将", "csmj", 8, 680},
-};
-
-Row rowOf(GameType type) {
-    for (const Row& row : kRows) {
-        if (row.type == type) return row;
-    }
-    return {};
-}
+constexpr RuleSetRow kNoRow{};
 
 } // namespace
 
 Global<std::set<GameType>> GameSupportStateMap;
 
+const RuleSetRow& ruleSetRow(GameType type) {
+    for (const RuleSetRow& row : kRows) {
+        if (row.type == type) return row;
+    }
+    return kNoRow;
+}
+
+std::span<const RuleSetRow> ruleSetRows() {
+    return kRows;
+}
+
 std::string_view GameTypeNameTb(GameType type) {
-    return rowOf(type).name;
+    return ruleSetRow(type).name;
 }
 
 std::string_view GameTagImageTb(GameType type) {
-    return rowOf(type).artTag;
+    return ruleSetRow(type).artTag;
 }
 
 std::optional<int> GameTypeSortTb(GameType type) {
-    return rowOf(type).listPlace;
+    return ruleSetRow(type).listPlace;
 }
 
 std::optional<int> FriendRoomLevel(GameType type) {
-    return rowOf(type).friendRoomLevel;
+    return ruleSetRow(type).friendRoomLevel;
 }
 
 std::optional<GameType> gameTypeOfFriendRoomLevel(int level) {
-    for (const Row& row : kRows) {
+    for (const RuleSetRow& row : kRows) {
         if (row.friendRoomLevel == level) return row.type;
     }
     return std::nullopt;

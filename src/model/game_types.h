@@ -1,14 +1,72 @@
-// What the lobby and the friend rooms know about each rule set, and which of them are on offer.
+// What the lobby, the friend rooms, the guide, the table and the result know about each rule set that is a value
+// rather than a behaviour, one row a set, and which of the sets are on offer. What a set does differently lives in
+// its folder under src/screens/rules.
 #pragma once
 
 #include "base/global.h"
 #include "protocol/game_type.h"
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 
 namespace mj {
+
+struct RuleSetRow {
+    GameType type{};
+    std::string_view name;
+    /// The word that the set's pictures are named by.
+    std::string_view artTag;
+    /// The place in lists, from 1.
+    std::optional<int> listPlace;
+    std::optional<int> friendRoomLevel;
+    /// The lobby's button for the set.
+    std::string_view lobbyButton;
+    /// The plate on the table that names the set, and, where the set has one, the plate of its rich-kong tables.
+    std::string_view namePlate;
+    std::string_view richKongPlate;
+    /// The guide's carousel: the set's place in its ring from 0, its circle and the figure on it, the question the
+    /// bubble asks and the greeting that plays.
+    int guidePlace = 0;
+    std::string_view guideCircle;
+    std::string_view guideFigure;
+    std::string_view guideQuestion;
+    std::string_view welcomeSound;
+    /// How long the seats have, after the deal, to swap their tiles before the hand goes on without them.
+    int dealSwapSeconds = 0;
+    /// Whether the result's header tells the shown hand's count of fan after its "胡".
+    bool countsFans = false;
+    /// Whether the result lists the shown hand's patterns, three to a row, rather than the players.
+    bool resultListsPatterns = false;
+    /// Whether the hostess steps into the result popup.
+    bool resultHostess = false;
+};
+
+/// The row of a type; an empty row, with no pictures, for an unknown type.
+const RuleSetRow& ruleSetRow(GameType type);
+/// The rows of every type, in no order.
+std::span<const RuleSetRow> ruleSetRows();
+
+/// What the rule sets make of one kind, by game type: each registers its maker at the start of the game.
+template <class T>
+class RuleSetMakers {
+public:
+    using Maker = std::function<std::unique_ptr<T>()>;
+
+    void add(GameType type, Maker maker) { m_makers.insert_or_assign(type, std::move(maker)); }
+    /// None for a type that registered none.
+    std::unique_ptr<T> make(GameType type) const {
+        const auto found = m_makers.find(type);
+        return found == m_makers.end() ? nullptr : found->second();
+    }
+
+private:
+    std::map<GameType, Maker> m_makers;
+};
 
 /// The display name; empty for an unknown type.
 std::string_view GameTypeNameTb(GameType type);

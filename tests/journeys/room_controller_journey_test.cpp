@@ -12,7 +12,8 @@
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
-#include "screens/table/anim/check_anims.h"
+#include "screens/rules/rule_sets.h"
+#include "screens/rules/sichuan/check_anims.h"
 #include "screens/table/anim/coin_fly_anim.h"
 #include "screens/table/anim/shaizi_anim.h"
 #include "screens/table/anim/upgrade_coin_show.h"
@@ -145,7 +146,7 @@ public:
 
 class RoomControllerJourney : public TableJourney {
 protected:
-    ~RoomControllerJourney() override { registerRoomVariants(); }
+    ~RoomControllerJourney() override { registerRuleSets(); }
 
     /// The game registers its own variants as it starts.
     static void useNotingSeats() {

@@ -6,7 +6,7 @@
 #include "protocol/packets/play.h"
 #include "screens/rules/wuhan/wh_card_panel.h"
 #include "screens/rules/wuhan/wh_player.h"
-#include "screens/table/anim/tile_reel.h"
+#include "screens/rules/tile_reel.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/seat/game_view_badges.h"

@@ -12,8 +12,7 @@
 #include "net/php_manager.h"
 #include "screens/common/animation_particles.h"
 #include "screens/guide/guide_manager.h"
-#include "screens/results/sc_detail_page.h"
-#include "screens/results/wuhan_panel.h"
+#include "screens/results/result_variant.h"
 #include "screens/table/card.h"
 #include "screens/table/hand/hand_layout.h"
 #include "screens/table/operate_functions.h"
@@ -40,7 +39,6 @@ constexpr Color kYellow{255, 255, 0};
 constexpr int kGirlSlot = 1;
 constexpr int kBestSlot = 1;
 constexpr int kLightSlot = 1;
-constexpr int kScDescScaleSlot = 1;
 constexpr float kLightSize = 564;
 /// The laid-out tiles all take the body of one place of the player's meld row, which faces the viewer.
 constexpr int kFrontPlace = 7;
@@ -61,10 +59,6 @@ std::string nickOf(const SeatResult& seat, int length) {
     return seat.iUserData ? seat.iUserData->getFormatNick(length) : std::string{};
 }
 
-Text& addText(DrawingBase& parent, std::string text, int size, Color color = kWhite) {
-    return parent.add<Text>(TextParams{.text = std::move(text), .size = size, .color = color});
-}
-
 /// The rule set's name, and a line of praise for one that has none.
 std::string shareTitle(GameType type) {
     const std::string_view name = GameTypeNameTb(type);
@@ -77,15 +71,26 @@ Json tilesJson(const Tiles& tiles) {
     return list;
 }
 
-/// A row of the list, sized before the list takes it, so that the next row goes below it.
-Node& addRow(ScrollView& list, float height) {
+} // namespace
+
+Text& GameOverWinPopu::addListText(DrawingBase& row, std::string text, int size, Color color) {
+    return row.add<Text>(TextParams{.text = std::move(text), .size = size, .color = color});
+}
+
+Node& GameOverWinPopu::addListRow(ScrollView& list, float height) {
+    // Sized before the list takes it, so that the next row goes below it.
     Node& row = create<Node>(list);
-    row.setSize(GameOverWinPopu::kListWidth, height);
+    row.setSize(kListWidth, height);
     list.addChild(row);
     return row;
 }
 
-} // namespace
+ScrollView& GameOverWinPopu::addFanList(float height) {
+    auto& holder = *getControl<DrawingBase>("img_bg/total_view/fan_listview");
+    auto& list = holder.add<ScrollView>(0, 0, kListWidth, height, true);
+    list.setScrollBarWidth(8);
+    return list;
+}
 
 GameOverWinPopu::GameOverWinPopu(std::string_view layout) : GameWindowOf(layout) {
     if (EventDispatcher::hasInstance())
@@ -97,10 +102,11 @@ GameOverWinPopu::~GameOverWinPopu() = default;
 void GameOverWinPopu::initView(const std::shared_ptr<HandRecord>& record) {
     if (!record) return;
     m_record = record;
+    m_variant = makeResultVariant(record->gameType);
     initLayoutComponent();
     m_analysis = analysisResult(*record, MyUserData ? MyUserData->id.get() : UserId{});
     initButtons();
-    if (isSichuan(record->gameType)) initSCDetailView();
+    m_variant->initView(*this);
     if (!m_analysis.myInfo) return;
     freshMyInfoView();
     if (!m_analysis.winPlayer) return;
@@ -112,25 +118,14 @@ void GameOverWinPopu::initView(const std::shared_ptr<HandRecord>& record) {
         });
 }
 
-void GameOverWinPopu::initSCDetailView() {
-    m_scDetail = std::make_unique<ScDetailPage>(
-        *this, [this](const SeatResult& seat, DrawingBase& view) { freshCardsView(seat, view); });
-    m_scDetail->fill(*m_record);
-    if (auto* button = getControl<Button>("img_bg/btn_detail")) button->setOnClick([this] { m_scDetail->swap(); });
-}
-
 void GameOverWinPopu::initLayoutComponent() {
-    auto* detailButton = getControl<DrawingBase>("img_bg/btn_detail");
-    if (detailButton) detailButton->setVisible(isSichuan(m_record->gameType));
+    // The detail page and its button are a rule set's, which shows them.
+    if (auto* detailButton = getControl<DrawingBase>("img_bg/btn_detail")) detailButton->hide();
     if (auto* detail = getControl<DrawingBase>("img_bg/view_detail")) detail->hide();
-    // The layout moves the tiles right, clear of the hostess; Wuhan has none and keeps them in the middle.
-    if (m_record->gameType == GameType::WHMJ)
+    // The layout moves the tiles right, clear of the hostess; a rule set without one keeps them in the middle.
+    if (!ruleSetRow(m_record->gameType).resultHostess)
         if (auto* cards = getControl<DrawingBase>("img_bg/total_view/cards_view"))
             cards->setX(cards->getPos().x - kHostessRoom);
-    // The header line stays empty in Sichuan, and the list takes its room.
-    if (isSichuan(m_record->gameType))
-        for (const std::string_view name : {"img_bg/total_view/sep_line_2", "img_bg/total_view/fan_listview"})
-            if (auto* node = getControl<DrawingBase>(name)) node->setY(node->getPos().y - 40);
 }
 
 void GameOverWinPopu::initButtons() {
@@ -149,9 +144,9 @@ void GameOverWinPopu::initButtons() {
         again.setX(0);
         return;
     }
-    const bool sichuanLoss = isSichuan(m_record->gameType) && myAmount(m_analysis) < 0;
+    const bool shareable = m_variant->sharesLoss() || myAmount(m_analysis) >= 0;
     auto& text = extra.find<Text>("extra_btn_text");
-    if (isShareEdition() && !sichuanLoss) {
+    if (isShareEdition() && shareable) {
         text.setText("分享一下");
         extra.setOnClick([this] { startGameShare(); });
         return;
@@ -235,29 +230,19 @@ void GameOverWinPopu::freshFanxingView() {
     auto& header = *getControl<DrawingBase>("img_bg/total_view/fan_view");
     auto& nick = header.find<Text>("nick_text");
     auto& fan = header.find<Text>("fan_text");
-    const GameType type = m_record->gameType;
-    if (isSichuan(type) || type == GameType::WHMJ) {
-        nick.hide();
-        fan.hide();
-        if (type == GameType::WHMJ) {
-            if (auto* line = getControl<DrawingBase>("img_bg/total_view/sep_line_2")) line->hide();
-            createWhmjFanxing();
-        }
-        if (isSichuan(type)) freshMidFanxingView();
-        return;
-    }
+    if (m_variant->freshFans(*this, header)) return;
+    const RuleSetRow& rules = ruleSetRow(m_record->gameType);
     const SeatResult& shown = *m_analysis.winPlayer;
     m_fans = fanSummary(*m_record, shown);
     nick.setText(nickOf(shown, 12));
     const float nickEnd = nick.getPos().x + nick.getSize().width;
-    if (type == GameType::GBMJ) {
+    if (rules.resultListsPatterns) {
         fan.setText(fmt::format("胡{}番", m_fans.total));
         fan.setX(nickEnd + 20);
         freshMidFanxingView();
         return;
     }
-    const bool countless = type == GameType::SHMJ || type == GameType::CSMJ;
-    fan.setText(countless ? "胡" : fmt::format("胡{}番", m_fans.total));
+    fan.setText(rules.countsFans ? fmt::format("胡{}番", m_fans.total) : "胡");
     fan.setX(nickEnd);
     std::string names;
     const std::size_t count = m_fans.entries.size();
@@ -274,56 +259,15 @@ void GameOverWinPopu::freshFanxingView() {
     freshMidFanxingView();
 }
 
-void GameOverWinPopu::createWhmjFanxing() {
-    auto& total = *getControl<DrawingBase>("img_bg/total_view");
-    const DrawingBase& header = *getControl<DrawingBase>("img_bg/total_view/fan_view");
-    std::string folder(path());
-    // A winner's popup for another's win keeps the loser's pictures.
-    if (myAmount(m_analysis) != 0 && m_analysis.winPlayer != m_analysis.myInfo) folder = "popu/room/gameOver/lose/";
-    const auto nick = [](const SeatResult& seat, int bytes) { return nickOf(seat, bytes); };
-    std::vector<WuhanColumn> columns = wuhanColumns(*m_record, m_analysis, nick);
-    const std::string myNick = m_analysis.myInfo ? nickOf(*m_analysis.myInfo, 12) : std::string{};
-    m_shareExtraInfos = wuhanShareExtras(m_analysis, columns, myNick);
-    auto& panel = total.add<WuhanResultPanel>(std::move(columns), folder);
-    panel.setPos((total.getSize().width - panel.getSize().width) / 2, header.getPos().y + 10);
-    m_whPanel = panel;
-}
-
 void GameOverWinPopu::freshMidFanxingView() {
-    auto& holder = *getControl<DrawingBase>("img_bg/total_view/fan_listview");
-    const bool sichuan = isSichuan(m_record->gameType);
-    auto& list = holder.add<ScrollView>(0, 0, kListWidth, sichuan ? kScListHeight : kListHeight, true);
-    list.setScrollBarWidth(8);
-    if (sichuan) {
-        const auto use = [](Coins money, Coins realMoney) {
-            return G_RoomCfg ? G_RoomCfg->getMoneyForUse(money, realMoney) : money;
-        };
-        for (const ScLine& line : scAnalysisWinInfo(*m_record, MyUserData ? MyUserData->id.get() : UserId{}, use)) {
-            auto& row = addRow(list, kScRowHeight);
-            auto& desc =
-                row.add<Text>(TextParams{.text = line.desc, .size = 30, .width = kScDescWidth, .height = kScRowHeight});
-            desc.align(kAlignLeft, 45, 0);
-            // A win of many patterns reads longer than its box: it narrows, so that it keeps clear of the amount.
-            if (const float width = desc.getSize().width; width > kScDescWidth) {
-                const float scale = kScDescWidth / width;
-                desc.addPropScaleSolid(kScDescScaleSlot, scale, scale, Pivot{0, desc.getSize().height / 2});
-            }
-            const Coins amount = line.turnMoney;
-            const std::string digits = std::to_string(amount < 0 ? -amount : amount);
-            const Color colour = amount > 0 ? Color{255, 28, 27} : Color{220, 16, 16};
-            addText(row, (amount > 0 ? "+" : "-") + digits, 30, colour).align(kAlignLeft, 45 + kScDescWidth + 30, 0);
-            if (!line.affectSeat.empty())
-                addText(row, line.affectSeat, 30).align(kAlignLeft, 45 + kScDescWidth + 30 + 190, 0);
-        }
-        return;
-    }
-    if (m_record->gameType != GameType::GBMJ) {
+    ScrollView& list = addFanList(kListHeight);
+    if (!ruleSetRow(m_record->gameType).resultListsPatterns) {
         const auto nick = [](const SeatResult& seat, int bytes) { return nickOf(seat, bytes); };
         for (const ResultRow& cells : playerRows(*m_record, m_analysis, nick)) {
-            auto& row = addRow(list, kRowHeight);
+            auto& row = addListRow(list, kRowHeight);
             float end = 0;
             for (const RowCell& cell : cells) {
-                auto& text = addText(row, cell.text, 28, cell.yellow ? kYellow : kWhite);
+                auto& text = addListText(row, cell.text, 28, cell.yellow ? kYellow : kWhite);
                 const float x = cell.after ? end + cell.at : cell.at;
                 text.align(kAlignLeft, x, 0);
                 end = x + text.getSize().width;
@@ -332,13 +276,13 @@ void GameOverWinPopu::freshMidFanxingView() {
         return;
     }
     for (const std::vector<FanEntry>& entries : fanRows(m_fans.entries)) {
-        auto& row = addRow(list, kRowHeight);
+        auto& row = addListRow(list, kRowHeight);
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const float x = 260.0F * static_cast<float>(k);
-            auto& name = addText(row, entries[k].fanName, 28);
+            auto& name = addListText(row, entries[k].fanName, 28);
             name.align(kAlignLeft, x, 0);
             const float width = name.getSize().width;
-            auto& count = addText(row, fmt::format("{}番", entries[k].fanNum), 28, kYellow);
+            auto& count = addListText(row, fmt::format("{}番", entries[k].fanNum), 28, kYellow);
             count.align(kAlignLeft, width > 120 ? x + width + 10 : x + 120, 0);
         }
     }
@@ -395,7 +339,7 @@ void GameOverWinPopu::onShowEnd() {
     if (m_record && m_record->dropCoinFlag) AnimationParticles::play(AnimationParticles::DropCoin);
     post(ShowReadyView{});
     auto* girl = getControl<DrawingBase>("girl");
-    if (m_record && m_record->gameType != GameType::WHMJ && girl) {
+    if (m_record && ruleSetRow(m_record->gameType).resultHostess && girl) {
         girl->show();
         const float width = girl->getSize().width;
         girl->addPropTranslate(kGirlSlot, {-width, 0}, {0, 0}, {kGirlTime, Ease::BackOut}).setEvent([this] {
@@ -440,7 +384,7 @@ void GameOverWinPopu::startGameShare() {
     ShareRecord record{.title = shareTitle(type), .image_type = "custom"};
     record.shareType = ShareType::kSHARE_POPUP;
     record.params = Json::object({{"gameType", static_cast<int>(type)},
-                                  {"column", type == GameType::GBMJ ? 3 : 2},
+                                  {"column", ruleSetRow(type).resultListsPatterns ? 3 : 2},
                                   {"handCards", tilesJson(shownHandCards(shown.result.iHandCards, m_analysis.huCard))},
                                   {"extraCards", melds},
                                   {"earnMoney", shown.result.iTurnMoney},

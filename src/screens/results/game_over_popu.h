@@ -9,9 +9,10 @@
 
 namespace mj {
 
-class ScDetailPage;
+class Node;
+class ResultVariant;
 class ScrollView;
-class WuhanResultPanel;
+class Text;
 
 class GameOverWinPopu : public GameWindowOf<std::shared_ptr<HandRecord>> {
 public:
@@ -26,20 +27,29 @@ public:
     static constexpr float kHostessRoom = 60;
     /// Four players' rows are longer than the list, which scrolls.
     static constexpr float kRowHeight = 35;
-    static constexpr float kScListHeight = 165;
-    static constexpr float kScRowHeight = 50;
-    /// A Sichuan line's description box, which the amount follows.
-    static constexpr float kScDescWidth = 400;
     /// Tiles of the laid-out hand are meld tiles of the player's own seat at this scale.
     static constexpr float kTileScale = 0.8F;
 
     explicit GameOverWinPopu(std::string_view layout = "gameOverWinPopu");
     ~GameOverWinPopu() override;
 
+    const HandRecord& record() const { return *m_record; }
     const ResultAnalysis& analysis() const { return m_analysis; }
     const FanSummary& fanInfos() const { return m_fans; }
-    /// Wuhan's panel; none elsewhere.
-    WuhanResultPanel* wuhanPanel() const { return m_whPanel.get(); }
+    /// The rule set's part, which the popup takes with its record.
+    ResultVariant* variant() const { return m_variant.get(); }
+    /// The folder of the popup's own pictures.
+    virtual std::string_view path() const { return "popu/room/gameOver/win/"; }
+    /// Lays out a seat's melds and concealed tiles, centred in `view`.
+    void freshCardsView(const SeatResult& seat, DrawingBase& view);
+    /// The list under the header line, `height` high; rows go in with `addListRow`.
+    ScrollView& addFanList(float height);
+    static Node& addListRow(ScrollView& list, float height);
+    static Text& addListText(DrawingBase& row, std::string text, int size, Color color = kWhite);
+    /// What the rule set adds to a share, as name and value.
+    void setShareExtras(std::vector<std::pair<std::string, std::string>> extras) {
+        m_shareExtraInfos = std::move(extras);
+    }
     /// The best-win icon showed.
     bool isMax() const { return m_isMax; }
     /// Sharing waits for the share panel to close.
@@ -56,15 +66,10 @@ protected:
     void initView(const std::shared_ptr<HandRecord>& record) override;
     void onShowEnd() override;
     void onHidenEnd(bool isOtherDismiss) override;
-    /// The folder of the popup's own pictures.
-    virtual std::string_view path() const { return "popu/room/gameOver/win/"; }
     /// The patterns, the shown tiles and, for the winner, the title.
     virtual void freshGameOverInfo();
 
     void freshFanxingView();
-    /// Wuhan's columns and drawer in place of the header line and the list.
-    void createWhmjFanxing();
-    void freshCardsView(const SeatResult& seat, DrawingBase& view);
 
 private:
     void initLayoutComponent();
@@ -78,18 +83,14 @@ private:
     bool isShareEdition() const;
     void freshExtraText();
 
-    void initSCDetailView();
-
     std::shared_ptr<HandRecord> m_record;
-    /// Sichuan's page of the other players.
-    std::unique_ptr<ScDetailPage> m_scDetail;
+    std::unique_ptr<ResultVariant> m_variant;
     ResultAnalysis m_analysis;
     FanSummary m_fans;
     bool m_isMax = false;
     bool m_closeFlag = false;
     bool m_sharing = false;
     Handle<Timer> m_billDelay;
-    Handle<WuhanResultPanel> m_whPanel;
     /// What the rule set adds to a share, as name and value.
     std::vector<std::pair<std::string, std::string>> m_shareExtraInfos;
 };

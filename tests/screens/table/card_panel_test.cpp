@@ -5,7 +5,7 @@
 #include "model/settings/game_setting.h"
 #include "model/sound/game_sound.h"
 #include "model/table/room_config.h"
-#include "screens/table/hand/gb_card_panel.h"
+#include "screens/rules/guobiao/gb_card_panel.h"
 #include "support/table_scene_test.h"
 #include "ui/ui_services.h"
 

@@ -12,15 +12,16 @@
 #include "model/settings/game_setting.h"
 #include "model/sound/game_sound.h"
 #include "screens/common/animation_particles.h"
+#include "screens/rules/rule_sets.h"
+#include "screens/rules/sichuan/big_fan_anim.h"
+#include "screens/rules/tile_reel.h"
 #include "screens/table/anim/add_money_anim.h"
-#include "screens/table/anim/big_fan_anim.h"
 #include "screens/table/anim/chat_anim.h"
 #include "screens/table/anim/coin_fly_anim.h"
 #include "screens/table/anim/expression_anim.h"
 #include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/anim/table_anims.h"
-#include "screens/table/anim/tile_reel.h"
 #include "screens/table/anim/upgrade_coin_show.h"
 #include "screens/table/anim/win_game_anim.h"
 #include "support/scene_test.h"
@@ -43,6 +44,7 @@ protected:
         createUiServices(globals);
         createAnimServices(globals);
         registerTableAnims(AnimManager::getInstance());
+        registerRuleAnims(AnimManager::getInstance());
     }
     ~EveryAnimation() override { AnimationParticles::stopDropSnow(); }
 };

@@ -2,9 +2,10 @@
 // byte looks like in them.
 #include "anim/anim_manager.h"
 #include "base/files.h"
-#include "screens/table/anim/bird_anim.h"
+#include "screens/rules/changsha/bird_anim.h"
+#include "screens/rules/rule_sets.h"
+#include "screens/rules/tile_reel.h"
 #include "screens/table/anim/table_anims.h"
-#include "screens/table/anim/tile_reel.h"
 #include "screens/table/card.h"
 #include "support/ui_scene_test.h"
 
@@ -16,6 +17,7 @@ protected:
     ReelAnims() {
         createAnimServices(globals);
         registerTableAnims(AnimManager::getInstance());
+        registerRuleAnims(AnimManager::getInstance());
     }
 };
 

@@ -2,14 +2,16 @@
 #include "base/files.h"
 #include "engine/event_dispatcher.h"
 #include "engine/game_random.h"
+#include "screens/rules/rule_sets.h"
+#include "screens/rules/sichuan/big_fan_anim.h"
+#include "screens/rules/sichuan/check_anims.h"
 #include "screens/table/anim/add_money_anim.h"
-#include "screens/table/anim/big_fan_anim.h"
 #include "screens/table/anim/chat_anim.h"
-#include "screens/table/anim/check_anims.h"
 #include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/anim/shaizi_anim.h"
+#include "screens/table/anim/shake_anim.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/anim/win_game_anim.h"
 #include "screens/table/card.h"
@@ -33,6 +35,7 @@ protected:
     TableAnims() {
         createAnimServices(globals);
         registerTableAnims(anims());
+        registerRuleAnims(anims());
     }
     static AnimManager& anims() { return AnimManager::getInstance(); }
 

@@ -6,7 +6,7 @@
 #include "model/table/room_config.h"
 #include "screens/results/game_over_popu.h"
 #include "screens/rules/guangdong/gd_card_panel.h"
-#include "screens/table/hand/gb_card_panel.h"
+#include "screens/rules/guobiao/gb_card_panel.h"
 #include "screens/table/seat/user_panel.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"

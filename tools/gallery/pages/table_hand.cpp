@@ -6,7 +6,7 @@
 #include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
-#include "screens/table/hand/gb_card_panel.h"
+#include "screens/rules/guobiao/gb_card_panel.h"
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_panel.h"
 #include "tools/gallery/gallery.h"

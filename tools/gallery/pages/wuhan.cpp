@@ -7,9 +7,10 @@
 #include "model/settings/fan_xing_config.h"
 #include "model/table/room_config.h"
 #include "screens/results/game_over_popu.h"
-#include "screens/results/wuhan_panel.h"
+#include "screens/rules/tile_reel.h"
 #include "screens/rules/wuhan/wh_card_panel.h"
-#include "screens/table/anim/tile_reel.h"
+#include "screens/rules/wuhan/wuhan_panel.h"
+#include "screens/rules/wuhan/wuhan_result.h"
 #include "screens/table/seat/game_view_badges.h"
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_panel.h"
@@ -98,7 +99,7 @@ const GalleryPage wuhan("wuhan", [](Studio& studio) {
     studio.shoot("result");
     auto* popup =
         dynamic_cast<GameOverWinPopu*>(WindowManager::getInstance().containsWindowByTag(WindowTag::GameOverWinPopu));
-    if (popup && popup->wuhanPanel()) popup->wuhanPanel()->toggleDrawer();
+    if (WuhanResultPanel* panel = popup ? wuhanPanelOf(*popup) : nullptr) panel->toggleDrawer();
     studio.advance(400ms);
     studio.shoot("result-drawer");
 });

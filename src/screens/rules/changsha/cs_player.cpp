@@ -1,7 +1,7 @@
 #include "screens/rules/changsha/cs_player.h"
 
 #include "screens/rules/changsha/cs_card_panel.h"
-#include "screens/table/anim/tile_reel.h"
+#include "screens/rules/tile_reel.h"
 #include "screens/table/table_coord.h"
 
 namespace mj {

@@ -5,12 +5,7 @@
 #include "model/table/room_config.h"
 #include "protocol/packets/play.h"
 #include "protocol/packets/stop_round.h"
-#include "screens/rules/changsha/changsha_variant.h"
-#include "screens/rules/guangdong/guangdong_variant.h"
-#include "screens/rules/hebei/hebei_variant.h"
-#include "screens/rules/shanghai/shanghai_variant.h"
-#include "screens/rules/wuhan/wuhan_variant.h"
-#include "screens/table/hand/gb_card_panel.h"
+#include "screens/rules/guobiao/gb_card_panel.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/seat/player.h"
@@ -51,15 +46,6 @@ void GuobiaoVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
         me->hideOperatePanel();
     });
     room.handEnding().endHandsOn(commands, Command::GB_StopRoundBd);
-}
-
-void registerRoomVariants() {
-    registerRoomVariant(GameType::GBMJ, [] { return std::make_unique<GuobiaoVariant>(); });
-    registerRoomVariant(GameType::WHMJ, [] { return std::make_unique<WuhanVariant>(); });
-    registerRoomVariant(GameType::GDMJ, [] { return std::make_unique<GuangdongVariant>(); });
-    registerRoomVariant(GameType::HBMJ, [] { return std::make_unique<HebeiVariant>(); });
-    registerRoomVariant(GameType::SHMJ, [] { return std::make_unique<ShanghaiVariant>(); });
-    registerRoomVariant(GameType::CSMJ, [] { return std::make_unique<ChangshaVariant>(); });
 }
 
 } // namespace mj

@@ -19,7 +19,4 @@ public:
     void initCommandFuncMap(RoomController& room, Owner& commands) override;
 };
 
-/// Makes the rule sets known to the room.
-void registerRoomVariants();
-
 } // namespace mj

@@ -3,7 +3,7 @@
 #include "model/model_host.h"
 #include "model/player/user_data.h"
 #include "model/settings/record_data.h"
-#include "screens/table/anim/check_anims.h"
+#include "screens/rules/sichuan/check_anims.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/table_coord.h"

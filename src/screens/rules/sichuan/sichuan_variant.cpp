@@ -3,8 +3,8 @@
 #include "engine/event_dispatcher.h"
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
+#include "screens/rules/sichuan/big_fan_anim.h"
 #include "screens/rules/sichuan/sc_player.h"
-#include "screens/table/anim/big_fan_anim.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/seat/timer_clock.h"
 
@@ -167,11 +167,6 @@ void SichuanVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
     listen<StopRoundScGameBd>(commands,
                               [this, &room](const StopRoundScGameBd& settled) { onGameHuPaiBd(room, settled); });
     listen<StopRoundScEndBd>(commands, [this](const StopRoundScEndBd& end) { m_end->onStopRoundBd(end); });
-}
-
-void registerSichuanVariants() {
-    for (const GameType type : {GameType::SCXZMJ, GameType::SCXLMJ})
-        registerRoomVariant(type, [type] { return std::make_unique<SichuanVariant>(type); });
 }
 
 } // namespace mj

@@ -43,7 +43,4 @@ private:
     std::unique_ptr<ScHandEnd> m_end;
 };
 
-/// Makes both Sichuan rule sets known to the room.
-void registerSichuanVariants();
-
 } // namespace mj

@@ -5,9 +5,9 @@
 #include "net/socket_mgr.h"
 #include "protocol/packets/play.h"
 #include "screens/guide/guide_manager.h"
+#include "screens/rules/tile_reel.h"
 #include "screens/rules/wuhan/wh_card_panel.h"
 #include "screens/rules/wuhan/wh_user_panel.h"
-#include "screens/table/anim/tile_reel.h"
 #include "screens/table/operate_functions.h"
 #include "screens/table/table_coord.h"
 

@@ -3,12 +3,11 @@
 #include "anim/anim_manager.h"
 #include "engine/game_random.h"
 #include "engine/screen_metrics.h"
-#include "screens/table/anim/bird_anim.h"
-#include "screens/table/anim/check_anims.h"
 #include "screens/table/anim/coin_fly_anim.h"
 #include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/operate_anim.h"
 #include "screens/table/anim/shaizi_anim.h"
+#include "screens/table/anim/shake_anim.h"
 
 namespace mj {
 
@@ -29,12 +28,6 @@ void registerTableAnims(AnimManager& anims) {
                                                              .cards = {Tile{0x13}, Tile{0x14}, Tile{0x15}},
                                                              .pos = {centre.x, centre.y - 60}}});
     anims.registerAnim<AnimShake>(AnimationTag::AnimShake, {.level = 2});
-    anims.registerAnim<AnimSCCha>(AnimationTag::AnimSCCha,
-                                  {.level = 3, .sample = SCChaParams{.animType = AnimSCChaType::AnimChaHuaZhu}});
-    ZhaNiaoParams bird = birdFlightTo(SEAT_4);
-    bird.zhaNiaoStatus = true;
-    bird.zhaNiaoCard = Tile{0x15};
-    anims.registerAnim<AnimZhaNiao>(AnimationTag::ZhaNiaoAnim, {.level = 99, .sample = bird});
     anims.registerAnim<AnimFace>(AnimationTag::ChatFace, {.level = 30, .sample = FaceParams::of(14, centre)});
     anims.registerAnim<AnimationCoinFly>(AnimationTag::CoinFly,
                                          {.level = 5,

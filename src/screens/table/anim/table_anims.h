@@ -6,8 +6,8 @@ namespace mj {
 class AnimManager;
 class Random;
 
-/// Adds the rows of the operation banner, the dice and the checks, each with the parameters that the gallery
-/// films.
+/// Adds the rows of the operation banner, the dice, the tremble, the faces and the coins, each with the parameters that
+/// the gallery films.
 void registerTableAnims(AnimManager& anims);
 /// The game's chance, or where a tool runs without the engine, chance of its own.
 Random& animRandom();

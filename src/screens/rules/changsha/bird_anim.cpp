@@ -1,9 +1,9 @@
-#include "screens/table/anim/bird_anim.h"
+#include "screens/rules/changsha/bird_anim.h"
 
 #include "anim/anim_manager.h"
 #include "anim/vector/swf_player.h"
 #include "engine/effects/shader_manager.h"
-#include "screens/table/anim/tile_reel.h"
+#include "screens/rules/tile_reel.h"
 #include "screens/table/card.h"
 #include "ui/widgets/image.h"
 

@@ -1,4 +1,4 @@
-#include "screens/table/anim/big_fan_anim.h"
+#include "screens/rules/sichuan/big_fan_anim.h"
 
 #include "base/log.h"
 #include "engine/effects/shader_manager.h"

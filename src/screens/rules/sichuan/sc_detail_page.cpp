@@ -1,4 +1,4 @@
-#include "screens/results/sc_detail_page.h"
+#include "screens/rules/sichuan/sc_detail_page.h"
 
 #include "screens/lobby/lobby_coin_node.h"
 #include "ui/tool_kit.h"

@@ -1,4 +1,4 @@
-#include "screens/results/wuhan_panel.h"
+#include "screens/rules/wuhan/wuhan_panel.h"
 
 #include "model/settings/fan_xing_config.h"
 #include "ui/tool_kit.h"

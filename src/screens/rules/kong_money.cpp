@@ -1,4 +1,4 @@
-#include "screens/table/kong_money.h"
+#include "screens/rules/kong_money.h"
 
 #include "model/table/room_config.h"
 #include "screens/table/anim/add_money_anim.h"

@@ -1,4 +1,5 @@
-#include "screens/results/wuhan_panel.h"
+#include "screens/rules/wuhan/wuhan_panel.h"
+#include "screens/rules/wuhan/wuhan_result.h"
 
 #include "base/json.h"
 #include "model/player/user_data.h"
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(WuhanResult, TheWinnersColumnTellsHisHuAndTheDrawerSlidesBothWays) {
     GameOverWinPopu& popup = open(WindowTag::GameOverWinPopu, hand(1, {{1, 100}, {3, 15}, {99, 20}}));
-    WuhanResultPanel* panel = popup.wuhanPanel();
+    WuhanResultPanel* panel = wuhanPanelOf(popup);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->columns().size(), 4U);
     const WuhanColumn& mine = panel->columns().front();
@@ -79,9 +80,9 @@ TEST_F(WuhanResult, TheWinnersColumnTellsHisHuAndTheDrawerSlidesBothWays) {
 
 TEST_F(WuhanResult, ASmallHuAndAnothersWinKeepTheirPictures) {
     GameOverWinPopu& popup = open(WindowTag::GameOverLosePopu, hand(2, {{2, 10}}));
-    ASSERT_NE(popup.wuhanPanel(), nullptr);
-    EXPECT_EQ(popup.wuhanPanel()->columns()[1].huKind, "小胡");
-    EXPECT_TRUE(popup.wuhanPanel()->columns()[1].isShown);
+    ASSERT_NE(wuhanPanelOf(popup), nullptr);
+    EXPECT_EQ(wuhanPanelOf(popup)->columns()[1].huKind, "小胡");
+    EXPECT_TRUE(wuhanPanelOf(popup)->columns()[1].isShown);
     EXPECT_FALSE(isShown("gameOverLosePopu/img_bg/total_view/sep_line_2"));
 }
 

@@ -1,4 +1,4 @@
-#include "screens/table/hand/gb_card_panel.h"
+#include "screens/rules/guobiao/gb_card_panel.h"
 
 namespace mj {
 

@@ -1,4 +1,4 @@
-#include "screens/table/anim/tile_reel.h"
+#include "screens/rules/tile_reel.h"
 
 #include "base/random.h"
 #include "engine/pictures.h"

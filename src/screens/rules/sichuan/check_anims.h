@@ -1,5 +1,4 @@
-// Small effects at the end of a Sichuan hand: the seal over a seat found without a ready hand or still holding its
-// lacking suit, and a general tremble of any drawing.
+// The seal over a seat found, at the end of a Sichuan hand, without a ready hand or still holding its lacking suit.
 #pragma once
 
 #include "anim/anim_manager.h"
@@ -36,23 +35,6 @@ private:
     std::function<void()> m_onComplete;
     int m_tick = 0;
     Handle<Images> m_frames;
-    Scope m_steps{*this};
-};
-
-/// Shakes `target` in place for a second and puts it back.
-class AnimShake : public AnimationBase {
-public:
-    static constexpr Millis kTick = 50ms;
-    static constexpr int kTicks = 21;
-
-    /// Takes a `Handle<DrawingBase>`.
-    void play(const std::any& params) override;
-    void stop() override;
-
-private:
-    Handle<DrawingBase> m_target;
-    Vec2 m_at{};
-    int m_count = 0;
     Scope m_steps{*this};
 };
 

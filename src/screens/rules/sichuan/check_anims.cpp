@@ -1,6 +1,5 @@
-#include "screens/table/anim/check_anims.h"
+#include "screens/rules/sichuan/check_anims.h"
 
-#include "base/random.h"
 #include "engine/screen_metrics.h"
 #include "screens/table/anim/table_anims.h"
 #include "ui/widgets/images.h"
@@ -44,38 +43,6 @@ void AnimSCCha::tick() {
 void AnimSCCha::stop() {
     m_steps.reset();
     m_tick = 0;
-}
-
-void AnimShake::play(const std::any& params) {
-    const auto* target = std::any_cast<Handle<DrawingBase>>(&params);
-    if (!target || !*target || !(*target)->getParent()) {
-        // Nothing to shake: it goes on the next tick rather than stay under the manager for good.
-        runAfter(m_steps, 0ms, [this] { release(); });
-        return;
-    }
-    stop();
-    m_target = *target;
-    m_at = m_target->getPos();
-    m_count = 1;
-    runEvery(m_steps, kTick, [this] {
-        if (!m_target) {
-            release();
-            return;
-        }
-        Random& random = animRandom();
-        m_target->setPos(m_at.x + static_cast<float>(random.between(1, 4) - 2),
-                         m_at.y + static_cast<float>(random.between(1, 4) - 2));
-        if (m_count <= kTicks - 1) {
-            ++m_count;
-        } else {
-            release();
-        }
-    });
-}
-
-void AnimShake::stop() {
-    m_steps.reset();
-    if (m_target) m_target->setPos(m_at);
 }
 
 } // namespace mj

@@ -1,0 +1,36 @@
+// A rule set's part in a hand's result popup: what it shows beside the common pieces, or in place of them. The rule
+// set registers it at the start of the game; a rule set that registers none shows the common popup.
+#pragma once
+
+#include "protocol/game_type.h"
+
+#include <functional>
+#include <memory>
+
+namespace mj {
+
+class DrawingBase;
+class GameOverWinPopu;
+
+class ResultVariant {
+public:
+    ResultVariant() = default;
+    virtual ~ResultVariant() = default;
+    ResultVariant(const ResultVariant&) = delete;
+    ResultVariant& operator=(const ResultVariant&) = delete;
+
+    /// Once the popup has its record, analysis and buttons, before anything of the hand is shown.
+    virtual void initView(GameOverWinPopu& /*popup*/) {}
+    /// The header line and the list under it: returns true when the rule set fills them itself. `header` is the
+    /// header line, whose nick and count the common popup fills.
+    virtual bool freshFans(GameOverWinPopu& /*popup*/, DrawingBase& /*header*/) { return false; }
+    /// Whether a player who lost the hand is offered a share.
+    virtual bool sharesLoss() const { return true; }
+};
+
+using ResultVariantFactory = std::function<std::unique_ptr<ResultVariant>()>;
+void registerResultVariant(GameType type, ResultVariantFactory factory);
+/// The common popup's part, which adds nothing, for a type without a variant.
+std::unique_ptr<ResultVariant> makeResultVariant(GameType type);
+
+} // namespace mj

@@ -1,0 +1,54 @@
+#include "screens/rules/rule_sets.h"
+
+#include "anim/anim_manager.h"
+#include "engine/screen_metrics.h"
+#include "screens/rules/changsha/bird_anim.h"
+#include "screens/rules/changsha/changsha_variant.h"
+#include "screens/rules/guangdong/guangdong_variant.h"
+#include "screens/rules/guobiao/guobiao_variant.h"
+#include "screens/rules/hebei/hebei_variant.h"
+#include "screens/rules/shanghai/shanghai_variant.h"
+#include "screens/rules/sichuan/check_anims.h"
+#include "screens/rules/sichuan/sc_result.h"
+#include "screens/rules/sichuan/sichuan_variant.h"
+#include "screens/rules/wuhan/wuhan_result.h"
+#include "screens/rules/wuhan/wuhan_variant.h"
+
+namespace mj {
+namespace {
+
+template <class Variant>
+void registerRoom(GameType type) {
+    registerRoomVariant(type, [] { return std::make_unique<Variant>(); });
+}
+
+} // namespace
+
+void registerRuleSets() {
+    registerRoom<GuobiaoVariant>(GameType::GBMJ);
+    registerRoom<GuangdongVariant>(GameType::GDMJ);
+    registerRoom<ShanghaiVariant>(GameType::SHMJ);
+    registerRoom<HebeiVariant>(GameType::HBMJ);
+    registerRoom<WuhanVariant>(GameType::WHMJ);
+    registerRoom<ChangshaVariant>(GameType::CSMJ);
+    for (const GameType type : {GameType::SCXZMJ, GameType::SCXLMJ})
+        registerRoomVariant(type, [type] { return std::make_unique<SichuanVariant>(type); });
+}
+
+void registerRuleResults() {
+    registerResultVariant(GameType::WHMJ, [] { return std::make_unique<WuhanResultVariant>(); });
+    for (const GameType type : {GameType::SCXZMJ, GameType::SCXLMJ})
+        registerResultVariant(type, [] { return std::make_unique<ScResultVariant>(); });
+}
+
+void registerRuleAnims(AnimManager& anims) {
+    registerGuangdongAnims(anims);
+    anims.registerAnim<AnimSCCha>(AnimationTag::AnimSCCha,
+                                  {.level = 3, .sample = SCChaParams{.animType = AnimSCChaType::AnimChaHuaZhu}});
+    ZhaNiaoParams bird = birdFlightTo(SEAT_4);
+    bird.zhaNiaoStatus = true;
+    bird.zhaNiaoCard = Tile{0x15};
+    anims.registerAnim<AnimZhaNiao>(AnimationTag::ZhaNiaoAnim, {.level = 99, .sample = bird});
+}
+
+} // namespace mj

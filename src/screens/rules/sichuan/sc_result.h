@@ -1,0 +1,33 @@
+// Sichuan's part in a hand's result popup: the player's own lines of money in place of the header line and the
+// patterns, and a second page with the other three players behind the detail button. A loss is not offered to share.
+#pragma once
+
+#include "screens/results/result_variant.h"
+
+#include <memory>
+
+namespace mj {
+
+class ScDetailPage;
+
+class ScResultVariant : public ResultVariant {
+public:
+    static constexpr float kListHeight = 165;
+    static constexpr float kRowHeight = 50;
+    /// A line's description box, which the amount follows.
+    static constexpr float kDescWidth = 400;
+
+    ScResultVariant();
+    ~ScResultVariant() override;
+
+    void initView(GameOverWinPopu& popup) override;
+    bool freshFans(GameOverWinPopu& popup, DrawingBase& header) override;
+    bool sharesLoss() const override { return false; }
+
+    ScDetailPage* detailPage() const { return m_detail.get(); }
+
+private:
+    std::unique_ptr<ScDetailPage> m_detail;
+};
+
+} // namespace mj
