@@ -255,7 +255,17 @@ void CardPanel::onDealCardOver(bool isNormal) {
 
 void CardPanel::onGaiPaiOver(bool isNormal) {
     if (m_gaiPaiAnim) m_gaiPaiAnim->destroy();
+    // A tile thrown while the deal lay covered is still on its way to the river: it stays out of the hand until the
+    // server's discard settles it, or its echo would throw it a second time.
+    const std::optional<Tile> thrown = m_lastOutHandCard ? std::optional{m_lastOutHandCard->getValue()} : std::nullopt;
     reDrawHandCards(m_handCards);
+    if (thrown) {
+        if (Card* tile = findCardByValue(*thrown).first) {
+            tile->hide();
+            tile->setOuted(true);
+            m_lastOutHandCard = *tile;
+        }
+    }
     freshHandCardsPos(m_seat == SEAT_1);
     enableSelect(true);
     if (isNormal) kEffectPlayer->play(Effects::AudioDealCard);
