@@ -186,7 +186,7 @@ ChangeDeskType RoomEntry::requestChangeDesk(std::optional<ChangeDeskType> type) 
 std::optional<int> RoomEntry::getSuggestLevel() const {
     if (G_RoomCfg->level.get() > 0) return G_RoomCfg->level.get();
     GameType type = GameConfig::getInstance().getLastType();
-    if (!GameSupportStateMap->contains(type)) type = GameType::GBMJ;
+    if (!GameSupportStateMap->contains(type)) type = kFirstGameType;
     const auto row = MyLevelConfigData->getSuggestLevelConfigVarMoney(coins(), type);
     if (!row) return std::nullopt;
     return row->level;

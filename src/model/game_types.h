@@ -16,6 +16,9 @@
 
 namespace mj {
 
+/// The rule set that a new player is offered first, and that stands in for one that is not on offer.
+inline constexpr GameType kFirstGameType = GameType::GBMJ;
+
 struct RuleSetRow {
     GameType type{};
     std::string_view name;
@@ -36,8 +39,8 @@ struct RuleSetRow {
     std::string_view guideFigure;
     std::string_view guideQuestion;
     std::string_view welcomeSound;
-    /// How long the seats have, after the deal, to swap their tiles before the hand goes on without them.
-    int dealSwapSeconds = 0;
+    /// How long the deal takes on the table, so that a swap of tiles that the server starts waits for its end.
+    int dealSeconds = 0;
     /// Whether the result's header tells the shown hand's count of fan after its "胡".
     bool countsFans = false;
     /// Whether the result lists the shown hand's patterns, three to a row, rather than the players.

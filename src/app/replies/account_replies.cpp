@@ -31,12 +31,12 @@ void onLoginResponse(const Json& reply) {
     GameConfig& config = GameConfig::getInstance();
     const std::optional<GameType> suggested = suggestedType(data);
     if (user.isRegister.get()) {
-        const GameType type = suggested && offered(*suggested) ? *suggested : GameType::GBMJ;
+        const GameType type = suggested && offered(*suggested) ? *suggested : kFirstGameType;
         dispatch(SelectGameType{type});
         config.setLastType(type);
         config.suggestGameType = type;
         config.save();
-    } else if (const GameType type = suggested.value_or(GameType::GBMJ); offered(type)) {
+    } else if (const GameType type = suggested.value_or(kFirstGameType); offered(type)) {
         config.suggestGameType = type;
         config.save();
     }

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/event_dispatcher.h"
+#include "model/game_types.h"
 #include "model/settings/deployment.h"
 #include "model/settings/game_config.h"
 #include "model/settings/guide_config.h"
@@ -11,25 +12,12 @@
 namespace mj {
 namespace {
 
-struct RingEntry {
-    GameType type;
-    std::string_view circle;
-    std::string_view girl;
-    std::string_view question;
-    std::string_view sound;
-};
-
-/// The carousel's ring, in its cyclic order.
-constexpr std::array<RingEntry, GuidePopu::kCount> kRing{{
-    {GameType::GDMJ, "gdmj_circle", "gdmj_girl", "你喜欢广东麻将吗?", Effects::Welcome_Gdmj},
-    {GameType::GBMJ, "gbmj_circle", "gbmj_girl", "你喜欢国标麻将吗?", Effects::Welcome_Gbmj},
-    {GameType::CSMJ, "csmj_circle", "csmj_girl", "你喜欢长沙麻将吗?", Effects::Welcome_Csmj},
-    {GameType::HBMJ, "hbmj_circle", "hbmj_girl", "你喜欢河北麻将吗?", Effects::Welcome_Hbmj},
-    {GameType::SHMJ, "shmj_circle", "shmj_girl", "你喜欢上海麻将吗?", Effects::Welcome_Shmj},
-    {GameType::WHMJ, "whmj_circle", "whmj_girl", "你喜欢武汉麻将吗?", Effects::Welcome_Whmj},
-    {GameType::SCXZMJ, "scxzmj_circle", "scxzmj_girl", "你喜欢血战到底吗?", Effects::Welcome_Scxzmj},
-    {GameType::SCXLMJ, "scxlmj_circle", "scxlmj_girl", "你喜欢血流成河吗?", Effects::Welcome_Scxlmj},
-}};
+/// The carousel's ring, in its cyclic order: each rule set's row at its place.
+std::array<const RuleSetRow*, GuidePopu::kCount> ring() {
+    std::array<const RuleSetRow*, GuidePopu::kCount> ring{};
+    for (const RuleSetRow& row : ruleSetRows()) ring.at(static_cast<std::size_t>(row.guidePlace)) = &row;
+    return ring;
+}
 
 /// The point of a circle's view that its figure grows about: within the figure that stands on it.
 const Pivot kScalePivot{160, -120};
@@ -57,20 +45,19 @@ void GuidePopu::build(std::optional<GameType> start) {
     panel.setEventTouch([] {});
     panel.find("close_btn").hide();
     const std::optional<GameType> forced = forcedType();
-    GameType first = forced.value_or(start.value_or(GameType::GBMJ));
-    auto ring = std::ranges::find(kRing, first, &RingEntry::type);
+    const GameType wanted = forced.value_or(start.value_or(kFirstGameType));
     // A rule set that the carousel does not hold starts it where a new player starts.
-    if (ring == kRing.end()) ring = std::ranges::find(kRing, GameType::GBMJ, &RingEntry::type);
-    const auto startPos = static_cast<int>(ring - kRing.begin());
+    const int startPos = ruleSetRow(isKnown(wanted) ? wanted : kFirstGameType).guidePlace;
 
+    const auto rows = ring();
     for (int i = 0; i < kCount; ++i) {
-        const RingEntry& entry = kRing.at(static_cast<std::size_t>((startPos - 2 + i + kCount) % kCount));
-        auto& circle = panel.find(entry.circle);
-        auto& girl = *circle.tryFind<DrawingBase>(entry.girl);
+        const RuleSetRow& entry = *rows.at(static_cast<std::size_t>((startPos - 2 + i + kCount) % kCount));
+        auto& circle = panel.find(entry.guideCircle);
+        auto& girl = *circle.tryFind<DrawingBase>(entry.guideFigure);
         const auto at = static_cast<std::size_t>(i);
         m_circles.at(at) = circle;
         m_girls.at(at) = girl;
-        m_questions.at(at) = entry.question;
+        m_questions.at(at) = entry.guideQuestion;
         m_types.at(at) = entry.type;
     }
 
@@ -191,8 +178,8 @@ void GuidePopu::onSelectEnd(int index) {
 }
 
 void GuidePopu::playSelectEffect(GameType type) {
-    const auto found = std::ranges::find(kRing, type, &RingEntry::type);
-    if (found != kRing.end() && kEffectPlayer) kEffectPlayer->play(found->sound);
+    const std::string_view sound = ruleSetRow(type).welcomeSound;
+    if (!sound.empty() && kEffectPlayer) kEffectPlayer->play(sound);
 }
 
 void GuidePopu::requestEnterRoom(GameType type, bool quickStart) {

@@ -10,16 +10,7 @@
 namespace mj {
 
 std::string gameButtonFile(GameType type) {
-    switch (type) {
-    case GameType::GDMJ: return "lobby/btnGuangdong1.png";
-    case GameType::SHMJ: return "lobby/btnShanghai1.png";
-    case GameType::HBMJ: return "lobby/btnHebei1.png";
-    case GameType::WHMJ: return "lobby/btnWuhan1.png";
-    case GameType::CSMJ: return "lobby/btnChangsha1.png";
-    case GameType::SCXZMJ: return "lobby/btnSCXuezhan1.png";
-    case GameType::SCXLMJ: return "lobby/btnSCXueliu1.png";
-    default: return "lobby/btnGuobiao1.png";
-    }
+    return std::string(ruleSetRow(type).lobbyButton);
 }
 
 LobbyMajhongButton::LobbyMajhongButton(GameType type) : Button(gameButtonFile(type)), m_type(type) {}

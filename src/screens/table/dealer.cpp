@@ -2,6 +2,7 @@
 
 #include "anim/anim_fade.h"
 #include "anim/anim_manager.h"
+#include "model/game_types.h"
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
@@ -26,8 +27,7 @@ std::pair<int, int> tilesOfTurn(int turn) {
 }
 
 std::chrono::seconds swapDelay(GameType type) {
-    const bool long_ = type == GameType::GBMJ || type == GameType::SHMJ || type == GameType::HBMJ;
-    return std::chrono::seconds{long_ ? 9 : 6};
+    return std::chrono::seconds{ruleSetRow(type).dealSeconds};
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/room_entry.h"
 #include "app/room_loading.h"
 #include "engine/pictures.h"
+#include "model/game_types.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_setting.h"
 #include "model/sound/game_sound.h"
@@ -41,17 +42,8 @@ constexpr int kBigOutCardScaleSlot = 1;
 constexpr int kFramesPerSecond = 45;
 
 std::string_view iconOf(GameType type) {
-    switch (type) {
-    case GameType::GDMJ: return "room_pin/gdmj.png";
-    case GameType::SHMJ: return "room_pin/shmj.png";
-    case GameType::HBMJ: return "room_pin/hbmj.png";
-    case GameType::WHMJ: return G_RoomCfg->isFacaiGang() ? "room_pin/whmj2.png" : "room_pin/whmj1.png";
-    case GameType::CSMJ: return "room_pin/csmj.png";
-    case GameType::SCXZMJ: return "room_pin/scxzmj.png";
-    case GameType::SCXLMJ: return "room_pin/scxlmj.png";
-    case GameType::GBMJ: break;
-    }
-    return "room_pin/gbmj.png";
+    const RuleSetRow& row = ruleSetRow(type);
+    return !row.richKongPlate.empty() && G_RoomCfg->isFacaiGang() ? row.richKongPlate : row.namePlate;
 }
 
 const TableConfig* configOf(const Bundle& entry) {

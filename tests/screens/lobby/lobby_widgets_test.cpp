@@ -138,5 +138,11 @@ TEST_F(LobbyWidgets, ARuleSetButtonAsksForItsLevelPageAndMayBeChosen) {
     EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::HBMJ);
 }
 
+TEST(RuleSetButton, EachSetHasItsOwnPictureAndAnUnknownOneNone) {
+    EXPECT_EQ(gameButtonFile(GameType::GBMJ), "lobby/btnGuobiao1.png");
+    EXPECT_EQ(gameButtonFile(GameType::SCXLMJ), "lobby/btnSCXueliu1.png");
+    EXPECT_EQ(gameButtonFile(static_cast<GameType>(99)), "");
+}
+
 } // namespace
 } // namespace mj
