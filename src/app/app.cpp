@@ -2,6 +2,7 @@
 
 #include "app/native/native_event.h"
 #include "app/platform/platform_manager.h"
+#include "app/popup_doors.h"
 #include "app/requests/friend_requests.h"
 #include "app/requests/lobby_requests.h"
 #include "app/requests/welfare_requests.h"
@@ -183,18 +184,18 @@ void App::loadGuide() {
     }
 }
 
-void App::enter2Scene(WindowTag tag, bool needLogin, std::any data, std::optional<WindowStyle> style) {
-    if (needLogin && !checkCanEnter2Scene()) return;
-    if (checkEnterSceneIsShield(tag)) return;
+bool App::mayEnter2Scene(WindowTag tag, bool needLogin) const {
+    if (needLogin && !checkCanEnter2Scene()) return false;
+    if (checkEnterSceneIsShield(tag)) return false;
     if (tag == WindowTag::ActivityPopu && System::getPlatform() != kPlatformIOS) {
         const PhpManager& php = PhpManager::getInstance();
         const ClientIdentity client{
             .versionName = php.versionName, .api = php.api, .appid = php.appid, .deviceId = php.device_id};
         if (NativeEvent::hasInstance())
             NativeEvent::getInstance().openVelunActivity(MyUserData->getActivityData(client));
-        return;
+        return false;
     }
-    WindowManager::getInstance().showWindow(tag, std::move(data), style);
+    return true;
 }
 
 bool App::checkEnterSceneIsShield(WindowTag tag) const {
@@ -213,7 +214,7 @@ bool App::checkEnterSceneIsShield(WindowTag tag) const {
 
 bool App::checkCanEnter2Scene() const {
     const bool signedIn = MyUserData->isLogin.get();
-    if (!signedIn) WindowManager::getInstance().showWindow(WindowTag::LoginPopu, {}, WindowStyle::NORMAL);
+    if (!signedIn) WindowManager::getInstance().open<LoginDoor>({}, WindowStyle::NORMAL);
     return signedIn;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/state.h"
 #include "net/connection_host.h"
 #include "protocol/user_id.h"
-#include "ui/windows/window_tag.h"
+#include "ui/windows/window_manager.h"
 
 #include <any>
 #include <optional>
@@ -71,9 +71,14 @@ public:
 
     // The door to popups
 
-    /// Opens a popup of a screen: asks for the login first when `needLogin`, and says "敬请期待" for a feature that
-    /// the server has switched off.
-    void enter2Scene(WindowTag tag, bool needLogin = true, std::any data = {}, std::optional<WindowStyle> style = {});
+    /// Opens a popup of a screen through its door: asks for the login first when `needLogin`, and says "敬请期待"
+    /// for a feature that the server has switched off. The activities open on the device's own page.
+    template <WindowDoor D>
+    void enter2Scene(bool needLogin = true, typename D::Data data = {}, std::optional<WindowStyle> style = {}) {
+        if (mayEnter2Scene(D::kTag, needLogin)) WindowManager::getInstance().open<D>(std::move(data), style);
+    }
+    /// The checks of `enter2Scene`: false when the popup is not to open, also when the device opened its own page.
+    bool mayEnter2Scene(WindowTag tag, bool needLogin) const;
     /// The server hides the popup's feature; the player is told so.
     bool checkEnterSceneIsShield(WindowTag tag) const;
     /// Someone is signed in; if not, the login popup opens.

@@ -8,13 +8,13 @@ namespace mj {
 
 void registerAppWindows(WindowConfigMap& windows) {
     windows.add<MessageBox>(
-        WindowTag::UppermostPopu, {.layout = "messageBox", .zOrder = 200, .backHide = true, .stateRemove = true}, [] {
+        UppermostDoor::kTag, {.layout = "messageBox", .zOrder = 200, .backHide = true, .stateRemove = true}, [] {
             return MessageBoxData{.text = "作为雀坛一代大侠，怎么能欺负菜鸟呢！快加入更高级别的场次，与高手对决吧！",
                                   .leftText = "确定",
                                   .singleBtn = true};
         });
     // A box that knows who asks and says when it has gone, as the table invitation's does.
-    windows.add<InviteGamePopu>(WindowTag::FriendRoomLeaveApplyPopu,
+    windows.add<InviteGamePopu>(FriendRoomLeaveApplyDoor::kTag,
                                 {.layout = "messageBox", .zOrder = 212, .backHide = true, .stateRemove = true}, [] {
                                     InviteGameData data;
                                     data.text = "东风不败 申请离开房间，是否同意？";

@@ -1,9 +1,17 @@
 // The questions that the hub itself asks: general message boxes under tags of their own.
 #pragma once
 
+#include "ui/windows/request_boxes.h"
+#include "ui/windows/window_door.h"
+
 namespace mj {
 
 class WindowConfigMap;
+
+/// The box that a player far too rich for a level sees.
+using UppermostDoor = Door<WindowTag::UppermostPopu, MessageBoxData>;
+/// Another player of the friend room asks to leave it, or to break it up.
+using FriendRoomLeaveApplyDoor = Door<WindowTag::FriendRoomLeaveApplyPopu, InviteGameData>;
 
 void registerAppWindows(WindowConfigMap& windows);
 

@@ -1,6 +1,7 @@
 #include "app/friend_popups.h"
 
 #include "app/app.h"
+#include "app/app_windows.h"
 #include "app/requests/friend_requests.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
@@ -78,7 +79,7 @@ GameWindow* showAddFriendPopu(UserId fromId, std::optional<std::string> fromNick
     request.leftFunc = [fromId, info] { answer(fromId, info, -1); };
     request.fromId = fromId;
     request.afterHidden = showWaitingRequest;
-    return WindowManager::getInstance().showWindow(WindowTag::AddFriendPopu, std::move(request));
+    return WindowManager::getInstance().open<AddFriendPopu>(std::move(request));
 }
 
 GameWindow* showGameInvitePopu(const GameInvitation& invitation) {
@@ -98,7 +99,7 @@ GameWindow* showGameInvitePopu(const GameInvitation& invitation) {
     box.fromId = invitation.iFromId;
     box.roomId = table.iRoomId;
     box.afterGone = showWaitingInvitation;
-    return WindowManager::getInstance().showWindow(WindowTag::InviteGamePopu, std::move(box));
+    return WindowManager::getInstance().open<InviteGamePopu>(std::move(box));
 }
 
 GameWindow* showFriendRoomLeaveApplyPopu(const FriendLeaveRoomNoti& ask) {
@@ -115,8 +116,7 @@ GameWindow* showFriendRoomLeaveApplyPopu(const FriendLeaveRoomNoti& ask) {
     box.closeFunc = [ask] { answerLeave(ask, false); };
     box.fromId = ask.iUserId;
     box.afterGone = showWaitingLeaveApply;
-    return WindowManager::getInstance().showWindow(WindowTag::FriendRoomLeaveApplyPopu, std::move(box),
-                                                   WindowStyle::NORMAL);
+    return WindowManager::getInstance().open<FriendRoomLeaveApplyDoor>(std::move(box), WindowStyle::NORMAL);
 }
 
 } // namespace mj

@@ -4,6 +4,7 @@
 #include "app/native/native_event.h"
 #include "app/platform/platform_manager.h"
 #include "app/platform/plugin_util.h"
+#include "app/popup_doors.h"
 #include "base/log.h"
 #include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
@@ -59,7 +60,7 @@ void LoginMethod::enterLobby() {
 }
 
 void LoginMethod::openPhoneLogin() {
-    WindowManager::getInstance().showWindow(WindowTag::TelLoginPopu);
+    WindowManager::getInstance().open<TelLoginDoor>();
 }
 
 void LoginMethod::requestWeChatToken(const std::string& url) {

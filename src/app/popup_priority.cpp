@@ -1,5 +1,6 @@
 #include "app/popup_priority.h"
 
+#include "app/popup_doors.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
@@ -19,9 +20,13 @@ constexpr int kBindAfterLobbyTimes = 2;
 
 struct Candidate {
     WindowTag tag;
-    WindowStyle style;
-    std::any data;
+    std::function<void()> open;
 };
+
+template <WindowDoor D>
+Candidate candidate(WindowStyle style, typename D::Data data = {}) {
+    return {D::kTag, [style, data = std::move(data)] { WindowManager::getInstance().open<D>(data, style); }};
+}
 
 bool signAwardDue() {
     return MySignAwardData->init.get() && MySignAwardData->award == WelfareAwardStatus::WAS_CAN_GET;
@@ -68,21 +73,21 @@ std::optional<WindowTag> PopupPriority::next() {
     GuideConfig& guide = GuideConfig::getInstance();
     const bool newPlayer = MyUserData->isRegister.get();
     std::optional<Candidate> due;
-    const auto consider = [&](WindowTag tag, WindowStyle style, bool condition, std::any data = {}) {
-        if (!due && condition && checkPopu(tag)) due = Candidate{tag, style, std::move(data)};
+    const auto consider = [&](bool condition, Candidate popup) {
+        if (!due && condition && checkPopu(popup.tag)) due = std::move(popup);
     };
     if (newPlayer) {
-        consider(WindowTag::GuidePopu, WindowStyle::NORMAL, true);
-        consider(WindowTag::SignAwardPopu, WindowStyle::POPUP, signAwardDue());
-        consider(WindowTag::TelRegisterPopu, WindowStyle::POPUP, bindDue());
+        consider(true, candidate<GuideDoor>(WindowStyle::NORMAL));
+        consider(signAwardDue(), candidate<SignAwardDoor>(WindowStyle::POPUP));
+        consider(bindDue(), candidate<TelRegisterDoor>(WindowStyle::POPUP));
     } else {
-        consider(WindowTag::GuidePopu, WindowStyle::NORMAL, guide.guidePopued == 0,
-                 GuidePopuData{GameConfig::getInstance().getLastType()});
-        consider(WindowTag::UpdatePopu, WindowStyle::POPUP,
-                 MyUpdateData->init && (MyUpdateData->award || MyUpdateData->update));
-        consider(WindowTag::NoticePopu, WindowStyle::POPUP, MyNoticeData->count() > 0);
-        consider(WindowTag::SignAwardPopu, WindowStyle::POPUP, signAwardDue());
-        consider(WindowTag::TelRegisterPopu, WindowStyle::POPUP, guide.bindPopued == 0 && bindDue());
+        consider(guide.guidePopued == 0,
+                 candidate<GuideDoor>(WindowStyle::NORMAL, {GameConfig::getInstance().getLastType()}));
+        consider(MyUpdateData->init && (MyUpdateData->award || MyUpdateData->update),
+                 candidate<UpdateDoor>(WindowStyle::POPUP));
+        consider(MyNoticeData->count() > 0, candidate<NoticeDoor>(WindowStyle::POPUP));
+        consider(signAwardDue(), candidate<SignAwardDoor>(WindowStyle::POPUP));
+        consider(guide.bindPopued == 0 && bindDue(), candidate<TelRegisterDoor>(WindowStyle::POPUP));
     }
     if (!due) return std::nullopt;
     setPopuStatus(due->tag, true);
@@ -90,7 +95,7 @@ std::optional<WindowTag> PopupPriority::next() {
         guide.bindPopued = 1;
         guide.save();
     }
-    WindowManager::getInstance().showWindow(due->tag, std::move(due->data), due->style);
+    due->open();
     return due->tag;
 }
 

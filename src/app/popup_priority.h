@@ -3,7 +3,7 @@
 #pragma once
 
 #include "protocol/game_type.h"
-#include "ui/windows/window_tag.h"
+#include "ui/windows/window_door.h"
 
 #include <array>
 #include <optional>
@@ -12,10 +12,12 @@ namespace mj {
 
 struct ClosePopu;
 
-/// What the rule-set chooser opens on, when the lobby's order opens it for a player who has played before.
+/// What the rule-set chooser opens on, when the lobby's order opens it for a player who has played before; a new
+/// player's starts where a new player starts.
 struct GuidePopuData {
-    GameType gameType{};
+    std::optional<GameType> gameType;
 };
+using GuideDoor = Door<WindowTag::GuidePopu, GuidePopuData>;
 
 class PopupPriority {
 public:

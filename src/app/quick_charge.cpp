@@ -48,7 +48,7 @@ Json QuickCharge::goodsRecord(const Shop& goods) {
 
 bool QuickCharge::judgeShowFirstPayPopu(const ChargeRequest& request) const {
     if (ShieldData::getInstance().firstPayFlag.get() || MyBaseInfoData->firstPay.get()) return false;
-    WindowManager::getInstance().showWindow(WindowTag::FirstPayBagPopu, request);
+    WindowManager::getInstance().open<FirstPayBagDoor>(request);
     return true;
 }
 
@@ -64,8 +64,7 @@ void QuickCharge::offer(const ListedGoods& goods, ChargeType shown, bool direct)
             PlatformManager::getInstance().selectPayWay(goodsRecord(goods.goods), false, Json::object());
         return;
     }
-    WindowManager::getInstance().showWindow(
-        WindowTag::RechargePopu,
+    WindowManager::getInstance().open<RechargeDoor>(
         RechargeOffer{.goodsIndex = goods.position, .goodsInfo = goods.goods, .chargeType = shown});
 }
 

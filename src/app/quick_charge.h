@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "model/constants.h"
 #include "model/economy/shop_data.h"
+#include "ui/windows/window_door.h"
 
 #include <optional>
 
@@ -28,6 +29,9 @@ struct RechargeOffer {
     Shop goodsInfo;
     ChargeType chargeType = ChargeType::QuickCharge;
 };
+
+using FirstPayBagDoor = Door<WindowTag::FirstPayBagPopu, ChargeRequest>;
+using RechargeDoor = Door<WindowTag::RechargePopu, RechargeOffer>;
 
 class QuickCharge {
 public:

@@ -1,6 +1,7 @@
 #include "app/room_entry.h"
 
 #include "app/app.h"
+#include "app/app_windows.h"
 #include "app/quick_charge.h"
 #include "app/room_loading.h"
 #include "engine/state_machine.h"
@@ -93,8 +94,7 @@ bool RoomEntry::checkCanEnterRoomVarLevel(GameType type, int level) const {
         return false;
     }
     if (coins() > row->uppermost) {
-        WindowManager::getInstance().showWindow(
-            WindowTag::UppermostPopu,
+        WindowManager::getInstance().open<UppermostDoor>(
             MessageBoxData{.text = "作为雀坛一代大侠，怎么能欺负菜鸟呢！快加入更高级别的场次，与高手对决吧！",
                            .leftText = "确定",
                            .leftFunc = [type] { app->rooms.requestEnterRoom(type, true); },

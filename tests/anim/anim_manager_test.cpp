@@ -107,7 +107,7 @@ TEST_F(Anims, ARootAnimationHoldsTheBackKeyUntilTheLastOneGoes) {
         States::Lobby, [&backs](Owner& owner, const Bundle&) -> State& { return create<ScreenState>(owner, backs); });
     BaseState::changeState(States::Lobby);
     advance(100ms);
-    WindowManager::getInstance().showWindow(WindowTag::MessageBox, MessageBoxData{.text = "退出？"});
+    WindowManager::getInstance().open<MessageBox>(MessageBoxData{.text = "退出？"});
     advance(300ms);
 
     auto& first = root().add<Marker>();

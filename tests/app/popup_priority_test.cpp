@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "app/probe_window.h"
+#include "app/popup_doors.h"
 #include "engine/state_machine.h"
 #include "model/player/shield_data.h"
 #include "model/player/user_data.h"
@@ -10,6 +10,7 @@
 #include "net/socket_mgr.h"
 #include "protocol/packets/web_tunnel.h"
 #include "support/journey/game_test.h"
+#include "support/probe_window.h"
 #include "ui/layers/base_state.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
@@ -33,8 +34,8 @@ protected:
         server.on<PhpRequest>([](standin::Connection&, standin::Account&, const PhpRequest&) {});
         startGame();
         StateMachine::getInstance().registerState<PlainLobby>(States::Lobby);
-        ProbeWindow::add(kChain);
-        ProbeWindow::add(std::array{WindowTag::RankPopu, WindowTag::LoginPopu, WindowTag::ShopPopu});
+        addChainProbes();
+        ProbeWindow::add<RankDoor, LoginDoor, ShopDoor>();
         EXPECT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }));
         EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
         ProbeWindow::opened.clear();
@@ -59,6 +60,10 @@ protected:
         // The server's answers may have come; what opened then does not count.
         closeAll();
         ProbeWindow::opened.clear();
+    }
+
+    static void addChainProbes() {
+        ProbeWindow::add<GuideDoor, UpdateDoor, NoticeDoor, SignAwardDoor, TelRegisterDoor>();
     }
 
     static void closeAll() {
@@ -97,7 +102,7 @@ TEST_F(PopupPriorityTest, NothingOpensOverAPopupOrAfterAnAnswerThatLeadsElsewher
     advance(100ms);
     EXPECT_TRUE(ProbeWindow::opened.empty());
 
-    WindowManager::getInstance().showWindow(WindowTag::ShopPopu);
+    WindowManager::getInstance().open<ShopDoor>();
     advance(500ms);
     dispatch(ClosePopu{});
     advance(100ms);
@@ -121,7 +126,7 @@ TEST_F(PopupPriorityTest, ANewGuestIsInvitedToBindAPhoneOnlyFromTheLobbysSecondS
     // Stored for the user: after a restart, as a player who has played before, he is not asked again.
     restartGame();
     StateMachine::getInstance().registerState<PlainLobby>(States::Lobby);
-    ProbeWindow::add(kChain);
+    addChainProbes();
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }));
     logIn(3);
     GameConfig::getInstance().addLobbyTimes();
@@ -129,16 +134,16 @@ TEST_F(PopupPriorityTest, ANewGuestIsInvitedToBindAPhoneOnlyFromTheLobbysSecondS
 }
 
 TEST_F(PopupPriorityTest, ScenesAskForTheLoginAndHonourTheServersSwitches) {
-    app->enter2Scene(WindowTag::ShopPopu);
+    app->enter2Scene<ShopDoor>();
     advance(100ms);
     EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::LoginPopu));
     EXPECT_FALSE(ProbeWindow::opened.contains(WindowTag::ShopPopu));
-    app->enter2Scene(WindowTag::ShopPopu, false);
+    app->enter2Scene<ShopDoor>(false);
     advance(100ms);
     EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::ShopPopu));
 
     ShieldData::getInstance().rankFlag.set(true);
-    app->enter2Scene(WindowTag::RankPopu, false);
+    app->enter2Scene<RankDoor>(false);
     advance(100ms);
     EXPECT_FALSE(ProbeWindow::opened.contains(WindowTag::RankPopu));
     EXPECT_EQ(find<Text>("alarmTip/text").getText(), "敬请期待");

@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "app/probe_window.h"
+#include "app/popup_doors.h"
 #include "app/room_loading.h"
 #include "model/economy/shop_data.h"
 #include "model/game_types.h"
@@ -13,6 +13,7 @@
 #include "protocol/packets/seating.h"
 #include "protocol/packets/web_tunnel.h"
 #include "support/journey/game_test.h"
+#include "support/probe_window.h"
 #include "ui/overlays/game_loading.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
@@ -40,7 +41,7 @@ protected:
         startGame();
         EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
         ProbeWindow::opened.clear();
-        ProbeWindow::add(std::array{WindowTag::RechargePopu, WindowTag::FirstPayBagPopu, WindowTag::LoginPopu});
+        ProbeWindow::add<RechargeDoor, FirstPayBagDoor, LoginDoor>();
         signIn(5000);
         MyLevelConfigData->add(kRow);
         MyLevelConfigData->add(kHigherRow);

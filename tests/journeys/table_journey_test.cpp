@@ -136,7 +136,7 @@ TEST_F(SeatingJourney, TheToolbarOpensAndItsQuitButtonLeavesBetweenHands) {
     EXPECT_FALSE(isShown("tool_node/tool_clip/tool_view"));
 
     // A popup and its shade lie over the toolbar.
-    WindowManager::getInstance().showWindow(WindowTag::MessageBox, MessageBoxData{.text = "?"});
+    WindowManager::getInstance().open<MessageBox>(MessageBoxData{.text = "?"});
     advance(500ms);
     const DrawingBase* hit = Stage::getInstance().router().touchableAt(centerOf(find("tool_node/expand_btn")));
     ASSERT_NE(hit, nullptr);

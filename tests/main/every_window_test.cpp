@@ -4,6 +4,10 @@
 #include "support/every_window.h"
 #include "support/journey/game_test.h"
 #include "ui/windows/message_box.h"
+#include "ui/windows/window_door.h"
+
+#include <algorithm>
+#include <iostream>
 
 namespace mj {
 namespace {
@@ -18,12 +22,47 @@ TEST_F(GameTest, EveryRegisteredPopupOpensAndCloses) {
               static_cast<int>(WindowConfigMap::getInstance().tags().size()));
 }
 
+// Every door that code of the game opens, against the window table: a popup class has its row, and every row takes the
+// data that its doors give. The doors whose popups are still to come are listed.
+TEST_F(GameTest, EveryDoorThatTheGameOpensMeetsItsRow) {
+    startGame();
+    const WindowConfigMap& table = WindowConfigMap::getInstance();
+    const auto& doors = openedDoors();
+    const auto listed = [&doors](WindowTag tag, bool popupClass) {
+        return std::ranges::any_of(
+            doors, [&](const OpenedDoor& door) { return door.tag == tag && door.popupClass == popupClass; });
+    };
+    // Both kinds are gathered at start-up.
+    EXPECT_TRUE(listed(WindowTag::MessageBox, true));
+    EXPECT_TRUE(listed(WindowTag::GameOverWinPopu, false));
+    EXPECT_TRUE(listed(WindowTag::ShopPopu, false));
+
+    std::vector<std::string> toCome;
+    for (const OpenedDoor& door : doors) {
+        SCOPED_TRACE(windowTagName(door.tag));
+        const WindowConfigMap::Entry* row = table.find(door.tag);
+        if (!row) {
+            EXPECT_FALSE(door.popupClass) << "a popup class without its row";
+            toCome.emplace_back(windowTagName(door.tag));
+            continue;
+        }
+        EXPECT_EQ(*row->data, *door.data)
+            << "the door gives " << door.data->name() << ", the row takes " << row->data->name();
+    }
+    std::ranges::sort(toCome);
+    const auto repeated = std::ranges::unique(toCome);
+    toCome.erase(repeated.begin(), repeated.end());
+    std::cout << toCome.size() << " doors open popups still to come:";
+    for (const std::string& name : toCome) std::cout << ' ' << name;
+    std::cout << '\n';
+}
+
 TEST_F(GameTest, TheBackKeyClosesTheTopPopupUnlessARevealHoldsIt) {
     startGame();
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
     advance(2s);
     for (GameWindow* open : WindowManager::getInstance().windows()) open->releaseWindow();
-    WindowManager::getInstance().showWindow(WindowTag::MessageBox, MessageBoxData{.text = "确定要离开吗？"});
+    WindowManager::getInstance().open<MessageBox>(MessageBoxData{.text = "确定要离开吗？"});
     advance(300ms);
 
     auto& reveal = root().add<AnimationBase>();

@@ -36,7 +36,7 @@ inline int openEveryWindow(const std::function<void(Millis)>& advance) {
         EXPECT_TRUE(row.autoRemove) << "a kept popup shows stale data";
         EXPECT_LE(row.zOrder, 220);
 
-        GameWindow* window = windows.showWindow(tag, entry.sample ? entry.sample() : std::any{});
+        GameWindow* window = windows.openSample(tag);
         if (!window) {
             ADD_FAILURE() << "it does not open";
             continue;

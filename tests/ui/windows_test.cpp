@@ -26,15 +26,17 @@ struct Note {
 };
 
 /// A popup that writes down what happens to it.
-class NotePopu : public GameWindowOf<Note> {
+class NotePopu : public Popup<NotePopu, Note> {
 public:
-    using GameWindowOf::GameWindowOf;
+    static constexpr WindowTag kTag = WindowTag::ShopPopu;
+
+    using Popup::Popup;
 
     std::vector<std::string> heard;
 
 protected:
-    void initView(const Note& note) override { heard.push_back("init " + note.text); }
-    void updateView(const Note& note) override { heard.push_back("update " + note.text); }
+    void fill(const Note& note) override { heard.push_back("init " + note.text); }
+    void refill(const Note& note) override { heard.push_back("update " + note.text); }
     const ReplyTable& replyTable() const override {
         static const ReplyTable table = replies<NotePopu>({{kScore, &NotePopu::onScore}});
         return table;
@@ -44,9 +46,14 @@ private:
     void onScore(const Json& reply) { heard.push_back("score " + reply["data"]["score"].asString()); }
 };
 
-class QuietPopu : public GameWindow {
+class QuietPopu : public Popup<QuietPopu, NoData> {
 public:
-    using GameWindow::GameWindow;
+    static constexpr WindowTag kTag = WindowTag::RankPopu;
+
+    using Popup::Popup;
+
+protected:
+    void fill(const NoData& /*data*/) override {}
 };
 
 // Rows of test popups on the tags of real ones; the layouts are the game's own.
@@ -219,7 +226,34 @@ TEST_F(Windows, AKeptPopupIsShownAgainWithNewDataAndAFreshOneOnlyWithInit) {
     EXPECT_EQ(&open(kKept, "c"), &kept);
     EXPECT_TRUE(kept.getVisible());
     EXPECT_THAT(kept.heard, ElementsAre("init a", "update b", "update c"));
+}
+
+/// A popup class whose folder forgot its row.
+class StrayPopu : public Popup<StrayPopu, Note> {
+public:
+    static constexpr WindowTag kTag = WindowTag::MessagePopu;
+
+    using Popup::Popup;
+
+protected:
+    void fill(const Note& /*note*/) override {}
+};
+
+TEST_F(Windows, ADoorWithoutARowOpensNothingAndOnlyAPopupYetToComeIsNoFault) {
+    // A popup that a later issue brings: no row yet, and quietly nothing.
+    EXPECT_EQ((windows().open<Door<WindowTag::MailDetailPopu, Note>>({"a"})), nullptr);
+    expectError("the popup MessagePopu has no row in the window table");
+    EXPECT_EQ(windows().open<StrayPopu>({"a"}), nullptr);
+    expectError("the popup UppermostPopu has no row in the window table");
     EXPECT_EQ(windows().showWindow(WindowTag::UppermostPopu), nullptr);
+    EXPECT_TRUE(windows().windows().empty());
+}
+
+TEST_F(Windows, ADoorWhoseDataTheRowDoesNotTakeIsOurFault) {
+    EXPECT_THROW((windows().open<Door<kLower, int>>(12)), std::logic_error);
+    EXPECT_FALSE(windows().containsWindowByTag(kLower));
+    // Opened without data, the popup is set up with its data's default.
+    EXPECT_THAT(windows().open<NotePopu>()->heard, ElementsAre("init "));
 }
 
 TEST_F(Windows, AShowDuringTheHideLeavesThePopupHiddenAndGone) {
@@ -248,7 +282,7 @@ TEST_F(Windows, ReleasingOrChangingScreenRemovesPopupsFromAnyState) {
     open(kLower);
     open(kUpper);
     const MessageBoxData question{.text = "是否确认退出"};
-    windows().showWindow(WindowTag::MessageBox, question);
+    windows().open<MessageBox>(question);
     closes.clear();
     dispatch(ControllerResumed{});
     EXPECT_FALSE(windows().containsWindowByTag(kUpper));
@@ -295,7 +329,7 @@ TEST_F(Windows, TheTestToolButtonOpensTheTestTools) {
 class MessageBoxes : public Windows {
 protected:
     MessageBox& ask(MessageBoxData data) {
-        auto* box = windows().showWindow(WindowTag::MessageBox, std::move(data));
+        auto* box = windows().open<MessageBox>(std::move(data));
         return dynamic_cast<MessageBox&>(*box);
     }
     static std::string textAt(std::string_view path) {
@@ -406,16 +440,16 @@ TEST_F(MessageBoxes, BackClosesTheBoxAndItsButtonsThenDoNothing) {
 
 TEST_F(MessageBoxes, TheExitQuestionLaysItsAwardOutInOneCentredLine) {
     LeaveGameData data;
-    windows().showWindow(WindowTag::LeaveGamePopu, data);
+    windows().open<LeaveGamePopu>(data);
     EXPECT_EQ(find("leaveGamePopu/content_text").getPos(), (Vec2{0, -10}));
     EXPECT_FALSE(isShown("award_view"));
     // Asked again while it is open, as by a second Back, it stays as it is.
-    windows().showWindow(WindowTag::LeaveGamePopu, LeaveGameData{{.text = "again"}});
+    windows().open<LeaveGamePopu>(LeaveGameData{{.text = "again"}});
     EXPECT_EQ(windows().windows().size(), 1u);
     windows().closeWindowByTag(WindowTag::LeaveGamePopu);
 
     data.awardInfo = LeaveGameAward{"明日登录可以领取", "500", "金币的奖励！"};
-    windows().showWindow(WindowTag::LeaveGamePopu, data);
+    windows().open<LeaveGamePopu>(data);
     advance(300ms);
     EXPECT_EQ(find("leaveGamePopu/content_text").getPos(), (Vec2{0, -20}));
     const auto& tip1 = find("leaveGamePopu/award_tip1");
@@ -448,7 +482,7 @@ TEST_F(MessageBoxes, AFriendRequestsBoxLetsTheNextOneOpenOnceItHasHidden) {
             EXPECT_FALSE(windows().containsWindowByTag(WindowTag::AddFriendPopu)); // the last one is unlisted
             openNext();
         };
-        windows().showWindow(WindowTag::AddFriendPopu, request);
+        windows().open<AddFriendPopu>(request);
     };
     openNext();
     advance(300ms);
@@ -468,7 +502,7 @@ TEST_F(MessageBoxes, AnInvitationsBoxLetsTheNextOneOpenHoweverItGoesButNotAtTheE
         invitation.fromId = UserId{7};
         invitation.roomId = room;
         invitation.afterGone = [&] { ++gone; };
-        return dynamic_cast<InviteGamePopu&>(*windows().showWindow(WindowTag::InviteGamePopu, invitation));
+        return *windows().open<InviteGamePopu>(invitation);
     };
     EXPECT_EQ(invite(31).getRoomId(), 31);
     advance(300ms);

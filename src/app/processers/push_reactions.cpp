@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/popup_doors.h"
 #include "app/processers/lobby_reactions.h"
 #include "app/replies/reply_tools.h"
 #include "app/requests/welfare_requests.h"
@@ -92,7 +93,7 @@ void onGlobalNotice(const GlobalNotice& notice) {
 }
 
 void openPacketResult(const std::shared_ptr<RedPacket>& packet) {
-    WindowManager::getInstance().showWindow(WindowTag::RedPacketGetPopu, packet);
+    WindowManager::getInstance().open<RedPacketGetDoor>(packet);
 }
 
 void onNewRedPacket(const RedPacketBd& push) {

@@ -1,4 +1,5 @@
 // The mailbox, the friend lists, gifts between friends, the phone's contacts and the world chat's trumpet.
+#include "app/popup_doors.h"
 #include "app/replies/reply_families.h"
 #include "app/replies/reply_messages.h"
 #include "app/requests/friend_requests.h"
@@ -59,7 +60,7 @@ void onMailViewResponse(const Json& reply) {
     forEachMember(gifts, [&](const std::string& item, const Json& amount) {
         mail->awardInfo.push_back({.awardId = Json(item).asInt(), .awardNum = amount.asInt64()});
     });
-    WindowManager::getInstance().showWindow(WindowTag::MailDetailPopu, mail);
+    WindowManager::getInstance().open<MailDetailDoor>(mail);
 }
 
 void onMailDelResponse(const Json& reply) {

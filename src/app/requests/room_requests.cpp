@@ -1,5 +1,6 @@
 #include "app/requests/room_requests.h"
 #include "app/app.h"
+#include "app/popup_doors.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/window_manager.h"
 #include <fmt/core.h>
@@ -90,7 +91,7 @@ void globalAwardRedPacket(std::optional<int> packetId, std::optional<UserId> sen
     }
     const auto packet = RedPacketData::getInstance().getPacketById(*packetId);
     if (packet && packet->status != RedPacketStatus::Announced) {
-        WindowManager::getInstance().showWindow(WindowTag::RedPacketGetPopu, packet);
+        WindowManager::getInstance().open<RedPacketGetDoor>(packet);
         return;
     }
     GameSocketMgr->sendMsg(RedPacketGrabReq{
@@ -114,8 +115,7 @@ void global_box_award_func(const BoxInfo& box) {
         return offerCoins(box.fee);
     }
     if (box.fee == 0) return claimBox(box);
-    WindowManager::getInstance().showWindow(
-        WindowTag::MessageBox,
+    WindowManager::getInstance().open<MessageBox>(
         MessageBoxData{.text = fmt::format("确定花费 {}金币 立即开启 {}", box.fee, box.getTypeName()),
                        .titleText = "温馨提示",
                        .leftText = "确定",

@@ -7,6 +7,7 @@
 #include "protocol/seat.h"
 
 #include <map>
+#include <memory>
 
 namespace mj {
 
@@ -29,7 +30,9 @@ struct ClientIdentity {
     std::string deviceId;
 };
 
-class UserData : public HeadData {
+/// A seat's record is shared (the table's seats, a hand's result, the player card), so each can reach the
+/// `std::shared_ptr` it is held by.
+class UserData : public HeadData, public std::enable_shared_from_this<UserData> {
     Property<Coins> m_money{0};
 
 public:

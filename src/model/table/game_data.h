@@ -1,16 +1,18 @@
-// The state of one seat, which the seat owns and its views bind to.
+// The state of one seat, which the room's seat model holds, its views bind to and the player card shares.
 #pragma once
 
 #include "base/property.h"
 #include "protocol/coins.h"
 #include "protocol/packets/ting.h"
 
+#include <memory>
+
 namespace mj {
 
 /// How far a seat is with swapping three tiles.
 enum class HuanState { None = 0, Choosing = 1, Sent = 2 };
 
-class GameData {
+class GameData : public std::enable_shared_from_this<GameData> {
     Property<DingQueType> m_queType{DingQueType::NONE};
     bool m_isMyTurn = false;
 

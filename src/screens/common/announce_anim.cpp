@@ -1,5 +1,6 @@
 #include "screens/common/announce_anim.h"
 
+#include "app/popup_doors.h"
 #include "app/requests/room_requests.h"
 
 #include "engine/drawing/stage.h"
@@ -206,7 +207,7 @@ void AnnounceAnim::playAnnounceAnim() {
 
 void AnnounceAnim::onBarTap(const Touch& touch) {
     if (isTap(touch) && WindowManager::hasInstance())
-        WindowManager::getInstance().showWindow(WindowTag::WorldChatPopu, {}, WindowStyle::NORMAL);
+        WindowManager::getInstance().open<WorldChatDoor>({}, WindowStyle::NORMAL);
 }
 
 void AnnounceAnim::onRedPacketTap(const Touch& touch) {

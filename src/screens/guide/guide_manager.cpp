@@ -1,9 +1,9 @@
 #include "screens/guide/guide_manager.h"
 
+#include "app/popup_doors.h"
 #include "engine/res_image.h"
 #include "model/settings/guide_config.h"
 #include "model/table/room_config.h"
-#include "screens/lobby/lobby_controller.h"
 #include "ui/layers/scene_loader.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/text.h"
@@ -205,11 +205,15 @@ void GuideManager::showGuideInfo(const GuideParams& params, const GuideTip& tip,
         help.setSize(help.getSize().width * kButtonScale, help.getSize().height * kButtonScale);
         const Vec2 buttonPos{leftPos.x + left.getSize().width, leftPos.y - kButtonRise};
         help.setPos(buttonPos);
-        const WindowTag target = tip.guideBtnFan ? WindowTag::FanHelpPopu : WindowTag::HelpPopu;
+        const bool fans = tip.guideBtnFan.has_value();
         const GameType gameType = params.gameType.value_or(G_RoomCfg ? G_RoomCfg->gameType.get() : GameType{});
         // The help popups take the lobby's data, here with the table's rule set.
-        help.setOnClick([target, gameType] {
-            WindowManager::getInstance().showWindow(target, LobbyPopupData{gameType, std::nullopt});
+        help.setOnClick([fans, gameType] {
+            WindowManager& windows = WindowManager::getInstance();
+            if (fans)
+                windows.open<FanHelpDoor>({gameType, std::nullopt});
+            else
+                windows.open<HelpDoor>({gameType, std::nullopt});
         });
         if (tip.tipright) {
             auto& right = view.find<Text>("tip_right");

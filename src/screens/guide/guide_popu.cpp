@@ -34,13 +34,12 @@ const GuidePopu::Slot& slotValues(int slot) {
 
 } // namespace
 
-void GuidePopu::initWindow(const std::any& data) {
-    const GuidePopuData* given = cast(data);
-    build(given ? std::optional(given->gameType) : std::nullopt);
+void GuidePopu::fill(const GuidePopuData& data) {
+    build(data.gameType);
 }
 
 void GuidePopu::build(std::optional<GameType> start) {
-    DrawingBase& panel = *getControl<DrawingBase>("img_bg");
+    DrawingBase& panel = find("img_bg");
     // The carousel keeps its taps; beside it they reach the shade, which closes the chooser.
     panel.setEventTouch([] {});
     panel.find("close_btn").hide();
@@ -65,7 +64,7 @@ void GuidePopu::build(std::optional<GameType> start) {
     for (const std::string_view over : {"qipao", "arrow_left", "arrow_right", "close_btn", "quick_start_btn"})
         panel.find(over).setLevel(kOverLevel);
 
-    auto& bg = *getControl<DrawingBase>("bg");
+    auto& bg = find("bg");
     if (forced) {
         panel.find("arrow_left").hide();
         panel.find("arrow_right").hide();
@@ -198,7 +197,7 @@ void GuidePopu::teardown() {
             guide.save();
         }
     }
-    GameWindowOf::teardown();
+    Popup::teardown();
 }
 
 } // namespace mj

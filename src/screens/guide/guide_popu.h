@@ -4,14 +4,15 @@
 
 #include "app/popup_priority.h"
 #include "ui/widgets/button.h"
-#include "ui/windows/game_window.h"
+#include "ui/windows/popup.h"
 
 #include <array>
 
 namespace mj {
 
-class GuidePopu : public GameWindowOf<GuidePopuData> {
+class GuidePopu : public Popup<GuidePopu, GuideDoor> {
 public:
+    static constexpr WindowTag kTag = WindowTag::GuidePopu;
     static constexpr int kCount = 8;
     /// The front slot, which the selected view takes.
     static constexpr int kFrontSlot = 3;
@@ -44,9 +45,7 @@ public:
     /// The slot, from 1, of the view at `index` while `selected` is in front; both count from 1.
     static int slotOf(int index, int selected) { return ((index - selected + 2) % kCount + kCount) % kCount + 1; }
 
-    using GameWindowOf::GameWindowOf;
-
-    void initWindow(const std::any& data) override;
+    using Popup::Popup;
 
     void onLeftArrowClick();
     void onRightArrowClick();
@@ -60,6 +59,7 @@ public:
     GameType selectedType() const { return typeAt(m_selected); }
 
 protected:
+    void fill(const GuidePopuData& data) override;
     void teardown() override;
 
 private:

@@ -69,25 +69,23 @@ std::vector<Handle<Button>> LobbyBar::bottomButtons() const {
 void LobbyBar::bindButtons() {
     struct Row {
         const char* node;
-        WindowTag tag;
-        bool login;
-        std::optional<WindowStyle> style;
+        void (*open)(LobbyPopupData data);
         std::optional<int> tab;
     };
+    static constexpr auto kNormal = WindowStyle::NORMAL;
     static const Row kRows[] = {
-        {"btn_shop", WindowTag::ShopPopu, true, WindowStyle::NORMAL, 1},
-        {"btn_rank", WindowTag::RankPopu, true, WindowStyle::NORMAL, {}},
-        {"btn_activity", WindowTag::ActivityPopu, true, WindowStyle::NORMAL, {}},
-        {"btn_friend", WindowTag::FriendPopu, true, WindowStyle::NORMAL, {}},
-        {"btn_box", WindowTag::BoxPopu, true, {}, {}},
-        {"btn_head", WindowTag::UserPopu, true, WindowStyle::NORMAL, {}},
-        {"btn_welfare", WindowTag::WelfarePopu, true, {}, {}},
-        {"btn_mail", WindowTag::MailBoxPopu, true, WindowStyle::NORMAL, {}},
-        {"btn_help", WindowTag::HelpPopu, false, WindowStyle::NORMAL, {}},
-        {"btn_setting", WindowTag::SettingPopu, false, {}, {}},
+        {"btn_shop", [](LobbyPopupData data) { app->enter2Scene<ShopDoor>(true, data, kNormal); }, 1},
+        {"btn_rank", [](LobbyPopupData data) { app->enter2Scene<RankDoor>(true, data, kNormal); }, {}},
+        {"btn_activity", [](LobbyPopupData data) { app->enter2Scene<ActivityDoor>(true, data, kNormal); }, {}},
+        {"btn_friend", [](LobbyPopupData data) { app->enter2Scene<FriendDoor>(true, data, kNormal); }, {}},
+        {"btn_box", [](LobbyPopupData data) { app->enter2Scene<BoxDoor>(true, data); }, {}},
+        {"btn_head", [](LobbyPopupData data) { app->enter2Scene<UserDoor>(true, data, kNormal); }, {}},
+        {"btn_welfare", [](LobbyPopupData data) { app->enter2Scene<WelfareDoor>(true, data); }, {}},
+        {"btn_mail", [](LobbyPopupData data) { app->enter2Scene<MailBoxDoor>(true, data, kNormal); }, {}},
+        {"btn_help", [](LobbyPopupData data) { app->enter2Scene<HelpDoor>(false, data, kNormal); }, {}},
+        {"btn_setting", [](LobbyPopupData data) { app->enter2Scene<SettingDoor>(false, data); }, {}},
     };
-    for (const Row& row : kRows)
-        m_lobby.find<Button>(row.node).setOnClick([this, &row] { m_open(row.tag, row.login, row.style, row.tab); });
+    for (const Row& row : kRows) m_lobby.find<Button>(row.node).setOnClick([this, &row] { row.open(m_open(row.tab)); });
     m_lobby.find<Button>("btn_recharge").setOnClick([] {
         if (app->checkCanEnter2Scene()) app->charge.selectGoodsForChargeVarMoney();
     });

@@ -2,6 +2,7 @@
 // their badges, the recharge button with its light, and the clouds that drift across the sky.
 #pragma once
 
+#include "app/popup_doors.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/mask.h"
 
@@ -11,14 +12,12 @@
 namespace mj {
 
 class AtomAnimNode;
-enum class WindowTag : std::int32_t;
-enum class WindowStyle : std::uint8_t;
 
 /// Part of the lobby's controller, on whose layout it works.
 class LobbyBar {
 public:
-    /// Opens a popup from the lobby: tag, whether it needs a login, its style and its tab.
-    using Opener = std::function<void(WindowTag, bool, std::optional<WindowStyle>, std::optional<int>)>;
+    /// The data of a popup that the lobby opens on the given tab.
+    using Opener = std::function<LobbyPopupData(std::optional<int> tab)>;
 
     static constexpr char kClouds[] = "atomAnimTable/bgcloud_circu";
     static constexpr int kCloudLevel = 55;

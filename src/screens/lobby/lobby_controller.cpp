@@ -39,9 +39,7 @@ std::optional<GameType> gameTypeOfJump(std::string_view name) {
 } // namespace
 
 LobbyController::LobbyController(BaseState& state)
-    : BaseController("LobbyLayout", state),
-      m_bar(*this, [this](WindowTag tag, bool login, std::optional<WindowStyle> style,
-                          std::optional<int> tab) { enter2Scene(tag, login, style, tab); }),
+    : BaseController("LobbyLayout", state), m_bar(*this, [this](std::optional<int> tab) { return lobbyData(tab); }),
       m_pages(*this, m_bar.bottomButtons()) {}
 
 void LobbyController::initView() {
@@ -87,7 +85,7 @@ void LobbyController::resume(const Bundle& bundle) {
     GameConfig::getInstance().addLobbyTimes(1);
     dispatch(ClosePopu{});
     if (MyFriendRoomOverResultData->init.get() && WindowManager::hasInstance())
-        WindowManager::getInstance().showWindow(WindowTag::FriendRoomBillPopu, {}, WindowStyle::NORMAL);
+        WindowManager::getInstance().open<FriendRoomBillDoor>({}, WindowStyle::NORMAL);
 }
 
 void LobbyController::dealBundleData(const Bundle& bundle) {
@@ -114,7 +112,7 @@ void LobbyController::dealBundleData(const Bundle& bundle) {
         break;
     default: return;
     }
-    WindowManager::getInstance().showWindow(WindowTag::MessageBox, std::move(box), style);
+    WindowManager::getInstance().open<MessageBox>(std::move(box), style);
 }
 
 void LobbyController::onBack() {
@@ -130,7 +128,7 @@ void LobbyController::onBack() {
     data.rightFunc = [] { app->rooms.requestEnterRoom({}, true); };
     if (const Coins award = MyBaseInfoData->tomorrowAward.get(); award > 0)
         data.awardInfo = LeaveGameAward{"明日登录可以领取", std::to_string(award), "金币的奖励！"};
-    WindowManager::getInstance().showWindow(WindowTag::LeaveGamePopu, std::move(data));
+    WindowManager::getInstance().open<LeaveGamePopu>(std::move(data));
 }
 
 void LobbyController::exitGame() {
@@ -142,9 +140,8 @@ void LobbyController::updateUserInfo() {
     app->judgeRequestSignInfo();
 }
 
-void LobbyController::enter2Scene(WindowTag tag, bool needLogin, std::optional<WindowStyle> style,
-                                  std::optional<int> tab) {
-    app->enter2Scene(tag, needLogin, LobbyPopupData{m_pages.girlAnimType(), tab}, style);
+LobbyPopupData LobbyController::lobbyData(std::optional<int> tab) const {
+    return {m_pages.girlAnimType(), tab};
 }
 
 void LobbyController::onStartBtnClick() {
@@ -160,11 +157,11 @@ void LobbyController::onEnterQGroup(std::string_view desc) {
 
 void LobbyController::onActivityToFunction(std::string_view target, std::string_view param) {
     namespace activity = mj::activity;
-    if (target == activity::kStore) return enter2Scene(WindowTag::ShopPopu, true, WindowStyle::NORMAL);
-    if (target == activity::kFeedback) return enter2Scene(WindowTag::FeedbackPopu, true, WindowStyle::NORMAL);
-    if (target == activity::kRank) return enter2Scene(WindowTag::RankPopu, true, WindowStyle::NORMAL);
-    if (target == activity::kInfo) return enter2Scene(WindowTag::UserPopu, true, WindowStyle::NORMAL);
-    if (target == activity::kDailyTask) return enter2Scene(WindowTag::BoxPopu, true);
+    if (target == activity::kStore) return enter2Scene<ShopDoor>(WindowStyle::NORMAL);
+    if (target == activity::kFeedback) return enter2Scene<FeedbackDoor>(WindowStyle::NORMAL);
+    if (target == activity::kRank) return enter2Scene<RankDoor>(WindowStyle::NORMAL);
+    if (target == activity::kInfo) return enter2Scene<UserDoor>(WindowStyle::NORMAL);
+    if (target == activity::kDailyTask) return enter2Scene<BoxDoor>();
     if (target == activity::kQuickCharge) return app->charge.selectGoodsForChargeByLevel();
     if (target == activity::kQuickBuy) return app->charge.selectGoodsForChargeVarMoney();
     if (target == activity::kRoom) {
@@ -181,12 +178,12 @@ void LobbyController::onActivityToFunction(std::string_view target, std::string_
 
 void LobbyController::onNoticeToFunction(const Json& linkType) {
     switch (linkType.toInt().value_or(0)) {
-    case 1: return enter2Scene(WindowTag::ActivityPopu, true, WindowStyle::NORMAL);
-    case 2: return enter2Scene(WindowTag::ShopPopu, true, WindowStyle::NORMAL);
-    case 3: return enter2Scene(WindowTag::BoxPopu, true);
+    case 1: return enter2Scene<ActivityDoor>(WindowStyle::NORMAL);
+    case 2: return enter2Scene<ShopDoor>(WindowStyle::NORMAL);
+    case 3: return enter2Scene<BoxDoor>();
     case 4: return onStartBtnClick();
     case 5: return app->charge.selectGoodsForChargeVarMoney();
-    case 6: return enter2Scene(WindowTag::UpdatePopu, true, WindowStyle::NORMAL);
+    case 6: return enter2Scene<UpdateDoor>(WindowStyle::NORMAL);
     default: return;
     }
 }

@@ -2,6 +2,8 @@
 // he came back from a table, and handles Back and the exit.
 #pragma once
 
+#include "app/app.h"
+#include "app/popup_doors.h"
 #include "screens/lobby/lobby_bar.h"
 #include "screens/lobby/lobby_messages.h"
 #include "screens/lobby/lobby_pages.h"
@@ -11,12 +13,6 @@
 #include <optional>
 
 namespace mj {
-
-/// What every popup that the lobby opens receives: the rule set of its hostess and a tab, if any.
-struct LobbyPopupData {
-    std::optional<GameType> gameType;
-    std::optional<int> index;
-};
 
 class LobbyController : public BaseController {
 public:
@@ -33,8 +29,13 @@ public:
 
     void exitGame();
     void updateUserInfo();
-    /// Opens a popup with the lobby's data.
-    void enter2Scene(WindowTag tag, bool needLogin, std::optional<WindowStyle> style = {}, std::optional<int> tab = {});
+    /// Opens a popup with the lobby's data, after the login.
+    template <WindowDoor D>
+    void enter2Scene(std::optional<WindowStyle> style = {}, std::optional<int> tab = {}) {
+        app->enter2Scene<D>(true, lobbyData(tab), style);
+    }
+    /// The rule set of the hostess, and the tab.
+    LobbyPopupData lobbyData(std::optional<int> tab) const;
     /// A quick game of the last rule set.
     void onStartBtnClick();
 

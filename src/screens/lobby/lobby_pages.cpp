@@ -1,6 +1,7 @@
 #include "screens/lobby/lobby_pages.h"
 
 #include "app/app.h"
+#include "app/popup_doors.h"
 #include "model/game_types.h"
 #include "model/player/shield_data.h"
 #include "model/settings/deployment.h"
@@ -233,7 +234,7 @@ void LobbyPages::createFirstPage(DrawingBase& container) {
     auto& createBtn = addScaledButton(create, "lobby/btnCreateRoom.png", kSlots[2].scale);
     createBtn.setName("btn_create_room");
     createBtn.add<Image>("animation/cointime/star.png").align(kAlignCenter, 83, -83);
-    createBtn.setOnClick([] { app->enter2Scene(WindowTag::FriendRoomPopu, true, {}, WindowStyle::NORMAL); });
+    createBtn.setOnClick([] { app->enter2Scene<FriendRoomDoor>(true, {}, WindowStyle::NORMAL); });
     playEntrance(createBtn, 200ms + 100ms * n, 400ms + 100ms * n);
     bindFriendFlag(create);
 
@@ -249,7 +250,7 @@ void LobbyPages::createFirstPage(DrawingBase& container) {
     enter.setName("slot_enter_room");
     auto& enterBtn = addScaledButton(enter, "lobby/btnEnterRoom.png", kSlots[4].scale);
     enterBtn.setName("btn_enter_room");
-    enterBtn.setOnClick([] { app->enter2Scene(WindowTag::EnterFriendRoomPopu, true, {}, WindowStyle::NORMAL); });
+    enterBtn.setOnClick([] { app->enter2Scene<EnterFriendRoomDoor>(true, {}, WindowStyle::NORMAL); });
     playEntrance(enterBtn, 400ms + 100ms * n, 600ms + 100ms * n);
     bindFriendFlag(enter);
 }

@@ -23,6 +23,8 @@
 #include "ui/widgets/image.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
+#include "app/popup_doors.h"
+#include "screens/table/hand_record.h"
 #include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
@@ -86,20 +88,20 @@ Node& GameOverWinPopu::addListRow(ScrollView& list, float height) {
 }
 
 ScrollView& GameOverWinPopu::addFanList(float height) {
-    auto& holder = *getControl<DrawingBase>("img_bg/total_view/fan_listview");
+    auto& holder = find<DrawingBase>("img_bg/total_view/fan_listview");
     auto& list = holder.add<ScrollView>(0, 0, kListWidth, height, true);
     list.setScrollBarWidth(8);
     return list;
 }
 
-GameOverWinPopu::GameOverWinPopu(std::string_view layout) : GameWindowOf(layout) {
+GameOverWinPopu::GameOverWinPopu(std::string_view layout) : Popup(layout) {
     if (EventDispatcher::hasInstance())
         EventDispatcher::getInstance().on<ShareClosed>(*this, [this] { onShareClose(); });
 }
 
 GameOverWinPopu::~GameOverWinPopu() = default;
 
-void GameOverWinPopu::initView(const std::shared_ptr<HandRecord>& record) {
+void GameOverWinPopu::fill(const std::shared_ptr<HandRecord>& record) {
     if (!record) return;
     m_record = record;
     m_variant = makeResultVariant(record->gameType);
@@ -120,16 +122,16 @@ void GameOverWinPopu::initView(const std::shared_ptr<HandRecord>& record) {
 
 void GameOverWinPopu::initLayoutComponent() {
     // The detail page and its button are a rule set's, which shows them.
-    if (auto* detailButton = getControl<DrawingBase>("img_bg/btn_detail")) detailButton->hide();
-    if (auto* detail = getControl<DrawingBase>("img_bg/view_detail")) detail->hide();
+    if (auto* detailButton = tryFind<DrawingBase>("img_bg/btn_detail")) detailButton->hide();
+    if (auto* detail = tryFind<DrawingBase>("img_bg/view_detail")) detail->hide();
     // The layout moves the tiles right, clear of the hostess; a rule set without one keeps them in the middle.
     if (!ruleSetRow(m_record->gameType).resultHostess)
-        if (auto* cards = getControl<DrawingBase>("img_bg/total_view/cards_view"))
+        if (auto* cards = tryFind<DrawingBase>("img_bg/total_view/cards_view"))
             cards->setX(cards->getPos().x - kHostessRoom);
 }
 
 void GameOverWinPopu::initButtons() {
-    auto& panel = *getControl<DrawingBase>("img_bg");
+    auto& panel = find<DrawingBase>("img_bg");
     panel.find<Button>("close_btn").setOnClick([this] { close(); });
     auto& extra = panel.find<Button>("btn_view/extra_btn");
     auto& again = panel.find<Button>("btn_view/again_btn");
@@ -173,11 +175,11 @@ void GameOverWinPopu::freshExtraText() {
         const auto [current, suggested] = app->rooms.findChangeRoomConfig();
         higher = current && suggested && suggested->require > current->require;
     }
-    getControl<Text>("img_bg/btn_view/extra_btn/extra_btn_text")->setText(higher ? "去高倍场" : "换 桌");
+    tryFind<Text>("img_bg/btn_view/extra_btn/extra_btn_text")->setText(higher ? "去高倍场" : "换 桌");
 }
 
 void GameOverWinPopu::freshMyInfoView() {
-    auto& line = *getControl<DrawingBase>("img_bg/total_view/money_view");
+    auto& line = find<DrawingBase>("img_bg/total_view/money_view");
     const std::string folder(path());
     std::vector<std::string> pictures{folder + "result_icon.png"};
     for (const char c : ToolKit::skipMoney(std::abs(m_analysis.myInfo->result.iTurnMoney)))
@@ -199,13 +201,13 @@ void GameOverWinPopu::freshMyInfoView() {
 
 void GameOverWinPopu::freshGameOverInfo() {
     freshFanxingView();
-    freshCardsView(*m_analysis.winPlayer, *getControl<DrawingBase>("img_bg/total_view/cards_view"));
+    freshCardsView(*m_analysis.winPlayer, find<DrawingBase>("img_bg/total_view/cards_view"));
     freshTitle();
 }
 
 void GameOverLosePopu::freshGameOverInfo() {
     freshFanxingView();
-    freshCardsView(*analysis().winPlayer, *getControl<DrawingBase>("img_bg/total_view/cards_view"));
+    freshCardsView(*analysis().winPlayer, find<DrawingBase>("img_bg/total_view/cards_view"));
 }
 
 void GameOverWinPopu::freshTitle() {
@@ -213,13 +215,13 @@ void GameOverWinPopu::freshTitle() {
         showLight();
         return;
     }
-    auto& title = *getControl<Image>("img_bg/title_view/title");
+    auto& title = find<Image>("img_bg/title_view/title");
     title.setFile(std::string(path()) + "draw_title.png");
     title.setY(title.getPos().y + 30);
 }
 
 void GameOverWinPopu::showLight() {
-    auto& holder = *getControl<DrawingBase>("light_view");
+    auto& holder = find<DrawingBase>("light_view");
     auto& light = holder.add<Image>(std::string(path()) + "light.png");
     light.setSize(kLightSize, kLightSize);
     light.align(kAlignCenter);
@@ -227,7 +229,7 @@ void GameOverWinPopu::showLight() {
 }
 
 void GameOverWinPopu::freshFanxingView() {
-    auto& header = *getControl<DrawingBase>("img_bg/total_view/fan_view");
+    auto& header = find<DrawingBase>("img_bg/total_view/fan_view");
     auto& nick = header.find<Text>("nick_text");
     auto& fan = header.find<Text>("fan_text");
     if (m_variant->freshFans(*this, header)) return;
@@ -335,10 +337,10 @@ void GameOverWinPopu::freshCardsView(const SeatResult& seat, DrawingBase& view) 
 }
 
 void GameOverWinPopu::onShowEnd() {
-    GameWindow::onShowEnd();
+    Popup::onShowEnd();
     if (m_record && m_record->dropCoinFlag) AnimationParticles::play(AnimationParticles::DropCoin);
     post(ShowReadyView{});
-    auto* girl = getControl<DrawingBase>("girl");
+    auto* girl = tryFind<DrawingBase>("girl");
     if (m_record && ruleSetRow(m_record->gameType).resultHostess && girl) {
         girl->show();
         const float width = girl->getSize().width;
@@ -354,7 +356,7 @@ void GameOverWinPopu::showBestWin() {
     if (!m_record) return;
     const Coins amount = myAmount(m_analysis);
     if (amount > m_record->maxWin) {
-        auto& holder = *getControl<DrawingBase>("img_bg/total_view/high_view");
+        auto& holder = find<DrawingBase>("img_bg/total_view/high_view");
         auto& icon = holder.add<Image>("popu/room/gameOver/max_win.png");
         icon.align(kAlignCenter);
         icon.addPropScale(kBestSlot, 2.0F, 1.0F, {kBestWinTime, Ease::BounceOut}, Pivot(kCenterDrawing));
@@ -365,7 +367,7 @@ void GameOverWinPopu::showBestWin() {
 void GameOverWinPopu::startGameShare() {
     if (!m_analysis.winPlayer) return;
     m_sharing = true;
-    auto& panel = *getControl<DrawingBase>("img_bg");
+    auto& panel = find<DrawingBase>("img_bg");
     for (const std::string_view name : {"btn_view/extra_btn", "btn_view/again_btn", "close_btn"})
         panel.find(name).hide();
 
@@ -398,7 +400,7 @@ void GameOverWinPopu::startGameShare() {
 
 void GameOverWinPopu::onShareClose() {
     m_sharing = false;
-    auto& panel = *getControl<DrawingBase>("img_bg");
+    auto& panel = find<DrawingBase>("img_bg");
     panel.find("close_btn").show();
     panel.find("btn_view/again_btn").show();
     if (!friendRoom()) panel.find("btn_view/extra_btn").show();
@@ -422,9 +424,9 @@ void GameOverWinPopu::requestReady() {
 bool GameOverWinPopu::close(bool direct) {
     const bool bill = seriesResultPending();
     // The bill opens only when the popup really goes; a refused close leaves everything as it was.
-    if (!dismiss(direct)) return true;
+    if (!dismiss(direct)) return false;
     if (bill && WindowManager::hasInstance())
-        WindowManager::getInstance().showWindow(WindowTag::FriendRoomBillPopu, {}, WindowStyle::NORMAL);
+        WindowManager::getInstance().open<FriendRoomBillDoor>({}, WindowStyle::NORMAL);
     if (GuideManager::hasInstance()) GuideManager::getInstance().stop();
     return true;
 }
@@ -432,7 +434,7 @@ bool GameOverWinPopu::close(bool direct) {
 void GameOverWinPopu::onHidenEnd(bool isOtherDismiss) {
     const bool byChoice = m_closeFlag;
     const bool coinRoom = !friendRoom();
-    GameWindow::onHidenEnd(isOtherDismiss);
+    Popup::onHidenEnd(isOtherDismiss);
     if (!coinRoom) return;
     if (!byChoice && app && MyUserData && App::checkIsBroke())
         app->charge.selectGoodsForChargeByLevel({.level = G_RoomCfg ? G_RoomCfg->level.get() : 0});

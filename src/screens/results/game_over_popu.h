@@ -3,7 +3,8 @@
 #pragma once
 
 #include "screens/results/result_analysis.h"
-#include "ui/windows/game_window.h"
+#include "screens/table/hand_record.h"
+#include "ui/windows/popup.h"
 
 #include <memory>
 
@@ -14,8 +15,9 @@ class ResultVariant;
 class ScrollView;
 class Text;
 
-class GameOverWinPopu : public GameWindowOf<std::shared_ptr<HandRecord>> {
+class GameOverWinPopu : public Popup<GameOverWinPopu, GameOverWinDoor> {
 public:
+    static constexpr WindowTag kTag = WindowTag::GameOverWinPopu;
     /// A friend room's series result that waits closes the popup by itself after this long, for the bill.
     static constexpr Millis kBillDelay = 10000ms;
     static constexpr Millis kGirlTime = 500ms;
@@ -59,11 +61,12 @@ public:
     void startGameShare();
     void requestChangeDesk();
     void requestReady();
-    /// Closes, and hands over to the friend room's bill when its series is over.
+    /// Closes, and hands over to the friend room's bill when its series is over. False when the popup refuses, as it
+    /// does while it comes up or goes already.
     bool close(bool direct = false);
 
 protected:
-    void initView(const std::shared_ptr<HandRecord>& record) override;
+    void fill(const std::shared_ptr<HandRecord>& record) override;
     void onShowEnd() override;
     void onHidenEnd(bool isOtherDismiss) override;
     /// The patterns, the shown tiles and, for the winner, the title.
@@ -95,13 +98,19 @@ private:
     std::vector<std::pair<std::string, std::string>> m_shareExtraInfos;
 };
 
+/// It shares the winner's data, and so takes its door's only by its tag.
 class GameOverLosePopu : public GameOverWinPopu {
 public:
+    static constexpr WindowTag kTag = WindowTag::GameOverLosePopu;
+
     explicit GameOverLosePopu(std::string_view layout = "gameOverLosePopu") : GameOverWinPopu(layout) {}
 
 protected:
     std::string_view path() const override { return "popu/room/gameOver/lose/"; }
     void freshGameOverInfo() override;
 };
+
+static_assert(GameOverLosePopu::kTag == GameOverLoseDoor::kTag);
+static_assert(std::same_as<GameOverLosePopu::Data, GameOverLoseDoor::Data>);
 
 } // namespace mj

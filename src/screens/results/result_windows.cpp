@@ -31,11 +31,9 @@ std::shared_ptr<HandRecord> sampleWin(Coins amount) {
 
 void registerResultWindows(WindowConfigMap& windows) {
     // The room closes them at the next hand's start; a tap beside the panel does nothing, so no result goes unseen.
-    windows.add<GameOverWinPopu>(WindowTag::GameOverWinPopu,
-                                 {.layout = "gameOverWinPopu", .zOrder = 20, .backHide = true, .stateRemove = true},
+    windows.add<GameOverWinPopu>({.layout = "gameOverWinPopu", .zOrder = 20, .backHide = true, .stateRemove = true},
                                  [] { return sampleWin(960); });
-    windows.add<GameOverLosePopu>(WindowTag::GameOverLosePopu,
-                                  {.layout = "gameOverLosePopu", .zOrder = 20, .backHide = true, .stateRemove = true},
+    windows.add<GameOverLosePopu>({.layout = "gameOverLosePopu", .zOrder = 20, .backHide = true, .stateRemove = true},
                                   [] { return sampleWin(-960); });
 }
 

@@ -84,12 +84,12 @@ void FriendTable::onBack() {
     }
     if (room.getIsFriendRoomMaster(MyUserData->id.get())) {
         if (!WindowManager::hasInstance()) return;
-        WindowManager::getInstance().showWindow(WindowTag::MessageBox,
-                                                MessageBoxData{.text = "是否确定解散房间？",
-                                                               .titleText = "提示",
-                                                               .leftText = "取消",
-                                                               .rightText = "确定",
-                                                               .rightFunc = [this] { requestLeaveFriendRoom(); }});
+        WindowManager::getInstance().open<MessageBox>(
+            MessageBoxData{.text = "是否确定解散房间？",
+                           .titleText = "提示",
+                           .leftText = "取消",
+                           .rightText = "确定",
+                           .rightFunc = [this] { requestLeaveFriendRoom(); }});
         return;
     }
     requestLeaveFriendRoom();
@@ -106,22 +106,22 @@ void FriendTable::requestReady() {
     const bool finished = info && info->iRoundCount == info->iRoundNum;
     if (finished && room.getIsFriendRoomMaster(MyUserData->id.get()) && WindowManager::hasInstance()) {
         const Coins fee = room.tai.get() * info->iRoundNum;
-        WindowManager::getInstance().showWindow(WindowTag::MessageBox,
-                                                MessageBoxData{.text = fmt::format("是否花费 {} 金币继续开房？", fee),
-                                                               .titleText = "提示",
-                                                               .leftText = "拒绝",
-                                                               .leftFunc = [this] { requestLeaveFriendRoom(); },
-                                                               .rightText = "同意",
-                                                               .rightFunc =
-                                                                   [this, fee] {
-                                                                       if (MyUserData->money.get() > fee) {
-                                                                           m_room.resetGameTable();
-                                                                           if (app) app->rooms.requestRoomReady();
-                                                                           clearBillData();
-                                                                       } else if (app) {
-                                                                           app->charge.selectGoodsForChargeVarMoney();
-                                                                       }
-                                                                   }});
+        WindowManager::getInstance().open<MessageBox>(
+            MessageBoxData{.text = fmt::format("是否花费 {} 金币继续开房？", fee),
+                           .titleText = "提示",
+                           .leftText = "拒绝",
+                           .leftFunc = [this] { requestLeaveFriendRoom(); },
+                           .rightText = "同意",
+                           .rightFunc =
+                               [this, fee] {
+                                   if (MyUserData->money.get() > fee) {
+                                       m_room.resetGameTable();
+                                       if (app) app->rooms.requestRoomReady();
+                                       clearBillData();
+                                   } else if (app) {
+                                       app->charge.selectGoodsForChargeVarMoney();
+                                   }
+                               }});
         return;
     }
     m_room.resetGameTable();

@@ -1,6 +1,7 @@
 #include "screens/table/hand_ending.h"
 
 #include "anim/keyframe/atom_anim_manager.h"
+#include "app/popup_doors.h"
 #include "app/requests/welfare_requests.h"
 #include "engine/pictures.h"
 #include "model/friend_room/series_end.h"
@@ -13,6 +14,7 @@
 #include "protocol/packets/stop_round.h"
 #include "screens/table/anim/upgrade_coin_show.h"
 #include "screens/table/friend_table.h"
+#include "screens/table/hand_record.h"
 #include "screens/table/operate_functions.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/seating.h"
@@ -182,7 +184,7 @@ void HandEnding::endStep() {
             if (RoomSeat* me = m_room.mySelf()) me->showReadyView(!G_RoomCfg->isPlaying.get());
             requestBoxAward();
             if (MyFriendRoomOverResultData && MyFriendRoomOverResultData->init.get() && WindowManager::hasInstance())
-                WindowManager::getInstance().showWindow(WindowTag::FriendRoomBillPopu);
+                WindowManager::getInstance().open<FriendRoomBillDoor>();
         });
     }
     if (m_won) return openResult();
@@ -197,9 +199,10 @@ void HandEnding::openResult() {
 }
 
 void HandEnding::showResult() {
-    const bool shown = WindowManager::hasInstance() &&
-                       WindowManager::getInstance().showWindow(
-                           m_won ? WindowTag::GameOverWinPopu : WindowTag::GameOverLosePopu, m_record) != nullptr;
+    const auto open = [this](WindowManager& windows) {
+        return m_won ? windows.open<GameOverWinDoor>(m_record) : windows.open<GameOverLoseDoor>(m_record);
+    };
+    const bool shown = WindowManager::hasInstance() && open(WindowManager::getInstance()) != nullptr;
     // Without a result popup to lead on, the player readies from the table.
     if (!shown) m_room.seating().showReadyView();
     if (m_won) requestBoxAward();

@@ -4,6 +4,7 @@
 #include "model/player/user_data.h"
 #include "protocol/packets/snapshot.h"
 #include "protocol/packets/stop_round.h"
+#include "ui/windows/window_door.h"
 
 #include <memory>
 
@@ -42,5 +43,9 @@ struct HandRecord {
         return nullptr;
     }
 };
+
+/// The result popups, which open on the finished record.
+using GameOverWinDoor = Door<WindowTag::GameOverWinPopu, std::shared_ptr<HandRecord>>;
+using GameOverLoseDoor = Door<WindowTag::GameOverLosePopu, std::shared_ptr<HandRecord>>;
 
 } // namespace mj

@@ -26,7 +26,7 @@ enum class EnterType { ET_NORMAL = 1, ET_RECONN = 2 };
 /// A seat's data, which the seat objects show. They outlive the objects, which a reconnect makes afresh.
 struct SeatModel {
     std::shared_ptr<UserData> user;
-    std::unique_ptr<GameData> game = std::make_unique<GameData>();
+    std::shared_ptr<GameData> game = std::make_shared<GameData>();
 };
 
 class RoomController : public BaseController {

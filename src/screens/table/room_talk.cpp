@@ -8,6 +8,7 @@
 #include "protocol/packets/seating.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/table/room_controller.h"
+#include "screens/table/table_doors.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/windows/window_manager.h"
 
@@ -69,7 +70,7 @@ void RoomController::initTalkCommands() {
         }
     });
     listen<RobotCardsBd>(m_commands, [](const RobotCardsBd& cards) {
-        if (WindowManager::hasInstance()) WindowManager::getInstance().showWindow(WindowTag::RobotCardsPopu, cards);
+        if (WindowManager::hasInstance()) WindowManager::getInstance().open<RobotCardsDoor>(cards);
     });
 }
 

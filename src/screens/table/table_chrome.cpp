@@ -1,11 +1,13 @@
 #include "screens/table/table_chrome.h"
 
 #include "app/app.h"
+#include "app/popup_doors.h"
 #include "engine/event_dispatcher.h"
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/table_coord.h"
+#include "screens/table/table_doors.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/text.h"
@@ -95,16 +97,15 @@ void TableChrome::buildToolbar() {
     if (auto* half = tool->findChildByName("tool_right_half")) half->setVisible(false);
     if (auto* expand = tool->tryFind<Button>("expand_btn")) expand->setOnClick([this] { toggleToolbar(); });
     if (auto* quit = tool->tryFind<Button>("quit_btn")) quit->setOnClick([this] { m_room.onBack(); });
-    if (auto* set = tool->tryFind<Button>("set_btn"))
-        set->setOnClick([] { app->enter2Scene(WindowTag::RoomSetting, false); });
+    if (auto* set = tool->tryFind<Button>("set_btn")) set->setOnClick([] { app->enter2Scene<RoomSettingDoor>(false); });
     if (auto* help = tool->tryFind<Button>("help_btn"))
-        help->setOnClick([] { app->enter2Scene(WindowTag::FanHelpPopu, false, G_RoomCfg->gameType.get()); });
+        help->setOnClick([] { app->enter2Scene<FanHelpDoor>(false, {G_RoomCfg->gameType.get(), std::nullopt}); });
     // A menu left open goes away under a popup that opens over it, the result of a hand or one of its own.
     listen<PopuShown>(m_binds, [this] {
         if (m_toolOpen) toggleToolbar();
     });
     if (auto* chat = control<Button>(m_room, "chat_btn1"))
-        chat->setOnClick([] { app->enter2Scene(WindowTag::RoomChat, false); });
+        chat->setOnClick([] { app->enter2Scene<RoomChatDoor>(false); });
 }
 
 void TableChrome::toggleToolbar() {

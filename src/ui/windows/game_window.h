@@ -14,21 +14,22 @@
 
 namespace mj {
 
-/// Sent on the event bus when a popup has finished hiding, after the window manager has tidied up, so a listener sees
-/// the popups that remain. Without a tag it only asks the listener to look again.
 /// A popup was shown over the screen, newly made or again.
 struct PopuShown {
     WindowTag popuId{};
 };
 
+/// Sent on the event bus when a popup has finished hiding, after the window manager has tidied up, so a listener sees
+/// the popups that remain. Without a tag it only asks the listener to look again.
 struct ClosePopu {
     std::optional<WindowTag> popuId;
     /// A dialog's own answer closed it, rather than its close button, the shade, Back or a release.
     bool isOtherDismiss = false;
 };
 
-/// Made hidden by the window manager, which then calls `initWindow` once and `show`. A subclass that takes data
-/// derives from `GameWindowOf<Data>`. Slots 1001 and 1002 belong to the show and hide motions.
+/// Made hidden by the window manager, which then calls `initWindow` once and `show`. A popup class derives from
+/// `Popup<Self, Data>` (ui/windows/popup.h), which types the data. Slots 1001 and 1002 belong to the show and hide
+/// motions.
 class GameWindow : public BaseLayer {
 public:
     static constexpr int kShowSlot = 1001;
@@ -60,8 +61,8 @@ public:
     /// Removes the popup at once from any state; `ClosePopu` is still sent.
     void releaseWindow();
 
-    /// The window manager's calls with the data of `showWindow`: once after creation, and when the popup of its tag
-    /// is shown again. The data is empty when the caller gave none.
+    /// The window manager's calls with the data it was opened with: once after creation, and when the popup of its
+    /// tag is opened again. The data is empty when the caller gave none. `Popup` turns them into `fill` and `refill`.
     virtual void initWindow(const std::any& /*data*/) {}
     virtual void updateWindow(const std::any& /*data*/) {}
     /// Runs once the window manager has let the popup go, unless the whole game is ending. The popup may open its own
@@ -107,33 +108,5 @@ private:
 
 /// Says which popup was given which type.
 [[noreturn]] void throwWrongWindowData(WindowTag tag, const std::type_info& given);
-
-/// A popup whose data is a `Data`: it gets `initView(data)` and `updateView(data)`. Data of any other type is a
-/// fault of the caller, and no data at all leaves both unrun.
-template <class Data>
-class GameWindowOf : public GameWindow {
-public:
-    using GameWindow::GameWindow;
-
-    void initWindow(const std::any& data) override {
-        if (const Data* typed = cast(data)) initView(*typed);
-    }
-    void updateWindow(const std::any& data) override {
-        if (const Data* typed = cast(data)) updateView(*typed);
-    }
-
-protected:
-    using GameWindow::initView;
-    virtual void initView(const Data& /*data*/) {}
-    virtual void updateView(const Data& /*data*/) {}
-
-    /// Null for no data; throws `std::logic_error` for data of another type.
-    template <class Given = Data>
-    const Given* cast(const std::any& data) const {
-        if (!data.has_value()) return nullptr;
-        if (const Given* typed = std::any_cast<Given>(&data)) return typed;
-        throwWrongWindowData(tag(), data.type());
-    }
-};
 
 } // namespace mj

@@ -15,15 +15,15 @@ void setTextOf(const DrawingBase& box, std::string_view path, const std::optiona
 } // namespace
 
 void MessageBox::initView() {
-    m_closeBtn = getControl<Button>("img_bg/close_btn");
-    m_leftBtn = getControl<Button>("img_bg/left_btn");
-    m_rightBtn = getControl<Button>("img_bg/right_btn");
+    m_closeBtn = find<Button>("img_bg/close_btn");
+    m_leftBtn = find<Button>("img_bg/left_btn");
+    m_rightBtn = find<Button>("img_bg/right_btn");
     m_closeBtn->setOnClick([this] { onCloseBtnClick(); });
     m_leftBtn->setOnClick([this] { onLeftBtnClick(); });
     m_rightBtn->setOnClick([this] { onRightBtnClick(); });
 }
 
-void MessageBox::initView(const MessageBoxData& data) {
+void MessageBox::fill(const MessageBoxData& data) {
     m_data = data;
     if (data.singleBtn) showSingleBtn();
     setTextOf(*m_leftBtn, "left_text", data.leftText);
@@ -53,21 +53,19 @@ void MessageBox::answer(const std::function<void()>& func, bool isOtherDismiss) 
 }
 
 void MessageBox::onShowEnd() {
-    GameWindowOf::onShowEnd();
+    Popup::onShowEnd();
     if (const auto isOtherDismiss = std::exchange(m_closeWhenShown, std::nullopt)) dismiss(true, *isOtherDismiss);
 }
 
-void LeaveGamePopu::initWindow(const std::any& data) {
-    const LeaveGameData* leave = cast<LeaveGameData>(data);
-    if (!leave) return;
-    MessageBox::initView(*leave);
+void LeaveGamePopu::fill(const LeaveGameData& data) {
+    MessageBox::fill(data);
     auto& content = find("content_text");
-    if (!leave->awardInfo) {
+    if (!data.awardInfo) {
         content.setPos(0, -10);
         return;
     }
     content.setPos(0, -20);
-    showAward(*leave->awardInfo);
+    showAward(*data.awardInfo);
 }
 
 void LeaveGamePopu::showAward(const LeaveGameAward& award) {

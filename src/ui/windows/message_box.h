@@ -3,7 +3,7 @@
 
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
-#include "ui/windows/game_window.h"
+#include "ui/windows/popup.h"
 
 namespace mj {
 
@@ -21,11 +21,13 @@ struct MessageBoxData {
     bool closeBtnHide = false;
 };
 
-/// Opened by `WindowTag::MessageBox` or a tag of a subclass. While one is open, the data of another `showWindow` for
-/// its tag is dropped. An answer runs once, before the box closes at once.
-class MessageBox : public GameWindowOf<MessageBoxData> {
+/// Opened by `WindowTag::MessageBox` or a tag of a subclass. While one is open, the data of another opening of its tag
+/// is dropped. An answer runs once, before the box closes at once.
+class MessageBox : public Popup<MessageBox, MessageBoxData> {
 public:
-    using GameWindowOf::GameWindowOf;
+    static constexpr WindowTag kTag = WindowTag::MessageBox;
+
+    using Popup::Popup;
 
     void showSingleBtn();
     /// Leaves only the close button, for a box that shows a list of its own.
@@ -37,7 +39,7 @@ public:
 
 protected:
     void initView() override;
-    void initView(const MessageBoxData& data) override;
+    void fill(const MessageBoxData& data) override;
     void onShowEnd() override;
 
     void onCloseBtnClick() { answer(m_data.closeFunc, false); }
@@ -66,14 +68,15 @@ struct LeaveGameData : MessageBoxData {
     std::optional<LeaveGameAward> awardInfo;
 };
 
-/// The exit question, opened by `WindowTag::LeaveGamePopu` with a `LeaveGameData`.
-class LeaveGamePopu : public MessageBox {
+/// The exit question.
+class LeaveGamePopu : public Popup<LeaveGamePopu, LeaveGameData, MessageBox> {
 public:
-    using MessageBox::MessageBox;
+    static constexpr WindowTag kTag = WindowTag::LeaveGamePopu;
 
-    void initWindow(const std::any& data) override;
-    /// The question that is open stays as it is.
-    void updateWindow(const std::any& data) override { cast<LeaveGameData>(data); }
+    using Popup::Popup;
+
+protected:
+    void fill(const LeaveGameData& data) override;
 
 private:
     void showAward(const LeaveGameAward& award);

@@ -7,24 +7,25 @@
 
 namespace mj {
 
-/// The box of a friend request, opened by `WindowTag::AddFriendPopu`.
+/// The box of a friend request.
 struct AddFriendData : MessageBoxData {
     UserId fromId;
     /// Runs when the box has finished hiding: the next waiting request may open.
     std::function<void()> afterHidden;
 };
 
-class AddFriendPopu : public MessageBox {
+class AddFriendPopu : public Popup<AddFriendPopu, AddFriendData, MessageBox> {
 public:
-    using MessageBox::MessageBox;
+    static constexpr WindowTag kTag = WindowTag::AddFriendPopu;
 
-    void initWindow(const std::any& data) override;
+    using Popup::Popup;
 
     /// Who asks.
     UserId getFromId() const { return m_fromId; }
     void setFromId(UserId id) { m_fromId = id; }
 
 protected:
+    void fill(const AddFriendData& data) override;
     void onHidenEnd(bool isOtherDismiss) override;
 
 private:
@@ -32,7 +33,7 @@ private:
     std::function<void()> m_afterHidden;
 };
 
-/// The box of an invitation to a table, opened by `WindowTag::InviteGamePopu`.
+/// The box of an invitation to a table.
 struct InviteGameData : MessageBoxData {
     UserId fromId;
     std::optional<int> roomId;
@@ -40,11 +41,12 @@ struct InviteGameData : MessageBoxData {
     std::function<void()> afterGone;
 };
 
-class InviteGamePopu : public MessageBox {
+class InviteGamePopu : public Popup<InviteGamePopu, InviteGameData, MessageBox> {
 public:
-    using MessageBox::MessageBox;
+    static constexpr WindowTag kTag = WindowTag::InviteGamePopu;
 
-    void initWindow(const std::any& data) override;
+    using Popup::Popup;
+
     void onUnlisted() override;
 
     /// The inviter and the room, against which a new invitation is told from a repeat.
@@ -52,6 +54,9 @@ public:
     void setFromId(UserId id) { m_fromId = id; }
     std::optional<int> getRoomId() const { return m_roomId; }
     void setRoomId(std::optional<int> id) { m_roomId = id; }
+
+protected:
+    void fill(const InviteGameData& data) override;
 
 private:
     UserId m_fromId;

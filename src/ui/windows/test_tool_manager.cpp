@@ -11,7 +11,7 @@ void TestToolManager::initView() {
     auto& button = add<Button>("common/buttons/green_small.png", "", Insets{30, 30, 0, 0});
     button.setSize(186, 68);
     button.named("btn_testTool").align(kAlignCenter);
-    button.setOnClick([] { WindowManager::getInstance().showWindow(WindowTag::TestToolPopu); });
+    button.setOnClick([] { WindowManager::getInstance().open<TestToolDoor>(); });
 }
 
 } // namespace mj

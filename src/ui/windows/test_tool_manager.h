@@ -2,8 +2,12 @@
 #pragma once
 
 #include "ui/widgets/node.h"
+#include "ui/windows/window_door.h"
 
 namespace mj {
+
+/// The test tools, which a later issue brings.
+using TestToolDoor = Door<WindowTag::TestToolPopu>;
 
 /// Put on the screen root at level 199, with its button in the middle.
 class TestToolManager : public Node {

@@ -4,6 +4,7 @@
 
 #include "base/global.h"
 #include "ui/windows/game_window.h"
+#include "ui/windows/window_door.h"
 
 #include <string>
 #include <vector>
@@ -27,21 +28,38 @@ class WindowConfigMap : public Singleton<WindowConfigMap> {
 public:
     using Maker = std::function<GameWindow&(DrawingBase& parent, const std::string& layout)>;
     /// Data that shows the popup as a player would see it, for tests and the gallery.
-    using Sample = std::function<std::any()>;
+    template <class Data>
+    using SampleOf = std::function<Data()>;
+    /// Runs before the sample opens: fills the models that the popup shows, or asks the stand-in to, so that a list
+    /// popup shows full.
+    using Stage = std::function<void()>;
 
     struct Entry {
         WindowRow row;
         Maker make;
-        Sample sample;
+        /// The type of data that the popup takes.
+        const std::type_info* data;
+        std::function<std::any()> sample;
+        Stage stage;
     };
 
-    /// A tag has one row: a second registration throws `std::logic_error`.
+    /// The row of a popup class under its own tag. A tag has one row: a second registration throws
+    /// `std::logic_error`.
     template <std::derived_from<GameWindow> T>
-    void add(WindowTag tag, WindowRow row, Sample sample = {}) {
+    requires WindowDoor<T>
+    void add(WindowRow row, SampleOf<typename T::Data> sample = {}, Stage stage = {}) {
+        add<T>(T::kTag, std::move(row), std::move(sample), std::move(stage));
+    }
+    /// The same under another tag, as a second kind of box that shares the class.
+    template <std::derived_from<GameWindow> T>
+    requires WindowDoor<T>
+    void add(WindowTag tag, WindowRow row, SampleOf<typename T::Data> sample = {}, Stage stage = {}) {
+        std::function<std::any()> given;
+        if (sample) given = [sample = std::move(sample)]() -> std::any { return sample(); };
         insert(tag,
                {std::move(row),
                 [](DrawingBase& parent, const std::string& layout) -> GameWindow& { return parent.add<T>(layout); },
-                std::move(sample)});
+                &typeid(typename T::Data), std::move(given), std::move(stage)});
     }
 
     /// Null for a tag without a row.

@@ -1,5 +1,6 @@
 #include "ui/windows/window_manager.h"
 
+#include "base/log.h"
 #include "engine/drawing/stage.h"
 #include "engine/event_dispatcher.h"
 #include "ui/layers/base_state.h"
@@ -8,8 +9,14 @@
 
 #include <algorithm>
 #include <ranges>
+#include <stdexcept>
 
 namespace mj {
+namespace {
+
+constexpr Logger logger = overridePrint("WindowManager");
+
+} // namespace
 
 WindowManager::WindowManager() {
     setName("windowManager");
@@ -21,15 +28,47 @@ WindowManager::WindowManager() {
     listen<ControllerResumed>(*this, [this] { dealWithStateChange(); });
 }
 
+GameWindow* WindowManager::openDoor(WindowTag tag, const std::type_info& data, bool popupClass, std::any given,
+                                    std::optional<WindowStyle> style) {
+    const WindowConfigMap::Entry* entry = WindowConfigMap::getInstance().find(tag);
+    if (!entry) {
+        if (popupClass)
+            logger.printError("the popup {} has no row in the window table", windowTagName(tag));
+        else
+            logger.printLog("WARN", "the popup {} is not built yet", windowTagName(tag));
+        return nullptr;
+    }
+    if (*entry->data != data)
+        throw std::logic_error(std::string("the door to ") + windowTagName(tag) + " gives data of the type " +
+                               data.name() + ", and its row takes " + entry->data->name());
+    return openRow(tag, std::move(given), style);
+}
+
 GameWindow* WindowManager::showWindow(WindowTag tag, std::any data, std::optional<WindowStyle> style) {
+    if (!WindowConfigMap::getInstance().find(tag)) {
+        logger.printError("the popup {} has no row in the window table", windowTagName(tag));
+        return nullptr;
+    }
+    return openRow(tag, std::move(data), style);
+}
+
+GameWindow* WindowManager::openSample(WindowTag tag) {
+    const WindowConfigMap::Entry* entry = WindowConfigMap::getInstance().find(tag);
+    if (!entry) return showWindow(tag);
+    if (entry->stage) entry->stage();
+    return showWindow(tag, entry->sample ? entry->sample() : std::any{});
+}
+
+GameWindow* WindowManager::openRow(WindowTag tag, std::any data, std::optional<WindowStyle> style) {
     createBgShade();
     GameWindow* window = containsWindowByTag(tag);
     if (window) {
         window->updateWindow(data);
         if (!window->alive()) return nullptr;
-    } else if (const WindowConfigMap::Entry* entry = WindowConfigMap::getInstance().find(tag)) {
-        const WindowRow& row = entry->row;
-        GameWindow& made = entry->make(*this, row.layout);
+    } else {
+        const WindowConfigMap::Entry& entry = *WindowConfigMap::getInstance().find(tag);
+        const WindowRow& row = entry.row;
+        GameWindow& made = entry.make(*this, row.layout);
         made.setTag(tag);
         made.setLevel(row.zOrder);
         made.setConfigFlag(row.bgTouchHide, row.backHide, row.autoRemove, row.stateRemove);
@@ -42,8 +81,6 @@ GameWindow* WindowManager::showWindow(WindowTag tag, std::any data, std::optiona
         }
         if (!made.alive()) return nullptr;
         window = &made;
-    } else {
-        return nullptr;
     }
     sortWindow();
     window->show(style);

@@ -1,7 +1,9 @@
 #include "screens/common/announce_anim.h"
 
+#include "app/popup_doors.h"
 #include "model/economy/red_packet_data.h"
 #include "model/player/shield_data.h"
+#include "support/probe_window.h"
 #include "support/ui_scene_test.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
@@ -12,11 +14,6 @@ namespace mj {
 namespace {
 
 using testing::ElementsAre;
-
-class ChatPopu : public GameWindow {
-public:
-    using GameWindow::GameWindow;
-};
 
 WorldChatMessage message(std::string msg, int priority = 1, std::string name = {}) {
     return {.type = WorldChatType::Player,
@@ -33,7 +30,7 @@ protected:
         globals.create<WorldChatHistory>();
         globals.create<ShieldData>(false);
         globals.create<AnnounceAnim>();
-        WindowConfigMap::getInstance().add<ChatPopu>(WindowTag::WorldChatPopu, {.layout = "messageBox", .zOrder = 20});
+        ProbeWindow::add<WorldChatDoor>();
     }
 
     static AnnounceAnim& marquee() { return AnnounceAnim::getInstance(); }
@@ -96,7 +93,7 @@ TEST_F(Marquee, ARedPacketRocksItsIconAndATapOnItGrabsThePacket) {
     tried->packetId = 77;
     tried->status = RedPacketStatus::GrabbedBefore;
     globals.create<RedPacketData>().add(tried);
-    WindowConfigMap::getInstance().add<ChatPopu>(WindowTag::RedPacketGetPopu, {.layout = "messageBox", .zOrder = 22});
+    ProbeWindow::add<RedPacketGetDoor>();
     const auto opened = [](WindowTag tag) { return WindowManager::getInstance().containsWindowByTag(tag) != nullptr; };
     marquee().play(AnnounceScene::Lobby);
     push({.type = WorldChatType::RedPacket,

@@ -29,8 +29,7 @@ protected:
         WindowManager& windows = WindowManager::getInstance();
         // The lobby has opened it for the new player already, on the last rule set.
         windows.closeWindowByTag(WindowTag::GuidePopu);
-        GameWindow* popup = start ? windows.showWindow(WindowTag::GuidePopu, GuidePopuData{*start}, WindowStyle::NORMAL)
-                                  : windows.showWindow(WindowTag::GuidePopu, {}, WindowStyle::NORMAL);
+        GameWindow* popup = windows.open<GuidePopu>(GuidePopuData{start}, WindowStyle::NORMAL);
         advance(300ms);
         return dynamic_cast<GuidePopu&>(*popup);
     }

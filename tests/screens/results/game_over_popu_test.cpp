@@ -232,6 +232,16 @@ TEST_F(ResultPopup, AShareHidesTheButtonsUntilThePanelCloses) {
     EXPECT_TRUE(find("gameOverWinPopu/img_bg/btn_view/extra_btn").getVisible());
 }
 
+TEST_F(ResultPopup, ACloseSaysWhetherThePopupGoes) {
+    GameOverWinPopu& popup = open(hand(500));
+    EXPECT_FALSE(popup.close()) << "still coming up";
+    advance(1s);
+    EXPECT_TRUE(popup.close());
+    EXPECT_FALSE(popup.close()) << "already on its way out";
+    advance(1s);
+    EXPECT_FALSE(isOpen(WindowTag::GameOverWinPopu));
+}
+
 TEST_F(ResultPopup, AFriendRoomsEndedSeriesLeadsToTheBillOnlyWhenThePopupGoes) {
     G_RoomCfg->isFriendRoom.set(true);
     MyFriendRoomOverResultData->init.set(true);

@@ -75,7 +75,7 @@ const GalleryPage changsha("changsha", [](Studio& studio) {
     seats.clear();
 
     addBackdrop();
-    WindowManager::getInstance().showWindow(WindowTag::GameOverWinPopu, changshaWin());
+    WindowManager::getInstance().open<GameOverWinDoor>(changshaWin());
     studio.advance(600ms);
     studio.shoot("result");
 });

@@ -15,8 +15,7 @@ const GalleryPage popups("popups", [](Studio& studio) {
     registerWindows(WindowConfigMap::getInstance());
     addBackdrop();
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
-        const WindowConfigMap::Entry& entry = *WindowConfigMap::getInstance().find(tag);
-        WindowManager::getInstance().showWindow(tag, entry.sample ? entry.sample() : std::any{});
+        WindowManager::getInstance().openSample(tag);
         if (tag == WindowTag::MessageBox)
             studio.filmstrip(6, 50ms, "opening");
         else

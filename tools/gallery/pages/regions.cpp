@@ -7,6 +7,7 @@
 #include "screens/results/game_over_popu.h"
 #include "screens/rules/guangdong/gd_card_panel.h"
 #include "screens/rules/guobiao/gb_card_panel.h"
+#include "screens/table/hand_record.h"
 #include "screens/table/seat/user_panel.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
@@ -146,7 +147,7 @@ const GalleryPage regions("regions", [](Studio& studio) {
                                                                            {"shanghai", shanghaiWin()}};
     for (const auto& [name, made] : results) {
         G_RoomCfg->gameType.set(made->gameType);
-        WindowManager::getInstance().showWindow(WindowTag::GameOverWinPopu, made);
+        WindowManager::getInstance().open<GameOverWinDoor>(made);
         studio.advance(600ms);
         studio.shoot(fmt::format("{}-result", name));
         WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);

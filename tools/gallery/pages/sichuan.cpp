@@ -184,7 +184,7 @@ const GalleryPage sichuan("sichuan", [](Studio& studio) {
     seats.clear();
 
     addBackdrop();
-    WindowManager::getInstance().showWindow(WindowTag::GameOverWinPopu, sichuanWin(GameType::SCXLMJ));
+    WindowManager::getInstance().open<GameOverWinDoor>(sichuanWin(GameType::SCXLMJ));
     studio.advance(600ms);
     studio.shoot("result");
     if (auto* popup = WindowManager::getInstance().containsWindowByTag(WindowTag::GameOverWinPopu)) {

@@ -11,6 +11,7 @@
 #include "screens/rules/wuhan/wh_card_panel.h"
 #include "screens/rules/wuhan/wuhan_panel.h"
 #include "screens/rules/wuhan/wuhan_result.h"
+#include "screens/table/hand_record.h"
 #include "screens/table/seat/game_view_badges.h"
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_panel.h"
@@ -94,7 +95,7 @@ const GalleryPage wuhan("wuhan", [](Studio& studio) {
     seats.clear();
 
     addBackdrop();
-    WindowManager::getInstance().showWindow(WindowTag::GameOverWinPopu, wuhanWin());
+    WindowManager::getInstance().open<GameOverWinDoor>(wuhanWin());
     studio.advance(600ms);
     studio.shoot("result");
     auto* popup =

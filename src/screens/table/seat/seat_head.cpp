@@ -50,7 +50,7 @@ SeatHead addSeatHead(DrawingBase& parent, const std::string& frameFile, Vec2 fra
     frame.setPos(framePos);
     frame.setOnClick([&user, &game] {
         if (WindowManager::hasInstance())
-            WindowManager::getInstance().showWindow(WindowTag::UserInfoPopu, PlayerCardData{&user, &game});
+            WindowManager::getInstance().open<UserInfoDoor>({user.shared_from_this(), game.shared_from_this()});
     });
     return {picture, frame};
 }

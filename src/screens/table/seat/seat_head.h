@@ -4,7 +4,9 @@
 
 #include "base/owner.h"
 #include "platform/geometry.h"
+#include "ui/windows/window_door.h"
 
+#include <memory>
 #include <string>
 
 namespace mj {
@@ -18,11 +20,12 @@ class Mask;
 class Node;
 class UserData;
 
-/// What the player card is opened with.
+/// What the player card is opened with: the seat's records, which the card may outlive the seat with.
 struct PlayerCardData {
-    UserData* userData = nullptr;
-    GameData* gameData = nullptr;
+    std::shared_ptr<UserData> userData;
+    std::shared_ptr<GameData> gameData;
 };
+using UserInfoDoor = Door<WindowTag::UserInfoPopu, PlayerCardData>;
 
 struct SeatHead {
     Handle<Mask> picture;

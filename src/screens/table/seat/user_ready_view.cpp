@@ -4,6 +4,7 @@
 #include "model/player/user_data.h"
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
+#include "screens/table/table_doors.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/mask.h"
@@ -30,7 +31,7 @@ void UserReadyView::initView() {
     auto& button = invite.add<Button>("room/invite_friend.png");
     button.setAlign(kAlignCenter);
     button.setOnClick([] {
-        if (WindowManager::hasInstance()) WindowManager::getInstance().showWindow(WindowTag::InviteFriendPopu);
+        if (WindowManager::hasInstance()) WindowManager::getInstance().open<InviteFriendDoor>();
     });
     m_inviteBtn = button;
     auto& info = add<Node>();

@@ -1,0 +1,52 @@
+// The doors to popups that code of src/app opens, or that screens of several folders open, while their classes live
+// in the screens' folders above. Opening a door whose popup is not built yet opens nothing.
+#pragma once
+
+#include "model/economy/red_packet_data.h"
+#include "model/social/mail_data.h"
+#include "protocol/game_type.h"
+#include "ui/windows/window_door.h"
+
+#include <memory>
+#include <optional>
+
+namespace mj {
+
+/// What every popup that the lobby opens receives: the rule set of its hostess and a tab, if any. The help popups take
+/// it too, with the table's rule set.
+struct LobbyPopupData {
+    std::optional<GameType> gameType;
+    std::optional<int> index;
+};
+
+// The lobby's popups.
+using ShopDoor = Door<WindowTag::ShopPopu, LobbyPopupData>;
+using RankDoor = Door<WindowTag::RankPopu, LobbyPopupData>;
+using ActivityDoor = Door<WindowTag::ActivityPopu, LobbyPopupData>;
+using FriendDoor = Door<WindowTag::FriendPopu, LobbyPopupData>;
+using BoxDoor = Door<WindowTag::BoxPopu, LobbyPopupData>;
+using UserDoor = Door<WindowTag::UserPopu, LobbyPopupData>;
+using WelfareDoor = Door<WindowTag::WelfarePopu, LobbyPopupData>;
+using MailBoxDoor = Door<WindowTag::MailBoxPopu, LobbyPopupData>;
+using HelpDoor = Door<WindowTag::HelpPopu, LobbyPopupData>;
+using FanHelpDoor = Door<WindowTag::FanHelpPopu, LobbyPopupData>;
+using SettingDoor = Door<WindowTag::SettingPopu, LobbyPopupData>;
+using FeedbackDoor = Door<WindowTag::FeedbackPopu, LobbyPopupData>;
+using UpdateDoor = Door<WindowTag::UpdatePopu, LobbyPopupData>;
+using FriendRoomDoor = Door<WindowTag::FriendRoomPopu>;
+using EnterFriendRoomDoor = Door<WindowTag::EnterFriendRoomPopu>;
+using FriendRoomBillDoor = Door<WindowTag::FriendRoomBillPopu>;
+using WorldChatDoor = Door<WindowTag::WorldChatPopu>;
+
+// The lobby's waiting popups after a login, and the logins.
+using NoticeDoor = Door<WindowTag::NoticePopu>;
+using SignAwardDoor = Door<WindowTag::SignAwardPopu>;
+using TelRegisterDoor = Door<WindowTag::TelRegisterPopu>;
+using LoginDoor = Door<WindowTag::LoginPopu>;
+using TelLoginDoor = Door<WindowTag::TelLoginPopu>;
+
+// What replies and pushes open.
+using MailDetailDoor = Door<WindowTag::MailDetailPopu, std::shared_ptr<Mail>>;
+using RedPacketGetDoor = Door<WindowTag::RedPacketGetPopu, std::shared_ptr<RedPacket>>;
+
+} // namespace mj
