@@ -109,6 +109,21 @@ TEST_F(SocketLink, NothingOfALocallyClosedConnectionArrivesLater) {
     EXPECT_FALSE(machine.network.link().isOpen());
 }
 
+TEST_F(SocketLink, WhatALinkHeldForTheGameIsGoneOnceTheGameLetsGoOfTheLinkOrItIsCut) {
+    machine.network.bytesPerRead = 1;
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "closed by the game");
+        MemoryLink& link = connect();
+        link.send(frame("a long frame that takes many reads"));
+        link.send(frame("and another behind it"));
+        advance(3 * kFrame);
+        ASSERT_GT(link.unread(), 0u);
+        cut ? link.cut() : socket.close();
+        EXPECT_EQ(link.unread(), 0u) << "no one is left to read it";
+        events.clear();
+    }
+}
+
 TEST_F(SocketLink, OversizedFrameClosesLikeAnyOtherLoss) {
     MemoryLink& link = connect();
     link.send(frame("good"));

@@ -27,7 +27,9 @@ public:
             [this] {
                 machine.network.bytesPerRead = 1;
                 std::size_t unread = 0;
-                for (const auto& link : machine.network.links()) unread += link->unread();
+                // A link that the game gave up on holds nothing up: only what it can still read counts.
+                for (const auto& link : machine.network.links())
+                    if (link->isOpen()) unread += link->unread();
                 mostUnread = std::max(mostUnread, unread);
                 standinHeld = unread > 0;
             },

@@ -12,6 +12,9 @@ public:
     ~ClientEnd() override {
         if (m_link->m_state == TcpState::Open) m_link->m_endToReport = true;
         m_link->m_state = TcpState::Closed;
+        // No one is left to read it.
+        m_link->m_toClient.clear();
+        m_link->m_atClient.clear();
     }
 
     TcpState state() const override { return m_link->m_state; }
@@ -56,6 +59,7 @@ void MemoryLink::cut() {
     if (m_state != TcpState::Open) return;
     m_toClient.clear();
     m_toServer.clear();
+    m_atClient.clear();
     m_state = TcpState::Closed;
     m_endToReport = true;
 }

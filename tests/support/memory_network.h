@@ -25,7 +25,7 @@ public:
     std::function<void()> onClosed;
 
     bool isOpen() const { return m_state == TcpState::Open && !m_serverClosed; }
-    /// Bytes sent to the client that it has not read yet.
+    /// Bytes sent to the client that it has not read yet and still can: none once it let go of the link or it was cut.
     std::size_t unread() const;
     /// Bytes that the client sent and the server has not taken yet.
     std::size_t unsent() const;
@@ -36,7 +36,7 @@ public:
     std::vector<Frame> takeFrames();
     /// The client still gets what was sent before.
     void close() { m_serverClosed = true; }
-    /// Both ends lose the link, and whatever was on its way.
+    /// Both ends lose the link, and whatever was on its way or waited to be read.
     void cut();
 
 private:
