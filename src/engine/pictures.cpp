@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "platform/bitmap.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <sstream>
@@ -132,16 +133,24 @@ void Pictures::forgetReadAhead(std::string_view prefix) {
     }
 }
 
-int Pictures::pagesReadWhenDrawn(std::string_view prefix) const {
+std::unordered_set<const PageReader*> Pictures::pagesOf(std::string_view prefix) const {
     std::unordered_set<const PageReader*> pages;
     for (const auto& [name, picture] : m_index) {
         if (!name.starts_with(prefix)) continue;
         if (const auto reader = m_readers.find(picture.sprite.texture.get()); reader != m_readers.end())
             pages.insert(reader->second.get());
     }
+    return pages;
+}
+
+int Pictures::pagesReadWhenDrawn(std::string_view prefix) const {
     int count = 0;
-    for (const PageReader* page : pages) count += page->readWhenDrawn();
+    for (const PageReader* page : pagesOf(prefix)) count += page->readWhenDrawn();
     return count;
+}
+
+int Pictures::pagesHeld(std::string_view prefix) const {
+    return static_cast<int>(std::ranges::count_if(pagesOf(prefix), &PageReader::held));
 }
 
 bool Pictures::contains(const std::string& name) const {

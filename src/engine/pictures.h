@@ -50,6 +50,8 @@ public:
     /// How often the pages of the built pictures whose names begin with `prefix` had to be read by the frame that
     /// drew them, because nothing had read them ahead.
     int pagesReadWhenDrawn(std::string_view prefix) const;
+    /// How many of the pages of the built pictures whose names begin with `prefix` a GPU holds now.
+    int pagesHeld(std::string_view prefix) const;
     bool contains(const std::string& name) const;
     /// The names in the index, sorted.
     std::vector<std::string> names() const;
@@ -67,6 +69,8 @@ private:
     };
 
     void readAhead(std::string_view prefix, bool again);
+    /// The readers of the pages of the built pictures whose names begin with `prefix`.
+    std::unordered_set<const PageReader*> pagesOf(std::string_view prefix) const;
     std::optional<std::string> downloadPath(const std::string& name) const;
     Picture findDownload(const std::string& path);
 

@@ -6,7 +6,6 @@
 #include "model/player/user_data.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
-#include "platform/gl/gl_texture.h"
 #include "protocol/packets/friend_notices.h"
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
@@ -353,24 +352,32 @@ TEST_F(RoomControllerJourney, TheTablesAnimationsEndWithItWithoutCallingBack) {
 }
 
 TEST_F(RoomControllerJourney, TheLobbyLetsGoOfTheTablesPagesWhichTheNextTableReadsAheadAgain) {
+    // What the GPU holds is counted in pages rather than bytes, since how many texture sheets it keeps spare depends
+    // on how long the frames before took.
     startGame();
+    const Pictures& pictures = Pictures::getInstance();
+    const auto dealt = [this] { return G_RoomCfg->isPlaying.get() && !room()->dealer().dealing(); };
     ASSERT_NO_FATAL_FAILURE(signIn());
     screenshot();
     ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
-    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    ASSERT_TRUE(advanceUntil(dealt, 20s));
     screenshot();
-    const std::size_t atTable = GlTexture::totalBytes();
-    const int tilesRead = Pictures::getInstance().pagesReadWhenDrawn("card_pin/");
+    const int tilesRead = pictures.pagesReadWhenDrawn("card_pin/");
+    for (const std::string_view tablePages : {"card_pin/", "room_pin/"})
+        ASSERT_GT(pictures.pagesHeld(tablePages), 0) << tablePages;
+    const int atTable = pictures.pagesHeld("");
     ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 5min));
     room()->leaveToLobby();
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
     screenshot();
-    EXPECT_LT(GlTexture::totalBytes(), atTable) << "the lobby holds the table's pages";
+    for (const std::string_view tablePages : {"card_pin/", "room_pin/"})
+        EXPECT_EQ(pictures.pagesHeld(tablePages), 0) << "the lobby holds the table's pages " << tablePages;
+    EXPECT_LT(pictures.pagesHeld(""), atTable);
 
     ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
-    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
+    ASSERT_TRUE(advanceUntil(dealt, 20s));
     screenshot();
-    EXPECT_EQ(Pictures::getInstance().pagesReadWhenDrawn("card_pin/"), tilesRead) << "the tiles waited to be decoded";
+    EXPECT_EQ(pictures.pagesReadWhenDrawn("card_pin/"), tilesRead) << "the tiles waited to be decoded";
 }
 
 TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {
