@@ -14,10 +14,11 @@ constexpr int kExpForPlaying = 2;
 /// The client's level-up show counts on this.
 constexpr Coins kPrizePerLevel = 100;
 
-/// Men and women in turn.
-constexpr std::array kBotNicks{"东风老李", "小茉莉",   "杠上开花", "江南烟雨", "老茶客",   "红中妹妹",
-                               "一条小龙", "桂花糕",   "清风明月", "海棠依旧", "巷口王叔", "糖醋小鱼",
-                               "半日闲",   "竹影摇窗", "南山樵夫", "春晓",     "稳坐钓台", "梅子青时"};
+/// Men and women in turn. Ordinary nicknames, clear of the game's own words: a result reads a winner's nickname just
+/// before the patterns he won with.
+constexpr std::array kBotNicks{"老李头",     "小茉莉",   "大漠孤烟", "江南烟雨", "老茶客",   "小红豆",
+                               "阿强在路上", "桂花糕",   "明月松间", "海棠依旧", "巷口王叔", "糖醋小鱼",
+                               "半日闲",     "竹影摇窗", "南山樵夫", "春晓",     "稳坐钓台", "梅子青时"};
 
 constexpr std::array kTitles{"麻坛新秀", "初窥门径", "小有名气", "牌桌常客", "一方高手", "雀坛名宿", "麻将宗师"};
 constexpr int kLevelsPerTitle = 3;

@@ -2,6 +2,7 @@
 #include "protocol/packets/lobby.h"
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/table_talk.h"
+#include "standin/rules/pattern_names.h"
 #include "standin/standin_test.h"
 
 #include <set>
@@ -95,6 +96,21 @@ TEST(Site, ServesPacksAndNothingBesideThem) {
     for (const char* path : {"/mahjong/download/v1/none.zip", "/mahjong/download/v1/../secret.zip", "/", ""}) {
         EXPECT_EQ(site.answer({path}).status, 404) << path;
     }
+}
+
+TEST_F(Seating, NoBotsNicknameHoldsTheNameOfAScoringPattern) {
+    // A result reads a winner's nickname before what he won with: "杠上开花胡1番" would name the wrong thing.
+    std::set<std::string> patterns;
+    for (const GameType type : kGameTypes)
+        for (const auto& [id, name] : patternNames(type)) patterns.insert(name);
+    std::set<std::string> nicks;
+    for (const auto& [id, each] : server.accounts().all()) {
+        if (!each.isBot) continue;
+        EXPECT_TRUE(nicks.insert(each.nick).second) << each.nick << " twice";
+        for (const std::string& pattern : patterns)
+            EXPECT_EQ(each.nick.find(pattern), std::string::npos) << each.nick << " holds " << pattern;
+    }
+    EXPECT_GE(nicks.size(), 4u);
 }
 
 TEST_F(Seating, AHandStartsOnlyAfterMyReady) {
