@@ -1,6 +1,7 @@
 #include "standin/room/levels.h"
 
 #include <algorithm>
+#include <array>
 
 namespace mj::standin {
 namespace {
@@ -14,7 +15,18 @@ constexpr std::array kTiers{
     Level{{}, 5, "大师场", 10'000, 10'000, 2'000'000, 800'000, 2'100'000'000, 100},
 };
 
+/// Guangdong is played push-down, where only a drawn tile wins and the winner buys horses, or as chicken hu.
+struct Play {
+    int type;
+    std::string_view name;
+};
+constexpr std::array kGuangdongPlays{Play{GdmjPlayType::TDH, "推倒胡·买马"}, Play{GdmjPlayType::JPH, "鸡胡"}};
+
 } // namespace
+
+std::string Level::title() const {
+    return playName.empty() ? std::string(name) : std::string(name) + "·" + std::string(playName);
+}
 
 std::string_view gameName(GameType type) {
     switch (type) {
@@ -36,11 +48,23 @@ const std::vector<Level>& levels() {
         int firstId = 0;
         for (const GameType type : kGameTypes) {
             firstId += kIdsPerGameType;
-            for (Level level : kTiers) {
-                level.gameType = type;
-                level.id += firstId;
-                list.push_back(level);
+            const auto add = [&](int playIndex, std::optional<Play> play) {
+                for (Level level : kTiers) {
+                    level.gameType = type;
+                    level.id += firstId + playIndex * kIdsPerPlay;
+                    if (play) {
+                        level.playType = play->type;
+                        level.playName = play->name;
+                    }
+                    list.push_back(level);
+                }
+            };
+            if (type != GameType::GDMJ) {
+                add(0, std::nullopt);
+                continue;
             }
+            for (std::size_t index = 0; index < kGuangdongPlays.size(); ++index)
+                add(static_cast<int>(index), kGuangdongPlays[index]);
         }
         return list;
     }();
@@ -77,10 +101,11 @@ const Level* findLevel(int id) {
     return found == levels().end() ? nullptr : &*found;
 }
 
-const Level* levelFor(GameType type, Coins coins) {
+const Level* levelFor(GameType type, Coins coins, std::optional<int> playType) {
     const Level* best = nullptr;
     for (const Level& level : levels()) {
-        if (level.gameType == type && (!best || coins >= level.toEnter)) best = &level;
+        if (level.gameType != type || (playType && level.playType != playType)) continue;
+        if (!best || (coins >= level.toEnter && level.toEnter > best->toEnter)) best = &level;
     }
     return best;
 }

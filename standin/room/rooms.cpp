@@ -57,7 +57,8 @@ void Rooms::changeTable(Connection& connection, ChangeDeskType type) {
 
     const Level& now = table->level();
     const bool maySitOn = account.money >= now.toStay && account.money <= now.ceiling;
-    const Level next = type == ChangeDeskType::Change && maySitOn ? now : *levelFor(now.gameType, account.money);
+    const Level next =
+        type == ChangeDeskType::Change && maySitOn ? now : *levelFor(now.gameType, account.money, now.playType);
     if (account.money < next.toStay) return refuse("金币不足，无法换桌");
     seatAtNewTable(connection, next);
 }

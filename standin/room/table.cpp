@@ -22,7 +22,7 @@ constexpr Millis kFriendsArrivalTime = 10s;
 Table::Table(int id, const Level& level, std::unique_ptr<RuleSet> rules, House& house,
              std::optional<FriendRoomSetup> friendRoom)
     : m_id(id), m_level(level), m_rules(std::move(rules)), m_house(house), m_seats(level.gameType) {
-    m_rules->openTable(level.tier(), friendRoom ? std::optional(friendRoom->playType) : std::nullopt);
+    m_rules->openTable(friendRoom ? std::optional(friendRoom->playType) : level.playType);
     if (friendRoom) m_series.emplace(std::move(*friendRoom));
     for (const ServerSeat place : kServerSeats) seatBot(place);
 }
@@ -36,7 +36,7 @@ InvitedTable Table::invitation() const {
             .iPlayType = m_rules->customs().playType,
             .iRoomId = m_id,
             .iLevel = m_level.id,
-            .iGameName = std::string(gameName(m_level.gameType)) + std::string(m_level.name),
+            .iGameName = std::string(gameName(m_level.gameType)) + m_level.title(),
             .iFriendRoomId = m_series ? m_series->number() : 0};
 }
 
@@ -356,7 +356,7 @@ void Table::sendRoomInfo(ServerSeat place) const {
                     .iLevel = m_level.id,
                     .iTableType = static_cast<int>(m_level.gameType),
                     .iTableId = m_id,
-                    .iRoomName = std::string(m_level.name),
+                    .iRoomName = m_level.title(),
                     .iObTime = kObserveTime,
                     .iPlayType = m_rules->customs().playType};
     m_rules->completeRoomInfo(info);

@@ -108,10 +108,8 @@ int multipleOf(const Win& win) {
 
 Guangdong::Guangdong() : RuleSet(customsOf(GdmjPlayType::TDH)) {}
 
-void Guangdong::openTable(int tier, std::optional<int> friendPlay) {
-    const int play = friendPlay ? (*friendPlay == GdmjPlayType::TDH ? GdmjPlayType::TDH : GdmjPlayType::JPH)
-                                : (tier % 2 == 1 ? GdmjPlayType::TDH : GdmjPlayType::JPH);
-    setCustoms(customsOf(play));
+void Guangdong::openTable(std::optional<int> playType) {
+    setCustoms(customsOf(playType && *playType != GdmjPlayType::TDH ? GdmjPlayType::JPH : GdmjPlayType::TDH));
 }
 
 bool Guangdong::isPushDown() const {

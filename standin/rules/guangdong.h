@@ -15,8 +15,8 @@ public:
 
     Guangdong();
 
-    /// The odd tiers play push-down hu, the even ones chicken hu; a friend room plays what its master chose.
-    void openTable(int tier, std::optional<int> friendPlay) override;
+    /// Push-down hu, unless another play is asked for, which is chicken hu.
+    void openTable(std::optional<int> playType) override;
 
     std::optional<Score> score(const HandState& state, const Win& win, const TileCounts& concealed) const override;
     void beginHand(Hand& hand) override;

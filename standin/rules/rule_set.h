@@ -46,9 +46,9 @@ public:
 
     const Customs& customs() const { return m_customs; }
 
-    /// The table opens at a level's tier, from 1, or as a friend room with the play its master chose. Rules that are
-    /// played in several ways choose theirs here.
-    virtual void openTable(int /*tier*/, std::optional<int> /*friendPlay*/) {}
+    /// The table opens with the play of its level, or of its friend room as the master chose it; none for rules that
+    /// are played in one way only. Rules that are played in several ways take theirs here.
+    virtual void openTable(std::optional<int> /*playType*/) {}
 
     // Judging tiles. Offers, hints and bots are all built on these.
 

@@ -19,7 +19,7 @@ void listLevels(const WebCall& call) {
                                 {"xzrequire", level.toStay},
                                 {"uppermost", level.ceiling},
                                 {"basechip", level.stake},
-                                {"tips", level.name}}));
+                                {"tips", level.tip()}}));
     }
     call.reply(Json::object({{"list", list}, {"time", kConfigTime}}));
 }

@@ -1,6 +1,8 @@
 // Guangdong, Hebei and Shanghai from the lobby to the result: kong money changes hands at once, a push-down winner's
 // horses show before the result, and a Hebei hand is settled in its three parts.
 #include "anim/anim_manager.h"
+#include "app/app.h"
+#include "engine/drawing/stage.h"
 #include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
@@ -25,23 +27,35 @@
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
+#include <fmt/format.h>
+
 namespace mj {
 namespace {
 
 class RegionsJourney : public TableJourney {
 protected:
-    /// Seats the player at a table of that tier: Guangdong's odd tiers play push-down hu, its even ones chicken hu.
-    void sitAt(GameType rules, int tier, standin::ChosenWall wall) {
+    /// Seats the player at a table of that tier; at Guangdong's, push-down hu unless `play` says otherwise.
+    void sitAt(GameType rules, int tier, standin::ChosenWall wall, std::optional<int> play = {}) {
         startGame();
         ASSERT_NO_FATAL_FAILURE(signIn());
         server.rooms().chooseWall(std::move(wall));
         const auto level = std::ranges::find_if(standin::levels(), [&](const standin::Level& each) {
-            return each.gameType == rules && each.tier() == tier;
+            return each.gameType == rules && each.tier() == tier && (!play || each.playType == play);
         });
         ASSERT_NE(level, standin::levels().end());
-        // A quick start seats the player at the highest level that his coins enter.
         server.accounts().find(MyUserData->id.get())->money = level->toEnter + 1'000;
-        ASSERT_NO_FATAL_FAILURE(enterRoom(rules));
+        if (!play) {
+            // A quick start seats the player at the highest level that his coins enter, of the first play.
+            ASSERT_NO_FATAL_FAILURE(enterRoom(rules));
+        } else {
+            // A new player is offered the rule-set chooser first, and puts it away.
+            WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+            advance(1s);
+            MyUserData->setMoney(level->toEnter + 1'000);
+            app->rooms.requestLoginRoomByLevel(rules, level->id);
+            ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 3s));
+            ASSERT_NO_FATAL_FAILURE(tapReady());
+        }
         untilPlaying();
     }
 
@@ -135,7 +149,7 @@ TEST_F(RegionsJourney, AGuangdongDealMarksTheBankerItNamesByUserIdAndNoOtherSeat
 }
 
 TEST_F(RegionsJourney, GuangdongStillTakesThePayersMoneyWhenTheKongMakerHasLeft) {
-    sitAt(GameType::GDMJ, 2, {});
+    sitAt(GameType::GDMJ, 2, {}, GdmjPlayType::JPH);
     EXPECT_EQ(G_RoomCfg->playType.get(), GdmjPlayType::JPH);
     ASSERT_TRUE(advanceUntil([] { return !room()->dealer().dealing(); }, 10s));
     pushKongOfAnAbsentMaker(4321);
@@ -275,6 +289,58 @@ TEST_F(RegionsJourney, AShanghaiContractIsToldAsAToast) {
     }
     // Each asks for the guide's contract tip too, which a new player sees up to five times.
     EXPECT_EQ(GuideConfig::getInstance().count("firstChengBaoShmj"), 2);
+}
+
+TEST_F(RegionsJourney, GuangdongsLevelCardsNameTheirPlayAndAPushDownCardLeadsToAHandThatShowsHorses) {
+    startGame();
+    signIn();
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    advance(1s);
+    const auto openLevelPage = [this] {
+        tapWhenShown("first_mahjong_view/btn_more_game");
+        advance(1s);
+        tapWhenShown("second_mahjong_view/gdmj");
+        advance(1s);
+    };
+    const auto cardOf = [this](std::string_view play) -> std::string {
+        for (int card = 1; isShown(fmt::format("third_mahjong_view/card_{}", card)); ++card) {
+            const std::string path = fmt::format("third_mahjong_view/card_{}", card);
+            if (stageRoot().find<Text>(path + "/info_text1").getText() == play) return path + "/entrance_btn";
+        }
+        return {};
+    };
+    openLevelPage();
+    // A new player's coins let him into the lowest tier of either play.
+    for (const auto& [play, type] : {std::pair{"鸡胡", GdmjPlayType::JPH}, {"推倒胡·买马", GdmjPlayType::TDH}}) {
+        SCOPED_TRACE(play);
+        const std::string card = cardOf(play);
+        ASSERT_FALSE(card.empty()) << "no card says " << play;
+        // The cards of the second play lie further along the list.
+        for (int drags = 0; drags < 5 && !Rect::at({}, Stage::getInstance().size()).contains(centerOf(find(card)));
+             ++drags) {
+            drag("third_mahjong_view/entrance_view", {-400, 0});
+            advance(1s);
+        }
+        server.rooms().chooseWall({.mine = "123m 456m 789m 123p 5p", .myDraws = "5p"});
+        tap(card);
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 5s));
+        ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->roomName.get().empty(); }, 2s));
+        EXPECT_EQ(G_RoomCfg->playType.get(), type);
+        EXPECT_EQ(G_RoomCfg->roomName.get(), std::string("新手场·") + play);
+        if (type == GdmjPlayType::JPH) {
+            room()->leaveToLobby();
+            ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+            advance(1s);
+            if (!isShown("third_mahjong_view")) openLevelPage();
+            continue;
+        }
+        tapReady();
+        untilPlaying();
+        ASSERT_TRUE(offered());
+        tap("operatePanel/huBtn");
+        ASSERT_TRUE(advanceUntil([] { return !below<BuyHorseAnim>(*room()).empty(); }, 10s)) << "the horses show";
+        ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 10s));
+    }
 }
 
 TEST_F(RegionsJourney, EachRuleSetIsEnteredFromItsLevelCardAndWonToItsResultByTaps) {

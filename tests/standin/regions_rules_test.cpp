@@ -1,6 +1,7 @@
 #include "protocol/packets/deal.h"
 #include "protocol/packets/play.h"
 #include "protocol/packets/stop_round.h"
+#include "standin/room/levels.h"
 #include "standin/rules/guangdong.h"
 #include "standin/rules/shanghai.h"
 #include "standin/standin_test.h"
@@ -122,27 +123,69 @@ TEST_F(RegionsTable, TheHorsesHitOnOnesFivesAndNinesAndOnTheFirstHonours) {
         EXPECT_EQ(Guangdong::isHit(parseTile(tile)), hit) << tile;
 }
 
-TEST_F(RegionsTable, ChickenHuIsPlayedOnTheEvenTiersAndLetsEveryWinnerBePaid) {
+TEST_F(RegionsTable, GuangdongOffersEachTierInBothPlaysAndNamesEachLevelForItsPlay) {
+    struct Offered {
+        int level;
+        Coins stake;
+    };
+    std::map<std::string, std::vector<Offered>> byTip;
+    const Json list = call("room", "getlist")["data"]["list"];
+    for (const Json& row : list.items())
+        if (row["gametype"].asInt() == static_cast<int>(GameType::GDMJ))
+            byTip[row["tips"].asString()].push_back({row["level"].asInt(), row["basechip"].asInt64()});
+    const std::map<std::string, int> plays{{"推倒胡·买马", GdmjPlayType::TDH}, {"鸡胡", GdmjPlayType::JPH}};
+    ASSERT_EQ(byTip.size(), plays.size());
+    for (const auto& [tip, play] : plays) {
+        SCOPED_TRACE(tip);
+        const std::vector<Offered>& offered = byTip[tip];
+        ASSERT_EQ(offered.size(), byTip.begin()->second.size()) << "every tier in each play";
+        for (std::size_t tier = 0; tier < offered.size(); ++tier) {
+            EXPECT_EQ(offered[tier].stake, byTip.begin()->second[tier].stake);
+            account().money = 3'000'000;
+            me.forget();
+            me.send(QuickLoginRoomByLevelReq{offered[tier].level});
+            ASSERT_TRUE(me.has<RoomInfoBd>()) << offered[tier].level;
+            EXPECT_EQ(table().rules().customs().playType, play);
+            EXPECT_TRUE(me.last<RoomInfoBd>().iRoomName.ends_with(tip)) << me.last<RoomInfoBd>().iRoomName;
+            me.send(LogoutRoomReq{});
+        }
+    }
+    // A quick start plays push-down, and a player who changes tables plays on as he did.
+    account().money = 40'000;
+    joinAt(GameType::GDMJ);
+    EXPECT_EQ(table().rules().customs().playType, GdmjPlayType::TDH);
+    me.send(LogoutRoomReq{});
+    me.send(QuickLoginRoomByLevelReq{byTip["鸡胡"].front().level});
+    account().money = 400'000;
+    me.send(ChangeDeskReq{ChangeDeskType::Up});
+    EXPECT_EQ(table().rules().customs().playType, GdmjPlayType::JPH);
+    EXPECT_GT(table().level().tier(), 1);
+}
+
+TEST_F(RegionsTable, ChickenHuHasChowsAndSeveralWinnersWhilePushDownHasNeither) {
     Guangdong rules;
-    rules.openTable(2, std::nullopt);
+    rules.openTable(GdmjPlayType::JPH);
     EXPECT_EQ(rules.customs().playType, GdmjPlayType::JPH);
     EXPECT_TRUE(rules.customs().severalWinners);
     EXPECT_TRUE(rules.customs().hasChows);
-    rules.openTable(3, std::nullopt);
+    rules.openTable(GdmjPlayType::TDH);
     EXPECT_EQ(rules.customs().playType, GdmjPlayType::TDH);
     EXPECT_FALSE(rules.customs().hasChows);
-    rules.openTable(3, GdmjPlayType::JPH);
-    EXPECT_EQ(rules.customs().playType, GdmjPlayType::JPH) << "a friend room plays what its master chose";
+    EXPECT_FALSE(rules.customs().severalWinners);
+    EXPECT_FALSE(rules.customs().winsOnDiscards);
 }
 
 TEST_F(RegionsTable, TwoPlayersWinOnOneDiscardInChickenHuAndEachIsPaid) {
-    // The second tier plays chicken hu.
-    account().money = 40'000;
     server.rooms().chooseWall({.mine = "5p 123m 456m 789s 1z 2z 3z",
                                .right = "123m 456m 789m 11p 46p",
                                .opposite = "123s 456s 789s 11z 46p",
                                .botsCompete = true});
-    playAt(GameType::GDMJ);
+    const auto chicken = std::ranges::find(levels(), std::optional<int>(GdmjPlayType::JPH), &Level::playType);
+    ASSERT_NE(chicken, levels().end());
+    me.rules = GameType::GDMJ;
+    me.send(QuickLoginRoomByLevelReq{chicken->id});
+    me.send(ReadyReq{});
+    runUntil([this] { return table().isPlaying(); });
     awaitMyMove();
     me.forget();
     discard("5p");
