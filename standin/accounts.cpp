@@ -139,7 +139,7 @@ void restore(const Json& saved, UserId& value) {
     value.value = saved.asInt(value.value);
 }
 void restore(const Json& saved, ItemId& value) {
-    value = static_cast<ItemId>(saved.asInt(static_cast<int>(value)));
+    value = enumFrom(saved.asInt(static_cast<int>(value)), value);
 }
 void restore(const Json& saved, FriendGift& gift) {
     restore(saved["from"], gift.from);

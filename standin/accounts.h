@@ -1,6 +1,7 @@
 // Everyone the stand-in knows: the people who signed in, who are saved, and the bots, who are not.
 #pragma once
 
+#include "base/enum_from.h"
 #include "base/json.h"
 #include "base/random.h"
 #include "protocol/coins.h"
@@ -18,6 +19,10 @@ inline constexpr Coins kBrokenLine = 2'000;
 
 /// Items by the ids that the client knows them by.
 enum class ItemId { Trumpet = 22, HuaFee = 666, Money = 999, ActivationCode = 9999 };
+
+constexpr auto enumValues(ItemId) {
+    return std::array{ItemId::Trumpet, ItemId::HuaFee, ItemId::Money, ItemId::ActivationCode};
+}
 
 /// A letter from the house, perhaps with something in it.
 struct Mail {

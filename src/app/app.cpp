@@ -7,6 +7,7 @@
 #include "app/requests/lobby_requests.h"
 #include "app/requests/welfare_requests.h"
 #include "app/room_loading.h"
+#include "base/enum_from.h"
 #include "engine/dict.h"
 #include "engine/event_dispatcher.h"
 #include "engine/motion/timer.h"
@@ -221,10 +222,10 @@ bool App::checkCanEnter2Scene() const {
 void App::enterRoomByInviteLink() {
     if (!MyLevelConfigData->init.get() || isInRoom()) return;
     const auto enter = [this](std::int64_t roomId, int gameType, int level) {
-        if (gameType > 0)
-            rooms.requestLoginRoomByRoomId(static_cast<GameType>(gameType), static_cast<int>(roomId), level);
-        else
+        if (gameType <= 0)
             rooms.requestLoginFriendRoomByRoomId(static_cast<int>(roomId));
+        else if (const auto type = knownEnum<GameType>(gameType))
+            rooms.requestLoginRoomByRoomId(*type, static_cast<int>(roomId), level);
     };
     if (NativeEvent::hasInstance()) {
         const InviteLink link = NativeEvent::getInstance().getOpenGameLink();

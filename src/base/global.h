@@ -5,9 +5,19 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace mj {
+
+/// The name of `T` as the compiler spells it, for messages: "mj::GameConfig".
+template <class T>
+constexpr std::string_view serviceName() {
+    const std::string_view whole = __PRETTY_FUNCTION__;
+    const std::size_t start = whole.find("T = ") + 4;
+    return whole.substr(start, whole.find_first_of(";]", start) - start);
+}
 
 /// The place of one service, declared beside its class: `extern Global<UserData> MyUserData;`.
 /// It is filled by a `Globals`. Using it while empty throws `std::logic_error`.
@@ -22,7 +32,7 @@ public:
     explicit operator bool() const { return m_instance != nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!m_instance) throwMissing(__PRETTY_FUNCTION__);
+        if (!m_instance) throwMissing(std::string("the service ").append(serviceName<T>()).c_str());
         return *m_instance;
     }
 
@@ -35,7 +45,9 @@ private:
 template <class T>
 class Singleton {
 public:
+    /// Throws `std::logic_error`, naming `T`, while there is none.
     static T& getInstance() { return *s_instance; }
+    /// Only for a service that some runs of the game truly do without; say at the call why it may be missing.
     static bool hasInstance() { return static_cast<bool>(s_instance); }
 
 private:

@@ -1,6 +1,8 @@
 // Numbers and names that the whole game shares. The server knows many of them, so the values are fixed.
 #pragma once
 
+#include "base/enum_from.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -39,6 +41,12 @@ enum class UserType {
     Mi = 49,
 };
 
+constexpr auto enumValues(UserType) {
+    using enum UserType;
+    return std::array{None,   Visitor, WeChat, Phone, QQ,    Mobile, QiHoo, Oppo,
+                      HuaWei, Lenovo,  AoTian, QBao,  Egame, YY,     Mi};
+}
+
 /// The picture of an account type in the settings; most channels have none.
 std::optional<std::string_view> UserTypeIcon(UserType type);
 
@@ -70,8 +78,16 @@ std::optional<std::string_view> FriendResultMsg(int status);
 
 enum class WorldChatType { System = 1, GongGao = 2, Player = 3, RedPacket = 4 };
 
+constexpr auto enumValues(WorldChatType) {
+    return enumsFromTo<WorldChatType::System, WorldChatType::RedPacket>();
+}
+
 /// Categories of the item catalogue.
 enum class ItemType { Trumpet = 22, HuaFee = 666, Money = 999, ActivationCode = 9999 };
+
+constexpr auto enumValues(ItemType) {
+    return std::array{ItemType::Trumpet, ItemType::HuaFee, ItemType::Money, ItemType::ActivationCode};
+}
 
 /// Whether this client can sell and show items of a category.
 constexpr bool ItemSupportMap(ItemType type) {
@@ -80,6 +96,10 @@ constexpr bool ItemSupportMap(ItemType type) {
 
 /// Virtual goods, or real ones that are shipped.
 enum class ItemTypeVR { VType = 1, RType = 2 };
+
+constexpr auto enumValues(ItemTypeVR) {
+    return enumsFromTo<ItemTypeVR::VType, ItemTypeVR::RType>();
+}
 
 /// The currency of a price or an award.
 enum class FeeType { Money = 1, HuaFee = 2, Item = 3 };

@@ -1,6 +1,8 @@
 // Every number that names a packet, a web-API call or a sub-command. The server must use the same ones.
 #pragma once
 
+#include "base/enum_from.h"
+
 #include <cstdint>
 
 namespace mj {
@@ -277,5 +279,19 @@ enum class LoginRoomErrType : std::int32_t {
     KICK_USER_OUT = 10,
     FANG_CHEN_MI = 16,
 };
+
+// The ids above come from the other side, which may send one that this client does not know.
+template <>
+inline constexpr bool kAnyNumberIs<Command> = true;
+template <>
+inline constexpr bool kAnyNumberIs<WebCommand> = true;
+template <>
+inline constexpr bool kAnyNumberIs<FriendCommand> = true;
+template <>
+inline constexpr bool kAnyNumberIs<FriendChatCommand> = true;
+template <>
+inline constexpr bool kAnyNumberIs<RedPacketCommand> = true;
+template <>
+inline constexpr bool kAnyNumberIs<LoginRoomErrType> = true;
 
 } // namespace mj

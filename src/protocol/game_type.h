@@ -1,6 +1,8 @@
 // The eight rule sets, under the ids that the server knows them by, and their play types.
 #pragma once
 
+#include "base/enum_from.h"
+
 #include <array>
 
 namespace mj {
@@ -19,6 +21,10 @@ enum class GameType {
 
 inline constexpr std::array kGameTypes{GameType::GBMJ, GameType::GDMJ, GameType::SHMJ,   GameType::HBMJ,
                                        GameType::WHMJ, GameType::CSMJ, GameType::SCXZMJ, GameType::SCXLMJ};
+
+constexpr const auto& enumValues(GameType) {
+    return kGameTypes;
+}
 
 constexpr bool isKnown(GameType type) {
     for (const GameType known : kGameTypes) {

@@ -1,6 +1,8 @@
 // A mahjong tile as it travels, and a short notation for tiles in tests and logs.
 #pragma once
 
+#include "base/enum_from.h"
+
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
@@ -14,6 +16,10 @@ enum class Suit { Characters = 0, Dots = 1, Bamboo = 2, Winds = 3, Dragons = 4, 
 
 /// The suit that a Sichuan player gives up. The three suits have the values of `Suit`.
 enum class DingQueType { NONE = -1, WAN = 0, TONG = 1, TIAO = 2 };
+
+constexpr auto enumValues(DingQueType) {
+    return enumsFromTo<DingQueType::NONE, DingQueType::TIAO>();
+}
 
 /// One signed byte: the suit in the high four bits, the rank in the low four. The default is a face-down tile.
 class Tile {

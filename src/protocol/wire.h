@@ -5,6 +5,7 @@
 // Reading fills the fields of a default-constructed packet. Writing works on a copy of the packet.
 #pragma once
 
+#include "base/enum_from.h"
 #include "protocol/operation.h"
 #include "protocol/seat.h"
 #include "protocol/tile.h"
@@ -109,8 +110,11 @@ Wire& Wire::number(Width width, T& field, int fallback) {
         field = T{static_cast<int>(transfer(field.value))};
     } else if constexpr (std::is_same_v<T, std::chrono::seconds>) {
         field = T{transfer(field.count())};
+    } else if constexpr (Listed<T>) {
+        // A number that names no value leaves the field's default, which reading starts from.
+        field = enumFrom(transfer(static_cast<std::int64_t>(field)), field);
     } else {
-        static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "this type does not travel as a number");
+        static_assert(std::is_integral_v<T> || Open<T>, "a number that travels needs enumValues or kAnyNumberIs");
         // Going by way of the signed type keeps the top bit of an unsigned field.
         field = static_cast<T>(transfer(static_cast<std::make_signed_t<T>>(field)));
     }

@@ -1,5 +1,7 @@
 #include "standin/room/bills.h"
 
+#include "base/enum_from.h"
+
 #include <algorithm>
 
 namespace mj::standin {
@@ -14,9 +16,11 @@ std::array<Coins, 4> Bill::totals() const {
 
 void Bills::load(const Json& saved) {
     for (const Json& fields : saved.items()) {
+        const auto gameType = knownEnum<GameType>(fields["gameType"].asInt());
+        if (!gameType) continue;
         Bill bill{.id = fields["id"].asString(),
                   .roomNumber = fields["roomNumber"].asInt(),
-                  .gameType = static_cast<GameType>(fields["gameType"].asInt()),
+                  .gameType = *gameType,
                   .level = fields["level"].asInt(),
                   .playType = fields["playType"].asInt(),
                   .basePoint = fields["basePoint"].asInt64(),

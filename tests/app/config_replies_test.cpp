@@ -97,6 +97,14 @@ TEST_F(ConfigReplies, LevelsAreHeldByTheCoinsToPlayOnAndNameTheRuleSetsOnOffer) 
     EXPECT_TRUE(levels.init.get());
 }
 
+TEST_F(ConfigReplies, ALevelOfARuleSetThatTheClientDoesNotKnowIsPassedOver) {
+    reply(ROOM_CONFIG_PHP_REQUEST, R"({"status": 1, "data": {"list": [
+        {"gametype": 9, "level": 1}, {"gametype": 3, "level": 7}, {"gametype": 29, "level": 8}]}})");
+    const LevelConfigData& levels = *MyLevelConfigData;
+    EXPECT_EQ(levels.count(), 1u);
+    EXPECT_EQ(levels.getGameTypeByLevel(7), GameType::GBMJ);
+}
+
 TEST_F(ConfigReplies, PropsOfALevelAreKeptFromTheirFirstAnswer) {
     reply(PROP_PHP_REQUEST, R"({"status": 1, "data": {"level": 4, "prop": [{"id": 1, "money": 100}]}})");
     reply(PROP_PHP_REQUEST, R"({"status": 1, "data": {"level": 4, "limit": 5, "prop": []}})");

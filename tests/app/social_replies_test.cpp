@@ -138,11 +138,12 @@ protected:
         reply(FRIEND_ROOM_BILL_LIST_REQUEST, R"({"status": 1, "data": {"list": [
             {"bid": "b1", "type": 9, "me": {"mid": 7, "nick": "我"},
              "play": [{"mid": 3, "nick": "老王"}, {"mid": 4, "nick": "四"}, {"mid": 5, "nick": "五"}]},
-            {"bid": "short", "me": {"mid": 7}, "play": [{"mid": 3}]}]}})");
+            {"bid": "short", "type": 9, "me": {"mid": 7}, "play": [{"mid": 3}]},
+            {"bid": "unknown", "type": 3, "me": {"mid": 7}, "play": [{"mid": 3}, {"mid": 4}, {"mid": 5}]}]}})");
     }
 };
 
-TEST_F(BillReplies, ABillNamesFriendsByTheirRemarkAndSkipsIncompleteOnes) {
+TEST_F(BillReplies, ABillNamesFriendsByTheirRemarkAndSkipsIncompleteOnesAndUnknownRuleSets) {
     reply(GET_FRIEND_LSIT_PHP_REQUEST,
           R"({"status": 1, "data": {"list": [{"mid": 3, "nick": "老王", "alias": "王哥"}]}})");
     firstPage();
@@ -155,8 +156,8 @@ TEST_F(BillReplies, ABillNamesFriendsByTheirRemarkAndSkipsIncompleteOnes) {
 TEST_F(BillReplies, AFurtherPageCountsOnlyItsNewBills) {
     firstPage();
     reply(FRIEND_ROOM_BILL_LIST_REQUEST, R"({"status": 1, "data": {"list": [
-        {"bid": "b1", "me": {}, "play": [{}, {}, {}]}, {"bid": "b2", "me": {}, "play": [{}, {}, {}]},
-        {"bid": "b3", "me": {}, "play": [{}, {}, {}]}]}})");
+        {"bid": "b1", "type": 9, "me": {}, "play": [{}, {}, {}]}, {"bid": "b2", "type": 5, "me": {}, "play": [{}, {}, {}]},
+        {"bid": "b3", "type": 4, "me": {}, "play": [{}, {}, {}]}]}})");
     EXPECT_EQ(MyFriendRoomBillData->count(), 3u);
     EXPECT_EQ(MyFriendRoomBillData->insertNum.get(), 2);
 }

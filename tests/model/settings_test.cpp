@@ -42,6 +42,24 @@ TEST_F(Settings, ChoicesComeBackAfterARestart) {
     EXPECT_EQ(TelConfig::load(UserId{5}).time, host.now());
 }
 
+TEST_F(Settings, StoredNumbersThatNameNoValueComeBackAsTheDefaults) {
+    Dict config("gameConfig");
+    config.setInt("lastType", 3);
+    config.setInt("lastSecondType", 5);
+    config.setInt("lastUserType", 2);
+    config.save();
+    Dict setting("gameSetting");
+    setting.setInt("soundType", 12);
+    setting.save();
+
+    restart();
+    const GameConfig& after = GameConfig::getInstance();
+    EXPECT_EQ(after.getLastType(), GameType::GBMJ);
+    EXPECT_EQ(after.getLastSecondType(), GameType::SHMJ);
+    EXPECT_EQ(after.lastUserType, UserType::None);
+    EXPECT_EQ(GameSetting::getInstance().soundType.get(), SoundType::Common);
+}
+
 TEST_F(Settings, TheGuideKeepsEachUsersFlagsAndCountsApart) {
     GuideConfig& guide = GuideConfig::getInstance();
     EXPECT_EQ(guide.isFinish, 1) << "no tip before the first login";

@@ -41,6 +41,13 @@ TEST(Reading, MissingFieldsTakeTheirFallbacks) {
     EXPECT_TRUE(read<TramissionBd>("i1 'oops'").iInfoTb.isObject());
 }
 
+TEST(Reading, ANumberThatNamesNoValueLeavesTheFieldsDefault) {
+    EXPECT_EQ(read<DingQueStartBd>("b2", SCXZMJ).iDingQueSuggest, DingQueType::TIAO);
+    EXPECT_EQ(read<DingQueStartBd>("b9", SCXZMJ).iDingQueSuggest, DingQueType::WAN);
+    EXPECT_EQ(read<ChangeDeskReq>("i2 i0").iChangeType, ChangeDeskType::Up);
+    EXPECT_EQ(read<ChangeDeskReq>("i-4 i0").iChangeType, ChangeDeskType::Change);
+}
+
 TEST(Reading, AMissingOrNegativeOfferIsNone) {
     for (const char* body : {"i12 x15", "i12 x15 i-1 b-1"}) {
         EXPECT_EQ(read<OutCardBd>(body).iOpValue, kOpeCancel);

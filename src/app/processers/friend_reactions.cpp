@@ -255,8 +255,8 @@ void addFriendReactions(SocketProcesser& processer) {
         onChat(chat.iSenderId, chat.iReceiverId, chat.iMsgTime, chat.iMsgContent, ChatDelivery::Sent);
     });
     processer.on<Friend_Chat_A_Send_B_Rep_A>(owner, [](const Friend_Chat_A_Send_B_Rep_A& chat) {
-        const int status = std::clamp(chat.iStatus, -1, 1);
-        onChat(chat.iSenderId, chat.iReceiverId, chat.iMsgTime, chat.iMsgContent, static_cast<ChatDelivery>(status));
+        const auto status = enumFrom(std::clamp(chat.iStatus, -1, 1), ChatDelivery::Failed);
+        onChat(chat.iSenderId, chat.iReceiverId, chat.iMsgTime, chat.iMsgContent, status);
     });
     processer.passThrough<FriendChatPacketBd>();
 

@@ -76,7 +76,7 @@ void onTramissionBd(const TramissionBd& push) {
 void onGlobalNotice(const GlobalNotice& notice) {
     const Json info = Json::decode(notice.iJsonStr);
     if (!info.exists()) return;
-    const WorldChatMessage message{.type = static_cast<WorldChatType>(notice.iType),
+    const WorldChatMessage message{.type = enumFrom(notice.iType, WorldChatType::System),
                                    .title = info["title"].asString(),
                                    .name = info["name"].asString(),
                                    .msg = info["msg"].asString(),

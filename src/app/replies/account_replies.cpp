@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "app/replies/reply_families.h"
 #include "app/replies/reply_messages.h"
+#include "base/enum_from.h"
 #include "engine/event_dispatcher.h"
 #include "model/game_types.h"
 #include "model/model_host.h"
@@ -15,7 +16,7 @@ namespace {
 using enum WebCommand;
 
 std::optional<GameType> suggestedType(const Json& data) {
-    return data["game_id"].exists() ? std::optional(static_cast<GameType>(data["game_id"].asInt())) : std::nullopt;
+    return knownEnum<GameType>(data["game_id"].asInt());
 }
 
 bool offered(GameType type) {
@@ -41,8 +42,7 @@ void onLoginResponse(const Json& reply) {
         config.save();
     }
 
-    config.lastUserType =
-        data["usertype"].exists() ? static_cast<UserType>(data["usertype"].asInt()) : user.userType.get();
+    config.lastUserType = enumFrom(data["usertype"].asInt(static_cast<int>(user.userType.get())), user.userType.get());
     config.registered = true;
     config.save();
 

@@ -22,8 +22,7 @@ BoxPtr boxOf(const Json& row) {
     box->goal.set(row["goal"].asInt());
     box->now.set(row["now"].asInt());
     box->fee = row["fee"].asInt64();
-    const int right = row["award"].asInt();
-    box->giftRight.set(right >= 0 && right <= 2 ? static_cast<BoxRight>(right) : BoxRight::TaskOpen);
+    box->giftRight.set(enumFrom(row["award"].asInt(), BoxRight::TaskOpen));
     return box;
 }
 

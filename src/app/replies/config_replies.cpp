@@ -4,6 +4,7 @@
 #include "app/platform/platform_manager.h"
 #include "app/replies/reply_families.h"
 #include "app/requests/welfare_requests.h"
+#include "base/enum_from.h"
 #include "model/economy/item_data.h"
 #include "model/economy/prop_data.h"
 #include "model/economy/red_packet_data.h"
@@ -128,15 +129,18 @@ void onMutiPayConfigResponse(const Json& reply) {
     GameSocketMgr->sendMsg(PAY_CONFIG_LIMIT_PHP_REQUEST, Json::object(), false);
 }
 
-LevelConfig levelOf(const Json& row) {
-    return {.gameType = static_cast<GameType>(row["gametype"].asInt()),
-            .level = row["level"].asInt(),
-            .recommend = row["recommend"].asDouble(),
-            .require = row["require"].asInt64(),
-            .xzrequire = row["xzrequire"].asInt64(),
-            .uppermost = row["uppermost"].asInt64(),
-            .di = row["basechip"].asInt64(),
-            .name = row["tips"].asString()};
+/// Nothing for a level of a rule set that this client does not know.
+std::optional<LevelConfig> levelOf(const Json& row) {
+    const auto gameType = knownEnum<GameType>(row["gametype"].asInt());
+    if (!gameType) return std::nullopt;
+    return LevelConfig{.gameType = *gameType,
+                       .level = row["level"].asInt(),
+                       .recommend = row["recommend"].asDouble(),
+                       .require = row["require"].asInt64(),
+                       .xzrequire = row["xzrequire"].asInt64(),
+                       .uppermost = row["uppermost"].asInt64(),
+                       .di = row["basechip"].asInt64(),
+                       .name = row["tips"].asString()};
 }
 
 void onRoomConfigResponse(const Json& reply) {
@@ -144,7 +148,9 @@ void onRoomConfigResponse(const Json& reply) {
     const Json& data = reply["data"];
     LevelConfigData& levels = *MyLevelConfigData;
     levels.clear();
-    for (const Json& row : data["list"].items()) levels.add(levelOf(row));
+    for (const Json& row : data["list"].items()) {
+        if (auto level = levelOf(row)) levels.add(std::move(*level));
+    }
     *GameSupportStateMap = levels.getSupportConfig();
     levels.sort([](const LevelConfig& a, const LevelConfig& b) { return a.xzrequire > b.xzrequire; });
     levels.time = data["time"].asInt64();

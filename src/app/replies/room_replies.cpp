@@ -1,6 +1,7 @@
 // Red packets, the rank boards with the peak-rank award, and the web side of friend rooms.
 #include "app/replies/reply_families.h"
 #include "app/requests/room_requests.h"
+#include "base/enum_from.h"
 #include "model/economy/red_packet_data.h"
 #include "model/friend_room/bill_data.h"
 #include "model/player/base_info_data.h"
@@ -41,16 +42,17 @@ void onDianFengGetAwardResponse(const Json& reply) {
     toastMessage(reply);
 }
 
-/// Null for a bill that does not name all four players.
+/// Null for a bill that does not name all four players, or of a rule set that this client does not know.
 BillPtr billOf(const Json& entry) {
     const Json& others = entry["play"];
-    if (others.size() < 3) return nullptr;
+    const auto gameType = knownEnum<GameType>(entry["type"].asInt());
+    if (others.size() < 3 || !gameType) return nullptr;
     auto bill = std::make_shared<FriendRoomBillInfo>();
     bill->id = entry["bid"].asString();
     bill->basePoint = entry["basechip"].asInt64();
     bill->masterId = UserId{entry["creator"].asInt()};
     bill->time = entry["timestamp"].asInt64();
-    bill->gameType = static_cast<GameType>(entry["type"].asInt());
+    bill->gameType = *gameType;
     bill->level = entry["level"].asInt();
     bill->playType = entry["playtype"].asInt();
     bill->roundNum = entry["total"].asInt();

@@ -48,10 +48,10 @@ std::shared_ptr<Item> itemOf(const Json& entry) {
     item->desc = entry["desc"].asString();
     item->setHeadUrl(entry["icon"].asString());
     item->name = entry["name"].asString();
-    item->type = static_cast<ItemTypeVR>(entry["type"].asInt(1));
-    item->vtype = static_cast<ItemCost>(entry["vtype"].asInt(1));
+    item->type = enumFrom(entry["type"].asInt(1), ItemTypeVR::VType);
+    item->vtype = enumFrom(entry["vtype"].asInt(1), ItemCost::Money);
     item->price = entry["value"].asInt64();
-    item->stype = static_cast<ItemDelivery>(entry["stype"].asInt());
+    item->stype = enumFrom(entry["stype"].asInt(), ItemDelivery::None);
     return item;
 }
 
@@ -93,7 +93,7 @@ std::shared_ptr<ExchangeRec> exchangeOf(const Json& entry) {
     record->gname = entry["gname"].asString();
     record->setHeadUrl(entry["img"].asString());
     record->num = entry["num"].asInt();
-    record->type = static_cast<ItemTypeVR>(entry["type"].asInt(1));
+    record->type = enumFrom(entry["type"].asInt(1), ItemTypeVR::VType);
     record->consume = entry["consume"].asInt64();
     record->time = entry["time"].asString();
     record->status = entry["status"].asString();

@@ -101,8 +101,7 @@ FriendPtr friendOf(const Json& entry) {
     record->setHeadUrl(record->simg);
     record->money.set(entry["money"].asInt64());
     record->remark.set(entry["alias"].asString());
-    const int gift = entry["gift_status"].asInt(-1);
-    record->giftStatus.set(gift >= -1 && gift <= 1 ? static_cast<GiftStatus>(gift) : GiftStatus::Unknown);
+    record->giftStatus.set(enumFrom(entry["gift_status"].asInt(-1), GiftStatus::Unknown));
     record->playstr.set(entry["playstr"].asString());
     return record;
 }

@@ -22,8 +22,7 @@ using enum WelfareType;
 using enum WelfareAwardStatus;
 
 WelfareAwardStatus statusOf(const Json& value) {
-    const int status = value.asInt();
-    return status >= 0 && status <= 2 ? static_cast<WelfareAwardStatus>(status) : WAS_CANOT_GET;
+    return enumFrom(value.asInt(), WAS_CANOT_GET);
 }
 
 /// Collecting a reward answers with the new coin total. Without one the balance stays.

@@ -1,6 +1,7 @@
 // The item catalogue, the prizes that vouchers buy, past exchanges, and the items that the player owns.
 #pragma once
 
+#include "base/enum_from.h"
 #include "base/global.h"
 #include "model/data_list.h"
 #include "model/head_data.h"
@@ -20,6 +21,13 @@ private:
 
 enum class ItemCost { Money = 1, HuaFee = 2, GiftCode = 3 };
 enum class ItemDelivery { None = 0, Money = 1, Item = 2, PhoneCredit = 3, Shipped = 4 };
+
+constexpr auto enumValues(ItemCost) {
+    return enumsFromTo<ItemCost::Money, ItemCost::GiftCode>();
+}
+constexpr auto enumValues(ItemDelivery) {
+    return enumsFromTo<ItemDelivery::None, ItemDelivery::Shipped>();
+}
 
 struct Item : ItemPicture {
     std::string name;

@@ -64,7 +64,7 @@ void UserData::initUserInfo(const Json& data) {
     status.set(data["status"].asInt());
     isbound.set(data["isbound"].asInt() == 1);
     boundmsg.set(data["boundmsg"].asString());
-    userType.set(static_cast<UserType>(data["usertype"].asInt(static_cast<int>(UserType::Visitor))));
+    userType.set(enumFrom(data["usertype"].asInt(static_cast<int>(UserType::Visitor)), UserType::Visitor));
     isRegister.set(data["register"].asInt() == 1);
     if (const Json& extend = data["extend"]; extend.exists()) {
         thirdId.set(extend["uid"].asString(extend["account"].asString()));

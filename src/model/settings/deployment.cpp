@@ -1,5 +1,6 @@
 #include "model/settings/deployment.h"
 
+#include "base/enum_from.h"
 #include "platform/http_transport.h"
 
 #include <fmt/core.h>
@@ -45,7 +46,9 @@ bool applySetting(Deployment& deployment, std::string_view name, const Json& val
         return !set.gates.empty() && !set.domains.empty();
     }
     if (name == "ForceSuggestGameType") {
-        return isKnown(deployment.ForceSuggestGameType.emplace(static_cast<GameType>(value.asInt())));
+        const auto type = knownEnum<GameType>(value.asInt());
+        if (type) deployment.ForceSuggestGameType = type;
+        return type.has_value();
     }
     if (name != "startValues" || !value.isObject()) return false;
     deployment.startValues.merge(value);

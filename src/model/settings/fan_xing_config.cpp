@@ -1,5 +1,6 @@
 #include "model/settings/fan_xing_config.h"
 
+#include "base/enum_from.h"
 #include "engine/dict.h"
 
 namespace mj {
@@ -27,10 +28,11 @@ void FanXingConfig::save(Timestamp time, std::string_view jsonString) {
 
 void FanXingNames::fill(const Json& table) {
     for (const std::string& typeKey : table.keys()) {
-        const auto type = static_cast<GameType>(Json(typeKey).asInt());
+        const auto type = knownEnum<GameType>(Json(typeKey).asInt());
+        if (!type) continue;
         const Json& names = table[typeKey];
         for (const std::string& idKey : names.keys()) {
-            if (const auto id = Json(idKey).toInt()) m_names[{type, *id}] = names[idKey].asString();
+            if (const auto id = Json(idKey).toInt()) m_names[{*type, *id}] = names[idKey].asString();
         }
     }
 }

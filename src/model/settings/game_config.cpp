@@ -1,5 +1,6 @@
 #include "model/settings/game_config.h"
 
+#include "base/enum_from.h"
 #include "engine/dict.h"
 
 #include <fmt/core.h>
@@ -13,8 +14,7 @@ namespace {
 constexpr char kDictName[] = "gameConfig";
 
 GameType storedType(const Dict& dict, std::string_view key, GameType fallback) {
-    const int id = dict.getInt(key);
-    return id > 0 ? static_cast<GameType>(id) : fallback;
+    return enumFrom(dict.getInt(key), fallback);
 }
 
 std::string accountKey(ServerType server) {
@@ -32,7 +32,7 @@ void GameConfig::load() {
         m_lastSecondType = m_lastType == GameType::GBMJ ? GameType::GDMJ : GameType::GBMJ;
 
     lastSuffix = dict.getString("lastSuffix");
-    lastUserType = static_cast<UserType>(dict.getInt("lastUserType"));
+    lastUserType = enumFrom(dict.getInt("lastUserType"), UserType::None);
     lastPayId = dict.getInt("lastPayId");
     getuiId = dict.getString("getuiId");
     registered = dict.getBoolean("registered");

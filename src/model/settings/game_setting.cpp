@@ -26,7 +26,7 @@ constexpr VoiceChoice kVoiceChoices[] = {
 };
 
 SoundType storedVoice(const Dict& dict, std::string_view key) {
-    return static_cast<SoundType>(dict.getInt(key, static_cast<int>(SoundType::Common)));
+    return enumFrom(dict.getInt(key, static_cast<int>(SoundType::Common)), SoundType::Common);
 }
 
 } // namespace

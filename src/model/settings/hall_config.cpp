@@ -29,7 +29,7 @@ void HallConfig::load() {
     Dict dict(kDictName);
     dict.load();
     const bool testBuild = modelHost().isTestBuild();
-    const auto storedType = static_cast<ServerType>(dict.getInt("serverType"));
+    const auto storedType = enumFrom(dict.getInt("serverType"), ServerType::Normal);
     serverType = testBuild ? storedType : ServerType::Normal;
     // The gate, the domain and the list were chosen under the server that the game was started with then. Started
     // with another one, the game takes that one's: what it was told for this run wins over what it kept.

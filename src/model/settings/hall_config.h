@@ -1,6 +1,7 @@
 // Which gate the game connects to and which web domain it uses, and how that choice is kept up to date.
 #pragma once
 
+#include "base/enum_from.h"
 #include "base/signal.h"
 #include "model/constants.h"
 #include "model/settings/deployment.h"
@@ -14,6 +15,10 @@ enum class ServerType {
     Dev = 2,
     Define = 3, ///< a gate typed into the test tools
 };
+
+constexpr auto enumValues(ServerType) {
+    return enumsFromTo<ServerType::Normal, ServerType::Define>();
+}
 
 enum class ResourcePack { Gdmj, Shmj, Scmj, FriendsAnim, Expression };
 

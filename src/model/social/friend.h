@@ -1,6 +1,7 @@
 // Another player, as the friend lists and the rank boards show one.
 #pragma once
 
+#include "base/enum_from.h"
 #include "model/head_data.h"
 #include "protocol/coins.h"
 
@@ -32,6 +33,10 @@ public:
 
 /// Today's gift of coins to a friend.
 enum class GiftStatus { Unknown = -1, CanSend = 0, Sent = 1 };
+
+constexpr auto enumValues(GiftStatus) {
+    return enumsFromTo<GiftStatus::Unknown, GiftStatus::Sent>();
+}
 
 /// Also one who asks to be a friend, is suggested as one, or can be invited.
 class Friend : public PlayerCard {

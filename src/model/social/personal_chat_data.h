@@ -1,6 +1,7 @@
 // Private chats with friends. They last until the player signs out.
 #pragma once
 
+#include "base/enum_from.h"
 #include "base/global.h"
 #include "model/constants.h"
 #include "model/data_list.h"
@@ -12,6 +13,10 @@
 namespace mj {
 
 enum class ChatDelivery { Failed = -1, FriendOffline = 0, Sent = 1 };
+
+constexpr auto enumValues(ChatDelivery) {
+    return enumsFromTo<ChatDelivery::Failed, ChatDelivery::Sent>();
+}
 enum class ChatNodeType { Message = 1, TimeStamp = 2 };
 
 struct PersonalChatNodeInfo {

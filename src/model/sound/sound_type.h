@@ -1,6 +1,7 @@
 // The voices that call out tiles and melds, and the dialect that each rule set offers.
 #pragma once
 
+#include "base/enum_from.h"
 #include "protocol/game_type.h"
 
 #include <optional>
@@ -19,6 +20,10 @@ enum class SoundType {
     CSMJ = 7,
     SCMJ = 8, ///< Sichuanese, a download
 };
+
+constexpr auto enumValues(SoundType) {
+    return enumsFromTo<SoundType::Common, SoundType::SCMJ>();
+}
 
 /// The voice that a table offers besides Mandarin. The player's choice is `GameSetting::soundTypeOf`.
 struct Dialect {

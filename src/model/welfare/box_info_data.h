@@ -1,6 +1,7 @@
 // The treasure boxes, each of which opens when its task is done.
 #pragma once
 
+#include "base/enum_from.h"
 #include "base/global.h"
 #include "model/constants.h"
 #include "model/data_list.h"
@@ -11,6 +12,10 @@
 namespace mj {
 
 enum class BoxRight { TaskOpen = 0, CanOpen = 1, Opened = 2 };
+
+constexpr auto enumValues(BoxRight) {
+    return enumsFromTo<BoxRight::TaskOpen, BoxRight::Opened>();
+}
 
 struct BoxInfo {
     int id = 0;   ///< 1 to 3 also choose the pictures and the name

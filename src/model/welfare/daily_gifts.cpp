@@ -8,12 +8,12 @@ Global<SignAwardData> MySignAwardData;
 
 void NewGiftInfo::initData(const Json& data, std::string message) {
     time = std::chrono::seconds(data["time"].asInt());
-    award.set(static_cast<WelfareAwardStatus>(data["award"].asInt()));
+    award.set(enumFrom(data["award"].asInt(), WelfareAwardStatus::WAS_CANOT_GET));
     msg = std::move(message);
     gift.clear();
     const Json& amounts = data["gif"];
     for (const std::string& item : amounts.keys()) {
-        gift.push_back({static_cast<ItemType>(Json(item).asInt()), amounts[item].asInt64()});
+        if (const auto id = knownEnum<ItemType>(Json(item).asInt())) gift.push_back({*id, amounts[item].asInt64()});
     }
     open.set(data["open"].asInt() == 1);
 }

@@ -1,6 +1,7 @@
 // The five kinds of free reward in the welfare centre, and how many of them can be claimed.
 #pragma once
 
+#include "base/enum_from.h"
 #include "base/global.h"
 #include "base/property.h"
 #include "protocol/coins.h"
@@ -20,6 +21,10 @@ enum class WelfareType {
 };
 
 enum class WelfareAwardStatus { WAS_CANOT_GET = 0, WAS_CAN_GET = 1, WAS_HAS_GET = 2 };
+
+constexpr auto enumValues(WelfareAwardStatus) {
+    return enumsFromTo<WelfareAwardStatus::WAS_CANOT_GET, WelfareAwardStatus::WAS_HAS_GET>();
+}
 
 struct WelfareConfig {
     std::string_view icon;

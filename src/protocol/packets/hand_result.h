@@ -1,6 +1,7 @@
 // How a hand ended, for every rule set, as far as the server tells. The table adds seats, users and melds.
 #pragma once
 
+#include "base/enum_from.h"
 #include "protocol/coins.h"
 #include "protocol/operation.h"
 #include "protocol/seat.h"
@@ -18,11 +19,23 @@ enum class RoundType { Win = 1, Lose = 2, Draw = 3 };
 /// A player's part in a won hand. Wuhan, Guangdong and Sichuan do not tell it.
 enum class HuType { None = 0, SelfDrawn = 1, OnDiscard = 2, DealtIn = 3, Plain = 4, WrongHu = 5, DealtInWrongHu = 6 };
 
+constexpr auto enumValues(HuType) {
+    return enumsFromTo<HuType::None, HuType::DealtInWrongHu>();
+}
+
 /// The kind of one Sichuan win, or of a loss to it.
 enum class ScHuType { LostToSelfDrawn = -1, Lost = 0, OnDiscard = 1, SelfDrawnDoubled = 2, SelfDrawn = 3 };
 
+constexpr auto enumValues(ScHuType) {
+    return enumsFromTo<ScHuType::LostToSelfDrawn, ScHuType::SelfDrawn>();
+}
+
 /// The cap that a Wuhan payment reached.
 enum class FengDingType { None = 0, FengDing = 1, JinDing = 2, YangGuangDing = 3, HaDing = 4 };
+
+constexpr auto enumValues(FengDingType) {
+    return enumsFromTo<FengDingType::None, FengDingType::HaDing>();
+}
 
 /// A scoring pattern. Shanghai sends no value; Wuhan's is a multiplier in tenths.
 struct Fan {

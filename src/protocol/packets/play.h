@@ -4,6 +4,7 @@
 // ready hand does.
 #pragma once
 
+#include "base/enum_from.h"
 #include "protocol/coins.h"
 #include "protocol/command.h"
 #include "protocol/packets/ting.h"
@@ -112,6 +113,10 @@ struct QiangGangHuBd {
 /// A concealed kong is "rain", any other "wind".
 enum class GangType { Wind = 1, Rain = 2 };
 
+constexpr auto enumValues(GangType) {
+    return enumsFromTo<GangType::Wind, GangType::Rain>();
+}
+
 struct GfxyFee {
     UserId iUserId;
     Coins iTurnMoney = 0;
@@ -132,6 +137,10 @@ struct GfxyBd {
 };
 
 enum class ManYouCode { Hidden = 1, Shown = 2, Offered = 3 };
+
+constexpr auto enumValues(ManYouCode) {
+    return enumsFromTo<ManYouCode::Hidden, ManYouCode::Offered>();
+}
 
 /// Changsha: the wall's last tile goes round the table.
 struct HaiDiManYouBd {

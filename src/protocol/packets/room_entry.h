@@ -1,6 +1,7 @@
 // The ways into a room and out of it, and the server's answers.
 #pragma once
 
+#include "base/enum_from.h"
 #include "protocol/command.h"
 #include "protocol/packets/seating.h"
 #include "protocol/packets/table_config.h"
@@ -87,6 +88,10 @@ struct FriendCreateRoomReq {
 };
 
 enum class ChangeDeskType { Change = 0, Down = 1, Up = 2 };
+
+constexpr auto enumValues(ChangeDeskType) {
+    return enumsFromTo<ChangeDeskType::Change, ChangeDeskType::Up>();
+}
 
 struct ChangeDeskReq {
     static constexpr auto command = Command::ChangeDeskReq;

@@ -1,6 +1,7 @@
 // A hand in progress, as a player who comes back to it may see it.
 #pragma once
 
+#include "base/enum_from.h"
 #include "protocol/command.h"
 #include "protocol/packets/hand_result.h"
 #include "protocol/packets/table_config.h"
@@ -16,6 +17,10 @@ struct MeldEntry {
 };
 
 enum class DiscardState { Plain = 0, Claimed = 1, WonOn = 2 };
+
+constexpr auto enumValues(DiscardState) {
+    return enumsFromTo<DiscardState::Plain, DiscardState::WonOn>();
+}
 
 /// What lies open in front of one player.
 struct CardsInfo {
