@@ -8,6 +8,7 @@
 //     const auto entry = fromJson<MailEntry>(reply["data"][0]);
 #pragma once
 
+#include "base/enum_from.h"
 #include "base/json.h"
 
 #include <algorithm>
@@ -51,6 +52,9 @@ public:
             if (const auto value = node.toBool()) field = *value;
         } else if constexpr (std::is_integral_v<T>) {
             if (const auto value = node.toInt64()) field = clamped<T>(*value);
+        } else if constexpr (Listed<T>) {
+            // A number that names no value leaves the field alone, as a wrong kind of value does.
+            if (const auto value = node.toInt64()) field = enumFrom(*value, field);
         } else if constexpr (std::is_floating_point_v<T>) {
             if (const auto value = node.toDouble()) field = static_cast<T>(*value);
         } else if constexpr (std::same_as<T, std::string>) {
@@ -124,6 +128,8 @@ public:
     static Json write(const T& field) {
         if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, Json>) {
             return Json(field);
+        } else if constexpr (Listed<T>) {
+            return Json(static_cast<std::int64_t>(field));
         } else if constexpr (JsonRecord<T>) {
             JsonWriter io;
             // A description only reads its fields when it is given a writer.

@@ -1,4 +1,5 @@
 #include "base/enum_from.h"
+#include "base/json_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,17 @@ TEST(EnumFrom, ANumberBeyondTheUnderlyingTypeIsNoValueOfIt) {
     // 257 and -255 would wrap to 1 in a byte.
     for (const int number : {257, -255, 0, 4}) EXPECT_EQ(enumFrom(number, Small::B), Small::B) << number;
     EXPECT_EQ(enumFrom(3u, Small::A), Small::C);
+}
+
+struct Parcel {
+    Gapped size = Gapped::Zero;
+    void json(auto& io) { io("size", size); }
+};
+
+TEST(EnumFrom, AWebRecordsEnumFieldKeepsItsDefaultForANumberThatNamesNothing) {
+    EXPECT_EQ(fromJson<Parcel>(Json::decode(R"({"size": "7"})")).size, Gapped::High);
+    EXPECT_EQ(fromJson<Parcel>(Json::decode(R"({"size": 3})")).size, Gapped::Zero);
+    EXPECT_EQ(toJson(Parcel{.size = Gapped::Low}).encode(), R"({"size":-2})");
 }
 
 } // namespace
