@@ -33,6 +33,12 @@ int System::getAnimNum() {
     return Scheduler::getInstance().runningCount();
 }
 
+std::string System::getDumpFile() {
+    std::string file = getDumpPath();
+    std::error_code error;
+    return fs::is_regular_file(file, error) ? file : std::string();
+}
+
 std::size_t System::getTextureMemory() {
     return GlTexture::totalBytes();
 }

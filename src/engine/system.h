@@ -52,6 +52,11 @@ public:
     static std::string getStorageUserPath() { return storage("user"); }
     static std::string getStorageTempPath() { return storage("temp"); }
 
+    /// Where the device keeps a crash dump until the crash-report server has it.
+    static std::string getDumpPath() { return storage("log") + "crash.dump"; }
+    /// That dump, or the empty text when there is none.
+    static std::string getDumpFile();
+
     /// Where the device keeps the pictures it fetches and unpacks, below a data folder.
     static std::string imageStorageOf(const std::string& dataDirectory) { return dataDirectory + "/images/"; }
 

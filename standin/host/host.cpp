@@ -35,10 +35,13 @@ public:
         : m_speed(options.speed),
           m_statePath(options.dataDirectory.empty() ? "" : options.dataDirectory + "/standin.json"),
           m_gate(m_io, options.gatePort), m_http(options.httpPort),
-          m_server({.seed = options.seed,
-                    .startTime = std::time(nullptr),
-                    .saved = loadState(m_statePath),
-                    .addresses = {.webHost = m_http.url(), .gatePort = m_gate.port()}}),
+          m_server(
+              {.seed = options.seed,
+               .startTime = std::time(nullptr),
+               .saved = loadState(m_statePath),
+               .addresses = {.webHost = m_http.url(),
+                             .gatePort = m_gate.port(),
+                             .dumpDirectory = options.dataDirectory.empty() ? "" : options.dataDirectory + "/dumps"}}),
           m_saved(m_server.save()) {}
 
     void run() {

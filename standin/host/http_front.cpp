@@ -34,7 +34,11 @@ std::string HttpFront::url() const {
 
 void HttpFront::open(Site::Handler answer, std::function<void()> onClosed) {
     const auto handler = [answer = std::move(answer)](const httplib::Request& request, httplib::Response& response) {
-        const SiteReply reply = answer({request.path, request.params, request.body});
+        SiteRequest asked{request.path, request.params, request.body};
+        // A posted form's fields and files come apart; only files have names.
+        for (const auto& [field, part] : request.files)
+            (part.filename.empty() ? asked.params : asked.files).emplace(field, part.content);
+        const SiteReply reply = answer(asked);
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     };

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     CLI::App app("A local stand-in for the mahjong game server. Its first line of output is the URL for --server.");
     app.add_option("--http-port", options.httpPort, "Port of the web site; 0 picks a free one")->check(ports);
     app.add_option("--port", options.gatePort, "Port of the game connection; 0 picks a free one")->check(ports);
-    app.add_option("--data-dir", options.dataDirectory, "Where the accounts are kept; without it they are not");
+    app.add_option("--data-dir", options.dataDirectory,
+                   "Where the accounts and the crash dumps that clients post are kept; without it neither is");
     app.add_option("--seed", options.seed, "Deals the same tiles in every run");
     app.add_option("--speed", options.speed, "Runs the tables this many times faster")->check(CLI::Range(1, 1000));
     CLI11_PARSE(app, argc, argv);

@@ -1,4 +1,5 @@
-// What the stand-in serves over plain HTTP: the list of gates and domains, and the packs.
+// What the stand-in serves over plain HTTP: the list of gates and domains, and the packs; and where it takes the
+// clients' crash dumps.
 #pragma once
 
 #include <functional>
@@ -12,12 +13,14 @@ struct SiteAddresses {
     std::string gateHost = "127.0.0.1";
     int gatePort = 7046;
     std::string packDirectory; ///< empty for the built assets' "packs"
+    std::string dumpDirectory; ///< where posted crash dumps are kept; empty takes none
 };
 
 struct SiteRequest {
     std::string path;                               ///< without the query
     std::multimap<std::string, std::string> params; ///< of the query and of a posted form
     std::string body;
+    std::multimap<std::string, std::string> files; ///< the content of each file of a posted form, by its field
 };
 
 struct SiteReply {

@@ -6,6 +6,7 @@
 #include "platform/native/pack_archive.h"
 #include "support/scripted_http.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -56,9 +57,9 @@ protected:
     }
     ~NativeDeviceTest() override { fs::remove_all(m_folder); }
 
-    NativeDevice& device(NativeOptions options = {}) {
+    NativeDevice& device(NativeOptions options = {}, NativeLimits limits = {}) {
         options.dataDirectory = m_folder;
-        m_device = std::make_unique<NativeDevice>(memory, http, std::move(options));
+        m_device = std::make_unique<NativeDevice>(memory, http, std::move(options), limits);
         m_device->hook = [this](NativeHook hook) {
             hooks.push_back(hook);
             if (hook != NativeHook::Call) return;
@@ -283,6 +284,56 @@ TEST_F(NativeDeviceTest, EachUrlReadCompletesUnderItsOwnId) {
     EXPECT_EQ(memory.getString("request_2", "ret"), "quick text");
     EXPECT_FALSE(memory.contains("request_1", "error"));
     EXPECT_EQ(http.requests.front().timeout, 5000ms);
+}
+
+TEST_F(NativeDeviceTest, ErrorReportsAreKeptAsTheDumpUntilAnUploadOfThemSucceeds) {
+    const std::string dump = m_folder + "/log/crash.dump";
+    device({.dumpFile = dump}, {.maxDump = 20});
+    const auto report = [this](const std::string& text) { call(kReportLuaError, Json::object({{"faultInfo", text}})); };
+    int id = 0;
+    // Starts the upload of `file` as the game does; the answer comes with the next poll.
+    const auto upload = [&](const std::string& file) {
+        const std::string dictionary = fmt::format("{}{}", kDumpRequestPrefix, ++id);
+        memory.setString(dictionary, "appId", "11");
+        memory.setString(dictionary, "url", "http://host/crash/report3.php");
+        memory.setString(dictionary, "filePath", file);
+        memory.setString(kCommonEvent, kCommonEvent, kUploadDumpFile);
+        memory.setInt(kUploadDumpFile, "id", id);
+        m_device->call(kCommonEvent);
+    };
+    const auto code = [&] { return memory.getInt(fmt::format("{}{}", kDumpRequestPrefix, id), "code", -1); };
+
+    report("first");
+    report("second");
+    EXPECT_EQ(readFile(dump), "first\nsecond\n");
+    // Past the cap the newest is kept alone.
+    report("a longer report");
+    EXPECT_EQ(readFile(dump), "a longer report\n");
+
+    http.answer("report3", "", 500);
+    upload(dump);
+    pollUntilQuiet();
+    EXPECT_EQ(code(), 1002);
+    EXPECT_TRUE(fs::exists(dump));
+
+    http.answer("report3", "ok");
+    upload(dump);
+    report("newer");
+    pollUntilQuiet();
+    EXPECT_EQ(code(), 1001);
+    EXPECT_EQ(readFile(dump), "newer\n") << "a report that came during the upload is kept";
+
+    ASSERT_TRUE(writeFile(m_folder + "/other", "x"));
+    upload(m_folder + "/other");
+    pollUntilQuiet();
+    EXPECT_EQ(code(), 1001);
+    EXPECT_TRUE(fs::exists(m_folder + "/other")) << "only the device's own dump is removed";
+
+    upload(dump);
+    pollUntilQuiet();
+    EXPECT_EQ(code(), 1001);
+    EXPECT_FALSE(fs::exists(dump));
+    EXPECT_EQ(http.requests.back().form.at(1).file, dump);
 }
 
 TEST_F(NativeDeviceTest, TheStartScreenClosesOnceAndFrameRatesArePassedOn) {

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <set>
 
 namespace mj::standin {
 namespace {
@@ -61,6 +62,27 @@ std::string download(const std::string& url) {
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
     curl_easy_perform(curl.get());
     return body;
+}
+
+/// Posts a form as the client's crash reporter does, with the dump under the file name given. Gives the status.
+long postDump(const std::string& url, const std::string& appId, const std::string& dump, const std::string& name) {
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    const std::unique_ptr<curl_mime, void (*)(curl_mime*)> form(curl_mime_init(curl.get()), curl_mime_free);
+    curl_mimepart* field = curl_mime_addpart(form.get());
+    curl_mime_name(field, "appid");
+    curl_mime_data(field, appId.data(), appId.size());
+    curl_mimepart* file = curl_mime_addpart(form.get());
+    curl_mime_name(file, "dump");
+    curl_mime_filename(file, name.c_str());
+    curl_mime_data(file, dump.data(), dump.size());
+    const curl_write_callback ignore = [](char*, std::size_t, std::size_t size, void*) { return size; };
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
+    curl_easy_setopt(curl.get(), CURLOPT_MIMEPOST, form.get());
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, ignore);
+    long status = 0;
+    if (curl_easy_perform(curl.get()) == CURLE_OK) curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
 }
 
 /// Finds the gate as a client does, and connects to it.
@@ -117,6 +139,31 @@ TEST(StandinProgram, PlaysAHandOverTcpAndRemembersIt) {
     ASSERT_TRUE(writeFile(folder + "/standin.json", "{half a fi"));
     EXPECT_TRUE(Program(folder).firstLine.ends_with("is damaged; mend or remove it"));
     EXPECT_EQ(readFile(folder + "/standin.json"), "{half a fi");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StandinProgram, KeepsTheCrashDumpsThatClientsPostUnderNamesOfItsOwn) {
+    const std::string folder = testing::TempDir() + "standin-dumps-" + std::to_string(getpid());
+    Program program(folder);
+    const std::string url = program.firstLine + "/crash/report3.php";
+    // The name that the client gives its file decides nothing.
+    EXPECT_EQ(postDump(url, "11", "the first crash", "../../../escaped"), 200);
+    EXPECT_EQ(postDump(url, "11", "the second crash", "/tmp/escaped"), 200);
+    const struct {
+        std::string appId;
+        std::string dump;
+        long status;
+    } refused[]{{"../11", "a crash", 400}, {"", "a crash", 400}, {"11", std::string((4 << 20) + 1, 'x'), 413}};
+    for (const auto& post : refused) EXPECT_EQ(postDump(url, post.appId, post.dump, "dump"), post.status);
+    EXPECT_EQ(program.stop(), 0);
+
+    std::set<std::pair<std::string, std::string>> kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().filename() != "standin.json")
+            kept.emplace(std::filesystem::relative(entry.path(), folder), readFile(entry.path()).value_or(""));
+    EXPECT_EQ(kept, (std::set<std::pair<std::string, std::string>>{{"dumps/11-1.dump", "the first crash"},
+                                                                   {"dumps/11-2.dump", "the second crash"}}));
+    EXPECT_FALSE(std::filesystem::exists(testing::TempDir() + "escaped"));
     std::filesystem::remove_all(folder);
 }
 

@@ -60,6 +60,7 @@ void createNativeBridge(Globals& services, NativeOptions options, bool withDevic
     // Where the game's pictures and sounds look for what was downloaded.
     if (options.imageDirectory.empty()) options.imageDirectory = System::getStorageImagePath();
     if (options.audioDirectory.empty()) options.audioDirectory = System::getStorageAudioPath();
+    if (options.dumpFile.empty()) options.dumpFile = System::getDumpPath();
     if (withDevice) device = &services.create(TheNativeDevice, memory, Services::devices().http, std::move(options));
     NativeEvent& bridge = services.create<NativeEvent>(memory, device);
     services.create<NativeFiles>(memory, device, System::getPlatform() == kPlatformAndroid);

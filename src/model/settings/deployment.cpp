@@ -32,7 +32,8 @@ bool applySetting(Deployment& deployment, std::string_view name, const Json& val
                                                              {"kPhpActivityNormal", &deployment.kPhpActivityNormal},
                                                              {"kPHPActivityURLTest", &deployment.kPHPActivityURLTest},
                                                              {"feedbackUrl", &deployment.feedbackUrl},
-                                                             {"weChatTokenUrl", &deployment.weChatTokenUrl}};
+                                                             {"weChatTokenUrl", &deployment.weChatTokenUrl},
+                                                             {"crashReportUrl", &deployment.crashReportUrl}};
     const std::map<std::string_view, std::string*> texts{{"hotline", &deployment.hotline},
                                                          {"qqGroupNumber", &deployment.qqGroupNumber},
                                                          {"qqGroupKey", &deployment.qqGroupKey}};
@@ -82,6 +83,7 @@ Deployment::Deployment(std::string_view server) : assetHost(withoutFinalSlash(se
     kPhpActivityNormal = kPHPActivityURLTest = assetHost + "/activity/";
     feedbackUrl = assetHost + "/api/api.php";
     weChatTokenUrl = assetHost + "/sns/oauth2/access_token";
+    crashReportUrl = assetHost + "/crash/report3.php";
 }
 
 void Deployment::apply(const Json& config) {

@@ -42,6 +42,8 @@ struct Deployment : Singleton<Deployment> {
     std::string kPHPActivityURLTest;
     std::string feedbackUrl;
     std::string weChatTokenUrl;
+    /// Where the device posts a crash dump.
+    std::string crashReportUrl;
 
     std::string hotline = "400-000-0000";
     std::string qqGroupNumber = "100000000";

@@ -232,7 +232,7 @@ void NativeDevice::onLuaCall() {
         }
         return;
     }
-    if (name == kReportLuaError) return FwLog(cat("script error: ", parameters["faultInfo"].asString()));
+    if (name == kReportLuaError) return reportError(parameters["faultInfo"].asString());
     if (name == kReportLuaEvent)
         return logger.printInfo("event {}: {}", parameters["eventKey"].asString(), parameters["param"].asString());
     if (name == kOpenWeb) return openWeb(parameters);
@@ -485,6 +485,17 @@ void NativeDevice::downloadPicture() {
                  });
 }
 
+void NativeDevice::reportError(const std::string& faultInfo) {
+    FwLog(cat("script error: ", faultInfo));
+    if (m_options.dumpFile.empty()) return;
+    // Kept with the reports before it until the game uploads them; past the cap only the newest is kept.
+    std::string dump = readFile(m_options.dumpFile).value_or("");
+    const std::string report = faultInfo + "\n";
+    if (static_cast<std::int64_t>(dump.size() + report.size()) > m_limits.maxDump) dump.clear();
+    dump.append(report, 0, static_cast<std::size_t>(m_limits.maxDump));
+    if (!writeFile(m_options.dumpFile, dump)) logger.printInfo("the error report could not be kept");
+}
+
 void NativeDevice::commonEvent() {
     if (m_memory.getString(kCommonEvent, kCommonEvent).value_or("") != kUploadDumpFile) return;
     const std::int64_t id = m_memory.getInt(kUploadDumpFile, "id", 0);
@@ -504,7 +515,13 @@ void NativeDevice::commonEvent() {
     request.timeout = Millis{std::max<std::int64_t>(0, m_memory.getInt(dictionary, "timeout", 0))};
     auto work = std::make_unique<Work>();
     work->transfer = m_http.start(request);
-    work->onDone = [finish](const HttpResponse& response) {
+    const auto size = fs::file_size(file, error);
+    work->onDone = [this, finish, file, size](const HttpResponse& response) {
+        // The server has the reports now, so the next start does not send them again; a failed upload keeps them,
+        // and so does one that a newer report was added to meanwhile.
+        std::error_code ignored;
+        if (response.ok() && file == m_options.dumpFile && fs::file_size(file, ignored) == size)
+            fs::remove(file, ignored);
         finish(response.ok() ? 1001 : response.error == HttpError::Timeout ? 1003 : 1002);
     };
     m_work.push_back(std::move(work));

@@ -36,6 +36,8 @@ struct NativeOptions {
     Json inviteLink;
     /// Whether the game server is on this machine, which needs no network.
     bool serverIsLocal = true;
+    /// Where the game's error reports are kept for the crash-report server, which the game uploads them to.
+    std::string dumpFile;
 };
 
 /// Caps on what comes from outside.
@@ -47,6 +49,8 @@ struct NativeLimits {
     /// Of all the entries of a pack, unpacked.
     std::int64_t maxUnpacked = std::int64_t{256} << 20;
     int maxEntries = 4096;
+    /// Error reports that have not reached the crash-report server; an older one gives way to a newer.
+    std::int64_t maxDump = std::int64_t{1} << 20;
 };
 
 class NativeDevice {
@@ -91,6 +95,8 @@ private:
     void readUrl();
     void downloadPicture();
     void commonEvent();
+    /// Keeps the report of a failure of the game as its crash dump.
+    void reportError(const std::string& faultInfo);
 
     void downloadFile(const Json& parameters);
     void unzip(const Json& parameters);

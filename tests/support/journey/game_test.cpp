@@ -13,7 +13,7 @@ standin::ServerOptions withAddresses(standin::ServerOptions options, standin::Si
 } // namespace
 
 GameTest::GameTest(standin::ServerOptions options)
-    : SceneTest(WholeEngine{}), server(withAddresses(std::move(options), addresses())) {
+    : SceneTest(WholeEngine{}), server(withAddresses(std::move(options), addresses(standinDumps()))) {
     launch.deployment = Deployment(kServer);
     launch.dataDirectory = machine.dataDirectory;
     launch.clock = [this] { return server.unixTime(); };
@@ -24,8 +24,11 @@ GameTest::~GameTest() {
     endGame();
 }
 
-standin::SiteAddresses GameTest::addresses() {
-    return {.webHost = std::string(kServer), .gateHost = "127.0.0.1", .gatePort = kGatePort};
+standin::SiteAddresses GameTest::addresses(const std::string& dumpDirectory) {
+    return {.webHost = std::string(kServer),
+            .gateHost = "127.0.0.1",
+            .gatePort = kGatePort,
+            .dumpDirectory = dumpDirectory};
 }
 
 void GameTest::plugIn() {

@@ -50,6 +50,8 @@ protected:
     void runFrame(Millis elapsed) override;
 
     standin::Server server;
+    /// Where the stand-in keeps the crash dumps that it is sent.
+    std::string standinDumps() const { return machine.dataDirectory + "/standin/dumps"; }
     Launch launch;
     /// While set, the stand-in's clock stands still: it answers what it is sent, and nothing that waits on time
     /// happens, so that its hand waits for the game.
@@ -61,7 +63,7 @@ protected:
 
 private:
     void plugIn();
-    static standin::SiteAddresses addresses();
+    static standin::SiteAddresses addresses(const std::string& dumpDirectory);
 
     HeadlessDisplay m_display;
     std::optional<StandinPlug> m_plug;

@@ -1,5 +1,7 @@
 #include "support/journey/standin_plug.h"
 
+#include "base/files.h"
+
 namespace mj {
 namespace {
 
@@ -8,6 +10,13 @@ standin::SiteRequest siteRequest(const HttpRequest& request, std::string_view ho
     std::string_view url = request.url;
     url.remove_prefix(std::min(url.size(), host.size()));
     standin::SiteRequest site{.body = request.data};
+    // A posted form, as the site's front hands it on: its fields with the query's, its files apart.
+    for (const FormPart& part : request.form) {
+        if (part.file.empty())
+            site.params.emplace(part.name, part.value);
+        else
+            site.files.emplace(part.name, readFile(part.file).value_or(""));
+    }
     const std::size_t question = url.find('?');
     site.path = std::string(url.substr(0, question));
     if (question == std::string_view::npos) return site;
