@@ -1,6 +1,7 @@
 #include "model/game_types.h"
 
 #include "model/sound/sound_names.h"
+#include "platform/native/native_names.h"
 
 namespace mj {
 namespace {
@@ -11,42 +12,44 @@ constexpr RuleSetRow kRows[] = {
      .lobbyButton = "lobby/btnSCXuezhan1.png", .namePlate = "room_pin/scxzmj.png",
      .guidePlace = 6, .guideCircle = "scxzmj_circle", .guideFigure = "scxzmj_girl",
      .guideQuestion = "你喜欢血战到底吗?", .welcomeSound = Effects::Welcome_Scxzmj,
-     .dealSeconds = 6, .countsFans = true, .resultHostess = true},
+     .dealSeconds = 6, .countsFans = true, .resultHostess = true, .kongWeather = true, .winnerStops = true},
     {.type = GameType::SCXLMJ, .name = "血流成河", .artTag = "scxlmj", .listPlace = 2, .friendRoomLevel = 781,
      .lobbyButton = "lobby/btnSCXueliu1.png", .namePlate = "room_pin/scxlmj.png",
      .guidePlace = 7, .guideCircle = "scxlmj_circle", .guideFigure = "scxlmj_girl",
      .guideQuestion = "你喜欢血流成河吗?", .welcomeSound = Effects::Welcome_Scxlmj,
-     .dealSeconds = 6, .countsFans = true, .resultHostess = true},
+     .dealSeconds = 6, .countsFans = true, .resultHostess = true, .kongWeather = true, .winnerPlaysOn = true},
     {.type = GameType::GBMJ, .name = "国标麻将", .artTag = "gbmj", .listPlace = 3, .friendRoomLevel = 180,
      .lobbyButton = "lobby/btnGuobiao1.png", .namePlate = "room_pin/gbmj.png",
      .guidePlace = 1, .guideCircle = "gbmj_circle", .guideFigure = "gbmj_girl",
      .guideQuestion = "你喜欢国标麻将吗?", .welcomeSound = Effects::Welcome_Gbmj,
-     .dealSeconds = 9, .countsFans = true, .resultListsPatterns = true, .resultHostess = true},
+     .dealSeconds = 9, .countsFans = true, .resultListsPatterns = true, .resultHostess = true,
+     .jumpName = activity::kGbmj, .declaresReady = true},
     {.type = GameType::GDMJ, .name = "广东麻将", .artTag = "gdmj", .listPlace = 4, .friendRoomLevel = 280,
      .lobbyButton = "lobby/btnGuangdong1.png", .namePlate = "room_pin/gdmj.png",
      .guidePlace = 0, .guideCircle = "gdmj_circle", .guideFigure = "gdmj_girl",
      .guideQuestion = "你喜欢广东麻将吗?", .welcomeSound = Effects::Welcome_Gdmj,
-     .dealSeconds = 6, .countsFans = true, .resultHostess = true},
+     .dealSeconds = 6, .countsFans = true, .resultHostess = true, .jumpName = activity::kGdmj},
     {.type = GameType::HBMJ, .name = "河北麻将", .artTag = "hbmj", .listPlace = 5, .friendRoomLevel = 480,
      .lobbyButton = "lobby/btnHebei1.png", .namePlate = "room_pin/hbmj.png",
      .guidePlace = 3, .guideCircle = "hbmj_circle", .guideFigure = "hbmj_girl",
      .guideQuestion = "你喜欢河北麻将吗?", .welcomeSound = Effects::Welcome_Hbmj,
-     .dealSeconds = 9, .countsFans = true, .resultHostess = true},
+     .dealSeconds = 9, .countsFans = true, .resultHostess = true, .jumpName = activity::kHbmj},
     {.type = GameType::WHMJ, .name = "武汉麻将", .artTag = "whmj", .listPlace = 6, .friendRoomLevel = 580,
      .lobbyButton = "lobby/btnWuhan1.png", .namePlate = "room_pin/whmj1.png", .richKongPlate = "room_pin/whmj2.png",
      .guidePlace = 5, .guideCircle = "whmj_circle", .guideFigure = "whmj_girl",
      .guideQuestion = "你喜欢武汉麻将吗?", .welcomeSound = Effects::Welcome_Whmj,
-     .dealSeconds = 6, .countsFans = true, .resultHostess = false},
+     .dealSeconds = 6, .countsFans = true, .resultHostess = false, .jumpName = activity::kWhmj},
     {.type = GameType::SHMJ, .name = "上海麻将", .artTag = "shmj", .listPlace = 7, .friendRoomLevel = 380,
      .lobbyButton = "lobby/btnShanghai1.png", .namePlate = "room_pin/shmj.png",
      .guidePlace = 4, .guideCircle = "shmj_circle", .guideFigure = "shmj_girl",
      .guideQuestion = "你喜欢上海麻将吗?", .welcomeSound = Effects::Welcome_Shmj,
-     .dealSeconds = 9, .countsFans = false, .resultHostess = true},
+     .dealSeconds = 9, .countsFans = false, .resultHostess = true, .jumpName = activity::kShmj,
+     .tableStakes = true, .diceFromServer = true},
     {.type = GameType::CSMJ, .name = "长沙麻将", .artTag = "csmj", .listPlace = 8, .friendRoomLevel = 680,
      .lobbyButton = "lobby/btnChangsha1.png", .namePlate = "room_pin/csmj.png",
      .guidePlace = 2, .guideCircle = "csmj_circle", .guideFigure = "csmj_girl",
      .guideQuestion = "你喜欢长沙麻将吗?", .welcomeSound = Effects::Welcome_Csmj,
-     .dealSeconds = 6, .countsFans = false, .resultHostess = true},
+     .dealSeconds = 6, .countsFans = false, .resultHostess = true, .jumpName = activity::kCsmj},
 };
 // clang-format on
 

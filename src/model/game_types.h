@@ -47,6 +47,23 @@ struct RuleSetRow {
     bool resultListsPatterns = false;
     /// Whether the hostess steps into the result popup.
     bool resultHostess = false;
+    /// The name that a jump from outside the game, such as an activity's link, opens the set's level page by; empty
+    /// for a set that no jump opens.
+    std::string_view jumpName;
+    /// Whether the table's information calls its base a base score and, while a hand is on, tells the flower score,
+    /// the doubling after a drawn hand and whether the treasure is open.
+    bool tableStakes = false;
+    /// Whether the deal's dice show what the server threw, rather than a throw that points at the banker.
+    bool diceFromServer = false;
+    /// Whether a kong is paid at once as wind, for an open one, or rain, for a concealed one, with its own animation.
+    bool kongWeather = false;
+    /// What a seat that has won does while the others play on: nothing more, its hand standing as it won; or it goes
+    /// on drawing and throwing, its won tiles dark and its throws taken back from the river when claimed.
+    bool winnerStops = false;
+    bool winnerPlaysOn = false;
+    /// Whether a ready hand is declared with the discard that makes it, rather than shown by markers on the tiles
+    /// that would make it.
+    bool declaresReady = false;
 };
 
 /// The row of a type; an empty row, with no pictures, for an unknown type.

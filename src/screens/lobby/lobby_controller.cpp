@@ -8,6 +8,7 @@
 #include "app/requests/lobby_requests.h"
 #include "engine/event_dispatcher.h"
 #include "model/friend_room/series_end.h"
+#include "model/game_types.h"
 #include "model/player/base_info_data.h"
 #include "model/settings/deployment.h"
 #include "model/settings/game_setting.h"
@@ -26,13 +27,8 @@ void openConnection() {
 }
 
 std::optional<GameType> gameTypeOfJump(std::string_view name) {
-    namespace activity = mj::activity;
-    if (name == activity::kGbmj) return GameType::GBMJ;
-    if (name == activity::kGdmj) return GameType::GDMJ;
-    if (name == activity::kShmj) return GameType::SHMJ;
-    if (name == activity::kHbmj) return GameType::HBMJ;
-    if (name == activity::kWhmj) return GameType::WHMJ;
-    if (name == activity::kCsmj) return GameType::CSMJ;
+    for (const RuleSetRow& row : ruleSetRows())
+        if (!row.jumpName.empty() && row.jumpName == name) return row.type;
     return std::nullopt;
 }
 

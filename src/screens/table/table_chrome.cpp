@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/popup_doors.h"
 #include "engine/event_dispatcher.h"
+#include "model/game_types.h"
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
 #include "screens/table/room_controller.h"
@@ -43,8 +44,8 @@ void setShown(const RoomController& room, std::string_view name, bool shown) {
     if (auto* node = control(room, name)) node->setVisible(shown);
 }
 
-bool isShanghai() {
-    return G_RoomCfg->gameType.get() == GameType::SHMJ;
+bool tellsStakes() {
+    return ruleSetRow(G_RoomCfg->gameType.get()).tableStakes;
 }
 
 } // namespace
@@ -158,7 +159,7 @@ void TableChrome::buildClock() {
 void TableChrome::bindCentre() {
     RoomConfig& room = *G_RoomCfg;
     room.di.bindNow(m_stakeBind, [this](Coins di) {
-        setText(m_room, "di_text", (isShanghai() ? "底分:" : "底注:") + std::to_string(di));
+        setText(m_room, "di_text", (tellsStakes() ? "底分:" : "底注:") + std::to_string(di));
     });
     room.roomName.bindNow(m_nameBind, [this](const std::string& name) { setText(m_room, "info_text", name); });
     room.playChanged.bind(m_bounceBind, [this](bool) {
@@ -176,10 +177,10 @@ void TableChrome::bindCentre() {
         // It grows downwards from under the time, clear of the left seat's tiles.
         if (auto* view = control(m_room, "tableInfoView")) view->setPos(0, kInfoTop);
         if (auto* bg = control(m_room, "info_bg"))
-            bg->setSize(276, !playing || sichuan ? 34.f : isShanghai() ? 102.f : 68.f);
+            bg->setSize(276, !playing || sichuan ? 34.f : tellsStakes() ? 102.f : 68.f);
         setShown(m_room, "fengju_text", playing && !sichuan && config.ju.get() >= 0);
         for (std::string_view name : {"hua_fen", "huang_zhuang", "kai_bao"})
-            setShown(m_room, name, playing && isShanghai());
+            setShown(m_room, name, playing && tellsStakes());
         if (!playing) hideBanker();
     });
     room.ju.bindNow(m_juBind, [this](int ju) {
@@ -194,15 +195,15 @@ void TableChrome::bindCentre() {
     });
     room.huaFen.bindNow(m_huaFenBind, [this](int value) {
         if (value >= 0) setText(m_room, "hua_fen", fmt::format("花分:{}", value));
-        setShown(m_room, "hua_fen", value >= 0 && isShanghai() && G_RoomCfg->isPlaying.get());
+        setShown(m_room, "hua_fen", value >= 0 && tellsStakes() && G_RoomCfg->isPlaying.get());
     });
     room.huangZhuang.bindNow(m_huangBind, [this](int value) {
         if (value >= 0) setText(m_room, "huang_zhuang", value == 0 ? "荒番:无" : fmt::format("荒番:有({})", value));
-        setShown(m_room, "huang_zhuang", value >= 0 && isShanghai() && G_RoomCfg->isPlaying.get());
+        setShown(m_room, "huang_zhuang", value >= 0 && tellsStakes() && G_RoomCfg->isPlaying.get());
     });
     room.kaiBao.bindNow(m_kaiBaoBind, [this](int value) {
         if (value >= 0) setText(m_room, "kai_bao", value == 1 ? "开宝:是" : "开宝:否");
-        setShown(m_room, "kai_bao", value >= 0 && isShanghai() && G_RoomCfg->isPlaying.get());
+        setShown(m_room, "kai_bao", value >= 0 && tellsStakes() && G_RoomCfg->isPlaying.get());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "anim/vector/swf_table.h"
 #include "base/log.h"
 #include "engine/pictures.h"
+#include "model/game_types.h"
 #include "model/table/room_config.h"
 #include "screens/table/card.h"
 #include "ui/widgets/image.h"
@@ -87,9 +88,8 @@ std::string operateWordImage(OperateKind kind) {
 }
 
 bool OperateAnim::isSichuanKong() const {
-    const bool sichuan =
-        G_RoomCfg && (G_RoomCfg->gameType.get() == GameType::SCXZMJ || G_RoomCfg->gameType.get() == GameType::SCXLMJ);
-    return sichuan && (m_params.gangType == 1 || m_params.gangType == 2);
+    const bool weather = G_RoomCfg && ruleSetRow(G_RoomCfg->gameType.get()).kongWeather;
+    return weather && (m_params.gangType == 1 || m_params.gangType == 2);
 }
 
 void OperateAnim::load(const std::any& params) {

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/screen_metrics.h"
+#include "model/game_types.h"
 #include "model/table/room_config.h"
 #include "screens/table/anim/table_anims.h"
 #include "ui/widgets/images.h"
@@ -22,9 +23,9 @@ bool isFace(int value) {
 
 } // namespace
 
-DicePair chooseDice(const ShaiziParams& params, bool shanghai, Random& random) {
+DicePair chooseDice(const ShaiziParams& params, bool serverThrow, Random& random) {
     // A die from the wire that shows no face is as good as none.
-    if (shanghai && isFace(params.iSH_ShaiziNum1) && isFace(params.iSH_ShaiziNum2))
+    if (serverThrow && isFace(params.iSH_ShaiziNum1) && isFace(params.iSH_ShaiziNum2))
         return {params.iSH_ShaiziNum1, params.iSH_ShaiziNum2};
     const int target = ((params.eastSeatId.value - params.bankSeatId.value + 4) % 4 + 4) % 4 + 1;
     std::vector<DicePair> pairs;
@@ -74,8 +75,8 @@ void AniShaiziAnim::play(const std::any& params) {
     ShaiziParams given;
     if (const auto* typed = std::any_cast<ShaiziParams>(&params)) given = *typed;
     m_onComplete = given.onComplete;
-    const bool shanghai = G_RoomCfg && G_RoomCfg->gameType.get() == GameType::SHMJ;
-    m_result = chooseDice(given, shanghai, animRandom());
+    const bool thrown = G_RoomCfg && ruleSetRow(G_RoomCfg->gameType.get()).diceFromServer;
+    m_result = chooseDice(given, thrown, animRandom());
     AnimationBase::play(params);
     show();
     runEvery(m_steps, kTick, [this] { tick(); });

@@ -25,9 +25,9 @@ struct ShaiziParams {
 
 using DicePair = std::array<int, 2>;
 
-/// The server's dice in Shanghai when both are faces; otherwise a pair drawn evenly from those whose sum counts from
-/// the east seat round to the banker.
-DicePair chooseDice(const ShaiziParams& params, bool shanghai, Random& random);
+/// The server's dice, in a rule set that shows them, when both are faces; otherwise a pair drawn evenly from those
+/// whose sum counts from the east seat round to the banker.
+DicePair chooseDice(const ShaiziParams& params, bool serverThrow, Random& random);
 /// The eleven tumbling frames of one die and its resting frame, as (face, pose): no face more than twice on the way.
 std::array<std::pair<int, int>, 12> diceFrames(int result, Random& random);
 std::string diceImage(int face, int pose);

@@ -1,5 +1,6 @@
 #include "screens/table/hand/card_panel.h"
 
+#include "model/game_types.h"
 #include "model/model_host.h"
 #include "model/sound/game_sound.h"
 #include "model/table/room_config.h"
@@ -142,7 +143,7 @@ void CardPanel::sortHand() {
 }
 
 bool CardPanel::isBloodBattleWinner() const {
-    return gameType() == GameType::SCXZMJ && m_data.isHu.get();
+    return ruleSetRow(gameType()).winnerStops && m_data.isHu.get();
 }
 
 void CardPanel::freshHandCardsPos(bool sortFlag, bool isAddCard) {
@@ -150,7 +151,7 @@ void CardPanel::freshHandCardsPos(bool sortFlag, bool isAddCard) {
     if (m_seat == SEAT_1) resetHandCards();
     if (m_cardsVector.empty()) return;
     if (sortFlag && m_seat == SEAT_1) sortHand();
-    if (isAddCard && gameType() == GameType::SCXLMJ && m_data.isHu.get()) {
+    if (isAddCard && ruleSetRow(gameType()).winnerPlaysOn && m_data.isHu.get()) {
         for (Card* tile : handTiles()) tile->setDarkColor();
     } else {
         freshDingQueState();
@@ -398,7 +399,7 @@ void CardPanel::onGameOver(const Tiles& values, std::optional<Tile> winningTile)
     if (winningTile && hand::hasDrawGap(static_cast<int>(shown.size()))) {
         if (const auto at = std::find(shown.begin(), shown.end(), *winningTile); at != shown.end()) {
             shown.erase(at);
-            if (gameType() != GameType::SCXLMJ) shown.push_back(*winningTile);
+            if (!ruleSetRow(gameType()).winnerPlaysOn) shown.push_back(*winningTile);
         }
     }
     reDrawExtraHandCards(shown, true);
@@ -491,7 +492,7 @@ void CardPanel::playOutCardAnim(Card& handTile) {
 }
 
 bool CardPanel::judgeRemoveOperateCard(OpValue bits, Tile value) {
-    return m_river.takeBack(bits, value, gameType() == GameType::SCXLMJ);
+    return m_river.takeBack(bits, value, ruleSetRow(gameType()).winnerPlaysOn);
 }
 
 void CardPanel::reDrawOutCards(const Tiles& values, const std::vector<OutCardState>& states) {
@@ -644,7 +645,7 @@ void CardPanel::freshTingInfo(const TingInfos& infos) {
 void CardPanel::onSelectTing() {
     enableSelect(true);
     m_data.isSelectTing.set(true);
-    const bool markers = !m_data.isAi.get() && gameType() != GameType::GBMJ;
+    const bool markers = !m_data.isAi.get() && !ruleSetRow(gameType()).declaresReady;
     for (Card* tile : handTiles()) {
         if (tile->getTingInfo()) {
             tile->setLightColor();
@@ -685,7 +686,7 @@ void CardPanel::dealLocalOutCard(Card& tile, std::size_t index) {
     tile.setOuted(true);
     playOutCardSwitchAnim(index);
     const bool selecting = m_data.isSelectTing.get();
-    const bool ting = selecting && gameType() == GameType::GBMJ && !m_data.isTing.get() && tile.getTingInfo();
+    const bool ting = selecting && ruleSetRow(gameType()).declaresReady && !m_data.isTing.get() && tile.getTingInfo();
     if (selecting) cancelTing();
     m_data.setIsMyTurn(false);
     m_host.requestOutCard(value, ting);
