@@ -61,6 +61,10 @@ struct RuleSetRow {
     /// on drawing and throwing, its won tiles dark and its throws taken back from the river when claimed.
     bool winnerStops = false;
     bool winnerPlaysOn = false;
+    /// Whether a hand sorts its wildcards to its front.
+    bool wildcardsLead = false;
+    /// Whether a hu and a self-drawn win are called out by the winner's voice.
+    bool voicesHu = true;
     /// Whether a ready hand is declared with the discard that makes it, rather than shown by markers on the tiles
     /// that would make it.
     bool declaresReady = false;

@@ -95,11 +95,9 @@ void HandEnding::onStopRoundBd(const StopRoundBd& end) {
     record->iType = end.iType;
     record->iResult = end.iResult;
     const HandResult& result = record->iResult;
-    const bool chickenHu = m_room.gameType() == GameType::GDMJ && result.iPlayType == 0;
-    endHand(record, [&result, chickenHu](UserId user) -> std::optional<Tile> {
-        if (!chickenHu) return result.iHuCard;
-        const auto winner = result.iGD_JPH_HuInfos.find(user);
-        return winner == result.iGD_JPH_HuInfos.end() ? std::nullopt : std::optional(winner->second.iCard);
+    const RoomVariant* variant = m_room.variant();
+    endHand(record, [&result, variant](UserId user) -> std::optional<Tile> {
+        return variant ? variant->winningTileOf(result, user) : result.iHuCard;
     });
 }
 

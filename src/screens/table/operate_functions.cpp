@@ -2,6 +2,7 @@
 
 #include "engine/game_random.h"
 #include "engine/game_string.h"
+#include "model/game_types.h"
 #include "model/settings/game_setting.h"
 #include "model/sound/game_sound.h"
 #include "model/sound/voices.h"
@@ -115,7 +116,7 @@ std::optional<std::string> playOutCardSound(Tile tile, Sex sex) {
 std::optional<std::string> playOperateSound(OpValue operation, Sex sex, GameType type, std::optional<int> variant) {
     const auto call = callOf(operation);
     if (!call) return std::nullopt;
-    if (type == GameType::GDMJ && (*call == VoiceCall::Hu || *call == VoiceCall::ZiMo)) return std::nullopt;
+    if (!ruleSetRow(type).voicesHu && (*call == VoiceCall::Hu || *call == VoiceCall::ZiMo)) return std::nullopt;
     return playOne(callVoice(currentVoice(), sex, *call), variant);
 }
 

@@ -5,6 +5,7 @@
 #include "model/table/game_data.h"
 #include "protocol/game_type.h"
 #include "protocol/packets/deal.h"
+#include "protocol/packets/hand_result.h"
 #include "protocol/packets/snapshot.h"
 
 #include <functional>
@@ -46,6 +47,11 @@ public:
     virtual void afterDealCardBd(RoomController& /*room*/, const DealCardBd& /*deal*/) {}
     virtual void afterGameStartBd(RoomController& /*room*/, const GameStartBd& /*start*/) {}
     virtual void afterReconnSuccess(RoomController& /*room*/, const ReconnSuccess& /*snapshot*/) {}
+    /// The tile that a winner of a hand won on, as his tiles are laid out in its result. By default the hand's one
+    /// winning tile.
+    virtual std::optional<Tile> winningTileOf(const HandResult& result, UserId /*winner*/) const {
+        return result.iHuCard;
+    }
     /// A seated player's part of a hand's result, once the seat has closed its hand.
     virtual void afterSeatResult(RoomController& /*room*/, SeatResult& /*seat*/) {}
     /// The dice of a deal have settled, or the deal was cut short before they did.

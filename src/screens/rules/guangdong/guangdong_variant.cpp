@@ -83,6 +83,12 @@ void GuangdongVariant::beforeResult(RoomController& room, const HandRecord& reco
     if (GuideManager::hasInstance()) GuideManager::getInstance().onBuyHorseGuide();
 }
 
+std::optional<Tile> GuangdongVariant::winningTileOf(const HandResult& result, UserId winner) const {
+    if (result.iPlayType != GdmjPlayType::JPH) return result.iHuCard;
+    const auto found = result.iGD_JPH_HuInfos.find(winner);
+    return found == result.iGD_JPH_HuInfos.end() ? std::nullopt : std::optional(found->second.iCard);
+}
+
 void registerGuangdongAnims(AnimManager& anims) {
     anims.registerAnim<BuyHorseAnim>(
         AnimationTag::BuyHorseAnim,

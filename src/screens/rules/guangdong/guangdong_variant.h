@@ -24,6 +24,8 @@ public:
     void afterReconnSuccess(RoomController& room, const ReconnSuccess& snapshot) override;
     void initCommandFuncMap(RoomController& room, Owner& commands) override;
     void beforeResult(RoomController& room, const HandRecord& record, std::function<void()> open) override;
+    /// In a chicken hu each winner won on a tile of his own.
+    std::optional<Tile> winningTileOf(const HandResult& result, UserId winner) const override;
 };
 
 /// The horses of a push-down hand, when the winner bought any: the panel's parameters, without the callback.

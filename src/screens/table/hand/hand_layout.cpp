@@ -1,5 +1,6 @@
 #include "screens/table/hand/hand_layout.h"
 
+#include "model/game_types.h"
 #include "screens/table/tile_offsets.h"
 
 #include <fmt/printf.h>
@@ -149,7 +150,7 @@ void advanceRiver(LocalSeat seat, const SeatCardCoord& coord, RiverCursor& curso
 std::vector<std::size_t> sortOrder(const std::vector<SortKey>& tiles, const SortRules& rules) {
     std::vector<std::size_t> order(tiles.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    const bool wuhan = rules.gameType == GameType::WHMJ && rules.isLaiZi;
+    const bool wildcardsLead = ruleSetRow(rules.gameType).wildcardsLead && rules.isLaiZi;
     const bool lackRule = isSichuan(rules.gameType) && rules.lack != DingQueType::NONE;
     const auto before = [&](std::size_t ia, std::size_t ib) {
         const SortKey& a = tiles[ia];
@@ -157,7 +158,7 @@ std::vector<std::size_t> sortOrder(const std::vector<SortKey>& tiles, const Sort
         if (a.outed && b.outed) return a.value < b.value;
         if (a.outed != b.outed) return b.outed;
         if (a.value == b.value) return false;
-        if (wuhan) {
+        if (wildcardsLead) {
             const bool wildA = rules.isLaiZi(a.value), wildB = rules.isLaiZi(b.value);
             if (wildA && wildB) {
                 if (a.value.value() > 0x40 && b.value.value() > 0x40) return a.value < b.value;

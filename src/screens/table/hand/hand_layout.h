@@ -111,7 +111,7 @@ void advanceRiver(LocalSeat seat, const SeatCardCoord& coord, RiverCursor& curso
 
 struct SortRules {
     GameType gameType{};
-    /// Wuhan's wildcards.
+    /// The wildcards, in a rule set that has them.
     std::function<bool(Tile)> isLaiZi;
     /// Sichuan's chosen suit, when the room plays with one.
     DingQueType lack = DingQueType::NONE;

@@ -84,7 +84,9 @@ void GameViewBadges::addForGameType() {
         break;
     case GameType::SCXZMJ:
     case GameType::SCXLMJ: showDingQueViewForSC(); break;
-    default: break;
+    case GameType::GDMJ:
+    case GameType::HBMJ:
+    case GameType::CSMJ: break;
     }
 }
 
