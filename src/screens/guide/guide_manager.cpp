@@ -74,8 +74,13 @@ bool GuideManager::onFirstOutCardGuide(const GuideParams& params) {
     case GameType::GDMJ: return event(params, GameType::GDMJ, "firstOutCardGdmj", kLimit3, GuideEvent::FirstOutCard);
     case GameType::SHMJ: return event(params, GameType::SHMJ, "firstOutCardShmj", kLimit5, GuideEvent::FirstOutCard);
     case GameType::HBMJ: return event(params, GameType::HBMJ, "firstOutCardHbmj", kLimit5, GuideEvent::FirstOutCard);
-    default: return false;
+    // These have no tip for a first discard.
+    case GameType::WHMJ:
+    case GameType::CSMJ:
+    case GameType::SCXZMJ:
+    case GameType::SCXLMJ: break;
     }
+    return false;
 }
 
 bool GuideManager::onLeZiGuide(const GuideParams& params) {

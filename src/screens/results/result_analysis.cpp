@@ -224,7 +224,11 @@ std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis
             rows.push_back(std::move(row));
         }
         break;
-    default: break;
+    // These list no players.
+    case GameType::GBMJ:
+    case GameType::WHMJ:
+    case GameType::SCXZMJ:
+    case GameType::SCXLMJ: break;
     }
     return rows;
 }
