@@ -30,8 +30,8 @@ void AtomAnim::reportEnd() {
     if (onFinish) onFinish(*this);
 }
 
-AtomAnimBase::AtomAnimBase(DrawingBase* node, int slot, std::optional<Millis> delay, TweenSpec spec, bool mayShow)
-    : AtomAnim(node, delay), m_slot(slot), m_spec(std::move(spec)), m_mayShow(mayShow) {
+AtomAnimBase::AtomAnimBase(DrawingBase* node, int slot, std::optional<Millis> delay, TweenParams params, bool mayShow)
+    : AtomAnim(node, delay), m_slot(slot), m_params(std::move(params)), m_mayShow(mayShow) {
     if (node) node->setVisible(false);
 }
 
@@ -52,29 +52,29 @@ void AtomAnimBase::begin() {
     }
     m_isPlaying = true;
     m_prop.setEvent([this] {
-        if (m_spec.type == kAnimNormal) m_isPlaying = false;
+        if (m_params.type == kAnimNormal) m_isPlaying = false;
         reportEnd();
     });
     if (onStart) onStart(*this);
 }
 
 PropHandle AtomAnimBase::attach(DrawingBase& drawing) {
-    const auto& channels = m_spec.channels;
+    const auto& channels = m_params.channels;
     if (std::ranges::all_of(channels, [](const auto& samples) { return samples.empty(); })) return {};
-    const Timing timing{.duration = m_spec.duration, .type = m_spec.type};
-    if (m_spec.prop == TweenProp::ImageIndex) {
+    const Timing timing{.duration = m_params.duration, .type = m_params.type};
+    if (m_params.prop == TweenProp::ImageIndex) {
         if (auto* image = dynamic_cast<DrawingImage*>(&drawing)) image->setImageIndex(0);
         return drawing.addPropImageIndex(m_slot, 0, static_cast<int>(channels[0].front()), timing);
     }
     const auto channel = [&](std::size_t i) {
         return channels[i].empty() ? Channel() : Channel(create<AnimIndex>(drawing, channels[i], timing));
     };
-    switch (m_spec.prop) {
+    switch (m_params.prop) {
     case TweenProp::Transparency: return drawing.addAnimProp<PropTransparency>(m_slot, channel(0));
     case TweenProp::Color: return drawing.addAnimProp<PropColor>(m_slot, channel(0), channel(1), channel(2));
     case TweenProp::Translate: return drawing.addAnimProp<PropTranslate>(m_slot, channel(0), channel(1));
-    case TweenProp::Rotate: return drawing.addAnimProp<PropRotate>(m_slot, channel(0), m_spec.pivot);
-    case TweenProp::Scale: return drawing.addAnimProp<PropScale>(m_slot, channel(0), channel(1), m_spec.pivot);
+    case TweenProp::Rotate: return drawing.addAnimProp<PropRotate>(m_slot, channel(0), m_params.pivot);
+    case TweenProp::Scale: return drawing.addAnimProp<PropScale>(m_slot, channel(0), channel(1), m_params.pivot);
     case TweenProp::ImageIndex: break;
     }
     return {};
@@ -96,8 +96,9 @@ void AtomAnimBase::resume() {
     m_prop.resume();
 }
 
-AtomAnimSolid::AtomAnimSolid(DrawingBase* node, std::optional<Millis> delay, SolidSpec spec, std::optional<int> slot)
-    : AtomAnim(node, delay), m_spec(spec), m_slot(slot) {
+AtomAnimSolid::AtomAnimSolid(DrawingBase* node, std::optional<Millis> delay, SolidParams params,
+                             std::optional<int> slot)
+    : AtomAnim(node, delay), m_params(params), m_slot(slot) {
     if (node) node->setVisible(false);
 }
 
@@ -122,14 +123,14 @@ void AtomAnimSolid::teardown() {
 }
 
 void AtomAnimSolid::apply(DrawingBase& drawing) {
-    const auto& values = m_spec.values;
+    const auto& values = m_params.values;
     const auto value = [&](std::size_t i, float fallback) {
         return values[i] ? static_cast<float>(*values[i]) : fallback;
     };
     const auto channel = [&](std::size_t i, std::uint8_t fallback) {
         return values[i] ? static_cast<std::uint8_t>(std::clamp(*values[i], 0.0, 255.0)) : fallback;
     };
-    switch (m_spec.kind) {
+    switch (m_params.kind) {
     case SolidKind::Alpha: drawing.setTransparency(value(0, drawing.getTransparency())); break;
     case SolidKind::Color: {
         const Color own = drawing.getColor();
@@ -145,8 +146,10 @@ void AtomAnimSolid::apply(DrawingBase& drawing) {
         }
         break;
     case SolidKind::Pos: drawing.setPos(value(0, drawing.getPos().x), value(1, drawing.getPos().y)); break;
-    case SolidKind::Rotate: drawing.addPropRotateSolid(m_slot.value_or(0), value(0, 0), m_spec.pivot); break;
-    case SolidKind::Scale: drawing.addPropScaleSolid(m_slot.value_or(0), value(0, 1), value(1, 1), m_spec.pivot); break;
+    case SolidKind::Rotate: drawing.addPropRotateSolid(m_slot.value_or(0), value(0, 0), m_params.pivot); break;
+    case SolidKind::Scale:
+        drawing.addPropScaleSolid(m_slot.value_or(0), value(0, 1), value(1, 1), m_params.pivot);
+        break;
     case SolidKind::Translate: drawing.addPropTranslateSolid(m_slot.value_or(0), value(0, 0), value(1, 0)); break;
     }
 }

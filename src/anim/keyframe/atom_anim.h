@@ -56,7 +56,7 @@ private:
 enum class TweenProp : std::uint8_t { Transparency, Color, Translate, Rotate, Scale, ImageIndex };
 
 /// A tween as its entry describes it, already in the drawing's units.
-struct TweenSpec {
+struct TweenParams {
     TweenProp prop = TweenProp::Translate;
     /// The samples of x and y, of red, green and blue, or of the one value, stepped through over the duration. An
     /// empty one leaves its axis or channel alone. An image index runs from 0 to the first sample.
@@ -70,7 +70,7 @@ struct TweenSpec {
 /// repeats or loops reports its end after its first period and keeps running.
 class AtomAnimBase : public AtomAnim {
 public:
-    AtomAnimBase(DrawingBase* node, int slot, std::optional<Millis> delay, TweenSpec spec, bool mayShow);
+    AtomAnimBase(DrawingBase* node, int slot, std::optional<Millis> delay, TweenParams params, bool mayShow);
 
     void play() override;
     void stop() override;
@@ -84,7 +84,7 @@ private:
     PropHandle attach(DrawingBase& drawing);
 
     int m_slot;
-    TweenSpec m_spec;
+    TweenParams m_params;
     bool m_mayShow;
     PropHandle m_prop;
 };
@@ -92,7 +92,7 @@ private:
 /// What a solid sets. The last three add a fixed prop in a slot of their own, which goes with the animation.
 enum class SolidKind : std::uint8_t { Alpha, Color, Frame, Pos, Rotate, Scale, Translate };
 
-struct SolidSpec {
+struct SolidParams {
     SolidKind kind = SolidKind::Alpha;
     /// Transparency; red, green and blue from 0 to 255; the image index; x and y; the angle; or x and y factors or
     /// offsets. A missing one keeps the drawing's own.
@@ -104,7 +104,7 @@ struct SolidSpec {
 class AtomAnimSolid : public AtomAnim {
 public:
     /// `slot` for the kinds that add a prop.
-    AtomAnimSolid(DrawingBase* node, std::optional<Millis> delay, SolidSpec spec, std::optional<int> slot = {});
+    AtomAnimSolid(DrawingBase* node, std::optional<Millis> delay, SolidParams params, std::optional<int> slot = {});
 
     void play() override;
     void stop() override;
@@ -116,7 +116,7 @@ protected:
 private:
     void apply(DrawingBase& drawing);
 
-    SolidSpec m_spec;
+    SolidParams m_params;
     std::optional<int> m_slot;
 };
 

@@ -73,54 +73,54 @@ Pivot rotatePivot(const Json& entry) {
 }
 
 /// How one tweened kind reads its entry.
-using TweenReader = TweenSpec (*)(const Json& entry, const Common& common);
+using TweenReader = TweenParams (*)(const Json& entry, const Common& common);
 
-TweenSpec color(const Json& entry, const Common& common, std::array<bool, 3> channels,
-                std::array<std::string_view, 3> startFields, std::array<std::string_view, 3> endFields) {
-    TweenSpec spec{.prop = TweenProp::Color};
+TweenParams color(const Json& entry, const Common& common, std::array<bool, 3> channels,
+                  std::array<std::string_view, 3> startFields, std::array<std::string_view, 3> endFields) {
+    TweenParams params{.prop = TweenProp::Color};
     for (std::size_t i = 0; i < 3; ++i)
         if (channels[i])
-            spec.channels[i] = change(common, number(entry, startFields[i]).value_or(255) / 255,
-                                      number(entry, endFields[i]).value_or(255) / 255);
-    return spec;
+            params.channels[i] = change(common, number(entry, startFields[i]).value_or(255) / 255,
+                                        number(entry, endFields[i]).value_or(255) / 255);
+    return params;
 }
 
-TweenSpec oneChannelColor(const Json& entry, const Common& common, std::size_t channel) {
+TweenParams oneChannelColor(const Json& entry, const Common& common, std::size_t channel) {
     std::array<bool, 3> channels{};
     channels[channel] = true;
     return color(entry, common, channels, {"startValue", "startValue", "startValue"},
                  {"endValue", "endValue", "endValue"});
 }
 
-TweenSpec translate(const Json& entry, const Common& common, bool x, bool y, Number fallback) {
+TweenParams translate(const Json& entry, const Common& common, bool x, bool y, Number fallback) {
     const Vec2 ratio = axisRatio();
     const auto field = [&](std::string_view name) { return number(entry, name) ? number(entry, name) : fallback; };
-    TweenSpec spec{.prop = TweenProp::Translate};
+    TweenParams params{.prop = TweenProp::Translate};
     const bool both = x && y;
     if (x)
-        spec.channels[0] = change(common, scaled(field(both ? "startValueX" : "startValue"), ratio.x),
-                                  scaled(field(both ? "endValueX" : "endValue"), ratio.x));
+        params.channels[0] = change(common, scaled(field(both ? "startValueX" : "startValue"), ratio.x),
+                                    scaled(field(both ? "endValueX" : "endValue"), ratio.x));
     if (y)
-        spec.channels[1] = change(common, scaled(field(both ? "startValueY" : "startValue"), ratio.y),
-                                  scaled(field(both ? "endValueY" : "endValue"), ratio.y));
-    return spec;
+        params.channels[1] = change(common, scaled(field(both ? "startValueY" : "startValue"), ratio.y),
+                                    scaled(field(both ? "endValueY" : "endValue"), ratio.y));
+    return params;
 }
 
-TweenSpec scale(const Json& entry, const Common& common, bool x, bool y) {
-    TweenSpec spec{.prop = TweenProp::Scale};
+TweenParams scale(const Json& entry, const Common& common, bool x, bool y) {
+    TweenParams params{.prop = TweenProp::Scale};
     const bool both = x && y;
     if (x)
-        spec.channels[0] = change(common, number(entry, both ? "startValueX" : "startValue"),
-                                  number(entry, both ? "endValueX" : "endValue"));
+        params.channels[0] = change(common, number(entry, both ? "startValueX" : "startValue"),
+                                    number(entry, both ? "endValueX" : "endValue"));
     if (y)
-        spec.channels[1] = change(common, number(entry, both ? "startValueY" : "startValue"),
-                                  number(entry, both ? "endValueY" : "endValue"));
-    spec.pivot =
+        params.channels[1] = change(common, number(entry, both ? "startValueY" : "startValue"),
+                                    number(entry, both ? "endValueY" : "endValue"));
+    params.pivot =
         scalePivot(entry, common, x ? number(entry, "centerX") : Number(), y ? number(entry, "centerY") : Number());
-    return spec;
+    return params;
 }
 
-TweenSpec bezier(const Json& entry, const Common& common, bool x, bool y, Number fallback) {
+TweenParams bezier(const Json& entry, const Common& common, bool x, bool y, Number fallback) {
     const Vec2 ratio = axisRatio();
     const bool both = x && y;
     const auto axis = [&](std::string_view suffix, float by) -> std::vector<double> {
@@ -132,23 +132,23 @@ TweenSpec bezier(const Json& entry, const Common& common, bool x, bool y, Number
         if (!start || !end || !control) return {};
         return path(common, bezierCurve(*start, *end, *control));
     };
-    TweenSpec spec{.prop = TweenProp::Translate};
-    if (x) spec.channels[0] = axis(both ? "X" : "", ratio.x);
-    if (y) spec.channels[1] = axis(both ? "Y" : "", ratio.y);
-    return spec;
+    TweenParams params{.prop = TweenProp::Translate};
+    if (x) params.channels[0] = axis(both ? "X" : "", ratio.x);
+    if (y) params.channels[1] = axis(both ? "Y" : "", ratio.y);
+    return params;
 }
 
-TweenSpec ellipse(const Json& entry, const Common& common) {
+TweenParams ellipse(const Json& entry, const Common& common) {
     const Vec2 ratio = axisRatio();
     const double from = number(entry, "startAngle").value_or(0), to = number(entry, "endAngle").value_or(0);
     const auto field = [&](std::string_view name, float by) { return number(entry, name).value_or(0) * by; };
-    TweenSpec spec{.prop = TweenProp::Translate};
-    spec.channels[0] = path(common, ellipseXCurve(field("centerX", ratio.x), field("axisX", ratio.x), from, to));
-    spec.channels[1] = path(common, ellipseYCurve(field("centerY", ratio.y), field("axisY", ratio.y), from, to));
-    return spec;
+    TweenParams params{.prop = TweenProp::Translate};
+    params.channels[0] = path(common, ellipseXCurve(field("centerX", ratio.x), field("axisX", ratio.x), from, to));
+    params.channels[1] = path(common, ellipseYCurve(field("centerY", ratio.y), field("axisY", ratio.y), from, to));
+    return params;
 }
 
-TweenSpec jump(const Json& entry, const Common& common) {
+TweenParams jump(const Json& entry, const Common& common) {
     const Vec2 ratio = axisRatio();
     const auto axis = [&](std::string_view name, float by) -> std::vector<double> {
         const auto field = [&](std::string_view prefix) {
@@ -160,22 +160,22 @@ TweenSpec jump(const Json& entry, const Common& common) {
         if (times <= 0) times = 1, height = 0;
         return path(common, jumpCurve(field("startValue") * by, field("endValue") * by, times, height));
     };
-    TweenSpec spec{.prop = TweenProp::Translate};
-    spec.channels[0] = axis("X", ratio.x);
-    spec.channels[1] = axis("Y", ratio.y);
-    return spec;
+    TweenParams params{.prop = TweenProp::Translate};
+    params.channels[0] = axis("X", ratio.x);
+    params.channels[1] = axis("Y", ratio.y);
+    return params;
 }
 
 /// The centres and axes of the one-axis ellipses are called plainly "center" and "axis".
-TweenSpec ellipseAxis(const Json& entry, const Common& common, bool x) {
+TweenParams ellipseAxis(const Json& entry, const Common& common, bool x) {
     const Vec2 ratio = axisRatio();
     const double from = number(entry, "startAngle").value_or(0), to = number(entry, "endAngle").value_or(0);
     const float by = x ? ratio.x : ratio.y;
     const double center = number(entry, "center").value_or(0) * by, axis = number(entry, "axis").value_or(0) * by;
-    TweenSpec spec{.prop = TweenProp::Translate};
-    spec.channels[x ? 0 : 1] =
+    TweenParams params{.prop = TweenProp::Translate};
+    params.channels[x ? 0 : 1] =
         path(common, x ? ellipseXCurve(center, axis, from, to) : ellipseYCurve(center, axis, from, to));
-    return spec;
+    return params;
 }
 
 struct TweenKind {
@@ -186,7 +186,7 @@ struct TweenKind {
 // clang-format off
 const std::array<TweenKind, 20> kTweens{{
     {"AtomAnimAlpha", [](const Json& e, const Common& c) {
-        return TweenSpec{.prop = TweenProp::Transparency,
+        return TweenParams{.prop = TweenProp::Transparency,
                          .channels = {change(c, number(e, "startValue").value_or(1), number(e, "endValue").value_or(1))}};
     }},
     {"AtomAnimColor", [](const Json& e, const Common& c) {
@@ -200,7 +200,7 @@ const std::array<TweenKind, 20> kTweens{{
     {"AtomAnimTranslateX", [](const Json& e, const Common& c) { return translate(e, c, true, false, {}); }},
     {"AtomAnimTranslateY", [](const Json& e, const Common& c) { return translate(e, c, false, true, {}); }},
     {"AtomAnimRotate", [](const Json& e, const Common& c) {
-        return TweenSpec{.prop = TweenProp::Rotate,
+        return TweenParams{.prop = TweenProp::Rotate,
                          .channels = {change(c, number(e, "startValue"), number(e, "endValue"))},
                          .pivot = rotatePivot(e)};
     }},
@@ -208,7 +208,7 @@ const std::array<TweenKind, 20> kTweens{{
     {"AtomAnimScaleX", [](const Json& e, const Common& c) { return scale(e, c, true, false); }},
     {"AtomAnimScaleY", [](const Json& e, const Common& c) { return scale(e, c, false, true); }},
     {"AtomAnimFrame", [](const Json& e, const Common&) {
-        return TweenSpec{.prop = TweenProp::ImageIndex,
+        return TweenParams{.prop = TweenProp::ImageIndex,
                          .channels = {std::vector{std::max(number(e, "num").value_or(1) - 1, 0.0)}}};
     }},
     {"AtomAnimBezier", [](const Json& e, const Common& c) { return bezier(e, c, true, true, 0.0); }},
@@ -258,21 +258,21 @@ public:
         const Common timing = common(entry);
         for (const TweenKind& kind : kTweens) {
             if (kind.type != type) continue;
-            TweenSpec spec = kind.read(entry, timing);
-            spec.type = timing.type;
-            spec.duration = timing.duration;
+            TweenParams params = kind.read(entry, timing);
+            params.type = timing.type;
+            params.duration = timing.duration;
             const bool mayShow = drawing && m_root.mayShow(*drawing);
-            add(create<AtomAnimBase>(m_root, drawing, m_slot++, timing.delay, std::move(spec), mayShow), entry);
+            add(create<AtomAnimBase>(m_root, drawing, m_slot++, timing.delay, std::move(params), mayShow), entry);
             return;
         }
         for (const SolidKindRow& kind : kSolids) {
             if (kind.type != type) continue;
-            SolidSpec spec{.kind = kind.kind};
+            SolidParams params{.kind = kind.kind};
             for (std::size_t i = 0; i < kind.fields.size(); ++i)
-                if (!kind.fields[i].empty()) spec.values[i] = number(entry, kind.fields[i]);
-            spec.pivot = pivot(entry, number(entry, "centerX"), number(entry, "centerY"));
+                if (!kind.fields[i].empty()) params.values[i] = number(entry, kind.fields[i]);
+            params.pivot = pivot(entry, number(entry, "centerX"), number(entry, "centerY"));
             const std::optional<int> slot = kind.takesSlot ? std::optional(m_slot++) : std::nullopt;
-            add(create<AtomAnimSolid>(m_root, drawing, timing.delay, spec, slot), entry);
+            add(create<AtomAnimSolid>(m_root, drawing, timing.delay, params, slot), entry);
             return;
         }
         throw std::logic_error("cannot find anim type: " + type);
