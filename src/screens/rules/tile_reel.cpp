@@ -39,8 +39,7 @@ std::vector<Tile> reelPool() {
 
 bool hasFacePicture(Tile value) {
     if (!value.hasFace() || value.isFlower()) return false;
-    return !Pictures::hasInstance() ||
-           Pictures::getInstance().contains(Card::atlasPath(Card::getImageFile(kFaceFormat, 1, value)));
+    return Pictures::getInstance().contains(Card::atlasPath(Card::getImageFile(kFaceFormat, 1, value)));
 }
 
 void showFace(Card& tile, Tile value) {

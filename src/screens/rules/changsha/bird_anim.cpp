@@ -117,7 +117,7 @@ void AnimZhaNiao::finish() {
     if (auto done = std::move(m_params.completeCallBack)) done();
     if (!alive()) return;
     stop();
-    if (AnimManager::hasInstance()) AnimManager::getInstance().removeRootAnimByTag(AnimationTag::ZhaNiaoAnim, true);
+    AnimManager::getInstance().removeRootAnimByTag(AnimationTag::ZhaNiaoAnim, true);
     if (alive()) destroy();
 }
 

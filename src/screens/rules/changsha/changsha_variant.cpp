@@ -39,7 +39,6 @@ ChangshaVariant::~ChangshaVariant() {
 }
 
 void ChangshaVariant::beforeAdapterGameView() {
-    if (!GameSetting::hasInstance()) return;
     GameSetting& setting = GameSetting::getInstance();
     // Changsha speaks with the Hebei setting's voice.
     setting.soundType.set(setting.hbSoundType.get());
@@ -65,7 +64,7 @@ void ChangshaVariant::playZhaNiaoAnim(RoomController& room, const BirdCatch& bir
     // A catch without a user flies to the player; one whose user has no seat here shows no bird.
     const std::optional<LocalSeat> seat =
         bird.iZhaNiaoUid.value == 0 ? std::optional{SEAT_1} : room._converUserToSeat(bird.iZhaNiaoUid);
-    if (!seat || !AnimManager::hasInstance()) return open();
+    if (!seat) return open();
     AnimManager& anims = AnimManager::getInstance();
     anims.removeRootAnimByTag(AnimationTag::ZhaNiaoAnim, true);
     if (m_bird) m_bird->release();

@@ -42,8 +42,7 @@ std::string art(std::string_view name) {
 /// A byte from the wire that names no tile of the atlas shows the body alone.
 std::string faceFor(Tile value) {
     const bool known = value.value() != 0 &&
-                       (!Pictures::hasInstance() ||
-                        Pictures::getInstance().contains(Card::atlasPath(Card::getImageFile(kTileFace, 1, value))));
+                       Pictures::getInstance().contains(Card::atlasPath(Card::getImageFile(kTileFace, 1, value)));
     return known ? kTileFace : "";
 }
 

@@ -26,7 +26,6 @@ GuangdongVariant::GuangdongVariant() : RoomVariant(GameType::GDMJ) {
 }
 
 void GuangdongVariant::beforeAdapterGameView() {
-    if (!GameSetting::hasInstance()) return;
     GameSetting& setting = GameSetting::getInstance();
     setting.soundType.set(setting.gdSoundType.get());
 }
@@ -80,7 +79,7 @@ void GuangdongVariant::beforeResult(RoomController& room, const HandRecord& reco
     auto& anim = room.add<BuyHorseAnim>();
     anim.setLevel(kHorseLevel);
     anim.play(*params);
-    if (GuideManager::hasInstance()) GuideManager::getInstance().onBuyHorseGuide();
+    GuideManager::getInstance().onBuyHorseGuide();
 }
 
 std::optional<Tile> GuangdongVariant::winningTileOf(const HandResult& result, UserId winner) const {

@@ -19,7 +19,6 @@ GuobiaoVariant::GuobiaoVariant() : RoomVariant(GameType::GBMJ) {
 }
 
 void GuobiaoVariant::beforeAdapterGameView() {
-    if (!GameSetting::hasInstance()) return;
     GameSetting& setting = GameSetting::getInstance();
     setting.soundType.set(setting.gbSoundType.get());
 }

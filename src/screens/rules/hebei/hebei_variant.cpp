@@ -22,7 +22,6 @@ HebeiVariant::HebeiVariant() : RoomVariant(GameType::HBMJ) {
 }
 
 void HebeiVariant::beforeAdapterGameView() {
-    if (!GameSetting::hasInstance()) return;
     GameSetting& setting = GameSetting::getInstance();
     setting.soundType.set(setting.hbSoundType.get());
 }
@@ -48,7 +47,7 @@ void HebeiVariant::beforeResult(RoomController& /*room*/, const HandRecord& reco
     const SeatResult* mine = record.mine();
     const bool won = mine && mine->result.iTurnMoney >= 0;
     const auto tip = [] {
-        if (GuideManager::hasInstance()) GuideManager::getInstance().onJieSuanGuide();
+        GuideManager::getInstance().onJieSuanGuide();
     };
     if (won) tip();
     open();

@@ -24,7 +24,6 @@ ShanghaiVariant::ShanghaiVariant() : RoomVariant(GameType::SHMJ) {
 }
 
 void ShanghaiVariant::beforeAdapterGameView() {
-    if (!GameSetting::hasInstance()) return;
     GameSetting& setting = GameSetting::getInstance();
     setting.soundType.set(setting.shSoundType.get());
 }
@@ -52,17 +51,17 @@ void ShanghaiVariant::afterReconnSuccess(RoomController& room, const ReconnSucce
 void ShanghaiVariant::afterDice(RoomController& room) {
     if (G_RoomCfg->kaiBao.get() != 1) return;
     const auto tip = [] {
-        if (GuideManager::hasInstance()) GuideManager::getInstance().onKaiBaoGuide();
+        GuideManager::getInstance().onKaiBaoGuide();
     };
     const Size screen = room.getSize();
     const OperateParams banner{.opValue = kOpeKaiBao, .pos = {screen.width / 2, screen.height / 2}, .onComplete = tip};
-    if (!AnimManager::hasInstance() || !AnimManager::getInstance().play(AnimationTag::Operate, banner)) tip();
+    if (!AnimManager::getInstance().play(AnimationTag::Operate, banner)) tip();
 }
 
 void ShanghaiVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
     listen<SH_ChengBaoBd>(commands, [](const SH_ChengBaoBd& notice) {
-        if (AlarmTip::hasInstance()) AlarmTip::play(notice.iMsg);
-        if (GuideManager::hasInstance()) GuideManager::getInstance().onChengBaoGuide();
+        AlarmTip::play(notice.iMsg);
+        GuideManager::getInstance().onChengBaoGuide();
     });
     room.handEnding().endHandsOn(commands, Command::SH_StopRoundBd);
 }

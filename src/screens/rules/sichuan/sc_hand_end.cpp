@@ -95,7 +95,7 @@ void ScHandEnd::playChecks(std::function<void()> then) {
     const auto all = checks();
     m_flowerPigs.clear();
     m_bigCalls.clear();
-    if (all.empty() || !AnimManager::hasInstance()) return then();
+    if (all.empty()) return then();
 
     m_room.isChaAnimPlaying = true;
     m_playing = static_cast<int>(all.size());

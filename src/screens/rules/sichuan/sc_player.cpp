@@ -211,7 +211,6 @@ void ScPlayer::onGfxyBd(Coins amount) {
 }
 
 void ScPlayer::playGfxyAnim(GangType type) {
-    if (!AnimManager::hasInstance()) return;
     const SeatRoomCoord coord = RoomCoord::of(seat());
     AnimationBase* banner = AnimManager::getInstance().play(
         AnimationTag::Operate, OperateParams{.pos = type == GangType::Wind ? coord.guaFengAnimPos : coord.xiaYuAnimPos,

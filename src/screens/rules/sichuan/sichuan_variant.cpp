@@ -28,7 +28,6 @@ ScPlayer* SichuanVariant::seatOf(RoomController& room, UserId user) {
 }
 
 void SichuanVariant::beforeAdapterGameView() {
-    if (!GameSetting::hasInstance()) return;
     GameSetting& setting = GameSetting::getInstance();
     setting.soundType.set(setting.scSoundType.get());
 }

@@ -7,7 +7,7 @@ namespace mj {
 namespace {
 
 GuideManager* guide() {
-    return GuideManager::hasInstance() ? &GuideManager::getInstance() : nullptr;
+    return &GuideManager::getInstance();
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace mj {
 namespace {
 
 GuideManager* guide() {
-    return GuideManager::hasInstance() ? &GuideManager::getInstance() : nullptr;
+    return &GuideManager::getInstance();
 }
 
 OpValue kongOf(Tile tile) {

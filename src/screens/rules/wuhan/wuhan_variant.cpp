@@ -28,7 +28,6 @@ WuhanVariant::WuhanVariant() : RoomVariant(GameType::WHMJ) {
 }
 
 void WuhanVariant::beforeAdapterGameView() {
-    if (!GameSetting::hasInstance()) return;
     GameSetting& setting = GameSetting::getInstance();
     setting.soundType.set(setting.whSoundType.get());
 }
@@ -38,7 +37,7 @@ void WuhanVariant::beforeDealCardBd(RoomController& /*room*/, const DealCardBd& 
 }
 
 void WuhanVariant::afterDealCardBd(RoomController& room, const DealCardBd& deal) {
-    if (GuideManager::hasInstance()) GuideManager::getInstance().onKaiJuGuide();
+    GuideManager::getInstance().onKaiJuGuide();
     G_RoomCfg->bankSeat.set(deal.iBankSeatId);
     if (deal.iCurQuan) G_RoomCfg->curQuan.set(*deal.iCurQuan);
     G_RoomCfg->laiZi.set(deal.iLaiZi);
