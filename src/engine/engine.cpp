@@ -17,6 +17,7 @@ namespace {
 
 template <class E>
 void announce(E event) {
+    // An engine made without devices has no services: only drawings and timers.
     if (Services::hasInstance()) dispatch(event);
 }
 
@@ -44,7 +45,7 @@ Engine::~Engine() {
 
 void Engine::runFrame(FineMillis elapsed) {
     for (const Input& event : m_display.takeInput()) route(event);
-    if (Services::hasInstance()) Services::getInstance().poll();
+    if (Services::hasInstance()) Services::getInstance().poll(); // as in `announce`
     const auto started = std::chrono::steady_clock::now();
     Scheduler::getInstance().advance(elapsed);
     m_frameTimes = {.timers = std::chrono::steady_clock::now() - started};

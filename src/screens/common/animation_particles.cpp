@@ -32,7 +32,6 @@ void show(ParticleNode& emitter) {
 
 void dropCoin() {
     coinRain().destroy();
-    if (!ParticleSystem::hasInstance()) return;
     ParticleNode* rain =
         ParticleSystem::getInstance().create(ParticleAtlas{"coin_pin"}, particleKind<ParticleMoney>(), 0, 0, false,
                                              kParticleTypeBlast, 50 + 20 * GameRandom->real(),
@@ -50,7 +49,6 @@ void dropCoin() {
 
 void dropSnow() {
     AnimationParticles::stopDropSnow();
-    if (!ParticleSystem::hasInstance()) return;
     const std::array<const char*, 2> flakes{"animation/snow/snow_1.png", "animation/snow/snow_2.png"};
     for (std::size_t i = 0; i < flakes.size(); ++i) {
         ParticleNode* snow = ParticleSystem::getInstance().create(

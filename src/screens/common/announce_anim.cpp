@@ -48,13 +48,12 @@ void AnnounceAnim::build() {
     mBgImage = view.find<Image>("announceBg");
     m_icon = mBgImage->find<Image>("Image1");
     getQueue().arrived.connect(m_bound, [this] { startAnim(); });
-    if (ShieldData::hasInstance())
-        ShieldData::getInstance().exchangeFlag.bind(m_bound, [this](bool shielded) { setVisible(!shielded); });
+    ShieldData::getInstance().exchangeFlag.bind(m_bound, [this](bool shielded) { setVisible(!shielded); });
 }
 
 void AnnounceAnim::play(AnnounceScene kind, std::optional<Vec2> position, std::optional<float> width) {
     if (!m_announceView) build();
-    setVisible(!ShieldData::hasInstance() || !ShieldData::getInstance().exchangeFlag.get());
+    setVisible(!ShieldData::getInstance().exchangeFlag.get());
     mBgImage->setEventTouch([this](const Touch& touch) { onBarTap(touch); });
     if (!m_info || m_info->type != WorldChatType::RedPacket)
         m_icon->setEventTouch([this](const Touch& touch) { onBarTap(touch); });
@@ -135,7 +134,7 @@ void AnnounceAnim::startPlay(WorldChatMessage record) {
     layOut();
     setClip();
     playAnnounceAnim();
-    if (WorldChatHistory::hasInstance()) WorldChatHistory::getInstance().add(*m_info);
+    WorldChatHistory::getInstance().add(*m_info);
 }
 
 void AnnounceAnim::showIcon(bool redPacket) {
@@ -206,8 +205,7 @@ void AnnounceAnim::playAnnounceAnim() {
 }
 
 void AnnounceAnim::onBarTap(const Touch& touch) {
-    if (isTap(touch) && WindowManager::hasInstance())
-        WindowManager::getInstance().open<WorldChatDoor>({}, WindowStyle::NORMAL);
+    if (isTap(touch)) WindowManager::getInstance().open<WorldChatDoor>({}, WindowStyle::NORMAL);
 }
 
 void AnnounceAnim::onRedPacketTap(const Touch& touch) {

@@ -64,7 +64,7 @@ void BaseState::gobackLastState() {
 
 void BaseState::onBack() {
     if (dispatch(BackKey::AtAnimation{})) return;
-    if (GameLoading::hasInstance() && GameLoading::getInstance().isPlaying()) return GameLoading::getInstance().stop();
+    if (GameLoading::getInstance().isPlaying()) return GameLoading::getInstance().stop();
     if (dispatch(BackKey::AtRoomEntry{})) return;
     popState();
 }

@@ -95,7 +95,7 @@ void TextEditor::initView() {
 }
 
 void TextEditor::teardown() {
-    if (Keyboard::hasInstance()) Keyboard::getInstance().stopTyping(*this);
+    Keyboard::getInstance().stopTyping(*this);
 }
 
 void TextEditor::confirm() {

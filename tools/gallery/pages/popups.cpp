@@ -1,5 +1,7 @@
 // Every registered popup, opened with its sample data over a plain backdrop.
+#include "anim/particle/particle_system.h"
 #include "main/registries.h"
+#include "screens/common/animation_particles.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
@@ -12,6 +14,7 @@ namespace {
 const GalleryPage popups("popups", [](Studio& studio) {
     Globals services;
     createUiServices(services);
+    services.create<ParticleSystem>();
     registerWindows(WindowConfigMap::getInstance());
     addBackdrop();
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
@@ -20,6 +23,8 @@ const GalleryPage popups("popups", [](Studio& studio) {
             studio.filmstrip(6, 50ms, "opening");
         else
             studio.advance(400ms);
+        // A won hand's result rains coins, which the animations page shows; here each popup stands alone.
+        if (ParticleNode* rain = AnimationParticles::coinEmitter()) rain->destroy();
         studio.shoot(windowTagName(tag));
         WindowManager::getInstance().closeWindowByTag(tag);
         studio.advance(400ms);

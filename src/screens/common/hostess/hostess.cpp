@@ -107,7 +107,7 @@ void GrilEnterAnim::idleCycle() {
     if (!m_table.flight) return;
     if (animbufferly) animbufferly->release();
     DrawingBase* body = part(m_table.body);
-    if (!body || !AtomAnimManager::hasInstance()) return;
+    if (!body) return;
     const HostessFlight& flight = *m_table.flight;
     animbufferly = AtomAnimManager::getInstance().playAnim(
         flight.table,
