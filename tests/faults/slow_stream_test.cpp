@@ -2,6 +2,8 @@
 // then comes all at once. The hand must end with the stand-in's table on the screen.
 #include "faults/fault_journey.h"
 
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
 #include "net/socket_mgr.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
@@ -75,9 +77,17 @@ protected:
                 ASSERT_TRUE(advanceUntil([this] { return handRuns(); }, 10s));
                 note(fmt::format("hand of rules {}", static_cast<int>(type)));
                 m_trouble = trouble;
-                // A blood-flow winner's record comes while the others play on.
-                const bool ended =
-                    advanceUntil([this] { return !handRuns() && room() && room()->handEnding().lastRecord(); }, 1200s);
+                m_endedAway = false;
+                // A blood-flow winner's record comes while the others play on. A hand that ended while the game had
+                // given its link up, as a stall past the heartbeat's wait makes it do, leaves the game no record: it
+                // comes back to a table that waits for the next hand.
+                const bool ended = advanceUntil(
+                    [this] {
+                        return !handRuns() && room() &&
+                               (room()->handEnding().lastRecord() ||
+                                (m_endedAway && GameSocketMgr->isSocketOpen() && !G_RoomCfg->isPlaying.get()));
+                    },
+                    1200s);
                 m_trouble = nullptr;
                 ASSERT_TRUE(ended) << "the hand does not end: " << whereIsThePlayer()
                                    << (handRuns() ? ", the stand-in plays on" : ", the stand-in's hand is over");
@@ -85,9 +95,13 @@ protected:
                 ++hands;
                 // What is left of the hand's end arrives at its usual pace.
                 advance(3s);
-                ASSERT_TRUE(findTable() && findTable()->hand());
-                for (const std::string& difference : tableDifferences(*room(), findTable()->hand()->state()))
-                    ADD_FAILURE() << difference;
+                // A player away at the end has lost the seat that was kept for him.
+                if (findTable() && findTable()->hand()) {
+                    for (const std::string& difference : tableDifferences(*room(), findTable()->hand()->state()))
+                        ADD_FAILURE() << difference;
+                } else {
+                    ASSERT_TRUE(m_endedAway) << "the player has lost his seat";
+                }
                 reachLobby();
                 if (HasFatalFailure()) return;
             }
@@ -105,10 +119,23 @@ protected:
 private:
     void runFrame(Millis elapsed) override {
         if (m_trouble) m_trouble();
+        const bool ran = m_trouble && handRuns();
+        const bool away = ran && !seatConnected();
         FaultJourney::runFrame(elapsed);
+        if (ran && !handRuns() && (away || !seatConnected())) {
+            m_endedAway = true;
+            note("the hand ended while the game was away");
+        }
+    }
+
+    /// Whether the stand-in's table has a link to the player.
+    bool seatConnected() {
+        standin::Table* table = findTable();
+        return table && MyUserData && table->seats()[table->seatOf(MyUserData->id.get())].connection;
     }
 
     std::function<void()> m_trouble;
+    bool m_endedAway = false;
     Millis m_sinceStall{};
 };
 
