@@ -320,6 +320,17 @@ TEST_F(HandPanel, MeldsTakeTheirTilesAndAPungBecomesAnAddedKong) {
     EXPECT_THAT(host.operations, ElementsAre(kOpePeng, kOpeBuGang));
 }
 
+TEST_F(HandPanel, AnAddedKongThatASnapshotBroughtBackIsAPungAgainWhenRobbed) {
+    // A snapshot lists an added kong among the kongs on a discard, as one of them.
+    CardPanel& right = panel(SEAT_2);
+    right.reDrawExtraCards(
+        {{.card = parseTile("8p"), .opValue = kOpePengGang}, {.card = parseTile("3m"), .opValue = kOpePeng}});
+    right.switchBuGangToPeng(parseTile("8p"));
+    ASSERT_EQ(right.meldGroups()[0].cards.size(), 3u);
+    EXPECT_EQ(right.getExtraCards()[0].operateValue, kOpePeng);
+    EXPECT_EQ(right.getExtraCards()[0].cards, parseTiles("888p"));
+}
+
 TEST_F(HandPanel, AnotherSeatsConcealedKongLiesFaceDownUntilTheHandEnds) {
     CardPanel& right = panel(SEAT_2);
     right.reDrawHandCards(Tiles(13, kHiddenTile));

@@ -375,9 +375,9 @@ void CardPanel::switchPengToBuGang(Tile value) {
 void CardPanel::switchBuGangToPeng(Tile value) {
     m_melds.removeAddedKong(value);
     for (MeldRecord& record : m_extraCards)
-        if ((record.operateValue & kOpeBuGang) && record.cards.size() == 4 && record.cards[0] == value) {
+        if ((record.operateValue & hand::kRobbableKongs) && record.cards.size() == 4 && record.cards[0] == value) {
             record.cards.pop_back();
-            record.operateValue = (record.operateValue & ~kOpeBuGang) | kOpePeng;
+            record.operateValue = (record.operateValue & ~hand::kRobbableKongs) | kOpePeng;
             break;
         }
 }

@@ -30,6 +30,10 @@ constexpr bool hasDrawGap(int count) {
 
 // Melds
 
+/// The kongs that a win by robbing may take the fourth tile of: an added one, and one that a snapshot brought back,
+/// which tells an added kong from one on a discard no more.
+inline constexpr OpValue kRobbableKongs = kOpeBuGang | kOpePengGang;
+
 /// The place of tile `k` (1 to 4) of meld group `group` in the seat's row; a kong's fourth lies on the middle one.
 constexpr int meldPlace(int group, int k) {
     return (group - 1) * 3 + (k <= 3 ? k : 2);

@@ -89,11 +89,11 @@ bool MeldRow::addKong(Tile value) {
 
 bool MeldRow::removeAddedKong(Tile value) {
     for (Group& group : m_groups)
-        if ((group.operateValue & kOpeBuGang) && group.cards.size() == 4 && group.cards[0] &&
+        if ((group.operateValue & hand::kRobbableKongs) && group.cards.size() == 4 && group.cards[0] &&
             group.cards[0]->getValue() == value) {
             if (group.cards[3]) group.cards[3]->destroy();
             group.cards.pop_back();
-            group.operateValue = (group.operateValue & ~kOpeBuGang) | kOpePeng;
+            group.operateValue = (group.operateValue & ~hand::kRobbableKongs) | kOpePeng;
             return true;
         }
     return false;
