@@ -61,6 +61,10 @@ struct RuleSetRow {
     /// on drawing and throwing, its won tiles dark and its throws taken back from the river when claimed.
     bool winnerStops = false;
     bool winnerPlaysOn = false;
+    /// Whether the table's information tells the round of winds while a hand is on.
+    bool windRounds = true;
+    /// Whether the table warns, over the last four tiles of the wall, that a hu offered must be taken.
+    bool mustHuAtWallEnd = false;
     /// Whether a hand sorts its wildcards to its front.
     bool wildcardsLead = false;
     /// Whether a hu and a self-drawn win are called out by the winner's voice.

@@ -135,8 +135,8 @@ void RoomController::onEnsureGameType(const Bundle& entry) {
     room.gameType.set(config->iGameType);
     room.playType.set(config->iPlayType);
     room.remainNum.set(-1);
-    // A Sichuan wind kong's animation has a large page of its own.
-    if (isSichuan(config->iGameType) && Pictures::hasInstance())
+    // The wind kong's animation has a large page of its own.
+    if (ruleSetRow(config->iGameType).kongWeather && Pictures::hasInstance())
         Pictures::getInstance().readAheadUnread("gf_anim_swf_pin/");
     bindMethodByGameType(config->iGameType);
     coverSocketTool(config->iGameType);

@@ -173,19 +173,19 @@ void TableChrome::bindCentre() {
     });
     room.isPlaying.bindNow(m_playingBind, [this](bool playing) {
         const RoomConfig& config = *G_RoomCfg;
-        const bool sichuan = isSichuan(config.gameType.get());
+        const bool rounds = ruleSetRow(config.gameType.get()).windRounds;
         // It grows downwards from under the time, clear of the left seat's tiles.
         if (auto* view = control(m_room, "tableInfoView")) view->setPos(0, kInfoTop);
         if (auto* bg = control(m_room, "info_bg"))
-            bg->setSize(276, !playing || sichuan ? 34.f : tellsStakes() ? 102.f : 68.f);
-        setShown(m_room, "fengju_text", playing && !sichuan && config.ju.get() >= 0);
+            bg->setSize(276, !playing || !rounds ? 34.f : tellsStakes() ? 102.f : 68.f);
+        setShown(m_room, "fengju_text", playing && rounds && config.ju.get() >= 0);
         for (std::string_view name : {"hua_fen", "huang_zhuang", "kai_bao"})
             setShown(m_room, name, playing && tellsStakes());
         if (!playing) hideBanker();
     });
     room.ju.bindNow(m_juBind, [this](int ju) {
         const RoomConfig& config = *G_RoomCfg;
-        const bool shown = ju >= 0 && !isSichuan(config.gameType.get()) && config.isPlaying.get();
+        const bool shown = ju >= 0 && ruleSetRow(config.gameType.get()).windRounds && config.isPlaying.get();
         setShown(m_room, "fengju_text", shown);
         if (shown) setText(m_room, "fengju_text", config.getFengju());
     });

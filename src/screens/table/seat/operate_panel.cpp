@@ -1,5 +1,6 @@
 #include "screens/table/seat/operate_panel.h"
 
+#include "model/game_types.h"
 #include "model/table/room_config.h"
 #include "screens/guide/guide_manager.h"
 #include "screens/table/card.h"
@@ -110,7 +111,7 @@ void OperatePanel::showOperationBtns(const OperateData& bundle, Tile tile, OpVal
     row.setVisible(true);
 
     const RoomConfig* room = G_RoomCfg ? &*G_RoomCfg : nullptr;
-    if (bundle.hu && room && isSichuan(room->gameType.get()) && room->remainNum.get() <= 4)
+    if (bundle.hu && room && ruleSetRow(room->gameType.get()).mustHuAtWallEnd && room->remainNum.get() <= 4)
         AlarmNotice::play("最后四张，能胡必须胡哦");
 
     const struct {

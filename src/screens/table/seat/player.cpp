@@ -7,6 +7,7 @@
 #include "base/json.h"
 #include "engine/event_dispatcher.h"
 #include "model/constants.h"
+#include "model/game_types.h"
 #include "model/player/user_data.h"
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
@@ -379,8 +380,9 @@ void Player::guideOnDiscard(bool ai) {
 void Player::onOperateCard(Tile tile, const OpInfo& info) {
     const Tiles meld = m_cardPanel->onOperateCard(tile, info.iOpValue);
     playOperateSound(info.iOpValue);
-    const bool sichuanKong = isSichuan(G_RoomCfg->gameType.get()) && (info.iOpValue & kOpeAnyGang);
-    if (!sichuanKong) playOperateAnim(info.iOpValue, tile, meld);
+    // A kong paid as wind or rain has its own animation.
+    const bool weather = ruleSetRow(G_RoomCfg->gameType.get()).kongWeather && (info.iOpValue & kOpeAnyGang);
+    if (!weather) playOperateAnim(info.iOpValue, tile, meld);
     const OpPriority priority = priorityOf(info.iOpValue);
     getGameData().setIsMyTurn(priority == kPriorityChi || priority == kPriorityPeng);
     m_cardPanel->enableSelect(true);
