@@ -292,6 +292,36 @@ TEST_F(Windows, ReleasingOrChangingScreenRemovesPopupsFromAnyState) {
     EXPECT_EQ(shade().getLevel(), 9);
 }
 
+/// A model that a popup reads as it is set up, and the popup.
+std::vector<std::string> shelf;
+
+class ShelfPopu : public Popup<ShelfPopu, Note> {
+public:
+    static constexpr WindowTag kTag = WindowTag::MessagePopu;
+    using Popup::Popup;
+    std::vector<std::string> shown;
+
+protected:
+    void fill(const Note& note) override {
+        shown = shelf;
+        shown.push_back(note.text);
+    }
+};
+
+TEST_F(Windows, ASampleStagesWhatThePopupShowsBeforeItOpens) {
+    shelf.clear();
+    WindowConfigMap::getInstance().add<ShelfPopu>(
+        {.layout = "messageBox", .zOrder = 30}, [] { return Note{"sample"}; },
+        [] {
+            shelf = {"first", "second"};
+        });
+    auto* popup = dynamic_cast<ShelfPopu*>(windows().openSample(ShelfPopu::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_THAT(popup->shown, ElementsAre("first", "second", "sample"));
+    // A row without a stage or a sample opens on its data's default.
+    EXPECT_THAT(dynamic_cast<NotePopu&>(*windows().openSample(kLower)).heard, ElementsAre("init "));
+}
+
 TEST_F(Windows, EveryLivePopupWithAHandlerHearsTheReply) {
     NotePopu& first = open(kLower);
     NotePopu& second = open(kKept);

@@ -61,10 +61,6 @@ public:
     /// Removes the popup at once from any state; `ClosePopu` is still sent.
     void releaseWindow();
 
-    /// The window manager's calls with the data it was opened with: once after creation, and when the popup of its
-    /// tag is opened again. The data is empty when the caller gave none. `Popup` turns them into `fill` and `refill`.
-    virtual void initWindow(const std::any& /*data*/) {}
-    virtual void updateWindow(const std::any& /*data*/) {}
     /// Runs once the window manager has let the popup go, unless the whole game is ending. The popup may open its own
     /// tag again from here.
     virtual void onUnlisted() {}
@@ -93,7 +89,13 @@ protected:
     virtual void onHidenEnd(bool isOtherDismiss);
 
 private:
+    friend class WindowManager;
     enum class Phase : std::uint8_t { Hidden, Showing, Shown, Hiding };
+
+    /// The window manager's calls with the data it was opened with: once after creation, and when the popup of its
+    /// tag is opened again. The data is empty when the caller gave none. `Popup` turns them into `fill` and `refill`.
+    virtual void initWindow(const std::any& data) = 0;
+    virtual void updateWindow(const std::any& data) = 0;
 
     void onPHPRequestsCallBack(const WebReply& reply);
 

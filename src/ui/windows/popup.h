@@ -56,13 +56,6 @@ public:
             if (auto* close = this->template tryFind<Button>(name)) close->setOnClick([this] { this->dismiss(); });
     }
 
-    void initWindow(const std::any& data) override {
-        given(data, [this](const Data& typed) { fill(typed); });
-    }
-    void updateWindow(const std::any& data) override {
-        given(data, [this](const Data& typed) { refill(typed); });
-    }
-
 protected:
     /// Sets the popup up, once, before it first shows.
     virtual void fill(const Data& data) = 0;
@@ -70,6 +63,13 @@ protected:
     virtual void refill(const Data& /*data*/) {}
 
 private:
+    void initWindow(const std::any& data) override {
+        given(data, [this](const Data& typed) { fill(typed); });
+    }
+    void updateWindow(const std::any& data) override {
+        given(data, [this](const Data& typed) { refill(typed); });
+    }
+
     template <class Run>
     void given(const std::any& data, const Run& run) {
         if (!data.has_value()) return run(Data{});

@@ -13,8 +13,10 @@
 #include "screens/lobby/lobby_coin_node.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/card.h"
+#include "screens/table/seat/seat_head.h"
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_ready_view.h"
+#include "support/probe_window.h"
 #include "support/ui_scene_test.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
@@ -32,7 +34,12 @@ protected:
         globals.create(MyBaseInfoData);
         globals.create(G_RoomCfg);
         G_RoomCfg->gameType.set(GameType::GBMJ);
-        for (std::size_t i = 0; i < users.size(); ++i) users[i].nick.set("座位" + std::to_string(i + 1));
+        for (std::size_t i = 0; i < users.size(); ++i) {
+            // Shared, as the room's seat models hold them.
+            users[i] = std::make_shared<UserData>();
+            games[i] = std::make_shared<GameData>();
+            users[i]->nick.set("座位" + std::to_string(i + 1));
+        }
     }
     ~SeatViews() override {
         // The views bind to the records, which go first.
@@ -46,23 +53,23 @@ protected:
             // A seat covers the screen from its origin, as at the table.
             holder = root().add<Node>();
             holder->setFillParent(true, true);
-            panels[seat.index()] = holder->add<UserPanel>(seat, users[seat.index()], games[seat.index()]);
+            panels[seat.index()] = holder->add<UserPanel>(seat, user(seat), game(seat));
         }
         return *panels[seat.index()];
     }
     UserGameView& playing(LocalSeat seat) {
         UserPanel& seated = panel(seat);
-        games[seat.index()].isExist.set(true);
+        game(seat).isExist.set(true);
         seated.onEnterRoom();
-        games[seat.index()].isPlaying.set(true);
+        game(seat).isPlaying.set(true);
         seated.onGameReadyStart(false);
         return *seated.gameView();
     }
-    UserData& user(LocalSeat seat) { return users[seat.index()]; }
-    GameData& game(LocalSeat seat) { return games[seat.index()]; }
+    UserData& user(LocalSeat seat) { return *users[seat.index()]; }
+    GameData& game(LocalSeat seat) { return *games[seat.index()]; }
 
-    std::array<UserData, 4> users;
-    std::array<GameData, 4> games;
+    std::array<std::shared_ptr<UserData>, 4> users;
+    std::array<std::shared_ptr<GameData>, 4> games;
     std::array<Handle<Node>, 4> seats;
     std::array<Handle<UserPanel>, 4> panels;
 };
@@ -146,6 +153,21 @@ TEST_F(SeatViews, EveryMarkIsPlacedFromTheSeatsHead) {
     UserGameView& right = *panel(SEAT_2).gameView();
     right.headButton()->setPos(1000, 100);
     EXPECT_EQ(right.getZhuangPos(), Vec2(1237, 196));
+}
+
+TEST_F(SeatViews, TheHeadOpensThePlayerCardOnTheSeatsOwnRecordsWhichOutliveTheSeat) {
+    ProbeWindow::add<UserInfoDoor>();
+    ProbeWindow::opened.clear();
+    tap(*playing(SEAT_2).headButton());
+    ASSERT_TRUE(ProbeWindow::opened.contains(WindowTag::UserInfoPopu));
+    const auto card = std::any_cast<PlayerCardData>(ProbeWindow::opened.at(WindowTag::UserInfoPopu));
+    EXPECT_EQ(card.userData.get(), &user(SEAT_2));
+    EXPECT_EQ(card.gameData.get(), &game(SEAT_2));
+    users[SEAT_2.index()].reset();
+    games[SEAT_2.index()].reset();
+    seats[SEAT_2.index()]->destroy();
+    EXPECT_EQ(card.userData->nick.get(), "座位2");
+    EXPECT_FALSE(card.gameData->isReady.get());
 }
 
 TEST_F(SeatViews, AnotherSeatsCoinBoxFitsItsAmountAndAFriendRoomShowsTheScore) {
