@@ -240,7 +240,7 @@ protected:
 };
 
 TEST_F(Windows, ADoorWithoutARowOpensNothingAndOnlyAPopupYetToComeIsNoFault) {
-    // A popup that a later issue brings: no row yet, and quietly nothing.
+    // A popup that is not built yet: no row, and quietly nothing.
     EXPECT_EQ((windows().open<Door<WindowTag::MailDetailPopu, Note>>({"a"})), nullptr);
     expectError("the popup MessagePopu has no row in the window table");
     EXPECT_EQ(windows().open<StrayPopu>({"a"}), nullptr);

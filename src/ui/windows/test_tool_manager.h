@@ -6,7 +6,7 @@
 
 namespace mj {
 
-/// The test tools, which a later issue brings.
+/// The test tools, whose popup is not built yet.
 using TestToolDoor = Door<WindowTag::TestToolPopu>;
 
 /// Put on the screen root at level 199, with its button in the middle.

@@ -3,7 +3,7 @@
 //
 // What opening does without a row in the window table:
 // - `open<SomePopu>`, by a popup class: its folder forgot to register it. An error is logged, which fails a test.
-// - `open<SomeDoor>`, by a declared door: a popup that a later issue brings is simply not registered yet, and opening
+// - `open<SomeDoor>`, by a declared door: a popup that is not built yet is simply not registered, and opening
 //   its tag does nothing. A warning is logged.
 // - `showWindow(tag, data)`, untyped: an error is logged. Only code that holds a tag as data opens this way: the walks
 //   over the window table (`openSample`) and tests.
