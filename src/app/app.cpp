@@ -38,14 +38,11 @@ namespace mj {
 Global<App> app;
 
 App::App() {
-    if (!EventDispatcher::hasInstance()) return;
     listen<ClosePopu>(*this, [this](const ClosePopu& closed) { popups.onClosePopu(closed); });
-    if (GameLoading::hasInstance()) {
-        GameLoading::getInstance().commandTimedOut.connect(*this, [this](PendingCommand command) {
-            if (command == PendingCommand(WebCommand::LOGIN_PHP_REQUEST) && isNetworkAvailable())
-                reportNetError(NetErrorState::LoginTimedOut);
-        });
-    }
+    GameLoading::getInstance().commandTimedOut.connect(*this, [this](PendingCommand command) {
+        if (command == PendingCommand(WebCommand::LOGIN_PHP_REQUEST) && isNetworkAvailable())
+            reportNetError(NetErrorState::LoginTimedOut);
+    });
 }
 
 void App::run() {
@@ -72,12 +69,12 @@ bool App::checkResponseOk(const Json& reply, bool avoidErrorTip) {
 }
 
 bool App::isNetworkAvailable() const {
-    return !NativeEvent::hasInstance() || NativeEvent::getInstance().GetNetAvaliable();
+    return NativeEvent::getInstance().GetNetAvaliable();
 }
 
 void App::reportNetError(NetErrorState state) {
     const Gate& gate = HallConfig::getInstance().gate;
-    if (gate.ip.empty() || gate.port == 0 || !NativeEvent::hasInstance()) return;
+    if (gate.ip.empty() || gate.port == 0) return;
     NativeEvent::getInstance().ReportLuaEvent("NetworkError",
                                               fmt::format("{}:{}_{}", gate.ip, gate.port, static_cast<int>(state)));
 }
@@ -145,7 +142,7 @@ void App::onLoginLobbySuccess() {
     announceVersion();
     requestBaseConfig();
     requestBaseInfo();
-    if (PlatformManager::hasInstance()) PlatformManager::getInstance().requestChargeList(true);
+    PlatformManager::getInstance().requestChargeList(true);
     socket.sendMsg(WebCommand::FIRST_PAY_BAG_PHP_REQUEST, Json::object({{"act", "detail"}}), false);
     judgeRequestSignInfo();
     if (!MyLevelConfigData->init.get()) socket.sendMsg(WebCommand::ROOM_CONFIG_PHP_REQUEST);
@@ -155,8 +152,7 @@ void App::onLoginLobbySuccess() {
     globalRequestFriendShenqingList();
     loadGuide();
     GameConfig::getInstance().lobbyTimes = 1;
-    if (PhpManager::getInstance().currPlatform == static_cast<int>(PlatformConfig::applePlatform) &&
-        NativeEvent::hasInstance())
+    if (PhpManager::getInstance().currPlatform == static_cast<int>(PlatformConfig::applePlatform))
         NativeEvent::getInstance().appleLoginSuccessed();
     enterRoomByInviteLink();
 }
@@ -192,8 +188,7 @@ bool App::mayEnter2Scene(WindowTag tag, bool needLogin) const {
         const PhpManager& php = PhpManager::getInstance();
         const ClientIdentity client{
             .versionName = php.versionName, .api = php.api, .appid = php.appid, .deviceId = php.device_id};
-        if (NativeEvent::hasInstance())
-            NativeEvent::getInstance().openVelunActivity(MyUserData->getActivityData(client));
+        NativeEvent::getInstance().openVelunActivity(MyUserData->getActivityData(client));
         return false;
     }
     return true;
@@ -227,10 +222,8 @@ void App::enterRoomByInviteLink() {
         else if (const auto type = knownEnum<GameType>(gameType))
             rooms.requestLoginRoomByRoomId(*type, static_cast<int>(roomId), level);
     };
-    if (NativeEvent::hasInstance()) {
-        const InviteLink link = NativeEvent::getInstance().getOpenGameLink();
-        if (link.fid > 0) enter(link.fid, link.gameType, link.level);
-    }
+    const InviteLink link = NativeEvent::getInstance().getOpenGameLink();
+    if (link.fid > 0) enter(link.fid, link.gameType, link.level);
     PhpManager& php = PhpManager::getInstance();
     if (php.fid > 0) {
         enter(php.fid, php.gameType, php.level);

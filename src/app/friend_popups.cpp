@@ -51,8 +51,7 @@ void refuseInvitation(const GameInvitation& invitation) {
 }
 
 void showWaitingInvitation() {
-    if (GameInviteData::hasInstance())
-        if (const auto next = GameInviteData::getInstance().pop()) showGameInvitePopu(*next);
+    if (const auto next = GameInviteData::getInstance().pop()) showGameInvitePopu(*next);
 }
 
 void answerLeave(const FriendLeaveRoomNoti& ask, bool agreed) {

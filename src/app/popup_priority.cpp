@@ -64,7 +64,7 @@ void PopupPriority::onClosePopu(const ClosePopu& closed) {
     if (closed.isOtherDismiss &&
         (closed.popuId == WindowTag::ReconnMessageBox || closed.popuId == WindowTag::SignAwardPopu))
         return;
-    if (StateChange::currentState() != States::Lobby || !WindowManager::hasInstance()) return;
+    if (StateChange::currentState() != States::Lobby) return;
     if (!WindowManager::getInstance().getVisibleTb().empty()) return;
     next();
 }

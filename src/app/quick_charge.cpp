@@ -15,7 +15,7 @@ namespace {
 
 /// The goods list afresh, as the edition fetches it.
 void requestChargeList() {
-    if (PlatformManager::hasInstance()) PlatformManager::getInstance().requestChargeList(true);
+    PlatformManager::getInstance().requestChargeList(true);
 }
 
 void noGoods() {
@@ -60,8 +60,7 @@ bool QuickCharge::offerFirstPay(const ChargeRequest& request, bool skip, bool br
 
 void QuickCharge::offer(const ListedGoods& goods, ChargeType shown, bool direct) {
     if (direct) {
-        if (PlatformManager::hasInstance())
-            PlatformManager::getInstance().selectPayWay(goodsRecord(goods.goods), false, Json::object());
+        PlatformManager::getInstance().selectPayWay(goodsRecord(goods.goods), false, Json::object());
         return;
     }
     WindowManager::getInstance().open<RechargeDoor>(

@@ -16,13 +16,11 @@ RoomLoadingPage::RoomLoadingPage() {
     setFillParent(true, true);
     addToRoot();
     setLevel(kLevel);
-    if (EventDispatcher::hasInstance()) {
-        listen<BackKey::AtRoomEntry>(*this, [this] {
-            if (!isPlaying()) return false;
-            cancelEnterRoom();
-            return true;
-        });
-    }
+    listen<BackKey::AtRoomEntry>(*this, [this] {
+        if (!isPlaying()) return false;
+        cancelEnterRoom();
+        return true;
+    });
 }
 
 void RoomLoadingPage::teardown() {

@@ -83,7 +83,7 @@ void BasePlatform::selectPayWay(const Json& goodsInfo, bool isLuoMaFirst, const 
 void BasePlatform::autoLoginAdapter(bool) {
     GameConfig& config = GameConfig::getInstance();
     if (static_cast<int>(config.lastUserType) <= 0) config.lastUserType = _loginType;
-    if (NativeEvent::hasInstance()) NativeEvent::getInstance().login();
+    NativeEvent::getInstance().login();
 }
 
 void BasePlatform::loginCallbackAdapter(UserType, const Json& data) {
@@ -91,7 +91,7 @@ void BasePlatform::loginCallbackAdapter(UserType, const Json& data) {
 }
 
 bool BasePlatform::needPayInRoomViewAdapter() {
-    return !(ShieldData::hasInstance() && ShieldData::getInstance().mmPay.get());
+    return !ShieldData::getInstance().mmPay.get();
 }
 
 void BasePlatform::switchLogin(UserType type) {

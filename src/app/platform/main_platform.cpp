@@ -48,9 +48,7 @@ void MainPlatform::autoLoginAdapter(bool) {
     logger.printInfo("上次登录方式 = {}", static_cast<int>(config.lastUserType));
     switch (config.lastUserType) {
     case UserType::WeChat:
-    case UserType::QQ:
-        if (NativeEvent::hasInstance()) NativeEvent::getInstance().login();
-        break;
+    case UserType::QQ: NativeEvent::getInstance().login(); break;
     case UserType::Phone: requestPhoneLogin(); break;
     default: requestLoginPhp(); break;
     }
@@ -66,7 +64,7 @@ std::string MainPlatform::weChatTokenUrl(std::string_view base, const Json& answ
 
 void MainPlatform::loginCallbackAdapter(UserType type, const Json& data) {
     if (type == UserType::WeChat) {
-        const std::string base = Deployment::hasInstance() ? Deployment::getInstance().weChatTokenUrl : "";
+        const std::string base = Deployment::getInstance().weChatTokenUrl;
         host().requestWeChatToken(weChatTokenUrl(base, data));
     } else if (type == UserType::QQ) {
         const std::string token = data["access_token"].asString();
@@ -92,7 +90,7 @@ ApplePlatform::ApplePlatform(PlatformHost& host) : MainPlatform(host) {
 }
 
 void ApplePlatform::loginPopuAdapter(std::span<LoginView, 4> views) {
-    if (!ShieldData::hasInstance() || !ShieldData::getInstance().mutiLoginFlag.get()) return;
+    if (!ShieldData::getInstance().mutiLoginFlag.get()) return;
     for (std::size_t index = 0; index < 3; ++index) views[index].view.setVisible(false);
     views[3].view.setVisible(true);
     views[3].view.setPos(kMiddleChoiceX, 0);
@@ -101,7 +99,7 @@ void ApplePlatform::loginPopuAdapter(std::span<LoginView, 4> views) {
 void ApplePlatform::payPicAdapter() {
     using namespace pay;
     auto& pictures = unitePayTables().UnitePayConfigMap;
-    const bool appleOnly = ShieldData::hasInstance() && ShieldData::getInstance().mutiPayFlag.get();
+    const bool appleOnly = ShieldData::getInstance().mutiPayFlag.get();
     if (appleOnly)
         pictures = {{APPLE_PAY, "apple.png", "苹果支付"}};
     else

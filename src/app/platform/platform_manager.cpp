@@ -27,9 +27,7 @@ PlatformManager::PlatformManager(int platformId, PlatformHost& host)
         m_platformRef = std::make_unique<MainPlatform>(host);
     }
     // The edition has the last word over the server's switches.
-    if (ShieldData::hasInstance())
-        ShieldData::getInstance().applied.connect(m_listeners, [this] { shieldDataAdapter(); });
-    if (!PhpManager::hasInstance()) return;
+    ShieldData::getInstance().applied.connect(m_listeners, [this] { shieldDataAdapter(); });
     PhpManager& php = PhpManager::getInstance();
     php.currPlatformName = PlatformFactory::label(known ? platformId : static_cast<int>(PlatformConfig::basePlatform));
     php.sid = m_platformRef->requestSid();
