@@ -16,6 +16,7 @@ constexpr Millis kDumpTimeout = 5000ms;
 
 } // namespace
 
+// The error page may follow a game whose device services outlived it, or come before any were made.
 void createDeviceServices(Globals& services, const Launch& launch) {
     if (!NativeEvent::hasInstance()) {
         createNativeBridge(services, nativeOptions(launch.deployment, System::getStorageUserPath() + "device"));

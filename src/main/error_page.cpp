@@ -48,6 +48,7 @@ ErrorScreen::ErrorScreen(Display& display, Devices devices, const Launch& launch
     devices.audio.stopMusic(true);
     createUiServices(m_engine.globals);
     logFailure(error);
+    // The game that failed may have ended its settings, or never made them.
     if (!GameConfig::hasInstance()) m_services.create<GameConfig>().load();
     createDeviceServices(m_services, launch);
     NativeEvent& device = NativeEvent::getInstance();

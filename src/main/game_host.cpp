@@ -45,13 +45,12 @@ std::optional<std::string> GameHost::picturePath(const std::string& folder, cons
 }
 
 bool GameHost::isFileExist(const std::string& folder, const std::string& name) const {
-    return picturePath(folder, name) && NativeEvent::hasInstance() &&
-           NativeEvent::getInstance().isFileExist(name, folder);
+    return picturePath(folder, name) && NativeEvent::getInstance().isFileExist(name, folder);
 }
 
 void GameHost::downloadImage(const Owner& owner, const std::string& url, const std::string& folder,
                              const std::string& name, std::function<void(bool stored)> done) {
-    if (!picturePath(folder, name) || !NativeEvent::hasInstance()) {
+    if (!picturePath(folder, name)) {
         logger.printError("refused to store a picture as {}{}", folder, name);
         after(0ms, [caller = owner.life(), done] {
             if (caller) done(false);
@@ -66,12 +65,6 @@ void GameHost::downloadImage(const Owner& owner, const std::string& url, const s
 void GameHost::readUrl(const Owner& owner, const std::string& url, Millis timeout,
                        std::function<void(std::optional<std::string> text)> done) {
     // As a phone does: through the device side, which completes each read by its own id.
-    if (!NativeFiles::hasInstance()) {
-        after(0ms, [caller = owner.life(), done] {
-            if (caller) done(std::nullopt);
-        });
-        return;
-    }
     NativeFiles::getInstance().readUrl(owner, url, timeout, [done](int error, const std::string& text) {
         done(error == 1 ? std::optional(text) : std::nullopt);
     });

@@ -53,6 +53,7 @@ LoadState::LoadState(Globals& services, const Launch& launch) {
     createServices(services, launch);
 }
 
+// A test may have made its own stand-in for a service first; what is there stays, so each is made only when missing.
 void LoadState::createServices(Globals& services, const Launch& launch) {
     tidyDataFolder(launch.dataDirectory);
     if (!TheGameHost) services.create(TheGameHost, launch.testBuild(), launch.clock);

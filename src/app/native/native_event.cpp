@@ -65,8 +65,8 @@ NativeEvent::NativeEvent(NativeMemory& memory, NativeDevice* device) : m_memory(
     listen<Event::Resume>(*this, [this] { onEventResume(); });
     if (!m_device) return;
     m_device->hook = [this](NativeHook hook) {
-        if (hook == NativeHook::Call)
-            onEventCall();
+        if (hook == NativeHook::Call) onEventCall();
+        // The file side is made just after this bridge and ends just before it; a hook may come in between.
         else if (NativeFiles::hasInstance())
             NativeFiles::getInstance().onHook(hook);
     };
