@@ -61,13 +61,6 @@ bool App::checkIsBroke() {
     return MyUserData->isLogin.get() && MyUserData->money.get() < MyBaseInfoData->brokenMoney.get();
 }
 
-bool App::checkResponseOk(const Json& reply, bool avoidErrorTip) {
-    const Json& data = reply["data"];
-    if (reply["status"].asInt() == 1 && data.exists() && !(data.isBool() && !data.asBool())) return true;
-    if (!avoidErrorTip) AlarmTip::play(reply["msg"].asString());
-    return false;
-}
-
 bool App::isNetworkAvailable() const {
     return NativeEvent::getInstance().GetNetAvaliable();
 }

@@ -37,9 +37,6 @@ public:
     static bool isInGame();
     /// Someone is signed in and has fewer coins than a player needs not to be broke.
     static bool checkIsBroke();
-    /// Accepts a web-API reply {status, msg, data} whose status is 1 and that carries data. Otherwise shows its
-    /// message, unless told not to.
-    static bool checkResponseOk(const Json& reply, bool avoidErrorTip = false);
 
     // What the connection tells
 

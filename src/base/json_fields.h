@@ -19,11 +19,16 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace mj {
 
 class JsonReader;
+
+/// An object's members by name, in their order.
+template <class T>
+using JsonMembers = std::vector<std::pair<std::string, T>>;
 
 /// A struct with `void json(auto& io)`.
 template <class T>
@@ -46,31 +51,44 @@ public:
     /// The node itself, for a field that the record reads in its own way.
     const Json& node() const { return m_node; }
 
+    /// Whether `node` held a value of the field's kind.
     template <class T>
-    static void read(const Json& node, T& field) {
+    static bool read(const Json& node, T& field) {
         if constexpr (std::same_as<T, bool>) {
-            if (const auto value = node.toBool()) field = *value;
+            return assign(node.toBool(), field);
         } else if constexpr (std::is_integral_v<T>) {
-            if (const auto value = node.toInt64()) field = clamped<T>(*value);
+            const auto value = node.toInt64();
+            return value && assign(std::optional(clamped<T>(*value)), field);
         } else if constexpr (Listed<T>) {
             // A number that names no value leaves the field alone, as a wrong kind of value does.
-            if (const auto value = node.toInt64()) field = enumFrom(*value, field);
+            const auto value = node.toInt64();
+            const auto known = value ? knownEnum<T>(*value) : std::nullopt;
+            return known && assign(known, field);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (const auto value = node.toDouble()) field = static_cast<T>(*value);
+            const auto value = node.toDouble();
+            return value && assign(std::optional(static_cast<T>(*value)), field);
         } else if constexpr (std::same_as<T, std::string>) {
-            if (const auto value = node.toString()) field = *value;
+            return assign(node.toString(), field);
         } else if constexpr (std::same_as<T, Json>) {
             field = node;
+            return node.exists();
         } else if constexpr (JsonRecord<T>) {
-            if (!node.isObject()) return;
+            if (!node.isObject()) return false;
             JsonReader io(node);
             field.json(io);
+            return true;
         } else {
-            readContainer(node, field);
+            return readContainer(node, field);
         }
     }
 
 private:
+    template <class V, class T>
+    static bool assign(const std::optional<V>& value, T& field) {
+        if (value) field = static_cast<T>(*value);
+        return value.has_value();
+    }
+
     template <class T>
     static T clamped(std::int64_t value) {
         if constexpr (sizeof(T) < sizeof(std::int64_t) || std::is_unsigned_v<T>) {
@@ -83,27 +101,39 @@ private:
         }
     }
 
+    /// Set only when the node holds something of its kind.
     template <class T>
-    static void readContainer(const Json& node, std::optional<T>& field) {
-        if (!node.exists()) return;
+    static bool readContainer(const Json& node, std::optional<T>& field) {
         T value = field.value_or(T{});
-        read(node, value);
+        if (!read(node, value)) return false;
         field = std::move(value);
+        return true;
     }
 
     template <class T>
-    static void readContainer(const Json& node, std::vector<T>& field) {
-        if (!node.isArray() && !node.isObject()) return;
+    static bool readContainer(const Json& node, std::vector<T>& field) {
+        if (!node.isArray() && !node.isObject()) return false;
         field.clear();
         for (const Json& item : node.items()) read(item, field.emplace_back());
+        return true;
+    }
+
+    template <class T>
+    static bool readContainer(const Json& node, JsonMembers<T>& field) {
+        if (!node.isObject()) return false;
+        field.clear();
+        for (std::size_t i = 0; i < node.size(); ++i)
+            read(node.items()[i], field.emplace_back(node.keys()[i], T{}).second);
+        return true;
     }
 
     /// An object's members by name, in the order of the names.
     template <class T>
-    static void readContainer(const Json& node, std::map<std::string, T>& field) {
-        if (!node.isObject()) return;
+    static bool readContainer(const Json& node, std::map<std::string, T>& field) {
+        if (!node.isObject()) return false;
         field.clear();
         for (std::size_t i = 0; i < node.size(); ++i) read(node.items()[i], field[node.keys()[i]]);
+        return true;
     }
 
     const Json& m_node;

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "protocol/packets/web_tunnel.h"
-#include "protocol/web_reply.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/overlays/game_loading.h"
 
@@ -41,7 +40,7 @@ void CommonPhpProcesser::onPhpResponse(const PhpResponse& response) {
         // A copy, since the handler may register handlers in turn.
         const WebHandler handler = m_handlers.at(response.cmd).handler;
         if (envelope.exists()) {
-            if (handler(envelope)) dispatch(WebReply{.command = response.cmd, .reply = envelope});
+            handler(envelope);
         } else {
             const std::string text = fmt::format("0x{:04X}数据异常, 请稍后重试", static_cast<int>(response.cmd));
             logger.printInfo("{}", text);

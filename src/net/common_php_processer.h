@@ -1,10 +1,5 @@
-// Hands each web-API reply to the handler of its command, and then tells the loading shade that it has come.
-//
-//     GameSocketMgr->phpProcesser().onWeb(*this, WebCommand::NOTICE_PHP_REQUEST, [](const Json& reply) {
-//         if (!app->checkResponseOk(reply)) return false;
-//         MyNoticeData->fill(reply["data"]);
-//         return true; // and the reply goes on the bus as a `WebReply`
-//     });
+// Hands each web-API reply to the handler of its command, and then tells the loading shade that it has come. The
+// handlers are those of the application's reply table, which reads each answer into a struct and fills the models.
 #pragma once
 
 #include "base/json.h"
@@ -23,9 +18,7 @@ struct PhpResponse;
 /// the shade up without a gap.
 class CommonPhpProcesser final : public SocketProcesser {
 public:
-    /// Returns whether the reply is to be published as a `WebReply` once the handler has ended. A handler that
-    /// publishes at another moment dispatches the `WebReply` itself and returns false.
-    using WebHandler = std::function<bool(const Json& reply)>;
+    using WebHandler = std::function<void(const Json& reply)>;
 
     CommonPhpProcesser();
 

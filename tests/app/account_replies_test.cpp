@@ -5,7 +5,6 @@
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
 #include "model/settings/hall_config.h"
-#include "protocol/web_reply.h"
 
 namespace mj {
 namespace {
@@ -15,14 +14,9 @@ using enum WebCommand;
 class AccountReplies : public ReplyTest {
 protected:
     AccountReplies() {
-        listen<WebReply>(scope, [this](const WebReply& published) { this->published.push_back(published.command); });
-        listen<SelectGameType>(scope, [this](const SelectGameType& message) {
-            selected.push_back(message.gameType);
-            EXPECT_TRUE(this->published.empty()) << "the page is chosen before the login is passed on";
-        });
+        listen<SelectGameType>(scope, [this](const SelectGameType& message) { selected.push_back(message.gameType); });
     }
 
-    std::vector<WebCommand> published;
     std::vector<GameType> selected;
 };
 
@@ -35,7 +29,6 @@ TEST_F(AccountReplies, AFirstLoginChoosesTheSuggestedRuleSetAndRemembersIt) {
     EXPECT_EQ(MyUserData->money.get(), 0);
     EXPECT_TRUE(MyUserData->isLogin.get());
     EXPECT_EQ(selected, std::vector{GameType::GDMJ});
-    EXPECT_EQ(published, std::vector{LOGIN_PHP_REQUEST});
 
     restartKeepingFiles();
     EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::GDMJ);
@@ -64,7 +57,6 @@ TEST_F(AccountReplies, ARefusedLoginOnlyShowsTheMessage) {
     EXPECT_EQ(toast(), "密码错误");
     EXPECT_FALSE(MyUserData->isLogin.get());
     EXPECT_FALSE(GameConfig::getInstance().registered);
-    EXPECT_TRUE(published.empty());
 }
 
 TEST_F(AccountReplies, ATestBuildRemembersEachGuestOnce) {
@@ -91,17 +83,6 @@ TEST_F(AccountReplies, AProfileChangeTakesOnlyWhatItNames) {
     reply(MODIFY_USERINFO_PHP_REQUEST, R"({"status": 1, "data": {"tid": 9}})");
     EXPECT_EQ(MyUserData->title.get(), "雀圣");
     EXPECT_EQ(MyUserData->tid.get(), 9);
-    EXPECT_TRUE(published.empty());
-}
-
-TEST_F(AccountReplies, TheAccountQueriesArePassedOnWhateverTheySay) {
-    for (WebCommand command : {USERINFO_PHP_REQUEST, USERINFO_FRIEND_PHP_REQUEST, BATCH_USERINFO_PHP_REQUEST,
-                               REGISTER_SECURITY_CODE_PHP_REQUEST, FORGOT_PASSWORD_PHP_REQUEST,
-                               ANTI_ADDICTION_PHP_REQUEST, USER_BEST_DATA_REQUEST, USER_INFO_BY_ID_REQUEST}) {
-        reply(command, R"({"status": 0, "msg": "失败"})");
-    }
-    EXPECT_EQ(published.size(), 8u);
-    EXPECT_EQ(toast(), "");
 }
 
 } // namespace

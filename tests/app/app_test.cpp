@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/replies/reply_tools.h"
 
 #include "engine/dict.h"
 #include "model/player/user_data.h"
@@ -64,7 +65,7 @@ TEST_F(AppTest, EveryLobbyLoginSendsTheBurstAndTellsTheServerOfAnUpdateOnce) {
     EXPECT_EQ(std::ranges::count(sent, NOTIFY_UPDATE_AWARD_PHP_REQUEST), 0);
 }
 
-TEST(CheckResponseOk, NeedsStatusOneAndData) {
+TEST(WebAnswer, IsOkWithStatusOneAndData) {
     struct Case {
         const char* reply;
         bool accepted;
@@ -74,7 +75,7 @@ TEST(CheckResponseOk, NeedsStatusOneAndData) {
           Case{R"({"status": 1})", false}, Case{R"({"status": 1, "data": false})", false},
           Case{R"({"status": 0, "data": {}})", false}}) {
         SCOPED_TRACE(reply);
-        EXPECT_EQ(App::checkResponseOk(Json::decode(reply), true), accepted);
+        EXPECT_EQ(readAnswer<NoFields>(Json::decode(reply)).ok(true), accepted);
     }
 }
 

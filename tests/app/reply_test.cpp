@@ -39,7 +39,8 @@ void ReplyTest::restartKeepingFiles() {
 void ReplyTest::reply(WebCommand command, std::string_view envelope) {
     const Json decoded = Json::decode(envelope);
     EXPECT_TRUE(decoded.exists()) << envelope;
-    replyHandlers().at(command)(decoded);
+    ASSERT_TRUE(replyHandlers().has(command)) << static_cast<int>(command);
+    replyHandlers().handle(command, decoded);
 }
 
 std::string ReplyTest::toast() {

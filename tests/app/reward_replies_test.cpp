@@ -9,7 +9,6 @@
 #include "model/welfare/daily_gifts.h"
 #include "model/welfare/lobby_news.h"
 #include "model/welfare/welfare_info_data.h"
-#include "protocol/web_reply.h"
 #include "ui/tool_kit.h"
 #include "ui/windows/game_window.h"
 
@@ -25,7 +24,6 @@ protected:
     RewardReplies() {
         signIn(7, 10000);
         listen<ClosePopu>(scope, [this](const ClosePopu& closed) { chains.push_back(closed.popuId); });
-        listen<WebReply>(scope, [this](const WebReply& reply) { published.push_back(reply.command); });
         listen<BoxAwardOpened>(scope, [this](const BoxAwardOpened& opened) { boxes.push_back(opened); });
     }
 
@@ -42,7 +40,6 @@ protected:
     }
 
     std::vector<std::optional<WindowTag>> chains;
-    std::vector<WebCommand> published;
     std::vector<BoxAwardOpened> boxes;
 };
 
@@ -52,13 +49,11 @@ TEST_F(RewardReplies, TheSignInFillsItsDaysAndStartsThePopupChain) {
     EXPECT_EQ(MySignAwardData->count(), 2u);
     EXPECT_EQ(MySignAwardData->today, 3);
     EXPECT_EQ(chains, (std::vector<std::optional<WindowTag>>{std::nullopt}));
-    EXPECT_TRUE(published.empty());
 
     completeWelfare();
     reply(SIGN_GETAWARD_PHP_REQUEST, R"({"status": 1, "data": {"money": 10100}})");
     EXPECT_EQ(MyUserData->money.get(), 10100);
     EXPECT_EQ(welfare().getWelfareData(WT_SIGN)->status.get(), WAS_HAS_GET);
-    EXPECT_EQ(published, std::vector{SIGN_GETAWARD_PHP_REQUEST});
 }
 
 TEST_F(RewardReplies, BankruptcyAidFollowsTheCoinsUntilItIsUsedUp) {
@@ -117,7 +112,6 @@ TEST_F(RewardReplies, TheUpdateAnswersTheChainWhateverItSays) {
     reply(UPDATE_PHP_REQUEST, R"({"status": 0, "data": {"verstr": "3.0"}})");
     EXPECT_EQ(MyUpdateData->status, 0);
     EXPECT_EQ(MyUpdateData->verstr, "2.0");
-    EXPECT_EQ(published, std::vector{UPDATE_PHP_REQUEST});
     EXPECT_EQ(chains, (std::vector<std::optional<WindowTag>>{WindowTag::UpdatePopu, WindowTag::UpdatePopu}));
 }
 
@@ -126,7 +120,6 @@ TEST_F(RewardReplies, TheUpdateAwardAddsItsCoinsAndForgetsTheVersion) {
     reply(UPDATE_AWARD_PHP_REQUEST, R"({"status": 1, "data": {"money": "3000"}})");
     EXPECT_EQ(MyUserData->money.get(), 13000);
     EXPECT_EQ(ToolKit::getDict("UPDATE", {"version"}).at("version"), "");
-    EXPECT_EQ(published, std::vector{UPDATE_AWARD_PHP_REQUEST});
 }
 
 TEST_F(RewardReplies, NoticesAreReplacedOnlyByAnAcceptedList) {
@@ -144,7 +137,6 @@ TEST_F(RewardReplies, TheFirstPurchasePackFallsBackToItsDefaults) {
     EXPECT_EQ(bag.btn, "购 买");
     EXPECT_EQ(bag.money, 0);
     EXPECT_EQ(bag.rmb, 6);
-    EXPECT_EQ(published, std::vector{FIRST_PAY_BAG_PHP_REQUEST});
 }
 
 TEST_F(RewardReplies, ItemsAreSortedByWhatTheyCostAndBoughtWithTheirNewBalances) {

@@ -9,7 +9,6 @@
 #include "model/social/contact_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/mail_data.h"
-#include "protocol/web_reply.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
@@ -22,10 +21,7 @@ protected:
     SocialReplies() {
         signIn(7, 10000);
         listen<MailListResponse>(scope, [this] { ++mailLists; });
-        listen<WebReply>(scope, [this](const WebReply& reply) {
-            published.push_back(reply.command);
-            coinsWhenPublished = MyUserData->money.get();
-        });
+        listen<RedPacketSent>(scope, [this] { ++redPacketsSent; });
     }
 
     static void loadMails() {
@@ -34,8 +30,7 @@ protected:
     }
 
     int mailLists = 0;
-    std::vector<WebCommand> published;
-    Coins coinsWhenPublished = 0;
+    int redPacketsSent = 0;
 };
 
 TEST_F(SocialReplies, AFailedMailListKeepsTheMailsAndStillTellsTheMailbox) {
@@ -119,15 +114,16 @@ TEST_F(SocialReplies, ARedPacketRefusedAsSwitchedOffClosesRedPackets) {
     reply(SEND_RED_PACKET_PHP_REQUEST, R"({"status": -99})");
     EXPECT_EQ(toast(), "发送失败");
     EXPECT_FALSE(RedPacketConfig::getInstance().open.get());
+    EXPECT_EQ(redPacketsSent, 0);
     reply(SEND_RED_PACKET_PHP_REQUEST, R"({"status": 1, "data": {}})");
     EXPECT_EQ(MyUserData->money.get(), 10000);
     EXPECT_EQ(toast(), "发送成功");
+    EXPECT_EQ(redPacketsSent, 1);
 }
 
-TEST_F(SocialReplies, ThePeakAwardReachesTheRankPopupBeforeTheCoinsChange) {
+TEST_F(SocialReplies, ThePeakAwardSetsTheCoinsAndClearsTheAward) {
     MyBaseInfoData->rankAward.set(1);
     reply(RANK_DIANFENG_GET_AWARD_PHP_REQUEST, R"({"status": 1, "data": {"money": "30000"}})");
-    EXPECT_EQ(coinsWhenPublished, 10000);
     EXPECT_EQ(MyUserData->money.get(), 30000);
     EXPECT_EQ(MyBaseInfoData->rankAward.get(), 0);
 }

@@ -47,16 +47,17 @@ struct Letter {
     double price = 0;
     std::string title = "untitled";
     std::optional<std::string> sender;
+    std::optional<int> rank;
     std::vector<Gift> gifts;
     std::map<std::string, int> counts;
     void json(auto& io) {
-        io("id", id)("stars", stars)("read", read)("price", price)("title", title)("sender", sender)("gifts", gifts)(
-            "counts", counts);
+        io("id", id)("stars", stars)("read", read)("price", price)("title", title)("sender", sender)("rank", rank)(
+            "gifts", gifts)("counts", counts);
     }
 };
 
 TEST(JsonFields, ReadLenientlyAndKeepTheirDefaultsWhereNothingFits) {
-    const Json text = Json::decode(R"({"id": "12", "stars": 900, "read": 1, "price": "2.5", "title": 7,
+    const Json text = Json::decode(R"({"id": "12", "rank": "first", "stars": 900, "read": 1, "price": "2.5", "title": 7,
         "gifts": [{"item": "3", "amount": "9007199254740993"}, 5, {"amount": -1}], "counts": {"b": "2", "a": 1}})");
     const auto letter = fromJson<Letter>(text);
     EXPECT_EQ(letter.id, 12);
@@ -65,6 +66,7 @@ TEST(JsonFields, ReadLenientlyAndKeepTheirDefaultsWhereNothingFits) {
     EXPECT_EQ(letter.price, 2.5);
     EXPECT_EQ(letter.title, "7");
     EXPECT_EQ(letter.sender, std::nullopt);
+    EXPECT_EQ(letter.rank, std::nullopt);
     ASSERT_EQ(letter.gifts.size(), 3);
     EXPECT_EQ(letter.gifts[0].amount, 9007199254740993);
     EXPECT_EQ(letter.gifts[1].item, 0);

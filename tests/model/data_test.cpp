@@ -1,3 +1,4 @@
+#include "base/json_fields.h"
 #include "model/economy/shop_data.h"
 #include "model/friend_room/bill_data.h"
 #include "model/friend_room/series_end.h"
@@ -108,11 +109,11 @@ TEST_F(Data, AnAvatarShowsWhenTheDownloadOfItsCurrentAddressEnds) {
 
 TEST_F(Data, SwitchesFollowOnlyTheirOwnPlatformsOneKeyAndOnlyTheNumberOne) {
     ShieldData& shield = ShieldData::getInstance();
-    shield.initData(Json::decode(R"({"appleOneKey": 1, "rank": "1", "box": 1})"));
+    shield.initData(fromJson<ShieldSwitches>(Json::decode(R"({"appleOneKey": 1, "rank": "1", "box": 1})")));
     EXPECT_FALSE(shield.friendFlag.get());
     EXPECT_FALSE(shield.rankFlag.get());
     EXPECT_TRUE(shield.boxFlag.get());
-    shield.initData(Json::decode(R"({"androidOneKey": 1})"));
+    shield.initData(fromJson<ShieldSwitches>(Json::decode(R"({"androidOneKey": 1})")));
     EXPECT_TRUE(shield.friendFlag.get());
     EXPECT_FALSE(shield.rankFlag.get());
 }

@@ -108,10 +108,7 @@ TEST_F(Processing, TheWebApiProcesserIsAskedBeforeTheLobbyOne) {
     bool lobbyHandled = false;
     socket().commonProcesser().on(scope, Command::PHP_CMD_RESPONSE, [&](Packet&) { lobbyHandled = true; });
     bool webHandled = false;
-    socket().phpProcesser().onWeb(scope, WebCommand::NOTICE_PHP_REQUEST, [&](const Json&) {
-        webHandled = true;
-        return false;
-    });
+    socket().phpProcesser().onWeb(scope, WebCommand::NOTICE_PHP_REQUEST, [&](const Json&) { webHandled = true; });
     connect();
     serverSends(PhpResponse{.cmd = WebCommand::NOTICE_PHP_REQUEST, .data = Json::object({{"status", 1}})});
     EXPECT_TRUE(webHandled);

@@ -12,10 +12,8 @@ namespace {
 class AgainstStandin : public NetTest {
 protected:
     AgainstStandin() {
-        socket().phpProcesser().onWeb(scope, WebCommand::LOGIN_PHP_REQUEST, [this](const Json& reply) {
-            logins.push_back(reply);
-            return true;
-        });
+        socket().phpProcesser().onWeb(scope, WebCommand::LOGIN_PHP_REQUEST,
+                                      [this](const Json& reply) { logins.push_back(reply); });
         socket().commonProcesser().passThrough<LoginLobbyRsp>();
         socket().commonProcesser().passThrough<LobbyKickOutBd>();
         listen<LobbyKickOutBd>(scope, [this] { ++kickOuts; });

@@ -2,7 +2,6 @@
 #include "model/settings/game_config.h"
 #include "net_test.h"
 #include "protocol/packets/web_tunnel.h"
-#include "protocol/web_reply.h"
 
 namespace mj {
 namespace {
@@ -12,18 +11,13 @@ using enum WebCommand;
 
 class WebReplies : public NetTest {
 protected:
-    WebReplies() {
-        listen<WebReply>(scope, [this](const WebReply& reply) { published.push_back(reply.command); });
-        connect();
-    }
+    WebReplies() { connect(); }
 
     void reply(WebCommand command, Json envelope) {
         serverSends(PhpResponse{.cmd = command, .data = std::move(envelope)});
     }
 
     static bool waitingFor(WebCommand command) { return GameLoading::getInstance().isCommandRequest(command); }
-
-    std::vector<WebCommand> published;
 };
 
 TEST_F(WebApi, ARequestCarriesItsEndpointTheDeviceBlockAndItsParameters) {
@@ -70,34 +64,29 @@ TEST_F(WebApi, ACommandWithoutAnEndpointIsNotSent) {
     EXPECT_FALSE(GameLoading::getInstance().isPlaying());
 }
 
-TEST_F(WebReplies, AReplyRunsItsHandlerThenLeavesTheShadeAndIsPublishedIfTheHandlerSaysSo) {
-    for (const bool publish : {true, false}) {
-        published.clear();
-        std::vector<std::string> seen;
-        socket().phpProcesser().onWeb(scope, USERINFO_PHP_REQUEST, [&](const Json& reply) {
-            seen.push_back(reply["msg"].asString());
-            EXPECT_TRUE(waitingFor(USERINFO_PHP_REQUEST));
-            return publish;
-        });
-        socket().sendMsg(USERINFO_PHP_REQUEST);
-        reply(USERINFO_PHP_REQUEST, Json::object({{"status", 1}, {"msg", "好"}, {"data", Json::object()}}));
-        EXPECT_EQ(seen, std::vector<std::string>{"好"});
-        EXPECT_FALSE(waitingFor(USERINFO_PHP_REQUEST));
-        EXPECT_FALSE(GameLoading::getInstance().isPlaying());
-        EXPECT_EQ(published.size(), publish ? 1u : 0u);
-    }
+TEST_F(WebReplies, AReplyRunsItsHandlerThenLeavesTheShade) {
+    std::vector<std::string> seen;
+    socket().phpProcesser().onWeb(scope, USERINFO_PHP_REQUEST, [&](const Json& reply) {
+        seen.push_back(reply["msg"].asString());
+        EXPECT_TRUE(waitingFor(USERINFO_PHP_REQUEST));
+    });
+    socket().sendMsg(USERINFO_PHP_REQUEST);
+    reply(USERINFO_PHP_REQUEST, Json::object({{"status", 1}, {"msg", "好"}, {"data", Json::object()}}));
+    EXPECT_EQ(seen, std::vector<std::string>{"好"});
+    EXPECT_FALSE(waitingFor(USERINFO_PHP_REQUEST));
+    EXPECT_FALSE(GameLoading::getInstance().isPlaying());
 }
 
 TEST_F(WebReplies, AnEnvelopeWithoutDataStillReachesItsHandler) {
     int handled = 0;
-    socket().phpProcesser().onWeb(scope, SIGN_AWARD_PHP_REQUEST, [&](const Json&) { return ++handled > 0; });
+    socket().phpProcesser().onWeb(scope, SIGN_AWARD_PHP_REQUEST, [&](const Json&) { ++handled; });
     reply(SIGN_AWARD_PHP_REQUEST, Json::object({{"status", 0}, {"msg", "失败"}}));
     EXPECT_EQ(handled, 1);
 }
 
 TEST_F(WebReplies, AReplyThatIsNoJsonIsToldAndStillLeavesTheShade) {
     int handled = 0;
-    socket().phpProcesser().onWeb(scope, LOGIN_PHP_REQUEST, [&](const Json&) { return ++handled > 0; });
+    socket().phpProcesser().onWeb(scope, LOGIN_PHP_REQUEST, [&](const Json&) { ++handled; });
     socket().sendMsg(LOGIN_PHP_REQUEST);
     reply(LOGIN_PHP_REQUEST, Json());
     EXPECT_EQ(handled, 0);
@@ -107,7 +96,7 @@ TEST_F(WebReplies, AReplyThatIsNoJsonIsToldAndStillLeavesTheShade) {
 
 TEST_F(WebReplies, AnUnreachableWebServiceLeavesTheRequestToItsTimeOut) {
     int handled = 0;
-    socket().phpProcesser().onWeb(scope, LOGIN_PHP_REQUEST, [&](const Json&) { return ++handled > 0; });
+    socket().phpProcesser().onWeb(scope, LOGIN_PHP_REQUEST, [&](const Json&) { ++handled; });
     socket().sendMsg(LOGIN_PHP_REQUEST);
     reply(LOGIN_PHP_REQUEST, Json::object({{"status", "404"}, {"msg", "服务暂不可用"}}));
     EXPECT_EQ(handled, 0);
@@ -120,7 +109,6 @@ TEST_F(WebReplies, AnUnreachableWebServiceLeavesTheRequestToItsTimeOut) {
     advance(2s);
     EXPECT_FALSE(waitingFor(LOGIN_PHP_REQUEST));
     EXPECT_EQ(toast(), "登录超时");
-    EXPECT_TRUE(published.empty());
 }
 
 TEST_F(WebReplies, AReplyWithoutAHandlerIsAcknowledgedSilently) {
@@ -130,14 +118,11 @@ TEST_F(WebReplies, AReplyWithoutAHandlerIsAcknowledgedSilently) {
     reply(FRIEND_ROOM_INVITE_STATISTICS, Json::object({{"status", 1}}));
     EXPECT_FALSE(waitingFor(FRIEND_ROOM_INVITE_STATISTICS));
     EXPECT_EQ(heard, 1);
-    EXPECT_TRUE(published.empty());
 }
 
 TEST_F(WebReplies, AFollowUpRequestKeepsTheShadeUp) {
-    socket().phpProcesser().onWeb(scope, GET_BASEINFO_PHP_REQUEST, [](const Json&) {
-        socket().sendMsg(NEW_GIFT_INFO_PHP_REQUEST);
-        return true;
-    });
+    socket().phpProcesser().onWeb(scope, GET_BASEINFO_PHP_REQUEST,
+                                  [](const Json&) { socket().sendMsg(NEW_GIFT_INFO_PHP_REQUEST); });
     socket().sendMsg(GET_BASEINFO_PHP_REQUEST);
     reply(GET_BASEINFO_PHP_REQUEST, Json::object({{"status", 1}, {"data", Json::object()}}));
     EXPECT_TRUE(GameLoading::getInstance().isPlaying());

@@ -18,9 +18,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr WebCommand kScore = WebCommand{PHP_CMD_CONSTANT_BEGIN + 7};
-constexpr WebCommand kOther = WebCommand{PHP_CMD_CONSTANT_BEGIN + 8};
-
 struct Note {
     std::string text;
 };
@@ -37,13 +34,6 @@ public:
 protected:
     void fill(const Note& note) override { heard.push_back("init " + note.text); }
     void refill(const Note& note) override { heard.push_back("update " + note.text); }
-    const ReplyTable& replyTable() const override {
-        static const ReplyTable table = replies<NotePopu>({{kScore, &NotePopu::onScore}});
-        return table;
-    }
-
-private:
-    void onScore(const Json& reply) { heard.push_back("score " + reply["data"]["score"].asString()); }
 };
 
 class QuietPopu : public Popup<QuietPopu, NoData> {
@@ -320,17 +310,6 @@ TEST_F(Windows, ASampleStagesWhatThePopupShowsBeforeItOpens) {
     EXPECT_THAT(popup->shown, ElementsAre("first", "second", "sample"));
     // A row without a stage or a sample opens on its data's default.
     EXPECT_THAT(dynamic_cast<NotePopu&>(*windows().openSample(kLower)).heard, ElementsAre("init "));
-}
-
-TEST_F(Windows, EveryLivePopupWithAHandlerHearsTheReply) {
-    NotePopu& first = open(kLower);
-    NotePopu& second = open(kKept);
-    advance(300ms);
-    second.dismiss(true); // kept hidden, and still listening
-    dispatch(WebReply{kScore, Json::object({{"status", 1}, {"data", Json::object({{"score", "12"}})}})});
-    dispatch(WebReply{kOther, Json::object({{"status", 1}})});
-    EXPECT_THAT(first.heard, ElementsAre("init a", "score 12"));
-    EXPECT_THAT(second.heard, ElementsAre("init a", "score 12"));
 }
 
 TEST_F(Windows, DataOfTheWrongTypeIsTheCallersFault) {

@@ -1,8 +1,8 @@
 #include "app/app.h"
 #include "app/popup_doors.h"
 #include "app/processers/lobby_reactions.h"
-#include "app/replies/reply_tools.h"
 #include "app/requests/welfare_requests.h"
+#include "base/json_fields.h"
 #include "engine/state_machine.h"
 #include "model/economy/item_data.h"
 #include "model/economy/red_packet_data.h"
@@ -53,11 +53,13 @@ void onFreshMoneyBd(const FreshMoneyBd& push) {
 }
 
 void setItemAmounts(const Json& amounts) {
-    replies::forEachMember(amounts, [](const std::string& key, const Json& amount) {
+    JsonMembers<Coins> totals;
+    JsonReader::read(amounts, totals);
+    for (const auto& [key, amount] : totals) {
         const int item = Json(key).asInt();
-        if (item == static_cast<int>(ItemType::Money)) MyUserData->setMoney(amount.asInt64());
-        if (item == static_cast<int>(ItemType::Trumpet)) MyPackageData->trumpetNum.set(amount.asInt());
-    });
+        if (item == static_cast<int>(ItemType::Money)) MyUserData->setMoney(amount);
+        if (item == static_cast<int>(ItemType::Trumpet)) MyPackageData->trumpetNum.set(static_cast<int>(amount));
+    }
 }
 
 void onTramissionBd(const TramissionBd& push) {

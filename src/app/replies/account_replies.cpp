@@ -1,5 +1,4 @@
 // The login, which tells the client who the player is, and the account commands.
-#include "app/app.h"
 #include "app/replies/reply_families.h"
 #include "app/replies/reply_messages.h"
 #include "base/enum_from.h"
@@ -15,22 +14,30 @@ namespace {
 
 using enum WebCommand;
 
-std::optional<GameType> suggestedType(const Json& data) {
-    return knownEnum<GameType>(data["game_id"].asInt());
-}
+struct LoginData {
+    /// The player's record, which the player's model reads as a whole.
+    Json record;
+    std::optional<int> game_id;
+    std::optional<int> usertype;
+
+    void json(auto& io) {
+        record = io.node();
+        io("game_id", game_id)("usertype", usertype);
+    }
+};
 
 bool offered(GameType type) {
     return GameSupportStateMap->contains(type);
 }
 
-void onLoginResponse(const Json& reply) {
-    if (!App::checkResponseOk(reply)) return;
-    const Json& data = reply["data"];
+void onLoginResponse(const WebAnswer<LoginData>& reply) {
+    if (!reply.ok()) return;
+    const LoginData& data = reply.data;
     UserData& user = *MyUserData;
-    user.initUserInfo(data);
+    user.initUserInfo(data.record);
 
     GameConfig& config = GameConfig::getInstance();
-    const std::optional<GameType> suggested = suggestedType(data);
+    const std::optional<GameType> suggested = data.game_id ? knownEnum<GameType>(*data.game_id) : std::nullopt;
     if (user.isRegister.get()) {
         const GameType type = suggested && offered(*suggested) ? *suggested : kFirstGameType;
         dispatch(SelectGameType{type});
@@ -42,7 +49,7 @@ void onLoginResponse(const Json& reply) {
         config.save();
     }
 
-    config.lastUserType = enumFrom(data["usertype"].asInt(static_cast<int>(user.userType.get())), user.userType.get());
+    config.lastUserType = enumFrom(data.usertype.value_or(static_cast<int>(user.userType.get())), user.userType.get());
     config.registered = true;
     config.save();
 
@@ -50,34 +57,34 @@ void onLoginResponse(const Json& reply) {
         config.addAccount(HallConfig::getInstance().serverType, user.id.get(), config.lastSuffix, user.nick.get());
         config.save();
     }
-    publish(LOGIN_PHP_REQUEST, reply);
 }
 
-void onModifyUserInfoResponse(const Json& reply) {
-    if (!App::checkResponseOk(reply)) return;
-    toastMessage(reply);
-    const Json& data = reply["data"];
+struct ProfileChange {
+    std::optional<std::string> nick;
+    std::optional<int> sex;
+    std::optional<int> tid;
+    void json(auto& io) { io("nick", nick)("sex", sex)("tid", tid); }
+};
+
+void onModifyUserInfoResponse(const WebAnswer<ProfileChange>& reply) {
+    if (!reply.ok()) return;
+    reply.toast();
+    const ProfileChange& data = reply.data;
     UserData& user = *MyUserData;
-    if (data.contains("nick")) user.nick.set(data["nick"].asString());
-    if (data.contains("sex")) user.setSex(sexOf(data["sex"].asInt(1)));
-    if (data.contains("tid")) {
-        const int tid = data["tid"].asInt();
-        user.tid.set(tid);
+    if (data.nick) user.nick.set(*data.nick);
+    if (data.sex) user.setSex(sexOf(*data.sex));
+    if (data.tid) {
+        user.tid.set(*data.tid);
         // A title that the list does not hold leaves the shown one as it is.
-        if (const auto title = user.tarr->find(tid); title != user.tarr->end()) user.title.set(title->second);
+        if (const auto title = user.tarr->find(*data.tid); title != user.tarr->end()) user.title.set(title->second);
     }
 }
 
 } // namespace
 
 void addAccountReplies(ReplyTable& table) {
-    table[LOGIN_PHP_REQUEST] = onLoginResponse;
-    table[MODIFY_USERINFO_PHP_REQUEST] = onModifyUserInfoResponse;
-    for (WebCommand passedOn : {USERINFO_PHP_REQUEST, USERINFO_FRIEND_PHP_REQUEST, BATCH_USERINFO_PHP_REQUEST,
-                                REGISTER_SECURITY_CODE_PHP_REQUEST, FORGOT_PASSWORD_PHP_REQUEST,
-                                ANTI_ADDICTION_PHP_REQUEST, USER_BEST_DATA_REQUEST, USER_INFO_BY_ID_REQUEST}) {
-        table[passedOn] = publishOnly(passedOn);
-    }
+    table.on(LOGIN_PHP_REQUEST, onLoginResponse);
+    table.on(MODIFY_USERINFO_PHP_REQUEST, onModifyUserInfoResponse);
 }
 
 } // namespace mj::replies

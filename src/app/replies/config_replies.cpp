@@ -26,41 +26,86 @@ namespace {
 
 using enum WebCommand;
 
-void storeStaticInfo(const Json& s1) {
+/// The settings that do not depend on the player, by their bit.
+struct StaticInfo {
+    std::string bindTip;
+    std::string defaultImage;
+    Coins brokenMoney = 2000;
+    std::int64_t netUpdateTime = 0;
+    /// What a shared invitation to befriend says.
+    Json addFriendShare;
+    void json(auto& io) {
+        io("1", bindTip)("2", defaultImage)("4", brokenMoney)("8", netUpdateTime)("256", addFriendShare);
+    }
+};
+
+void storeStaticInfo(const StaticInfo& s1) {
     BaseInfoData& info = *MyBaseInfoData;
-    info.bindTip.set(s1["1"].asString());
-    info.defaultImage.set(s1["2"].asString());
-    info.brokenMoney.set(s1["4"].asInt64(2000));
-    info.netUpdateTime.set(s1["8"].asInt64());
-    MyAddFriendShareConfig->initConfig(s1["256"]);
+    info.bindTip.set(s1.bindTip);
+    info.defaultImage.set(s1.defaultImage);
+    info.brokenMoney.set(s1.brokenMoney);
+    info.netUpdateTime.set(s1.netUpdateTime);
+    MyAddFriendShareConfig->initConfig(s1.addFriendShare);
 }
 
-void storePlayerInfo(const Json& d1) {
+struct PlayerItems {
+    std::optional<int> trumpets;
+    void json(auto& io) { io("22", trumpets); }
+};
+
+/// What the player has and may do, by its bit.
+struct PlayerInfo {
+    int bind = 0;
+    int firstPay = 0;
+    int rankAward = 0;
+    int feedBack = 0;
+    int antiAddiction = 0;
+    Coins tomorrowAward = 0;
+    Coins maxWin = 0;
+    PlayerItems items;
+    int mails = 0;
+    int newGiftOpen = 0;
+    int friendGifts = 0;
+    int huaFee = 0;
+    int boxAward = 0;
+    int flauntOpen = 0;
+    int commentOpen = 0;
+    void json(auto& io) {
+        io("1", bind)("2", firstPay)("8", rankAward)("16", feedBack)("32", antiAddiction)("64", tomorrowAward)(
+            "128", maxWin)("256", items)("512", mails)("1024", newGiftOpen)("2048", friendGifts)("4096", huaFee)(
+            "8192", boxAward)("16384", flauntOpen)("32768", commentOpen);
+    }
+};
+
+void storePlayerInfo(const PlayerInfo& d1) {
     BaseInfoData& info = *MyBaseInfoData;
-    const auto flag = [&](std::string_view bit) { return d1[bit].asInt() == 1; };
-    info.bind.set(flag("1"));
-    info.firstPay.set(flag("2"));
-    info.rankAward.set(d1["8"].asInt());
-    info.feedBack.set(d1["16"].asInt());
-    info.antiAddiction.set(flag("32"));
-    info.tomorrowAward.set(d1["64"].asInt64());
-    info.maxWin.set(d1["128"].asInt64());
-    const Json& items = d1["256"];
-    if (items.contains("22")) MyPackageData->trumpetNum.set(items["22"].asInt());
-    MyMailData->numTip.set(d1["512"].asInt());
-    info.newGiftOpen.set(flag("1024"));
-    MyFriendAwardData->numTip.set(d1["2048"].asInt());
-    MyUserData->huaFee.set(d1["4096"].asInt());
-    info.boxAward.set(flag("8192"));
-    info.flauntOpen.set(flag("16384"));
-    info.commentOpen.set(flag("32768"));
+    info.bind.set(d1.bind == 1);
+    info.firstPay.set(d1.firstPay == 1);
+    info.rankAward.set(d1.rankAward);
+    info.feedBack.set(d1.feedBack);
+    info.antiAddiction.set(d1.antiAddiction == 1);
+    info.tomorrowAward.set(d1.tomorrowAward);
+    info.maxWin.set(d1.maxWin);
+    if (d1.items.trumpets) MyPackageData->trumpetNum.set(*d1.items.trumpets);
+    MyMailData->numTip.set(d1.mails);
+    info.newGiftOpen.set(d1.newGiftOpen == 1);
+    MyFriendAwardData->numTip.set(d1.friendGifts);
+    MyUserData->huaFee.set(d1.huaFee);
+    info.boxAward.set(d1.boxAward == 1);
+    info.flauntOpen.set(d1.flauntOpen == 1);
+    info.commentOpen.set(d1.commentOpen == 1);
 }
 
-void onGetBaseInfoResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        const Json& data = reply["data"];
-        if (data.contains("s1")) storeStaticInfo(data["s1"]);
-        if (data.contains("d1")) storePlayerInfo(data["d1"]);
+struct BaseInfo {
+    std::optional<StaticInfo> s1;
+    std::optional<PlayerInfo> d1;
+    void json(auto& io) { io("s1", s1)("d1", d1); }
+};
+
+void onGetBaseInfoResponse(const WebAnswer<BaseInfo>& reply) {
+    if (reply.succeeded()) {
+        if (reply.data.s1) storeStaticInfo(*reply.data.s1);
+        if (reply.data.d1) storePlayerInfo(*reply.data.d1);
         MyBaseInfoData->init.set(true);
         requestGiftInfo();
         requestFlauntInfo();
@@ -68,60 +113,93 @@ void onGetBaseInfoResponse(const Json& reply) {
         requestCommentInfo();
     }
     HallConfig::getInstance().freshNetConfig(false);
-    publish(GET_BASEINFO_PHP_REQUEST, reply);
 }
 
-void onGetBoxAwardResponse(const Json& reply) {
-    const Json& d1 = reply["data"]["d1"];
-    if (succeeded(reply) && d1.exists()) MyBaseInfoData->boxAward.set(d1["8192"].asInt() == 1);
+void onGetBoxAwardResponse(const WebAnswer<BaseInfo>& reply) {
+    if (reply.succeeded() && reply.data.d1) MyBaseInfoData->boxAward.set(reply.data.d1->boxAward == 1);
 }
 
-void storeFanNames(const Json& entry) {
-    const Json& conf = entry["conf"];
-    if (conf.isObject()) {
+/// The names of the scoring patterns, kept with the time they were given.
+struct FanNames {
+    int status = 0;
+    Json conf;
+    std::int64_t time = 0;
+    void json(auto& io) { io("status", status)("conf", conf)("time", time); }
+};
+
+void storeFanNames(const FanNames& entry) {
+    const bool given = entry.conf.isObject();
+    if (given) {
         FanXingNames names;
-        names.fill(conf);
+        names.fill(entry.conf);
         *MyFanXingConfig = std::move(names);
     }
-    FanXingConfig::save(entry["time"].asInt64(), conf.isObject() ? conf.encode() : "");
+    FanXingConfig::save(entry.time, given ? entry.conf.encode() : "");
 }
 
-void storeRedPacketConfig(const Json& entry) {
+struct RedPacketSettings {
+    std::vector<std::optional<double>> money;
+    int num = 8;
+    int open = 0;
+    void json(auto& io) { io("money", money)("num", num)("open", open); }
+};
+
+void storeRedPacketConfig(const RedPacketSettings& entry) {
     std::vector<double> fractions;
-    for (const Json& fraction : entry["money"].items()) {
-        if (const auto value = fraction.toDouble()) fractions.push_back(*value);
+    for (const std::optional<double>& fraction : entry.money) {
+        if (fraction) fractions.push_back(*fraction);
     }
     std::ranges::sort(fractions);
     // Smallest first, like a list that came.
     if (fractions.empty()) fractions = {1.0 / 100, 1.0 / 90, 1.0 / 80, 1.0 / 70, 1.0 / 60};
     RedPacketConfig& config = RedPacketConfig::getInstance();
     config.moneyTb.set(std::move(fractions));
-    config.packetNum.set(entry["num"].asInt(8));
-    config.open.set(entry["open"].asInt() == 1);
+    config.packetNum.set(entry.num);
+    config.open.set(entry.open == 1);
     config.init.set(true);
 }
 
-void onGetBaseConfigResponse(const Json& reply) {
-    if (!succeeded(reply)) return;
-    const Json& data = reply["data"];
-    if (const Json& fans = data["s1"]["1"]; fans.exists() && fans["status"].asInt() == 1) storeFanNames(fans);
-    if (const Json& packets = data["d1"]["1"]; packets.exists()) storeRedPacketConfig(packets);
+struct StaticConfig {
+    std::optional<FanNames> fans;
+    void json(auto& io) { io("1", fans); }
+};
+
+struct PlayerConfig {
+    std::optional<RedPacketSettings> redPackets;
+    void json(auto& io) { io("1", redPackets); }
+};
+
+struct BaseConfig {
+    StaticConfig s1;
+    PlayerConfig d1;
+    void json(auto& io) { io("s1", s1)("d1", d1); }
+};
+
+void onGetBaseConfigResponse(const WebAnswer<BaseConfig>& reply) {
+    if (!reply.succeeded()) return;
+    if (const auto& fans = reply.data.s1.fans; fans && fans->status == 1) storeFanNames(*fans);
+    if (const auto& packets = reply.data.d1.redPackets) storeRedPacketConfig(*packets);
     MyBaseConfigData->init.set(true);
 }
 
-void onOneKeyHideResponse(const Json& reply) {
-    if (!succeeded(reply)) return;
+void onOneKeyHideResponse(const WebAnswer<ShieldSwitches>& reply) {
+    if (!reply.succeeded()) return;
     ShieldData& shield = ShieldData::getInstance();
-    shield.initData(reply["data"]);
+    shield.initData(reply.data);
     shield.init.set(true);
     dealBusinessAfterShield();
 }
 
-void onMutiPayConfigResponse(const Json& reply) {
+struct PayWays {
+    int open = 0;
+    void json(auto& io) { io("open", open); }
+};
+
+void onMutiPayConfigResponse(const WebAnswer<PayWays>& reply) {
     ShieldData& shield = ShieldData::getInstance();
     const bool before = shield.mutiPayFlag.get();
-    if (succeeded(reply)) {
-        shield.mutiPayFlag.set(reply["data"]["open"].asInt() == 0);
+    if (reply.succeeded()) {
+        shield.mutiPayFlag.set(reply.data.open == 0);
         // The edition offers the pay ways that are left.
         PlatformManager::getInstance().payPicAdapter();
     }
@@ -129,56 +207,86 @@ void onMutiPayConfigResponse(const Json& reply) {
     GameSocketMgr->sendMsg(PAY_CONFIG_LIMIT_PHP_REQUEST, Json::object(), false);
 }
 
+struct LevelRow {
+    int gametype = 0;
+    int level = 0;
+    double recommend = 0;
+    Coins require = 0;
+    Coins xzrequire = 0;
+    Coins uppermost = 0;
+    Coins basechip = 0;
+    std::string tips;
+    void json(auto& io) {
+        io("gametype", gametype)("level", level)("recommend", recommend)("require", require)("xzrequire", xzrequire)(
+            "uppermost", uppermost)("basechip", basechip)("tips", tips);
+    }
+};
+
 /// Nothing for a level of a rule set that this client does not know.
-std::optional<LevelConfig> levelOf(const Json& row) {
-    const auto gameType = knownEnum<GameType>(row["gametype"].asInt());
+std::optional<LevelConfig> levelOf(const LevelRow& row) {
+    const auto gameType = knownEnum<GameType>(row.gametype);
     if (!gameType) return std::nullopt;
     return LevelConfig{.gameType = *gameType,
-                       .level = row["level"].asInt(),
-                       .recommend = row["recommend"].asDouble(),
-                       .require = row["require"].asInt64(),
-                       .xzrequire = row["xzrequire"].asInt64(),
-                       .uppermost = row["uppermost"].asInt64(),
-                       .di = row["basechip"].asInt64(),
-                       .name = row["tips"].asString()};
+                       .level = row.level,
+                       .recommend = row.recommend,
+                       .require = row.require,
+                       .xzrequire = row.xzrequire,
+                       .uppermost = row.uppermost,
+                       .di = row.basechip,
+                       .name = row.tips};
 }
 
-void onRoomConfigResponse(const Json& reply) {
-    if (!App::checkResponseOk(reply)) return;
-    const Json& data = reply["data"];
+struct Levels {
+    std::vector<LevelRow> list;
+    std::int64_t time = 0;
+    void json(auto& io) { io("list", list)("time", time); }
+};
+
+void onRoomConfigResponse(const WebAnswer<Levels>& reply) {
+    if (!reply.ok()) return;
     LevelConfigData& levels = *MyLevelConfigData;
     levels.clear();
-    for (const Json& row : data["list"].items()) {
+    for (const LevelRow& row : reply.data.list) {
         if (auto level = levelOf(row)) levels.add(std::move(*level));
     }
     *GameSupportStateMap = levels.getSupportConfig();
     levels.sort([](const LevelConfig& a, const LevelConfig& b) { return a.xzrequire > b.xzrequire; });
-    levels.time = data["time"].asInt64();
+    levels.time = reply.data.time;
     levels.init.set(true);
     // A link that opened the game can be followed now that the levels are known.
     if (app) app->enterRoomByInviteLink();
 }
 
-void onPropResponse(const Json& reply) {
-    if (!App::checkResponseOk(reply)) return;
-    const Json& data = reply["data"];
-    LevelProps props{.level = data["level"].asInt(), .limit = data["limit"].asInt64(2'100'000'000)};
-    for (const Json& prop : data["prop"].items()) {
-        props.propList.push_back({.id = prop["id"].asInt(), .money = prop["money"].asInt64()});
-    }
+struct PropPrice {
+    int id = 0;
+    Coins money = 0;
+    void json(auto& io) { io("id", id)("money", money); }
+};
+
+struct LevelPropList {
+    int level = 0;
+    Coins limit = 2'100'000'000;
+    std::vector<PropPrice> prop;
+    void json(auto& io) { io("level", level)("limit", limit)("prop", prop); }
+};
+
+void onPropResponse(const WebAnswer<LevelPropList>& reply) {
+    if (!reply.ok()) return;
+    LevelProps props{.level = reply.data.level, .limit = reply.data.limit};
+    for (const PropPrice& prop : reply.data.prop) props.propList.push_back({.id = prop.id, .money = prop.money});
     MyPropData->add(std::move(props));
 }
 
 } // namespace
 
 void addConfigReplies(ReplyTable& table) {
-    table[GET_BASEINFO_PHP_REQUEST] = onGetBaseInfoResponse;
-    table[BASEINFO_BOX_PHP_REQUEST] = onGetBoxAwardResponse;
-    table[GET_BASECONFIG_PHP_REQUEST] = onGetBaseConfigResponse;
-    table[ONEKEY_HIDE_PHP_REQUEST] = onOneKeyHideResponse;
-    table[IOS_MUTI_PAY_PHP_REQUEST] = onMutiPayConfigResponse;
-    table[ROOM_CONFIG_PHP_REQUEST] = onRoomConfigResponse;
-    table[PROP_PHP_REQUEST] = onPropResponse;
+    table.on(GET_BASEINFO_PHP_REQUEST, onGetBaseInfoResponse);
+    table.on(BASEINFO_BOX_PHP_REQUEST, onGetBoxAwardResponse);
+    table.on(GET_BASECONFIG_PHP_REQUEST, onGetBaseConfigResponse);
+    table.on(ONEKEY_HIDE_PHP_REQUEST, onOneKeyHideResponse);
+    table.on(IOS_MUTI_PAY_PHP_REQUEST, onMutiPayConfigResponse);
+    table.on(ROOM_CONFIG_PHP_REQUEST, onRoomConfigResponse);
+    table.on(PROP_PHP_REQUEST, onPropResponse);
 }
 
 } // namespace mj::replies

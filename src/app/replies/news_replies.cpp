@@ -1,5 +1,4 @@
 // The lobby's notices, the update and its award, and the number of activities.
-#include "app/app.h"
 #include "app/replies/reply_families.h"
 #include "engine/event_dispatcher.h"
 #include "model/player/user_data.h"
@@ -19,75 +18,88 @@ void forgetNotifiedVersion() {
     ToolKit::setDict(kUpdateDict, {{"version", ""}});
 }
 
-Notice noticeOf(const Json& entry) {
-    return {.title = entry["title"].asString(),
-            .content = entry["content"].asString(),
-            .link_type = entry["link_type"].asInt(),
-            .link_content = entry["link_content"].asString(),
-            .start_time = entry["start_time"].asString()};
-}
-
-void onNoticeResponse(const Json& reply) {
-    if (!App::checkResponseOk(reply, true)) return;
+void onNoticeResponse(const WebAnswer<std::vector<Notice>>& reply) {
+    if (!reply.ok(true)) return;
     NoticeData& notices = *MyNoticeData;
-    notices.clear();
-    for (const Json& entry : reply["data"].items()) notices.add(noticeOf(entry));
+    notices.assign(reply.data);
     notices.init.set(true);
-    publish(NOTICE_PHP_REQUEST, reply);
 }
 
-void storeUpdate(const Json& data) {
+struct UpdateOffer {
+    int award = 0;
+    std::string awardstr;
+    std::string desc;
+    int force = 0;
+    int mode = 0;
+    std::string title;
+    int umeng = 0;
+    int update = 0;
+    std::string url;
+    std::string verstr;
+    void json(auto& io) {
+        io("award", award)("awardstr", awardstr)("desc", desc)("force", force)("mode", mode)("title", title)(
+            "umeng", umeng)("update", update)("url", url)("verstr", verstr);
+    }
+};
+
+void storeUpdate(const UpdateOffer& data) {
     UpdateData& update = *MyUpdateData;
-    update.award = data["award"].asInt() == 1;
-    update.awardstr = data["awardstr"].asString();
-    update.desc = data["desc"].asString();
-    update.force = data["force"].asInt() == 1;
-    update.mode = data["mode"].asInt();
-    update.title = data["title"].asString();
-    update.umeng = data["umeng"].asInt();
-    update.update = data["update"].asInt() == 1;
-    update.setUrl(data["url"].asString());
-    update.verstr = data["verstr"].asString();
+    update.award = data.award == 1;
+    update.awardstr = data.awardstr;
+    update.desc = data.desc;
+    update.force = data.force == 1;
+    update.mode = data.mode;
+    update.title = data.title;
+    update.umeng = data.umeng;
+    update.update = data.update == 1;
+    update.setUrl(data.url);
+    update.verstr = data.verstr;
     update.init = true;
 }
 
-void onUpdateResponse(const Json& reply) {
-    MyUpdateData->status = reply["status"].asInt();
-    if (App::checkResponseOk(reply, true)) {
-        storeUpdate(reply["data"]);
-        publish(UPDATE_PHP_REQUEST, reply);
-    }
+void onUpdateResponse(const WebAnswer<UpdateOffer>& reply) {
+    MyUpdateData->status = reply.status;
+    if (reply.ok(true)) storeUpdate(reply.data);
     // The lobby goes on with its popups as if one had just closed.
     dispatch(ClosePopu{.popuId = WindowTag::UpdatePopu});
 }
 
-void onUpdateAwardResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        MyUserData->addMoney(reply["data"]["money"].asInt64(), true);
+struct MoneyGiven {
+    std::int64_t money = 0;
+    void json(auto& io) { io("money", money); }
+};
+
+void onUpdateAwardResponse(const WebAnswer<MoneyGiven>& reply) {
+    if (reply.succeeded()) {
+        MyUserData->addMoney(reply.data.money, true);
         MyUpdateData->award = false;
         forgetNotifiedVersion();
     } else {
-        toastMessage(reply);
+        reply.toast();
     }
-    publish(UPDATE_AWARD_PHP_REQUEST, reply);
 }
 
-void onNotifyUpdateAwardResponse(const Json& reply) {
-    if (succeeded(reply)) forgetNotifiedVersion();
+void onNotifyUpdateAwardResponse(const WebAnswer<NoFields>& reply) {
+    if (reply.succeeded()) forgetNotifiedVersion();
 }
 
-void onActivitiesResponse(const Json& reply) {
-    if (App::checkResponseOk(reply, true)) MyActivitiesData->actnum.set(reply["data"]["act_num"].asInt());
+struct Activities {
+    int act_num = 0;
+    void json(auto& io) { io("act_num", act_num); }
+};
+
+void onActivitiesResponse(const WebAnswer<Activities>& reply) {
+    if (reply.ok(true)) MyActivitiesData->actnum.set(reply.data.act_num);
 }
 
 } // namespace
 
 void addNewsReplies(ReplyTable& table) {
-    table[NOTICE_PHP_REQUEST] = onNoticeResponse;
-    table[UPDATE_PHP_REQUEST] = onUpdateResponse;
-    table[UPDATE_AWARD_PHP_REQUEST] = onUpdateAwardResponse;
-    table[NOTIFY_UPDATE_AWARD_PHP_REQUEST] = onNotifyUpdateAwardResponse;
-    table[GET_ACTRELATED_PHP_REQUEST] = onActivitiesResponse;
+    table.on(NOTICE_PHP_REQUEST, onNoticeResponse);
+    table.on(UPDATE_PHP_REQUEST, onUpdateResponse);
+    table.on(UPDATE_AWARD_PHP_REQUEST, onUpdateAwardResponse);
+    table.on(NOTIFY_UPDATE_AWARD_PHP_REQUEST, onNotifyUpdateAwardResponse);
+    table.on(GET_ACTRELATED_PHP_REQUEST, onActivitiesResponse);
 }
 
 } // namespace mj::replies

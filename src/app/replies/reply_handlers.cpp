@@ -25,13 +25,8 @@ const ReplyTable& replyHandlers() {
 
 void installReplyHandlers() {
     SocketMgr& connection = *GameSocketMgr;
-    for (const auto& [command, handler] : replyHandlers()) {
-        // Each handler publishes the reply itself, at the moment its command calls for.
-        connection.phpProcesser().onWeb(connection, command, [handler](const Json& reply) {
-            handler(reply);
-            return false;
-        });
-    }
+    for (const auto& [command, handler] : replyHandlers())
+        connection.phpProcesser().onWeb(connection, command, handler);
     addRoomEntryReactions(connection.commonProcesser());
     addPushReactions(connection.commonProcesser());
     addFriendReactions(connection.commonProcesser());

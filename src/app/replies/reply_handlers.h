@@ -5,7 +5,8 @@
 
 namespace mj {
 
-/// All handlers, by command. The commands of payment and the goods list are not among them.
+/// All handlers, by command. The commands of payment and the goods list are not among them, nor those that no screen
+/// follows yet.
 const ReplyTable& replyHandlers();
 
 /// Hands every handler to the connection, which runs it when its command is answered, together with the reactions

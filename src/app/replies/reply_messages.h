@@ -2,8 +2,10 @@
 // shows; a handler never needs to know whether anybody does.
 #pragma once
 
-#include "base/json.h"
+#include "model/constants.h"
+#include "protocol/coins.h"
 #include "protocol/game_type.h"
+#include "protocol/user_id.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,19 +22,23 @@ struct SelectGameType {
 /// The mail list has been answered, loaded or not.
 struct MailListResponse {};
 
-/// A mail was deleted; `data` holds its "id".
 struct MailDelResponse {
-    Json data;
+    int id = 0;
 };
 
-/// The friend gifts have been answered: the whole answer, with "award_count" and "award_current" in its data.
+/// The friend gifts have been answered, with how many may be collected today and how many have been.
 struct FriendAwardListResponse {
-    Json reply;
+    bool succeeded = false;
+    int awardCount = 0;
+    int awardCurrent = 0;
 };
 
-/// A friend gift was collected: {"fmid", "sendtime", "award_count", "award_current", "money"}.
 struct AwardFriendGiftResponse {
-    Json data;
+    UserId giver;
+    Timestamp sendTime = 0;
+    int awardCount = 0;
+    int awardCurrent = 0;
+    Coins money = 0;
 };
 
 /// An item was bought: the gift-code popup empties its field.
@@ -40,6 +46,12 @@ struct BuyItemSucceeded {};
 
 /// A trumpet message went out: the world chat empties its input.
 struct WorldChatSent {};
+
+/// The new player's gift was collected: its popup closes.
+struct NewGiftCollected {};
+
+/// A red packet went out: the popup that sent it closes.
+struct RedPacketSent {};
 
 /// Opening a treasure box was refused: the box popup fetches the list again.
 struct BoxAwardRefused {};
@@ -49,6 +61,12 @@ struct BoxAwardRefused {};
 namespace mj {
 
 struct BoxInfo;
+struct Mail;
+
+/// A mail's whole text has come: the mailbox shows it.
+struct MailDetailLoaded {
+    std::shared_ptr<Mail> mail;
+};
 
 /// A treasure box was opened: the box animation shows it, in the place of one that still plays.
 struct BoxAwardOpened {

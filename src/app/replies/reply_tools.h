@@ -1,35 +1,83 @@
-// What every web-API reply handler does with the answer {status, msg, data}: judge it, tell the player, pass it on.
+// What every web-API reply handler is given and does: the answer {status, msg, data} read into a struct at the edge,
+// judged, told to the player, and its data put into the models.
 #pragma once
 
-#include "base/json.h"
+#include "base/json_fields.h"
 #include "protocol/command.h"
 
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 
 namespace mj {
-
-/// A handler takes the whole answer. It fills the models first and passes the answer on last.
-using ReplyHandler = std::function<void(const Json& reply)>;
-using ReplyTable = std::map<WebCommand, ReplyHandler>;
-
 namespace replies {
 
-/// "status" is 1, whatever the data.
-bool succeeded(const Json& reply);
-
-/// Shows the server's "msg" as it stands, or `fallback` when there is none. Nothing when both are empty.
-void toastMessage(const Json& reply, std::string_view fallback = {});
-
-/// Calls `visit` with each member of an object, by name; nothing for anything else, an array included.
-void forEachMember(const Json& object, const std::function<void(const std::string& key, const Json& value)>& visit);
-
-/// Publishes the answer to the open popups and whoever else follows the command.
-void publish(WebCommand command, const Json& reply);
-
-/// A handler that only passes the answer on, whatever it says.
-ReplyHandler publishOnly(WebCommand command);
+/// Shows `message` as it stands, or `fallback` when it is empty. Nothing when both are.
+void toastMessage(std::string_view message, std::string_view fallback = {});
+/// `good`, or else shows `message` unless `quiet` asks for silence.
+bool answerOk(bool good, std::string_view message, bool quiet);
 
 } // namespace replies
+
+/// An answer whose data the handler does not read.
+struct NoFields {
+    void json(auto& /*io*/) {}
+};
+
+/// The envelope of every web-API answer, with its data read as `Data`.
+template <class Data>
+struct WebAnswer {
+    int status = 0;
+    std::string msg;
+    /// Which of its acts a command that has several answers.
+    std::string act;
+    /// The answer had data, other than a plain false.
+    bool hasData = false;
+    Data data{};
+
+    /// "status" is 1, whatever the data.
+    bool succeeded() const { return status == 1; }
+    /// It succeeded with data; otherwise the server's message shows, unless `quiet`.
+    bool ok(bool quiet = false) const { return replies::answerOk(succeeded() && hasData, msg, quiet); }
+    /// Shows the server's message, or `fallback` when it gave none.
+    void toast(std::string_view fallback = {}) const { replies::toastMessage(msg, fallback); }
+};
+
+/// Reads `reply` leniently: whatever it lacks or holds in another shape keeps the struct's defaults.
+template <class Data>
+WebAnswer<Data> readAnswer(const Json& reply) {
+    WebAnswer<Data> answer;
+    JsonReader io(reply);
+    io("status", answer.status)("msg", answer.msg)("act", answer.act)("data", answer.data);
+    const Json& data = reply["data"];
+    answer.hasData = data.exists() && !(data.isBool() && !data.asBool());
+    return answer;
+}
+
+/// The handler of each command, which takes the answer as a struct. The JSON of a reply stops here.
+class ReplyTable {
+public:
+    using Decoder = std::function<void(const Json& reply)>;
+
+    /// A later handler for the same command takes the place of the earlier one.
+    template <class Data>
+    void on(WebCommand command, void (*handler)(const WebAnswer<Data>&)) {
+        m_handlers.insert_or_assign(command, [handler](const Json& reply) { handler(readAnswer<Data>(reply)); });
+    }
+
+    /// Reads `reply` and runs the handler of `command`, if it has one.
+    void handle(WebCommand command, const Json& reply) const {
+        if (const auto found = m_handlers.find(command); found != m_handlers.end()) found->second(reply);
+    }
+
+    bool has(WebCommand command) const { return m_handlers.contains(command); }
+    std::size_t size() const { return m_handlers.size(); }
+    auto begin() const { return m_handlers.begin(); }
+    auto end() const { return m_handlers.end(); }
+
+private:
+    std::map<WebCommand, Decoder> m_handlers;
+};
+
 } // namespace mj

@@ -1,13 +1,14 @@
 // Red packets, the rank boards with the peak-rank award, and the web side of friend rooms.
 #include "app/replies/reply_families.h"
+#include "app/replies/reply_messages.h"
 #include "app/requests/room_requests.h"
 #include "base/enum_from.h"
+#include "engine/event_dispatcher.h"
 #include "model/economy/red_packet_data.h"
 #include "model/friend_room/bill_data.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
-#include "ui/windows/window_manager.h"
 
 namespace mj::replies {
 namespace {
@@ -15,88 +16,135 @@ namespace {
 using enum WebCommand;
 
 /// A reply that gives the new coin total; without one the balance stays.
-void setCoinsFrom(const Json& data, bool animFlag) {
-    if (const auto total = data["money"].toInt64()) MyUserData->setMoney(*total, animFlag);
+struct CoinTotal {
+    std::optional<Coins> money;
+    void json(auto& io) { io("money", money); }
+};
+
+void setCoinsFrom(const CoinTotal& data, bool animFlag) {
+    if (data.money) MyUserData->setMoney(*data.money, animFlag);
 }
 
-void onSendRedPacketResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        setCoinsFrom(reply["data"], false);
-        toastMessage(reply, "发送成功");
-        if (GameWindow* popup = WindowManager::getInstance().containsWindowByTag(WindowTag::RedPacketSendPopu)) {
-            popup->dismiss(true);
-        }
+constexpr int kRedPacketsClosed = -99;
+
+void onSendRedPacketResponse(const WebAnswer<CoinTotal>& reply) {
+    if (reply.succeeded()) {
+        setCoinsFrom(reply.data, false);
+        reply.toast("发送成功");
+        dispatch(RedPacketSent{});
         return;
     }
-    toastMessage(reply, "发送失败");
-    if (reply["status"].asInt() == -99) RedPacketConfig::getInstance().open.set(false);
+    reply.toast("发送失败");
+    if (reply.status == kRedPacketsClosed) RedPacketConfig::getInstance().open.set(false);
 }
 
-void onDianFengGetAwardResponse(const Json& reply) {
-    // The rank popup sees the answer before the coins change.
-    publish(RANK_DIANFENG_GET_AWARD_PHP_REQUEST, reply);
-    if (succeeded(reply)) {
-        setCoinsFrom(reply["data"], true);
+void onDianFengGetAwardResponse(const WebAnswer<CoinTotal>& reply) {
+    if (reply.succeeded()) {
+        setCoinsFrom(reply.data, true);
         MyBaseInfoData->rankAward.set(0);
     }
-    toastMessage(reply);
+    reply.toast();
 }
 
+struct BillPlayer {
+    int mid = 0;
+    std::string nick;
+    Coins money = 0;
+    void json(auto& io) { io("mid", mid)("nick", nick)("money", money); }
+};
+
+struct BillEntry {
+    std::string bid;
+    Coins basechip = 0;
+    int creator = 0;
+    Timestamp timestamp = 0;
+    int type = 0;
+    int level = 0;
+    int playtype = 0;
+    int total = 0;
+    int horsenum = 0;
+    int minfan = 0;
+    BillPlayer me;
+    std::vector<BillPlayer> play;
+    void json(auto& io) {
+        io("bid", bid)("basechip", basechip)("creator", creator)("timestamp", timestamp)("type", type)("level", level)(
+            "playtype", playtype)("total", total)("horsenum", horsenum)("minfan", minfan)("me", me)("play", play);
+    }
+};
+
 /// Null for a bill that does not name all four players, or of a rule set that this client does not know.
-BillPtr billOf(const Json& entry) {
-    const Json& others = entry["play"];
-    const auto gameType = knownEnum<GameType>(entry["type"].asInt());
-    if (others.size() < 3 || !gameType) return nullptr;
+BillPtr billOf(const BillEntry& entry) {
+    const auto gameType = knownEnum<GameType>(entry.type);
+    if (entry.play.size() < 3 || !gameType) return nullptr;
     auto bill = std::make_shared<FriendRoomBillInfo>();
-    bill->id = entry["bid"].asString();
-    bill->basePoint = entry["basechip"].asInt64();
-    bill->masterId = UserId{entry["creator"].asInt()};
-    bill->time = entry["timestamp"].asInt64();
+    bill->id = entry.bid;
+    bill->basePoint = entry.basechip;
+    bill->masterId = UserId{entry.creator};
+    bill->time = entry.timestamp;
     bill->gameType = *gameType;
-    bill->level = entry["level"].asInt();
-    bill->playType = entry["playtype"].asInt();
-    bill->roundNum = entry["total"].asInt();
-    bill->horseNum = entry["horsenum"].asInt();
-    bill->minFan = entry["minfan"].asInt();
-    const std::array<const Json*, PLAYER_COUNT> players{&entry["me"], &others[0], &others[1], &others[2]};
+    bill->level = entry.level;
+    bill->playType = entry.playtype;
+    bill->roundNum = entry.total;
+    bill->horseNum = entry.horsenum;
+    bill->minFan = entry.minfan;
+    const std::array<const BillPlayer*, PLAYER_COUNT> players{&entry.me, &entry.play[0], &entry.play[1],
+                                                              &entry.play[2]};
     for (std::size_t seat = 0; seat < players.size(); ++seat) {
-        const UserId id{(*players[seat])["mid"].asInt()};
+        const UserId id{players[seat]->mid};
         bill->mids[seat] = id;
-        bill->nicks[seat] = MyFriendData->getFriendShowName(id).value_or((*players[seat])["nick"].asString());
+        bill->nicks[seat] = MyFriendData->getFriendShowName(id).value_or(players[seat]->nick);
     }
     return bill;
 }
 
-void onFriendRoomBillListRep(const Json& reply) {
-    if (succeeded(reply) && reply["data"].exists()) {
+struct BillPage {
+    std::vector<BillEntry> list;
+    void json(auto& io) { io("list", list); }
+};
+
+void onFriendRoomBillListRep(const WebAnswer<BillPage>& reply) {
+    if (reply.succeeded() && reply.hasData) {
         std::vector<BillPtr> bills;
-        for (const Json& entry : reply["data"]["list"].items()) {
+        for (const BillEntry& entry : reply.data.list) {
             if (BillPtr bill = billOf(entry)) bills.push_back(std::move(bill));
         }
         FriendRoomBillData& list = *MyFriendRoomBillData;
         // A further page counts only the bills that were new.
         list.addPage(bills, !list.init.get());
     }
-    toastMessage(reply);
+    reply.toast();
 }
 
-void onFriendRoomBillInfoRep(const Json& reply) {
-    const Json& data = reply["data"];
-    if (succeeded(reply) && data.exists()) {
-        const BillPtr bill = MyFriendRoomBillData->getBillInfoById(data["bid"].asString());
+struct BillHand {
+    BillPlayer me;
+    std::vector<BillPlayer> play;
+    void json(auto& io) { io("me", me)("play", play); }
+};
+
+struct BillHands {
+    std::string bid;
+    std::vector<BillHand> list;
+    void json(auto& io) { io("bid", bid)("list", list); }
+};
+
+void onFriendRoomBillInfoRep(const WebAnswer<BillHands>& reply) {
+    if (reply.succeeded() && reply.hasData) {
+        const BillPtr bill = MyFriendRoomBillData->getBillInfoById(reply.data.bid);
         if (!bill) return;
         // A second answer replaces the hands of the first.
         bill->clear();
-        for (const Json& hand : data["list"].items()) {
+        for (const BillHand& hand : reply.data.list) {
             BillRow row{};
             std::array<bool, PLAYER_COUNT> seen{};
-            const Json& others = hand["play"];
-            for (const Json* score : {&hand["me"], &others[0], &others[1], &others[2]}) {
-                const UserId id{(*score)["mid"].asInt()};
-                const auto seat = std::ranges::find(bill->mids, id);
+            std::vector<BillPlayer> scores{hand.me};
+            scores.insert(scores.end(), hand.play.begin(), hand.play.end());
+            // The others that a hand does not list count as nobody's.
+            scores.resize(PLAYER_COUNT);
+            for (const BillPlayer* score : {&scores[0], &scores[1], &scores[2], &scores[3]}) {
+                const auto seat = std::ranges::find(bill->mids, UserId{score->mid});
                 if (seat == bill->mids.end()) continue;
                 const auto position = static_cast<std::size_t>(seat - bill->mids.begin());
-                row[position] = (*score)["money"].asInt64();
+                row[position] = score->money;
                 seen[position] = true;
             }
             // A hand that does not name the bill's four players is left out.
@@ -104,33 +152,26 @@ void onFriendRoomBillInfoRep(const Json& reply) {
         }
         bill->init.set(true);
     }
-    toastMessage(reply);
+    reply.toast();
 }
 
-void onFriendRoomRewardMasterRep(const Json& reply) {
-    if (!succeeded(reply)) return toastMessage(reply);
-    setCoinsFrom(reply["data"], false);
+void onFriendRoomRewardMasterRep(const WebAnswer<CoinTotal>& reply) {
+    if (!reply.succeeded()) return reply.toast();
+    setCoinsFrom(reply.data, false);
     globalFriendRoomRewardMasterNoti();
 }
 
 } // namespace
 
 void addRedPacketAndRankReplies(ReplyTable& table) {
-    table[SEND_RED_PACKET_PHP_REQUEST] = onSendRedPacketResponse;
-    table[RANK_DIANFENG_GET_AWARD_PHP_REQUEST] = onDianFengGetAwardResponse;
-    for (WebCommand passedOn :
-         {RED_PACKET_GETLOG_PHP_REQUEST, RED_PACKET_SENDLOG_PHP_REQUEST, RED_PACKET_SENDDETAIL_PHP_REQUEST,
-          RANK_DIANFENG_PHP_REQUEST, RANK_ZHANSHEN_PHP_REQUEST, RANK_TUHAO_PHP_REQUEST}) {
-        table[passedOn] = publishOnly(passedOn);
-    }
+    table.on(SEND_RED_PACKET_PHP_REQUEST, onSendRedPacketResponse);
+    table.on(RANK_DIANFENG_GET_AWARD_PHP_REQUEST, onDianFengGetAwardResponse);
 }
 
 void addFriendRoomReplies(ReplyTable& table) {
-    table[FRIEND_ROOM_BILL_LIST_REQUEST] = onFriendRoomBillListRep;
-    table[FRIEND_ROOM_BILL_INFO_REQUEST] = onFriendRoomBillInfoRep;
-    table[FRIEND_ROOM_REWARD_MASTER_REQUEST] = onFriendRoomRewardMasterRep;
-    table[Friend_Room_CONFIG_REQUEST] = publishOnly(Friend_Room_CONFIG_REQUEST);
-    table[FRIEND_ROOM_INVITE_CONTENT_REQUEST] = publishOnly(FRIEND_ROOM_INVITE_CONTENT_REQUEST);
+    table.on(FRIEND_ROOM_BILL_LIST_REQUEST, onFriendRoomBillListRep);
+    table.on(FRIEND_ROOM_BILL_INFO_REQUEST, onFriendRoomBillInfoRep);
+    table.on(FRIEND_ROOM_REWARD_MASTER_REQUEST, onFriendRoomRewardMasterRep);
 }
 
 } // namespace mj::replies

@@ -1,8 +1,8 @@
 // The first-purchase pack, the amounts to recommend, the item catalogue, buying and exchanging items, and the records
 // of exchanges.
-#include "app/app.h"
 #include "app/replies/reply_families.h"
 #include "app/replies/reply_messages.h"
+#include "base/enum_from.h"
 #include "engine/event_dispatcher.h"
 #include "model/economy/item_data.h"
 #include "model/economy/shop_data.h"
@@ -13,114 +13,166 @@ namespace {
 
 using enum WebCommand;
 
-/// A text that holds no number counts as absent.
-double numberOr(const Json& value, double fallback) {
-    return value.toDouble().value_or(fallback);
-}
-
-void onFirstPayBagResponse(const Json& reply) {
-    if (!App::checkResponseOk(reply)) return;
-    const Json& data = reply["data"];
-    FirstPayBag& bag = *MyFirstPayBagData;
-    bag.open = data["open"].asInt() == 1;
-    bag.title = data["title"].asString();
-    bag.money = static_cast<Coins>(numberOr(data["money"], 0));
-    bag.gif = static_cast<Coins>(numberOr(data["gif"], 0));
-    bag.award = static_cast<int>(numberOr(data["award"], FirstPayBag::kAwardDone));
-    bag.rmb = numberOr(data["rmb"], 0);
-    bag.btn = data["btn"].asString("购 买");
-    bag.init = true;
-    publish(FIRST_PAY_BAG_PHP_REQUEST, reply);
-}
-
-void onPayRecommendResponse(const Json& reply) {
-    if (!App::checkResponseOk(reply)) return;
-    MoneyRecommendData& bands = *MyMoneyRecommendData;
-    for (const Json& band : reply["data"]["money"].items()) {
-        bands.add({.price = band["price"].asDouble(), .min = band["min"].asInt64(), .max = band["max"].asInt64()});
+struct FirstPayOffer {
+    int open = 0;
+    std::string title;
+    double money = 0;
+    double gif = 0;
+    double award = FirstPayBag::kAwardDone;
+    double rmb = 0;
+    std::string btn = "购 买";
+    void json(auto& io) {
+        io("open", open)("title", title)("money", money)("gif", gif)("award", award)("rmb", rmb)("btn", btn);
     }
+};
+
+void onFirstPayBagResponse(const WebAnswer<FirstPayOffer>& reply) {
+    if (!reply.ok()) return;
+    const FirstPayOffer& data = reply.data;
+    FirstPayBag& bag = *MyFirstPayBagData;
+    bag.open = data.open == 1;
+    bag.title = data.title;
+    bag.money = static_cast<Coins>(data.money);
+    bag.gif = static_cast<Coins>(data.gif);
+    bag.award = static_cast<int>(data.award);
+    bag.rmb = data.rmb;
+    bag.btn = data.btn;
+    bag.init = true;
+}
+
+struct PriceBands {
+    std::vector<MoneyRecommend> money;
+    void json(auto& io) { io("money", money); }
+};
+
+void onPayRecommendResponse(const WebAnswer<PriceBands>& reply) {
+    if (!reply.ok()) return;
+    MoneyRecommendData& bands = *MyMoneyRecommendData;
+    for (const MoneyRecommend& band : reply.data.money) bands.add(band);
     bands.init.set(true);
 }
 
-std::shared_ptr<Item> itemOf(const Json& entry) {
+struct ItemEntry {
+    int cid = 0;
+    std::string desc;
+    std::string icon;
+    std::string name;
+    int type = 1;
+    int vtype = 1;
+    std::int64_t value = 0;
+    int stype = 0;
+    void json(auto& io) {
+        io("cid", cid)("desc", desc)("icon", icon)("name", name)("type", type)("vtype", vtype)("value", value)("stype",
+                                                                                                               stype);
+    }
+};
+
+std::shared_ptr<Item> itemOf(const ItemEntry& entry) {
     auto item = std::make_shared<Item>();
-    item->id = entry["cid"].asInt();
-    item->desc = entry["desc"].asString();
-    item->setHeadUrl(entry["icon"].asString());
-    item->name = entry["name"].asString();
-    item->type = enumFrom(entry["type"].asInt(1), ItemTypeVR::VType);
-    item->vtype = enumFrom(entry["vtype"].asInt(1), ItemCost::Money);
-    item->price = entry["value"].asInt64();
-    item->stype = enumFrom(entry["stype"].asInt(), ItemDelivery::None);
+    item->id = entry.cid;
+    item->desc = entry.desc;
+    item->setHeadUrl(entry.icon);
+    item->name = entry.name;
+    item->type = enumFrom(entry.type, ItemTypeVR::VType);
+    item->vtype = enumFrom(entry.vtype, ItemCost::Money);
+    item->price = entry.value;
+    item->stype = enumFrom(entry.stype, ItemDelivery::None);
     return item;
 }
 
-void onItemListResponse(const Json& reply) {
-    if (!succeeded(reply)) return;
+void onItemListResponse(const WebAnswer<std::vector<ItemEntry>>& reply) {
+    if (!reply.succeeded()) return;
     ItemConfig->clear();
     ExchangeItemConfig->clear();
-    for (const Json& entry : reply["data"].items()) {
-        ItemData& list =
-            entry["vtype"].asInt() == static_cast<int>(ItemCost::HuaFee) ? *ExchangeItemConfig : *ItemConfig;
+    for (const ItemEntry& entry : reply.data) {
+        ItemData& list = entry.vtype == static_cast<int>(ItemCost::HuaFee) ? *ExchangeItemConfig : *ItemConfig;
         list.add(itemOf(entry));
     }
     ItemConfig->init.set(true);
     ExchangeItemConfig->init.set(true);
 }
 
-void onBuyItemResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        const Json& data = reply["data"];
+struct Balance {
+    int type = 0;
+    std::int64_t value = 0;
+    void json(auto& io) { io("type", type)("value", value); }
+};
+
+struct Purchase {
+    std::optional<int> num;
+    int cid = 0;
+    std::vector<Balance> value;
+    int stype = 0;
+    std::int64_t addMoney = 0;
+    void json(auto& io) { io("num", num)("cid", cid)("value", value)("stype", stype)("addMoney", addMoney); }
+};
+
+void onBuyItemResponse(const WebAnswer<Purchase>& reply) {
+    if (reply.succeeded()) {
+        const Purchase& data = reply.data;
         UserData& user = *MyUserData;
-        if (data.contains("num") && data["cid"].asInt() == static_cast<int>(ItemType::Trumpet)) {
-            MyPackageData->trumpetNum.set(data["num"].asInt());
+        if (data.num && data.cid == static_cast<int>(ItemType::Trumpet)) MyPackageData->trumpetNum.set(*data.num);
+        for (const Balance& balance : data.value) {
+            if (balance.type == static_cast<int>(FeeType::Money)) user.setMoney(balance.value);
+            if (balance.type == static_cast<int>(FeeType::HuaFee)) user.huaFee.set(static_cast<int>(balance.value));
         }
-        for (const Json& balance : data["value"].items()) {
-            const int currency = balance["type"].asInt();
-            if (currency == static_cast<int>(FeeType::Money)) user.setMoney(balance["value"].asInt64());
-            if (currency == static_cast<int>(FeeType::HuaFee)) user.huaFee.set(balance["value"].asInt());
-        }
-        if (data["stype"].asInt() == 1) user.addMoney(data["addMoney"].asInt64(), true);
+        if (data.stype == 1) user.addMoney(data.addMoney, true);
         dispatch(BuyItemSucceeded{});
     }
     // A purchase that went through is not reported as failed for want of a message.
-    toastMessage(reply, succeeded(reply) ? "购买成功" : "购买失败");
+    reply.toast(reply.succeeded() ? "购买成功" : "购买失败");
 }
 
-std::shared_ptr<ExchangeRec> exchangeOf(const Json& entry) {
+struct ExchangeEntry {
+    int cid = 0;
+    std::string gname;
+    std::string img;
+    int num = 0;
+    int type = 1;
+    std::int64_t consume = 0;
+    std::string time;
+    std::string status;
+    std::string name;
+    std::string phone;
+    std::string address;
+    void json(auto& io) {
+        io("cid", cid)("gname", gname)("img", img)("num", num)("type", type)("consume", consume)("time", time)(
+            "status", status)("name", name)("phone", phone)("address", address);
+    }
+};
+
+std::shared_ptr<ExchangeRec> exchangeOf(const ExchangeEntry& entry) {
     auto record = std::make_shared<ExchangeRec>();
-    record->id = entry["cid"].asInt();
-    record->gname = entry["gname"].asString();
-    record->setHeadUrl(entry["img"].asString());
-    record->num = entry["num"].asInt();
-    record->type = enumFrom(entry["type"].asInt(1), ItemTypeVR::VType);
-    record->consume = entry["consume"].asInt64();
-    record->time = entry["time"].asString();
-    record->status = entry["status"].asString();
-    record->name = entry["name"].asString();
-    record->phone = entry["phone"].asString();
-    record->address = entry["address"].asString();
+    record->id = entry.cid;
+    record->gname = entry.gname;
+    record->setHeadUrl(entry.img);
+    record->num = entry.num;
+    record->type = enumFrom(entry.type, ItemTypeVR::VType);
+    record->consume = entry.consume;
+    record->time = entry.time;
+    record->status = entry.status;
+    record->name = entry.name;
+    record->phone = entry.phone;
+    record->address = entry.address;
     return record;
 }
 
-void onExchangeItemRecRequest(const Json& reply) {
-    if (succeeded(reply)) {
-        ExchangeRecData& records = *MyExchangeRecData;
-        records.clear();
-        for (const Json& entry : reply["data"].items()) records.add(exchangeOf(entry));
-        records.init.set(true);
-    }
-    publish(EXCHANGE_ITEM_REC_REQUEST, reply);
+void onExchangeItemRecRequest(const WebAnswer<std::vector<ExchangeEntry>>& reply) {
+    if (!reply.succeeded()) return;
+    std::vector<std::shared_ptr<ExchangeRec>> records;
+    for (const ExchangeEntry& entry : reply.data) records.push_back(exchangeOf(entry));
+    MyExchangeRecData->assign(std::move(records));
+    MyExchangeRecData->init.set(true);
 }
 
 } // namespace
 
 void addShopReplies(ReplyTable& table) {
-    table[FIRST_PAY_BAG_PHP_REQUEST] = onFirstPayBagResponse;
-    table[PAY_RECOMMEND_PHP_REQUEST] = onPayRecommendResponse;
-    table[ITEM_LIST_PHP_REQUEST] = onItemListResponse;
-    table[BUY_ITEM_PHP_REQUEST] = onBuyItemResponse;
-    table[EXCHANGE_ITEM_REC_REQUEST] = onExchangeItemRecRequest;
+    table.on(FIRST_PAY_BAG_PHP_REQUEST, onFirstPayBagResponse);
+    table.on(PAY_RECOMMEND_PHP_REQUEST, onPayRecommendResponse);
+    table.on(ITEM_LIST_PHP_REQUEST, onItemListResponse);
+    table.on(BUY_ITEM_PHP_REQUEST, onBuyItemResponse);
+    table.on(EXCHANGE_ITEM_REC_REQUEST, onExchangeItemRecRequest);
 }
 
 } // namespace mj::replies

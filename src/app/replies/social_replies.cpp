@@ -3,6 +3,7 @@
 #include "app/replies/reply_families.h"
 #include "app/replies/reply_messages.h"
 #include "app/requests/friend_requests.h"
+#include "base/enum_from.h"
 #include "engine/event_dispatcher.h"
 #include "model/economy/item_data.h"
 #include "model/player/user_data.h"
@@ -17,120 +18,184 @@ namespace {
 
 using enum WebCommand;
 
-std::shared_ptr<Mail> mailOf(const Json& entry) {
+struct MailEntry {
+    int id = 0;
+    std::string title;
+    std::string desc;
+    Timestamp time = 0;
+    int status = 0;
+    int gift = 0;
+    int award = 0;
+    void json(auto& io) {
+        io("id", id)("title", title)("desc", desc)("time", time)("status", status)("gift", gift)("award", award);
+    }
+};
+
+MailStatus mailStatusOf(int status) {
+    return status == 1 ? MailStatus::Read : MailStatus::Unread;
+}
+
+std::shared_ptr<Mail> mailOf(const MailEntry& entry) {
     auto mail = std::make_shared<Mail>();
-    mail->id = entry["id"].asInt();
-    mail->title = entry["title"].asString();
-    mail->desc = entry["desc"].asString();
-    mail->time = entry["time"].asInt64();
-    mail->status.set(entry["status"].asInt() == 1 ? MailStatus::Read : MailStatus::Unread);
-    mail->gift = entry["gift"].asInt() == 1;
-    mail->award.set(entry["award"].asInt() == 1);
+    mail->id = entry.id;
+    mail->title = entry.title;
+    mail->desc = entry.desc;
+    mail->time = entry.time;
+    mail->status.set(mailStatusOf(entry.status));
+    mail->gift = entry.gift == 1;
+    mail->award.set(entry.award == 1);
     return mail;
 }
 
-void onMailListResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        MailData& mails = *MyMailData;
-        mails.clear();
-        for (const Json& entry : reply["data"].items()) mails.add(mailOf(entry));
-        mails.init.set(true);
+void onMailListResponse(const WebAnswer<std::vector<MailEntry>>& reply) {
+    if (reply.succeeded()) {
+        std::vector<std::shared_ptr<Mail>> mails;
+        for (const MailEntry& entry : reply.data) mails.push_back(mailOf(entry));
+        MyMailData->assign(std::move(mails));
+        MyMailData->init.set(true);
     } else {
-        toastMessage(reply, "您的信件列表为空");
+        reply.toast("您的信件列表为空");
     }
     dispatch(MailListResponse{});
 }
 
-void onMailViewResponse(const Json& reply) {
-    if (!succeeded(reply)) return toastMessage(reply, "信件列表获取失败");
-    const Json& data = reply["data"];
-    const std::shared_ptr<Mail> mail = MyMailData->getMailById(data["id"].asInt());
+/// Items by their id, each with its amount.
+using ItemAmounts = JsonMembers<std::int64_t>;
+
+int itemIdOf(const std::string& key) {
+    return Json(key).asInt();
+}
+
+struct MailDetail {
+    int id = 0;
+    std::string title;
+    std::string receive;
+    int status = 0;
+    std::string content;
+    std::string send;
+    ItemAmounts giftArr;
+    void json(auto& io) {
+        io("id", id)("title", title)("receive", receive)("status", status)("content", content)("send", send)("giftArr",
+                                                                                                             giftArr);
+    }
+};
+
+void onMailViewResponse(const WebAnswer<MailDetail>& reply) {
+    if (!reply.succeeded()) return reply.toast("信件列表获取失败");
+    const MailDetail& data = reply.data;
+    const std::shared_ptr<Mail> mail = MyMailData->getMailById(data.id);
     if (!mail) {
         AlarmTip::play("该信件已不存在");
         return;
     }
-    mail->title = data["title"].asString();
-    mail->titleText = data["receive"].asString();
-    mail->status.set(data["status"].asInt() == 1 ? MailStatus::Read : MailStatus::Unread);
-    mail->contentText = data["content"].asString();
-    mail->nameText = data["send"].asString();
+    mail->title = data.title;
+    mail->titleText = data.receive;
+    mail->status.set(mailStatusOf(data.status));
+    mail->contentText = data.content;
+    mail->nameText = data.send;
     mail->detailInit = true;
     mail->awardInfo.clear();
-    const Json& gifts = data["giftArr"];
-    forEachMember(gifts, [&](const std::string& item, const Json& amount) {
-        mail->awardInfo.push_back({.awardId = Json(item).asInt(), .awardNum = amount.asInt64()});
-    });
+    for (const auto& [item, amount] : data.giftArr)
+        mail->awardInfo.push_back({.awardId = itemIdOf(item), .awardNum = amount});
     WindowManager::getInstance().open<MailDetailDoor>(mail);
 }
 
-void onMailDelResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        // The mailbox redraws on the message, not on the list.
-        MyMailData->removeBy(&Mail::id, reply["data"]["id"].asInt());
-        dispatch(MailDelResponse{reply["data"]});
+struct MailId {
+    int id = 0;
+    void json(auto& io) { io("id", id); }
+};
+
+void onMailDelResponse(const WebAnswer<MailId>& reply) {
+    if (reply.succeeded()) {
+        MyMailData->removeBy(&Mail::id, reply.data.id);
+        dispatch(MailDelResponse{.id = reply.data.id});
     }
     // A deletion that went through is not reported as failed for want of a message.
-    toastMessage(reply, succeeded(reply) ? "删除成功" : "删除信件失败");
+    reply.toast(reply.succeeded() ? "删除成功" : "删除信件失败");
 }
 
-void onMailAwardResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        const Json& data = reply["data"];
-        if (const std::shared_ptr<Mail> mail = MyMailData->getMailById(data["id"].asInt())) {
+struct MailGift {
+    int id = 0;
+    ItemAmounts gift;
+    void json(auto& io) { io("id", id)("gift", gift); }
+};
+
+void onMailAwardResponse(const WebAnswer<MailGift>& reply) {
+    if (reply.succeeded()) {
+        if (const std::shared_ptr<Mail> mail = MyMailData->getMailById(reply.data.id)) {
             mail->award.set(true);
             mail->status.set(MailStatus::Read);
         }
-        const Json& gifts = data["gift"];
-        forEachMember(gifts, [](const std::string& key, const Json& amount) {
-            const int item = Json(key).asInt();
-            if (item == static_cast<int>(ItemType::Money)) MyUserData->addMoney(amount.asInt64());
+        for (const auto& [key, amount] : reply.data.gift) {
+            const int item = itemIdOf(key);
+            if (item == static_cast<int>(ItemType::Money)) MyUserData->addMoney(amount);
             if (item == static_cast<int>(ItemType::Trumpet)) {
-                MyPackageData->trumpetNum.set(MyPackageData->trumpetNum.get() + amount.asInt());
+                MyPackageData->trumpetNum.set(MyPackageData->trumpetNum.get() + static_cast<int>(amount));
             }
-        });
+        }
     }
-    toastMessage(reply, succeeded(reply) ? "领取成功" : "领取失败");
+    reply.toast(reply.succeeded() ? "领取成功" : "领取失败");
 }
 
-FriendPtr friendOf(const Json& entry) {
+struct FriendEntry {
+    int mid = 0;
+    std::string nick;
+    int sex = 1;
+    std::string simg;
+    std::int64_t money = 0;
+    std::string alias;
+    int gift_status = -1;
+    std::string playstr;
+    void json(auto& io) {
+        io("mid", mid)("nick", nick)("sex", sex)("simg", simg)("money", money)("alias", alias)(
+            "gift_status", gift_status)("playstr", playstr);
+    }
+};
+
+FriendPtr friendOf(const FriendEntry& entry) {
     auto record = std::make_shared<Friend>();
-    record->id = UserId{entry["mid"].asInt()};
-    record->nick.set(entry["nick"].asString());
-    record->setSex(sexOf(entry["sex"].asInt(1)));
-    record->simg = entry["simg"].asString();
+    record->id = UserId{entry.mid};
+    record->nick.set(entry.nick);
+    record->setSex(sexOf(entry.sex));
+    record->simg = entry.simg;
     record->setHeadUrl(record->simg);
-    record->money.set(entry["money"].asInt64());
-    record->remark.set(entry["alias"].asString());
-    record->giftStatus.set(enumFrom(entry["gift_status"].asInt(-1), GiftStatus::Unknown));
-    record->playstr.set(entry["playstr"].asString());
+    record->money.set(entry.money);
+    record->remark.set(entry.alias);
+    record->giftStatus.set(enumFrom(entry.gift_status, GiftStatus::Unknown));
+    record->playstr.set(entry.playstr);
     return record;
 }
 
-void fill(FriendData& list, const Json& entries) {
+void fill(FriendData& list, const std::vector<FriendEntry>& entries) {
     list.clear();
-    for (const Json& entry : entries.items()) list.add(friendOf(entry), false);
+    for (const FriendEntry& entry : entries) list.add(friendOf(entry), false);
 }
 
-void onFriendListResponse(const Json& reply) {
-    if (!succeeded(reply)) return toastMessage(reply);
-    const Json& data = reply["data"];
-    fill(*MyFriendData, data["list"]);
-    MyFriendData->maxCount = data["max"].asInt(50);
+struct FriendList {
+    std::vector<FriendEntry> list;
+    int max = 50;
+    void json(auto& io) { io("list", list)("max", max); }
+};
+
+void onFriendListResponse(const WebAnswer<FriendList>& reply) {
+    if (!reply.succeeded()) return reply.toast();
+    fill(*MyFriendData, reply.data.list);
+    MyFriendData->maxCount = reply.data.max;
     // The list is complete once the online states are in.
     globalRequestOnlineFriendList();
 }
 
-void onFriendShenqingListResponse(const Json& reply) {
-    if (!succeeded(reply)) return toastMessage(reply);
-    fill(*MyFriendAddData, reply["data"]["list"]);
+void onFriendShenqingListResponse(const WebAnswer<FriendList>& reply) {
+    if (!reply.succeeded()) return reply.toast();
+    fill(*MyFriendAddData, reply.data.list);
     MyFriendAddData->init.set(true);
     MyFriendAddData->changed.set(true);
 }
 
-void onFrientSuggestListResponse(const Json& reply) {
-    if (!succeeded(reply)) return toastMessage(reply);
+void onFrientSuggestListResponse(const WebAnswer<std::vector<FriendEntry>>& reply) {
+    if (!reply.succeeded()) return reply.toast();
     FriendAddData& suggestions = *MyFriendSuggestData;
-    fill(suggestions, reply["data"]);
+    fill(suggestions, reply.data);
     if (suggestions.count() < 2) {
         AlarmTip::play("暂无推荐好友");
         return;
@@ -139,94 +204,147 @@ void onFrientSuggestListResponse(const Json& reply) {
     suggestions.changed.set(true);
 }
 
-std::shared_ptr<FriendAward> giftOf(const Json& entry) {
+struct GiftEntry {
+    int mid = 0;
+    std::string nick;
+    int sex = 1;
+    std::string simg;
+    Timestamp time = 0;
+    std::string desc;
+    void json(auto& io) { io("mid", mid)("nick", nick)("sex", sex)("simg", simg)("time", time)("desc", desc); }
+};
+
+std::shared_ptr<FriendAward> giftOf(const GiftEntry& entry) {
     auto gift = std::make_shared<FriendAward>();
-    gift->id = UserId{entry["mid"].asInt()};
-    gift->nick = entry["nick"].asString();
-    gift->setSex(sexOf(entry["sex"].asInt(1)));
-    gift->simg = entry["simg"].asString();
+    gift->id = UserId{entry.mid};
+    gift->nick = entry.nick;
+    gift->setSex(sexOf(entry.sex));
+    gift->simg = entry.simg;
     gift->setHeadUrl(gift->simg);
-    gift->time = entry["time"].asInt64();
-    gift->desc = entry["desc"].asString();
+    gift->time = entry.time;
+    gift->desc = entry.desc;
     return gift;
 }
 
-void onFriendAwardListResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        FriendAwardData& gifts = *MyFriendAwardData;
-        gifts.clear();
-        for (const Json& entry : reply["data"]["list"].items()) gifts.add(giftOf(entry));
-        gifts.init.set(true);
+struct GiftList {
+    std::vector<GiftEntry> list;
+    int award_count = 0;
+    int award_current = 0;
+    void json(auto& io) { io("list", list)("award_count", award_count)("award_current", award_current); }
+};
+
+void onFriendAwardListResponse(const WebAnswer<GiftList>& reply) {
+    if (reply.succeeded()) {
+        std::vector<std::shared_ptr<FriendAward>> gifts;
+        for (const GiftEntry& entry : reply.data.list) gifts.push_back(giftOf(entry));
+        MyFriendAwardData->assign(std::move(gifts));
+        MyFriendAwardData->init.set(true);
     } else {
-        toastMessage(reply, "您的好友信件列表为空");
+        reply.toast("您的好友信件列表为空");
     }
-    dispatch(FriendAwardListResponse{reply});
+    dispatch(FriendAwardListResponse{.succeeded = reply.succeeded(),
+                                     .awardCount = reply.data.award_count,
+                                     .awardCurrent = reply.data.award_current});
 }
 
-void onSendFriendGiftResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        if (FriendPtr record = MyFriendData->getFriendById(UserId{reply["data"]["fmid"].asInt()})) {
+struct FriendGiftSent {
+    int fmid = 0;
+    void json(auto& io) { io("fmid", fmid); }
+};
+
+void onSendFriendGiftResponse(const WebAnswer<FriendGiftSent>& reply) {
+    if (reply.succeeded()) {
+        if (FriendPtr record = MyFriendData->getFriendById(UserId{reply.data.fmid})) {
             record->giftStatus.set(GiftStatus::Sent);
         }
     }
-    toastMessage(reply);
+    reply.toast();
 }
 
-void onAwardFriendGiftResponse(const Json& reply) {
-    if (!succeeded(reply)) return toastMessage(reply);
-    const Json& data = reply["data"];
+struct FriendGiftCollected {
+    int fmid = 0;
+    Timestamp sendtime = 0;
+    int award_count = 0;
+    int award_current = 0;
+    std::int64_t money = 0;
+    void json(auto& io) {
+        io("fmid", fmid)("sendtime", sendtime)("award_count", award_count)("award_current", award_current)("money",
+                                                                                                           money);
+    }
+};
+
+void onAwardFriendGiftResponse(const WebAnswer<FriendGiftCollected>& reply) {
+    if (!reply.succeeded()) return reply.toast();
+    const FriendGiftCollected& data = reply.data;
     FriendAwardData& gifts = *MyFriendAwardData;
-    const UserId giver{data["fmid"].asInt()};
-    const Timestamp sent = data["sendtime"].asInt64();
+    const UserId giver{data.fmid};
     const auto& list = gifts.getData();
     const auto match =
-        std::ranges::find_if(list, [&](const auto& gift) { return gift->id == giver && gift->time == sent; });
+        std::ranges::find_if(list, [&](const auto& gift) { return gift->id == giver && gift->time == data.sendtime; });
     gifts.remove(static_cast<std::size_t>(match - list.begin()));
     gifts.changeFlag.set(gifts.count() > 0);
-    MyUserData->addMoney(data["money"].asInt64(), true);
-    dispatch(AwardFriendGiftResponse{data});
-    toastMessage(reply);
+    MyUserData->addMoney(data.money, true);
+    dispatch(AwardFriendGiftResponse{.giver = giver,
+                                     .sendTime = data.sendtime,
+                                     .awardCount = data.award_count,
+                                     .awardCurrent = data.award_current,
+                                     .money = data.money});
+    reply.toast();
 }
 
-void onGetContactsIdDataResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        const Json& matches = reply["data"];
+struct ContactMatch {
+    int mid = 0;
+    int isfriend = 0;
+    void json(auto& io) { io("mid", mid)("isfriend", isfriend); }
+};
+
+void onGetContactsIdDataResponse(const WebAnswer<JsonMembers<ContactMatch>>& reply) {
+    if (reply.succeeded()) {
         ContactData& contacts = *MyContactData;
-        forEachMember(matches, [&](const std::string& tel, const Json& match) {
-            contacts.updateContactInfo(
-                {.tel = tel, .id = UserId{match["mid"].asInt()}, .isFriend = match["isfriend"].asInt() == 1});
-        });
+        for (const auto& [tel, match] : reply.data)
+            contacts.updateContactInfo({.tel = tel, .id = UserId{match.mid}, .isFriend = match.isfriend == 1});
         contacts.updateRequestNum();
     }
-    toastMessage(reply);
+    reply.toast();
 }
 
-void onSendWorldChatResponse(const Json& reply) {
-    if (succeeded(reply)) {
-        MyPackageData->trumpetNum.set(reply["data"]["num"].asInt());
+struct TrumpetsLeft {
+    int num = 0;
+    void json(auto& io) { io("num", num); }
+};
+
+void onSendWorldChatResponse(const WebAnswer<TrumpetsLeft>& reply) {
+    if (reply.succeeded()) {
+        MyPackageData->trumpetNum.set(reply.data.num);
         dispatch(WorldChatSent{});
     }
-    toastMessage(reply);
+    reply.toast();
 }
+
+void onToastOnly(const WebAnswer<NoFields>& reply) {
+    reply.toast();
+}
+
+/// The remark is set on the friend when it is sent.
+void onRemarkModified(const WebAnswer<NoFields>& /*reply*/) {}
 
 } // namespace
 
 void addSocialReplies(ReplyTable& table) {
-    table[MAIL_LIST_PHP_REQUEST] = onMailListResponse;
-    table[MAIL_VIEW_PHP_REQUEST] = onMailViewResponse;
-    table[MAIL_DEL_PHP_REQUEST] = onMailDelResponse;
-    table[MAIL_AWARD_PHP_REQUEST] = onMailAwardResponse;
-    table[GET_FRIEND_LSIT_PHP_REQUEST] = onFriendListResponse;
-    table[FRIEND_SHENQING_LIST_REQUEST] = onFriendShenqingListResponse;
-    table[FRIEND_SUGGEST_LIST_REQUEST] = onFrientSuggestListResponse;
-    table[GET_FRIEND_AWARD_PHP_REQUEST] = onFriendAwardListResponse;
-    table[SEND_FRIEND_GIFT_MONEY_REQUEST] = onSendFriendGiftResponse;
-    table[AWARD_FRIEND_GIFT_MONEY_REQUEST] = onAwardFriendGiftResponse;
-    // The remark is set on the friend when it is sent.
-    table[MODIFY_REMARK_REQUEST] = [](const Json&) {};
-    table[CONTACTS_ID_DATA_REQUEST] = onGetContactsIdDataResponse;
-    table[INVITE_CONTACT_FRIEND_REQUEST] = [](const Json& reply) { toastMessage(reply); };
-    table[SEND_WORLD_CHAT_REQUEST] = onSendWorldChatResponse;
+    table.on(MAIL_LIST_PHP_REQUEST, onMailListResponse);
+    table.on(MAIL_VIEW_PHP_REQUEST, onMailViewResponse);
+    table.on(MAIL_DEL_PHP_REQUEST, onMailDelResponse);
+    table.on(MAIL_AWARD_PHP_REQUEST, onMailAwardResponse);
+    table.on(GET_FRIEND_LSIT_PHP_REQUEST, onFriendListResponse);
+    table.on(FRIEND_SHENQING_LIST_REQUEST, onFriendShenqingListResponse);
+    table.on(FRIEND_SUGGEST_LIST_REQUEST, onFrientSuggestListResponse);
+    table.on(GET_FRIEND_AWARD_PHP_REQUEST, onFriendAwardListResponse);
+    table.on(SEND_FRIEND_GIFT_MONEY_REQUEST, onSendFriendGiftResponse);
+    table.on(AWARD_FRIEND_GIFT_MONEY_REQUEST, onAwardFriendGiftResponse);
+    table.on(MODIFY_REMARK_REQUEST, onRemarkModified);
+    table.on(CONTACTS_ID_DATA_REQUEST, onGetContactsIdDataResponse);
+    table.on(INVITE_CONTACT_FRIEND_REQUEST, onToastOnly);
+    table.on(SEND_WORLD_CHAT_REQUEST, onSendWorldChatResponse);
 }
 
 } // namespace mj::replies

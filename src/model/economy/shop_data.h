@@ -53,6 +53,8 @@ struct MoneyRecommend {
     double price = 0;
     Coins min = 0;
     Coins max = 0;
+
+    void json(auto& io) { io("price", price)("min", min)("max", max); }
 };
 
 class MoneyRecommendData : public DataList<MoneyRecommend> {

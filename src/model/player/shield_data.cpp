@@ -4,8 +4,8 @@
 
 namespace mj {
 
-void ShieldData::initData(const Json& data) {
-    const auto isOn = [&](std::string_view key) { return data[key].isNumber() && data[key].asDouble() == 1; };
+void ShieldData::initData(const ShieldSwitches& switches) {
+    const auto isOn = [&](std::string_view key) { return switches.on.contains(key); };
     const auto hide = [](std::initializer_list<Property<bool>*> flags) {
         for (Property<bool>* flag : flags) flag->set(true);
     };

@@ -4,9 +4,21 @@
 #include "base/global.h"
 #include "base/property.h"
 
+#include <set>
+#include <string>
+
 namespace mj {
 
-class Json;
+/// The switches of the server's answer that are on: those that are the number 1, and not a text.
+struct ShieldSwitches {
+    std::set<std::string, std::less<>> on;
+
+    void json(auto& io) {
+        const auto& node = io.node();
+        for (std::size_t i = 0; i < node.keys().size(); ++i)
+            if (node.items()[i].isNumber() && node.items()[i].asDouble() == 1) on.insert(node.keys()[i]);
+    }
+};
 
 class ShieldData : public Singleton<ShieldData> {
     const bool m_onIOS;
@@ -49,7 +61,7 @@ public:
     Signal<> applied;
 
     /// Applies the data of the server's answer. Switches that it does not speak of stay.
-    void initData(const Json& data);
+    void initData(const ShieldSwitches& switches);
 };
 
 } // namespace mj

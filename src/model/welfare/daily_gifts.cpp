@@ -6,16 +6,14 @@ namespace mj {
 
 Global<SignAwardData> MySignAwardData;
 
-void NewGiftInfo::initData(const Json& data, std::string message) {
-    time = std::chrono::seconds(data["time"].asInt());
-    award.set(enumFrom(data["award"].asInt(), WelfareAwardStatus::WAS_CANOT_GET));
+void NewGiftInfo::initData(const NewGiftOffer& offer, std::string message) {
+    time = std::chrono::seconds(offer.time);
+    award.set(enumFrom(offer.award, WelfareAwardStatus::WAS_CANOT_GET));
     msg = std::move(message);
     gift.clear();
-    const Json& amounts = data["gif"];
-    for (const std::string& item : amounts.keys()) {
-        if (const auto id = knownEnum<ItemType>(Json(item).asInt())) gift.push_back({*id, amounts[item].asInt64()});
-    }
-    open.set(data["open"].asInt() == 1);
+    for (const auto& [item, amount] : offer.gif)
+        if (const auto id = knownEnum<ItemType>(Json(item).asInt())) gift.push_back({*id, amount});
+    open.set(offer.open == 1);
 }
 
 void NewGiftInfo::clear() {

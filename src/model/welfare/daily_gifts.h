@@ -8,10 +8,10 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mj {
-
-class Json;
 
 struct SignAward {
     Coins money = 0;
@@ -37,6 +37,16 @@ struct GiftItem {
     std::int64_t value = 0;
 };
 
+/// What the server offers a new player today: the gifts by item id, and the time until they can be claimed.
+struct NewGiftOffer {
+    int time = 0;
+    int award = 0;
+    std::vector<std::pair<std::string, Coins>> gif;
+    int open = 0;
+
+    void json(auto& io) { io("time", time)("award", award)("gif", gif)("open", open); }
+};
+
 /// Today's gift for a new player.
 struct NewGiftInfo : Singleton<NewGiftInfo> {
     /// False again once the last day's gift has been claimed.
@@ -50,7 +60,7 @@ struct NewGiftInfo : Singleton<NewGiftInfo> {
     std::string msg;
 
     /// Writes `open` last, so that a view bound to it finds the rest.
-    void initData(const Json& data, std::string message);
+    void initData(const NewGiftOffer& offer, std::string message);
     void clear();
 };
 

@@ -15,6 +15,11 @@ struct Notice {
     int link_type = 0;        ///< where touching the link leads
     std::string link_content; ///< the link's text
     std::string start_time;   ///< a date, shown before the title
+
+    void json(auto& io) {
+        io("title", title)("content", content)("link_type", link_type)("link_content", link_content)("start_time",
+                                                                                                     start_time);
+    }
 };
 
 using NoticeData = DataList<Notice>;

@@ -29,8 +29,6 @@ GameWindow::GameWindow(std::string_view layout) : BaseLayer(layout) {
             panel->setEventDrag([] {});
         }
     }
-    if (EventDispatcher::hasInstance())
-        listen<WebReply>(*this, [this](const WebReply& reply) { onPHPRequestsCallBack(reply); });
 }
 
 void GameWindow::setTag(WindowTag tag) {
@@ -105,16 +103,6 @@ void GameWindow::onHidenEnd(bool isOtherDismiss) {
 void GameWindow::releaseWindow() {
     m_autoRemove = true;
     onHidenEnd(false);
-}
-
-const GameWindow::ReplyTable& GameWindow::replyTable() const {
-    static const ReplyTable none;
-    return none;
-}
-
-void GameWindow::onPHPRequestsCallBack(const WebReply& reply) {
-    const ReplyTable& table = replyTable();
-    if (const auto handler = table.find(reply.command); handler != table.end()) handler->second(*this, reply.reply);
 }
 
 void throwWrongWindowData(WindowTag tag, const std::type_info& given) {

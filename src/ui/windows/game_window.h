@@ -1,7 +1,6 @@
-// The base of every popup: a layout that the window manager shows, hides and stacks, and that follows web replies.
+// The base of every popup: a layout that the window manager shows, hides and stacks.
 #pragma once
 
-#include "protocol/web_reply.h"
 #include "ui/layers/base_layer.h"
 #include "ui/windows/window_tag.h"
 
@@ -66,22 +65,6 @@ public:
     virtual void onUnlisted() {}
 
 protected:
-    using ReplyHandler = std::function<void(GameWindow& self, const Json& reply)>;
-    using ReplyTable = std::map<WebCommand, ReplyHandler>;
-
-    /// The replies this class follows, by command. Every live popup sees every reply, hidden ones too.
-    virtual const ReplyTable& replyTable() const;
-
-    /// Builds a table from methods: `replies<ShopPopu>({{WebCommand::X, &ShopPopu::onX}})`.
-    template <std::derived_from<GameWindow> Self>
-    static ReplyTable replies(std::initializer_list<std::pair<WebCommand, void (Self::*)(const Json&)>> methods) {
-        ReplyTable table;
-        for (const auto& [command, method] : methods)
-            table.emplace(command,
-                          [method](GameWindow& self, const Json& reply) { (static_cast<Self&>(self).*method)(reply); });
-        return table;
-    }
-
     /// The end of a show. An override calls this one first.
     virtual void onShowEnd();
     /// The end of a hide: the window manager tidies up (and may destroy the popup), then `ClosePopu` goes out. An
@@ -96,8 +79,6 @@ private:
     /// tag is opened again. The data is empty when the caller gave none. `Popup` turns them into `fill` and `refill`.
     virtual void initWindow(const std::any& data) = 0;
     virtual void updateWindow(const std::any& data) = 0;
-
-    void onPHPRequestsCallBack(const WebReply& reply);
 
     WindowTag m_tag{};
     std::optional<WindowStyle> m_style;
