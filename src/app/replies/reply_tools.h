@@ -3,10 +3,12 @@
 #pragma once
 
 #include "base/json_fields.h"
+#include "protocol/coins.h"
 #include "protocol/command.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,12 @@ bool answerOk(bool good, std::string_view message, bool quiet);
 /// An answer whose data the handler does not read.
 struct NoFields {
     void json(auto& /*io*/) {}
+};
+
+/// The data of an answer that gives the player's new coin total, if it does.
+struct CoinTotal {
+    std::optional<Coins> money;
+    void json(auto& io) { io("money", money); }
 };
 
 /// The envelope of every web-API answer, with its data read as `Data`.

@@ -15,12 +15,7 @@ namespace {
 
 using enum WebCommand;
 
-/// A reply that gives the new coin total; without one the balance stays.
-struct CoinTotal {
-    std::optional<Coins> money;
-    void json(auto& io) { io("money", money); }
-};
-
+/// Without a total the balance stays.
 void setCoinsFrom(const CoinTotal& data, bool animFlag) {
     if (data.money) MyUserData->setMoney(*data.money, animFlag);
 }

@@ -26,11 +26,6 @@ WelfareAwardStatus statusOf(int status) {
 }
 
 /// Collecting a reward answers with the new coin total. Without one the balance stays.
-struct CoinTotal {
-    std::optional<Coins> money;
-    void json(auto& io) { io("money", money); }
-};
-
 void setCollectedCoins(const CoinTotal& total) {
     if (total.money) MyUserData->setMoney(*total.money, true);
 }
