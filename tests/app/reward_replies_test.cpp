@@ -123,7 +123,7 @@ TEST_F(RewardReplies, TheUpdateAwardAddsItsCoinsAndForgetsTheVersion) {
 }
 
 TEST_F(RewardReplies, NoticesAreReplacedOnlyByAnAcceptedList) {
-    reply(NOTICE_PHP_REQUEST, R"({"status": 1, "data": [{"title": "维护", "link_type": 2}]})");
+    reply(NOTICE_PHP_REQUEST, R"({"status": 1, "data": [{"title": "维护", "link_type": "2"}]})");
     reply(NOTICE_PHP_REQUEST, R"({"status": 0, "msg": "忙"})");
     ASSERT_EQ(MyNoticeData->count(), 1u);
     EXPECT_EQ(MyNoticeData->get(0)->link_type, 2);

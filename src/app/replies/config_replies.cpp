@@ -119,7 +119,7 @@ void onGetBoxAwardResponse(const WebAnswer<BaseInfo>& reply) {
     if (reply.succeeded() && reply.data.d1) MyBaseInfoData->boxAward.set(reply.data.d1->boxAward == 1);
 }
 
-/// The names of the scoring patterns, kept with the time they were given.
+/// The names of the scoring patterns, kept as they came with the time they were given.
 struct FanNames {
     int status = 0;
     Json conf;

@@ -172,8 +172,8 @@ void LobbyController::onActivityToFunction(std::string_view target, std::string_
     if (const auto type = gameTypeOfJump(target)) m_pages.onShowThirdPage(*type);
 }
 
-void LobbyController::onNoticeToFunction(const Json& linkType) {
-    switch (linkType.toInt().value_or(0)) {
+void LobbyController::onNoticeToFunction(int linkType) {
+    switch (linkType) {
     case 1: return enter2Scene<ActivityDoor>(WindowStyle::NORMAL);
     case 2: return enter2Scene<ShopDoor>(WindowStyle::NORMAL);
     case 3: return enter2Scene<BoxDoor>();

@@ -43,7 +43,7 @@ public:
     /// group.
     void onActivityToFunction(std::string_view target, std::string_view param);
     /// Where a notice's link leads, by its type.
-    void onNoticeToFunction(const Json& linkType);
+    void onNoticeToFunction(int linkType);
 
     LobbyPages& pages() { return m_pages; }
     LobbyBar& bar() { return m_bar; }

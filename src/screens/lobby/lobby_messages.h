@@ -1,7 +1,6 @@
 // What other screens ask of the lobby on the event bus.
 #pragma once
 
-#include "base/json.h"
 #include "protocol/game_type.h"
 
 namespace mj {
@@ -11,10 +10,9 @@ struct EnterGameType {
     GameType gameType{};
 };
 
-/// A notice's link was touched: the lobby jumps where its type leads. The type is a number or a numeric text as the
-/// server sent it.
+/// A notice's link was touched: the lobby jumps where its type leads.
 struct NoticeLinkType {
-    Json linkType;
+    int linkType = 0;
 };
 
 } // namespace mj

@@ -170,8 +170,8 @@ TEST_F(LobbyControllerTest, JumpsLeadToPagesAndGames) {
     EXPECT_EQ(page(), LobbyPage::RoomLevels);
     EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::HBMJ);
     lobby().onActivityToFunction(activity::kRoom, "nowhere");
-    lobby().onNoticeToFunction(Json(9));
-    lobby().onNoticeToFunction(Json());
+    lobby().onNoticeToFunction(9);
+    lobby().onNoticeToFunction(0);
     EXPECT_EQ(lastSent<JoinGameReq>(), nullptr);
 
     lobby().onActivityToFunction(activity::kRoom, activity::kWhmj);
@@ -181,8 +181,8 @@ TEST_F(LobbyControllerTest, JumpsLeadToPagesAndGames) {
     EXPECT_EQ(GameConfig::getInstance().getLastType(), GameType::WHMJ);
 }
 
-TEST_F(LobbyControllerTest, ANoticeLinkTypeMayComeAsText) {
-    lobby().onNoticeToFunction(Json("4"));
+TEST_F(LobbyControllerTest, ANoticeLinkOfTheFourthTypeStartsAGame) {
+    lobby().onNoticeToFunction(4);
     const auto* join = lastSent<JoinGameReq>();
     ASSERT_NE(join, nullptr);
     EXPECT_TRUE(join->iQuickStart);
