@@ -2,7 +2,7 @@
 // the gate of `HallConfig`, keeps a heartbeat, and after a loss decides whether to try again.
 #pragma once
 
-#include "base/json.h"
+#include "base/json_fields.h"
 #include "net/common_php_processer.h"
 #include "net/connection_host.h"
 #include "net/game_socket.h"
@@ -46,6 +46,12 @@ public:
     using GameSocket::sendMsg;
     /// A web-API request. `shade` false sends it without the shade and without a time-out.
     bool sendMsg(WebCommand command, Json params = Json::object(), bool shade = true);
+    /// A web-API request described once as a struct, with its `command` and `json(io)`: its fields join the "api"
+    /// block.
+    template <JsonRecord Request>
+    bool sendMsg(const Request& request, bool shade = true) {
+        return sendMsg(Request::command, toJson(request), shade);
+    }
 
     /// At a table the rule set's reader is asked before the lobby's; `nullopt` takes it away again.
     void setTableRules(std::optional<GameType> rules);
