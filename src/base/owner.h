@@ -127,4 +127,37 @@ T& Handle<T>::operator*() const {
     return *m_target;
 }
 
+/// The callbacks of a part of something, which is no `Owner` itself, that it registers within another owner: they end
+/// with whichever goes first, the part that holds this or that owner.
+class Tie {
+public:
+    Tie() = default;
+    ~Tie() { cut(); }
+    Tie(const Tie&) = delete;
+    Tie& operator=(const Tie&) = delete;
+
+    /// Ends what was registered before, and gives the scope for what is registered now, within `owner`.
+    Scope& within(Owner& owner) {
+        cut();
+        Scope& scope = create<Scope>(owner);
+        m_scope = scope;
+        return scope;
+    }
+    /// Ends what was registered.
+    void cut() { std::exchange(m_scope, nullptr).destroy(); }
+
+private:
+    Handle<Scope> m_scope;
+};
+
+/// `callback`, made to do nothing once `owner` has ended: for a callback that is kept by something that knows no owner,
+/// such as the end of an animation.
+template <class F>
+auto whileAlive(const Owner& owner, F callback) {
+    return [ life = owner.life(), callback = std::move(callback) ]<class... Args>(
+        Args && ... args) mutable requires std::invocable<F&, Args...> {
+        if (life) callback(std::forward<Args>(args)...);
+    };
+}
+
 } // namespace mj

@@ -5,7 +5,8 @@
 
 namespace mj {
 
-/// Every write notifies, also of an equal value, before it returns. An owner has at most one callback on a property.
+/// Every write notifies, also of an equal value, before it returns, each callback in the order it was bound. An owner
+/// may bind a property more than once, and every one of its callbacks runs.
 template <class T>
 class Property {
 public:
@@ -34,11 +35,19 @@ public:
     T& edit() { return m_value; }
 
     /// Calls back on every later write.
-    void bind(const Owner& owner, Callback callback) const { m_written.replace(owner, std::move(callback)); }
+    void bind(const Owner& owner, Callback callback) const { m_written.connect(owner, std::move(callback)); }
 
     /// Calls back now and on every later write.
     void bindNow(const Owner& owner, Callback callback) const {
         bind(owner, callback);
+        callback(m_value);
+    }
+
+    /// Like `bind`, in the place of every callback that `owner` had here: for a view that binds afresh each time it is
+    /// filled.
+    void rebind(const Owner& owner, Callback callback) const { m_written.replace(owner, std::move(callback)); }
+    void rebindNow(const Owner& owner, Callback callback) const {
+        rebind(owner, callback);
         callback(m_value);
     }
 

@@ -25,15 +25,16 @@ public:
         m_slots.push_back(std::make_shared<Slot>(Slot{owner.life(), std::move(callback)}));
     }
 
-    /// Like `connect`, but takes the place of the callback that `owner` already has.
+    /// Like `connect`, in the place of the first callback that `owner` has, and ends its others.
     void replace(const Owner& owner, Callback callback) {
+        bool placed = false;
         for (auto& slot : m_slots) {
             if (slot->life != owner.life()) continue;
             slot->life = {};
-            slot = std::make_shared<Slot>(Slot{owner.life(), std::move(callback)});
-            return;
+            if (!placed) slot = std::make_shared<Slot>(Slot{owner.life(), std::move(callback)});
+            placed = true;
         }
-        connect(owner, std::move(callback));
+        if (!placed) connect(owner, std::move(callback));
     }
 
     void disconnect(const Owner& owner) {

@@ -59,18 +59,67 @@ TEST(Signal, CallbacksMayChangeTheListAndFreeTheSignal) {
     EXPECT_THAT(called, ElementsAre("first", "third"));
 }
 
-TEST(Property, EveryWriteReachesTheLatestCallbackOfEachLivingOwner) {
+TEST(Property, EveryWriteReachesEveryCallbackOfEachLivingOwner) {
     Property<int> money{5};
-    std::vector<int> seen;
-    Scope label;
-    money.bind(label, [&](int) { seen.push_back(-1); });
-    money.bindNow(label, [&](int value) { seen.push_back(value); });
-    money.set(7);
+    std::vector<std::string> seen;
+    Scope label, badge;
+    // One owner may follow a field twice, as a popup with two parts that show it does.
+    money.bind(label, [&](int value) { seen.push_back("label " + std::to_string(value)); });
+    money.bindNow(label, [&](int value) { seen.push_back("again " + std::to_string(value)); });
+    money.bind(badge, [&](int) { seen.push_back("badge"); });
     money.set(7);
     money.reset();
     label.destroy();
     money.set(9);
-    EXPECT_THAT(seen, ElementsAre(5, 7, 7, 5));
+    EXPECT_THAT(seen, ElementsAre("again 5", "label 7", "again 7", "badge", "label 5", "again 5", "badge", "badge"));
+}
+
+TEST(Property, RebindTakesThePlaceOfEveryCallbackThatTheOwnerHad) {
+    Property<int> money{5};
+    std::vector<int> seen;
+    Scope view, other;
+    money.bind(view, [&](int) { seen.push_back(-1); });
+    money.bind(view, [&](int) { seen.push_back(-2); });
+    money.bind(other, [&](int value) { seen.push_back(value * 10); });
+    money.rebindNow(view, [&](int value) { seen.push_back(value); });
+    money.set(7);
+    money.rebind(view, [&](int value) { seen.push_back(value + 100); });
+    money.set(8);
+    // The new callback keeps the place of the first one.
+    EXPECT_THAT(seen, ElementsAre(5, 7, 70, 108, 80));
+}
+
+TEST(Tie, CallbacksEndWithTheHolderOrTheOwnerWhicheverGoesFirst) {
+    Names called;
+    Signal<> signal;
+    Scope commands;
+    auto holder = std::make_unique<Tie>();
+    signal.connect(holder->within(commands), [&] { called.push_back("held"); });
+    signal.emit();
+    holder.reset();
+    signal.emit();
+
+    Tie tie;
+    signal.connect(tie.within(commands), [&] { called.push_back("reset"); });
+    commands.reset();
+    signal.emit();
+    signal.connect(tie.within(commands), [&] { called.push_back("renewed"); });
+    signal.connect(tie.within(commands), [&] { called.push_back("latest"); });
+    signal.emit();
+    EXPECT_THAT(called, ElementsAre("held", "latest"));
+
+    // A callback kept by something that knows no owner.
+    std::vector<int> seen;
+    Scope part;
+    auto counted = whileAlive(part, [&](int count) { seen.push_back(count); });
+    auto plain = whileAlive(part, [&] { seen.push_back(0); });
+    counted(1);
+    plain();
+    part.reset();
+    counted(2);
+    plain();
+    EXPECT_THAT(seen, ElementsAre(1, 0));
+    freeDestroyed();
 }
 
 TEST(Globals, EndInReverseAndLeaveTheirPlacesEmpty) {
