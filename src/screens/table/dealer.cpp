@@ -32,13 +32,14 @@ std::chrono::seconds swapDelay(GameType type) {
 
 } // namespace
 
-Dealer::Dealer(RoomController& room) : m_room(room) {}
+Dealer::Dealer(RoomController& room) : m_room(room), m_own(room) {}
 
 Dealer::~Dealer() {
     cancel();
 }
 
-void Dealer::initCommandFuncMap(Owner& commands) {
+void Dealer::initCommandFuncMap(Owner& commandMap) {
+    Owner& commands = m_commands.within(commandMap);
     listen<GameReadyStartBd>(commands, [this](const GameReadyStartBd& start) { onGameReadyStartBd(start); });
     listen<DealCardBd>(commands, [this](const DealCardBd& deal) { onDealCardBd(deal); });
     listen<GameStartBd>(commands, [this](const GameStartBd& start) { onGameStartBd(start); });
@@ -105,16 +106,16 @@ void Dealer::onDealCardBd(const DealCardBd& deal) {
 
 void Dealer::playIntro() {
     auto* anims = AnimManager::hasInstance() ? &AnimManager::getInstance() : nullptr;
-    auto dice = [this, anims] {
+    auto dice = whileAlive(m_own, [this, anims] {
         if (!m_introPending) return;
         const RoomConfig& room = *G_RoomCfg;
         const ShaiziParams params{.eastSeatId = room.eastSeat.get(),
                                   .bankSeatId = room.bankSeat.get(),
                                   .iSH_ShaiziNum1 = m_deal.iSH_ShaiziNum1,
                                   .iSH_ShaiziNum2 = m_deal.iSH_ShaiziNum2,
-                                  .onComplete = [this] { afterDice(); }};
+                                  .onComplete = whileAlive(m_own, [this] { afterDice(); })};
         if (!anims || !anims->play(AnimationTag::ShaiZi, params)) afterDice();
-    };
+    });
     const FadeParams banner{.file = "room_pin/game_start.png",
                             .pos = Vec2{m_room.getSize().width / 2, m_room.getSize().height / 2},
                             .showBg = true,
@@ -137,13 +138,13 @@ void Dealer::afterDice() {
             player->onDealCardBd(seat == SEAT_1 ? m_deal.iHandCards : kHiddenHand,
                                  seat == SEAT_1 ? m_deal.iBuhuaCards : Tiles{});
     }
-    m_dealStart = runAfter(m_room, kDealStart, [this] { startDealing(); });
+    m_dealStart = runAfter(m_own, kDealStart, [this] { startDealing(); });
     if (RoomVariant* variant = m_room.variant()) variant->afterDice(m_room);
 }
 
 void Dealer::startDealing() {
     m_dealStart.destroy();
-    m_dealTimer = runEvery(m_room, kDealTick, [this] { dealTick(); });
+    m_dealTimer = runEvery(m_own, kDealTick, [this] { dealTick(); });
     dealTick();
 }
 
@@ -335,7 +336,7 @@ void Dealer::onQiangGangHuBd(const QiangGangHuBd& offer) {
 
 void Dealer::onSwapCardStartBd(const SwapCardStartBd& start) {
     m_swapDelay.destroy();
-    m_swapDelay = runAfter(m_room, swapDelay(m_room.gameType()), [this, start] {
+    m_swapDelay = runAfter(m_own, swapDelay(m_room.gameType()), [this, start] {
         m_swapDelay.destroy();
         onDealCardOver(false);
         m_room.playClock(ClockKind::SwapCard, std::nullopt, start.iHuanTime - std::chrono::seconds{1});

@@ -12,6 +12,8 @@ namespace mj {
 
 class RoomController;
 
+/// Its callbacks end with it: the packets' within the room's command map, the timers and the animations' ends with the
+/// room.
 class Dealer {
 public:
     static constexpr Millis kDealStart = 700ms;
@@ -63,6 +65,8 @@ private:
     int m_undealt = 0;
     bool m_introPending = false;
     DealCardBd m_deal;
+    Scope m_own;
+    Tie m_commands;
 };
 
 } // namespace mj

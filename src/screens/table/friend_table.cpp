@@ -30,16 +30,14 @@ constexpr int kBillSheetLevel = 50;
 
 } // namespace
 
-FriendTable::FriendTable(RoomController& room) : m_room(room) {
-    m_infoBind.setOwner(room);
-    m_levelBind.setOwner(room);
-    m_kindBind.setOwner(room);
-    G_RoomCfg->friendRoomInfo.bindNow(m_infoBind, [this](const auto&) { showRoomInfo(); });
-    G_RoomCfg->level.bindNow(m_levelBind, [this](int) { updateFriendRoomAbout(); });
-    G_RoomCfg->isFriendRoom.bind(m_kindBind, [this](bool) { updateFriendRoomAbout(); });
+FriendTable::FriendTable(RoomController& room) : m_room(room), m_own(room) {
+    G_RoomCfg->friendRoomInfo.bindNow(m_own, [this](const auto&) { showRoomInfo(); });
+    G_RoomCfg->level.bindNow(m_own, [this](int) { updateFriendRoomAbout(); });
+    G_RoomCfg->isFriendRoom.bind(m_own, [this](bool) { updateFriendRoomAbout(); });
 }
 
-void FriendTable::initCommandFuncMap(Owner& commands) {
+void FriendTable::initCommandFuncMap(Owner& commandMap) {
+    Owner& commands = m_commands.within(commandMap);
     listen<FriendSureLeaveRoomNot>(commands,
                                    [this](const FriendSureLeaveRoomNot& notice) { onFriendSureLeaveRoomNoti(notice); });
     listen<FriendRoomRewardMasterResp>(
@@ -89,7 +87,7 @@ void FriendTable::onBack() {
                            .titleText = "提示",
                            .leftText = "取消",
                            .rightText = "确定",
-                           .rightFunc = [this] { requestLeaveFriendRoom(); }});
+                           .rightFunc = whileAlive(m_own, [this] { requestLeaveFriendRoom(); })});
         return;
     }
     requestLeaveFriendRoom();
@@ -110,18 +108,17 @@ void FriendTable::requestReady() {
             MessageBoxData{.text = fmt::format("是否花费 {} 金币继续开房？", fee),
                            .titleText = "提示",
                            .leftText = "拒绝",
-                           .leftFunc = [this] { requestLeaveFriendRoom(); },
+                           .leftFunc = whileAlive(m_own, [this] { requestLeaveFriendRoom(); }),
                            .rightText = "同意",
-                           .rightFunc =
-                               [this, fee] {
-                                   if (MyUserData->money.get() > fee) {
-                                       m_room.resetGameTable();
-                                       if (app) app->rooms.requestRoomReady();
-                                       clearBillData();
-                                   } else if (app) {
-                                       app->charge.selectGoodsForChargeVarMoney();
-                                   }
-                               }});
+                           .rightFunc = whileAlive(m_own, [this, fee] {
+                               if (MyUserData->money.get() > fee) {
+                                   m_room.resetGameTable();
+                                   if (app) app->rooms.requestRoomReady();
+                                   clearBillData();
+                               } else if (app) {
+                                   app->charge.selectGoodsForChargeVarMoney();
+                               }
+                           })});
         return;
     }
     m_room.resetGameTable();

@@ -49,9 +49,9 @@ private:
     void showRoomInfo();
 
     RoomController& m_room;
-    Scope m_infoBind;
-    Scope m_levelBind;
-    Scope m_kindBind;
+    /// Whatever calls the friend table back ends with it or with the room.
+    Scope m_own;
+    Tie m_commands;
     BillPtr m_bill;
     Handle<AnimationCoinFly> m_coinFly;
     Handle<FriendRoomBillDetailView> m_sheet;

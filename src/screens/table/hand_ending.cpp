@@ -31,13 +31,14 @@ constexpr std::string_view kLostResultArt = "popu/room/gameOver/lose/";
 
 } // namespace
 
-HandEnding::HandEnding(RoomController& room) : m_room(room) {}
+HandEnding::HandEnding(RoomController& room) : m_room(room), m_own(room) {}
 
 HandEnding::~HandEnding() {
     cancel();
 }
 
-void HandEnding::initCommandFuncMap(Owner& commands) {
+void HandEnding::initCommandFuncMap(Owner& commandMap) {
+    Owner& commands = m_commands.within(commandMap);
     listen<StopGameBd>(commands, [this] { onStopGameBd(); });
     listen<ClosePopu>(commands, [this](const ClosePopu& closed) {
         if (closed.popuId == WindowTag::GameOverWinPopu || closed.popuId == WindowTag::GameOverLosePopu)
@@ -75,11 +76,12 @@ void HandEnding::forget(std::vector<std::string_view>& art) {
 
 void HandEnding::playEndAnim(std::string_view path, Size size, std::function<void()> then) {
     if (AtomAnimManager::hasInstance()) {
-        m_anim = AtomAnimManager::getInstance().playAnim(path, {.width = size.width,
-                                                                .height = size.height,
-                                                                .parent = &m_room,
-                                                                .level = kEndAnimLevel,
-                                                                .onComplete = [then](AtomAnimNode&) { then(); }});
+        m_anim = AtomAnimManager::getInstance().playAnim(
+            path, {.width = size.width,
+                   .height = size.height,
+                   .parent = &m_room,
+                   .level = kEndAnimLevel,
+                   .onComplete = whileAlive(m_own, [then](AtomAnimNode&) { then(); })});
     }
     // Without the table the end goes on at once.
     if (!m_anim) then();
@@ -162,7 +164,7 @@ void HandEnding::endHand(const std::shared_ptr<HandRecord>& record, const Winnin
     if (me) {
         if (const auto banner = me->getOperateAnim(); banner && isHuOperate(*banner)) delay += kHuBannerDelay;
     }
-    m_delay = runAfter(m_room, delay, [this, levelUp] { afterDelay(levelUp); });
+    m_delay = runAfter(m_own, delay, [this, levelUp] { afterDelay(levelUp); });
 }
 
 void HandEnding::afterDelay(bool levelUp) {
@@ -193,7 +195,7 @@ void HandEnding::openResult() {
     forget(m_animArt);
     RoomVariant* variant = m_room.variant();
     if (!variant || !m_record) return showResult();
-    variant->beforeResult(m_room, *m_record, [this] { showResult(); });
+    variant->beforeResult(m_room, *m_record, whileAlive(m_own, [this] { showResult(); }));
 }
 
 void HandEnding::showResult() {

@@ -68,6 +68,9 @@ private:
     /// The pictures read ahead for this end's animations, and for its result.
     std::vector<std::string_view> m_animArt;
     std::vector<std::string_view> m_resultArt;
+    /// The timers' and the animations' ends, which end with this or with the room.
+    Scope m_own;
+    Tie m_commands;
 };
 
 } // namespace mj

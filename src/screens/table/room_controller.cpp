@@ -154,6 +154,8 @@ void RoomController::bindMethodByGameType(GameType type) {
     if (m_variant && m_variant->type() == type) return;
     // Seats of another rule set's classes do not serve this one.
     _removeAllPlayers();
+    // The rule set that goes hears nothing more, not even while the next one is made.
+    if (m_variant) m_variant->cut();
     m_variant = makeRoomVariant(type);
 }
 

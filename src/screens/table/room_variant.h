@@ -2,6 +2,7 @@
 // The controller holds the variant of its table's game type, and replaces it whole when the game type changes.
 #pragma once
 
+#include "base/owner.h"
 #include "model/table/game_data.h"
 #include "protocol/game_type.h"
 #include "protocol/packets/deal.h"
@@ -14,7 +15,6 @@
 namespace mj {
 
 class DrawingBase;
-class Owner;
 class RoomClock;
 class RoomController;
 class RoomSeat;
@@ -61,16 +61,25 @@ public:
     virtual void beforeResult(RoomController& /*room*/, const HandRecord& /*record*/, std::function<void()> open) {
         open();
     }
-    /// Listens, for as long as `commands` lives, to the packets that only this rule set has, the end of its hands
-    /// among them.
-    virtual void initCommandFuncMap(RoomController& room, Owner& commands) = 0;
+    /// Listens, for as long as `commands` and this variant live, to the packets that only this rule set has, the end of
+    /// its hands among them. Listening again ends what was heard before.
+    void initCommandFuncMap(RoomController& room, Owner& commands) {
+        listenToCommands(room, m_commands.within(commands));
+    }
+    /// Ends what the variant listens to; the room does so before it replaces the variant.
+    void cut() { m_commands.cut(); }
 
     /// How the seats and the clock of this rule set are made; whoever writes them fills these in.
     SeatFactory makeSeat;
     ClockFactory makeClock;
 
+protected:
+    /// Listens within `commands`, which is the variant's own.
+    virtual void listenToCommands(RoomController& room, Owner& commands) = 0;
+
 private:
     GameType m_type;
+    Tie m_commands;
 };
 
 /// The variants by game type, which the start of the game fills.

@@ -29,8 +29,7 @@ void playEffect(std::string_view name) {
 
 } // namespace
 
-Seating::Seating(RoomController& room) : m_room(room) {
-    m_readyBind.setOwner(room);
+Seating::Seating(RoomController& room) : m_room(room), m_readyBind(room) {
     G_RoomCfg->readyCount.bind(m_readyBind, [this](int count) { onReadyCount(count); });
 }
 
@@ -39,7 +38,8 @@ Seating::~Seating() {
     if (m_readyTipView) m_readyTipView->destroy();
 }
 
-void Seating::initCommandFuncMap(Owner& commands) {
+void Seating::initCommandFuncMap(Owner& commandMap) {
+    Owner& commands = m_commands.within(commandMap);
     listen<UserReadyBd>(commands, [this](const UserReadyBd& ready) { onUserReady(ready.iUserId); });
     listen<UserCancelReadyBd>(commands, [this](const UserCancelReadyBd& cancel) { onUserCancelReady(cancel.iUserId); });
     listen<RoomInfoBd>(commands, [this](const RoomInfoBd& info) { onRoomInfoBd(info); });
@@ -223,7 +223,7 @@ void Seating::onStartAutoReadyAnim() {
     if (!GameConfig::hasInstance() || !GameConfig::getInstance().autoReady) return;
     m_autoReady.destroy();
     m_autoReadyStart = Scheduler::getInstance().now();
-    m_autoReady = runAfter(m_room, kAutoReadyTime, [this] { onAutoReadyEnd(); });
+    m_autoReady = runAfter(m_readyBind, kAutoReadyTime, [this] { onAutoReadyEnd(); });
 }
 
 void Seating::onAutoReadyEnd() {
@@ -291,10 +291,10 @@ void Seating::onReadyCount(int count) {
     }
     m_countdownValue = from;
     showCountdown();
-    m_countdown = runEvery(view, 1000ms, [this] {
-        --m_countdownValue;
-        if (m_countdownValue >= 0) showCountdown();
-    });
+    m_countdown = runEvery(view, 1000ms, whileAlive(m_readyBind, [this] {
+                               --m_countdownValue;
+                               if (m_countdownValue >= 0) showCountdown();
+                           }));
 }
 
 void Seating::showCountdown() {

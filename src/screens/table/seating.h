@@ -54,6 +54,7 @@ private:
     Handle<Timer> m_autoReady;
     FineMillis m_autoReadyStart{};
     int m_countdownValue = 0;
+    Tie m_commands;
 };
 
 } // namespace mj

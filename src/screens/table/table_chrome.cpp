@@ -50,11 +50,7 @@ bool tellsStakes() {
 
 } // namespace
 
-TableChrome::TableChrome(RoomController& room) : m_room(room) {
-    m_binds.setOwner(room);
-    for (Scope* scope : {&m_stakeBind, &m_nameBind, &m_bounceBind, &m_playingBind, &m_juBind, &m_remainBind,
-                         &m_huaFenBind, &m_huangBind, &m_kaiBaoBind})
-        scope->setOwner(room);
+TableChrome::TableChrome(RoomController& room) : m_room(room), m_binds(room) {
     buildDesk();
     buildToolbar();
     buildClock();
@@ -96,8 +92,10 @@ void TableChrome::buildToolbar() {
     }
     if (auto* view = tool->findChildByName("tool_view")) view->setVisible(false);
     if (auto* half = tool->findChildByName("tool_right_half")) half->setVisible(false);
-    if (auto* expand = tool->tryFind<Button>("expand_btn")) expand->setOnClick([this] { toggleToolbar(); });
-    if (auto* quit = tool->tryFind<Button>("quit_btn")) quit->setOnClick([this] { m_room.onBack(); });
+    if (auto* expand = tool->tryFind<Button>("expand_btn"))
+        expand->setOnClick(whileAlive(m_binds, [this] { toggleToolbar(); }));
+    if (auto* quit = tool->tryFind<Button>("quit_btn"))
+        quit->setOnClick(whileAlive(m_binds, [this] { m_room.onBack(); }));
     if (auto* set = tool->tryFind<Button>("set_btn")) set->setOnClick([] { app->enter2Scene<RoomSettingDoor>(false); });
     if (auto* help = tool->tryFind<Button>("help_btn"))
         help->setOnClick([] { app->enter2Scene<FanHelpDoor>(false, {G_RoomCfg->gameType.get(), std::nullopt}); });
@@ -158,11 +156,11 @@ void TableChrome::buildClock() {
 
 void TableChrome::bindCentre() {
     RoomConfig& room = *G_RoomCfg;
-    room.di.bindNow(m_stakeBind, [this](Coins di) {
+    room.di.bindNow(m_binds, [this](Coins di) {
         setText(m_room, "di_text", (tellsStakes() ? "底分:" : "底注:") + std::to_string(di));
     });
-    room.roomName.bindNow(m_nameBind, [this](const std::string& name) { setText(m_room, "info_text", name); });
-    room.playChanged.bind(m_bounceBind, [this](bool) {
+    room.roomName.bindNow(m_binds, [this](const std::string& name) { setText(m_room, "info_text", name); });
+    room.playChanged.bind(m_binds, [this](bool) {
         for (std::string_view name : {"info_text", "di_text"}) {
             if (auto* text = control(m_room, name)) {
                 text->removeProp(kBounceSlot);
@@ -171,7 +169,7 @@ void TableChrome::bindCentre() {
             }
         }
     });
-    room.isPlaying.bindNow(m_playingBind, [this](bool playing) {
+    room.isPlaying.bindNow(m_binds, [this](bool playing) {
         const RoomConfig& config = *G_RoomCfg;
         const bool rounds = ruleSetRow(config.gameType.get()).windRounds;
         // It grows downwards from under the time, clear of the left seat's tiles.
@@ -183,25 +181,25 @@ void TableChrome::bindCentre() {
             setShown(m_room, name, playing && tellsStakes());
         if (!playing) hideBanker();
     });
-    room.ju.bindNow(m_juBind, [this](int ju) {
+    room.ju.bindNow(m_binds, [this](int ju) {
         const RoomConfig& config = *G_RoomCfg;
         const bool shown = ju >= 0 && ruleSetRow(config.gameType.get()).windRounds && config.isPlaying.get();
         setShown(m_room, "fengju_text", shown);
         if (shown) setText(m_room, "fengju_text", config.getFengju());
     });
-    room.remainNum.bindNow(m_remainBind, [this](int remain) {
+    room.remainNum.bindNow(m_binds, [this](int remain) {
         setShown(m_room, "remainView", remain >= 0);
         if (remain >= 0) setText(m_room, "remain_text", fmt::format("剩{}张", remain));
     });
-    room.huaFen.bindNow(m_huaFenBind, [this](int value) {
+    room.huaFen.bindNow(m_binds, [this](int value) {
         if (value >= 0) setText(m_room, "hua_fen", fmt::format("花分:{}", value));
         setShown(m_room, "hua_fen", value >= 0 && tellsStakes() && G_RoomCfg->isPlaying.get());
     });
-    room.huangZhuang.bindNow(m_huangBind, [this](int value) {
+    room.huangZhuang.bindNow(m_binds, [this](int value) {
         if (value >= 0) setText(m_room, "huang_zhuang", value == 0 ? "荒番:无" : fmt::format("荒番:有({})", value));
         setShown(m_room, "huang_zhuang", value >= 0 && tellsStakes() && G_RoomCfg->isPlaying.get());
     });
-    room.kaiBao.bindNow(m_kaiBaoBind, [this](int value) {
+    room.kaiBao.bindNow(m_binds, [this](int value) {
         if (value >= 0) setText(m_room, "kai_bao", value == 1 ? "开宝:是" : "开宝:否");
         setShown(m_room, "kai_bao", value >= 0 && tellsStakes() && G_RoomCfg->isPlaying.get());
     });

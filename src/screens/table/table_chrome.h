@@ -31,16 +31,8 @@ private:
     void bindCentre();
 
     RoomController& m_room;
+    /// Whatever calls the chrome back ends with it or with the room.
     Scope m_binds;
-    Scope m_stakeBind;
-    Scope m_nameBind;
-    Scope m_bounceBind;
-    Scope m_playingBind;
-    Scope m_juBind;
-    Scope m_remainBind;
-    Scope m_huaFenBind;
-    Scope m_huangBind;
-    Scope m_kaiBaoBind;
     Handle<DrawingBase> m_toolNode;
     Handle<Image> m_zhuang;
     Handle<Timer> m_zhuangFly;

@@ -82,7 +82,7 @@ void ChangshaVariant::playZhaNiaoAnim(RoomController& room, const BirdCatch& bir
     m_bird = anim;
 }
 
-void ChangshaVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
+void ChangshaVariant::listenToCommands(RoomController& room, Owner& commands) {
     listen<GfxyBd>(commands, [&room](const GfxyBd& money) { onGfxyBd(room, money, AbsentKongMaker::NothingHappens); });
     listen<HaiDiManYouBd>(commands, [&room](const HaiDiManYouBd& step) {
         if (const auto seat = room._converUserToSeat(step.iUserId))

@@ -20,7 +20,7 @@ public:
     void afterDealCardBd(RoomController& room, const DealCardBd& deal) override;
     void afterReconnSuccess(RoomController& room, const ReconnSuccess& snapshot) override;
     void beforeResult(RoomController& room, const HandRecord& record, std::function<void()> open) override;
-    void initCommandFuncMap(RoomController& room, Owner& commands) override;
+    void listenToCommands(RoomController& room, Owner& commands) override;
 
     /// The bird flies to the seat of the record's catch, then `open` runs; without a seat for it, at once.
     void playZhaNiaoAnim(RoomController& room, const BirdCatch& bird, std::function<void()> open);

@@ -49,7 +49,7 @@ void GuangdongVariant::afterReconnSuccess(RoomController& room, const ReconnSucc
     room.freshJuType();
 }
 
-void GuangdongVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
+void GuangdongVariant::listenToCommands(RoomController& room, Owner& commands) {
     listen<GfxyBd>(commands,
                    [&room](const GfxyBd& record) { onGfxyBd(room, record, AbsentKongMaker::PayersStillPay); });
     room.handEnding().endHandsOn(commands, Command::GD_StopRoundBd);

@@ -22,7 +22,7 @@ public:
     ServerSeat bankSeatOf(RoomController& room, const DealCardBd& deal) const override;
     void afterDealCardBd(RoomController& room, const DealCardBd& deal) override;
     void afterReconnSuccess(RoomController& room, const ReconnSuccess& snapshot) override;
-    void initCommandFuncMap(RoomController& room, Owner& commands) override;
+    void listenToCommands(RoomController& room, Owner& commands) override;
     void beforeResult(RoomController& room, const HandRecord& record, std::function<void()> open) override;
     /// In a chicken hu each winner won on a tile of his own.
     std::optional<Tile> winningTileOf(const HandResult& result, UserId winner) const override;

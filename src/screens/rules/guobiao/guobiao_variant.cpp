@@ -34,7 +34,7 @@ void GuobiaoVariant::afterReconnSuccess(RoomController& room, const ReconnSucces
     room.freshJuType();
 }
 
-void GuobiaoVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
+void GuobiaoVariant::listenToCommands(RoomController& room, Owner& commands) {
     listen<ObserverCardBd>(commands, [&room] { room.playWait(G_RoomCfg->obTime.get()); });
     // A kong that could be robbed only for a win below the room's least fan is passed at once. The common handling
     // has laid the offer out before this; passing takes it away again before it is ever drawn.

@@ -37,7 +37,7 @@ void HebeiVariant::afterReconnSuccess(RoomController& room, const ReconnSuccess&
     room.freshJuType();
 }
 
-void HebeiVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
+void HebeiVariant::listenToCommands(RoomController& room, Owner& commands) {
     listen<GfxyBd>(commands,
                    [&room](const GfxyBd& record) { onGfxyBd(room, record, AbsentKongMaker::NothingHappens); });
     room.handEnding().endHandsOn(commands, Command::GB_StopRoundBd);

@@ -16,7 +16,7 @@ public:
     void beforeAdapterGameView() override;
     void afterDealCardBd(RoomController& room, const DealCardBd& deal) override;
     void afterReconnSuccess(RoomController& room, const ReconnSuccess& snapshot) override;
-    void initCommandFuncMap(RoomController& room, Owner& commands) override;
+    void listenToCommands(RoomController& room, Owner& commands) override;
     /// The settlement tip comes before a won hand's result and after a lost one's.
     void beforeResult(RoomController& room, const HandRecord& record, std::function<void()> open) override;
 };

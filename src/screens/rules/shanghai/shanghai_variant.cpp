@@ -58,7 +58,7 @@ void ShanghaiVariant::afterDice(RoomController& room) {
     if (!AnimManager::getInstance().play(AnimationTag::Operate, banner)) tip();
 }
 
-void ShanghaiVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
+void ShanghaiVariant::listenToCommands(RoomController& room, Owner& commands) {
     listen<SH_ChengBaoBd>(commands, [](const SH_ChengBaoBd& notice) {
         AlarmTip::play(notice.iMsg);
         GuideManager::getInstance().onChengBaoGuide();

@@ -19,7 +19,7 @@ public:
     void afterDealCardBd(RoomController& room, const DealCardBd& deal) override;
     void afterReconnSuccess(RoomController& room, const ReconnSuccess& snapshot) override;
     void afterDice(RoomController& room) override;
-    void initCommandFuncMap(RoomController& room, Owner& commands) override;
+    void listenToCommands(RoomController& room, Owner& commands) override;
 
 private:
     static void showStakes(const ShanghaiStakes& stakes);

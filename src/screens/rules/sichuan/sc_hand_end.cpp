@@ -105,11 +105,11 @@ void ScHandEnd::playChecks(std::function<void()> then) {
         const bool playing = AnimManager::getInstance().play(AnimationTag::AnimSCCha,
                                                              SCChaParams{.animType = check.kind,
                                                                          .pos = RoomCoord::of(check.seat).chaAnimPos,
-                                                                         .onComplete = [this, done] {
+                                                                         .onComplete = whileAlive(m_own, [this, done] {
                                                                              if (--m_playing > 0) return;
                                                                              m_room.isChaAnimPlaying = false;
                                                                              (*done)();
-                                                                         }}) != nullptr;
+                                                                         })}) != nullptr;
         started += playing;
     }
     m_playing -= static_cast<int>(all.size()) - started;

@@ -40,6 +40,8 @@ private:
     std::set<LocalSeat> m_flowerPigs;
     std::set<LocalSeat> m_bigCalls;
     int m_playing = 0;
+    /// The checks' ends, which the animations keep, call this while it lives.
+    Scope m_own;
 };
 
 } // namespace mj

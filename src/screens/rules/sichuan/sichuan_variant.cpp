@@ -157,7 +157,7 @@ void SichuanVariant::beforeResult(RoomController& /*room*/, const HandRecord& /*
     m_end->playChecks(std::move(open));
 }
 
-void SichuanVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
+void SichuanVariant::listenToCommands(RoomController& room, Owner& commands) {
     m_end = std::make_unique<ScHandEnd>(room);
     listen<DingQueStartBd>(commands, [this, &room](const DingQueStartBd& start) { onDingQueStartBd(room, start); });
     listen<DingQueResultBd>(commands,

@@ -24,7 +24,7 @@ public:
     void afterReconnSuccess(RoomController& room, const ReconnSuccess& snapshot) override;
     void afterSeatResult(RoomController& room, SeatResult& seat) override;
     void beforeResult(RoomController& room, const HandRecord& record, std::function<void()> open) override;
-    void initCommandFuncMap(RoomController& room, Owner& commands) override;
+    void listenToCommands(RoomController& room, Owner& commands) override;
 
     void onDingQueStartBd(RoomController& room, const DingQueStartBd& start);
     void onDingQueResultRsp(RoomController& room, const DingQueResultBd& result);

@@ -60,7 +60,7 @@ void WuhanVariant::afterReconnSuccess(RoomController& room, const ReconnSuccess&
             seat->freshWhDoubleNum(other.iDoubleNum, true);
 }
 
-void WuhanVariant::initCommandFuncMap(RoomController& room, Owner& commands) {
+void WuhanVariant::listenToCommands(RoomController& room, Owner& commands) {
     listen<ObserverCardBd>(commands,
                            [&room] { room.playClock(ClockKind::Observer, std::nullopt, G_RoomCfg->obTime.get()); });
     listen<OutCardBd>(commands, [&room](const OutCardBd& discard) {

@@ -18,7 +18,7 @@ public:
     void afterDealCardBd(RoomController& room, const DealCardBd& deal) override;
     void beforeReconnSuccess(RoomController& room, const ReconnSuccess& snapshot) override;
     void afterReconnSuccess(RoomController& room, const ReconnSuccess& snapshot) override;
-    void initCommandFuncMap(RoomController& room, Owner& commands) override;
+    void listenToCommands(RoomController& room, Owner& commands) override;
 };
 
 } // namespace mj

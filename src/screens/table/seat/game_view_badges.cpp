@@ -72,6 +72,8 @@ bool laiZiShown() {
 
 } // namespace
 
+GameViewBadges::GameViewBadges(UserGameView& view) : m_view(view), m_own(view) {}
+
 void GameViewBadges::addForGameType() {
     if (!G_RoomCfg) return;
     switch (G_RoomCfg->gameType.get()) {
@@ -127,7 +129,7 @@ void GameViewBadges::showHuaViewForGbAndSh() {
     m_huaNumView = times;
     Handle<Image> shown = digit;
     // From the count that the seat has now: a seat rebuilt in mid-hand, after a lost link, has its flowers already.
-    m_view.gameData().huaNum.bindNow(group, [this, shown](int count) {
+    m_view.gameData().huaNum.bindNow(m_own, [this, shown](int count) {
         if (!m_huaView || !shown) return;
         m_huaView->setVisible(count > 0);
         if (count <= 0) return;
@@ -153,7 +155,7 @@ void GameViewBadges::showDoubleNumForWh() {
     number.setPos(numberAt, 1);
     m_doubleNumNode = number;
     drawDoubleNum(m_view.gameData().whDoubleNum.get());
-    m_view.gameData().whDoubleNum.bind(group, [this](int value) {
+    m_view.gameData().whDoubleNum.bind(m_own, [this](int value) {
         if (!m_doubleView) return;
         m_doubleView->setVisible(value > 0);
         if (value > 0) drawDoubleNum(value);
@@ -179,7 +181,7 @@ void GameViewBadges::showLaiZiForWh() {
     auto& tag = group.add<Image>("room_pin/laizi_tag.png");
     tag.setAlign(kAlignLeft);
     const float tileAt = tag.getSize().width + 10;
-    G_RoomCfg->laiZi.bindNow(group, [this, tileAt](Tile value) {
+    G_RoomCfg->laiZi.bindNow(m_own, [this, tileAt](Tile value) {
         if (!m_laiziView) return;
         m_laiziView->setVisible(value.value() > 0);
         if (m_laiziCard) m_laiziCard->destroy();
@@ -193,7 +195,7 @@ void GameViewBadges::showLaiZiForWh() {
         tile.setVisible(false);
         m_laiziCard = tile;
     });
-    G_RoomCfg->showLaiZi.bind(tag, [this](bool shown) {
+    G_RoomCfg->showLaiZi.bind(m_own, [this](bool shown) {
         if (m_laiziView) m_laiziView->setVisible(shown);
         if (m_laiziCard) m_laiziCard->setVisible(shown);
     });
@@ -210,7 +212,7 @@ void GameViewBadges::playLaiziAnim() {
         tile.removeProp(kLaiziMoveSlot);
         tile.removeProp(kLaiziScaleSlot);
         tile.addPropScale(kLaiziScaleSlot, 2.0F, 1.0F, {500ms}, kCenterDrawing);
-        tile.addPropTranslate(kLaiziMoveSlot, Vec2{} - offset, {}, {400ms}).setEvent([this] {
+        tile.addPropTranslate(kLaiziMoveSlot, Vec2{} - offset, {}, {400ms}).setEvent(whileAlive(m_own, [this] {
             if (!m_laiziCard) return;
             m_laiziCard->removeProp(kLaiziMoveSlot);
             m_laiziCard->removeProp(kLaiziScaleSlot);
@@ -220,7 +222,7 @@ void GameViewBadges::playLaiziAnim() {
                     AnimationTag::AnimFade,
                     FadeParams{.node = Handle<DrawingBase>(*face), .fadeTime = 250ms, .fadeSize = 1.2F});
             if (G_RoomCfg) G_RoomCfg->showLaiZi.set(true);
-        });
+        }));
     }
     if (m_gangView) m_gangView->setVisible(true);
 }
@@ -237,24 +239,21 @@ void GameViewBadges::showGangViewForWh() {
     // The box shows once it holds a counter: the group may show before any kong is made.
     box.setVisible(false);
     m_gangBg = box;
-    G_RoomCfg->laiZi.bind(group, [this](Tile) { rebuildGang(); });
-    G_RoomCfg->showLaiZi.bind(box, [this](bool shown) {
+    G_RoomCfg->laiZi.bind(m_own, [this](Tile) { rebuildGang(); });
+    G_RoomCfg->showLaiZi.bind(m_own, [this](bool shown) {
         if (m_gangView) m_gangView->setVisible(shown);
     });
     GameData& game = m_view.gameData();
     const auto counter = [this](Tile tile) {
         return [this, tile](int count) {
-            if (count <= 0 || !m_gangView) return;
+            if (count <= 0 || !m_gangView || !m_gangBg) return;
             addGangCounter(tile.isHidden() && G_RoomCfg ? G_RoomCfg->laiZi.get() : tile, count);
             m_gangView->setVisible(true);
         };
     };
-    // Each field binds on a drawing of its own: a field keeps one callback per owner.
-    auto& hz = group.add<Node>();
-    auto& fc = group.add<Node>();
-    game.hzOutNum.bind(hz, counter(kRedDragon));
-    game.fcOutNum.bind(fc, counter(kGreenDragon));
-    game.lzOutNum.bind(box, counter(kHiddenTile));
+    game.hzOutNum.bind(m_own, counter(kRedDragon));
+    game.fcOutNum.bind(m_own, counter(kGreenDragon));
+    game.lzOutNum.bind(m_own, counter(kHiddenTile));
 }
 
 Card* GameViewBadges::gangCard(Tile tile) const {
@@ -341,7 +340,7 @@ void GameViewBadges::showDingQueViewForSC() {
     icon.setSize(kQueFull * kQueSmall, kQueFull * kQueSmall);
     icon.setAlign(kAlignCenter);
     m_queIcon = icon;
-    m_view.gameData().queType.bind(group, [this](DingQueType type) {
+    m_view.gameData().queType.bind(m_own, [this](DingQueType type) {
         if (!m_queView || !m_queIcon) return;
         m_queView->setVisible(type != DingQueType::NONE);
         if (type != DingQueType::NONE) m_queIcon->setFile(queFile(type));
@@ -362,21 +361,22 @@ void GameViewBadges::playQueAnim(Vec2 quePos) {
     m_queIcon->removeProp(kQueScaleSlot);
     m_queIcon->setSize(kQueFull, kQueFull);
     group.setPos(from);
-    group.addPropTranslateJump(kQueJumpSlot, {}, {}, 2, {0, -50}, {800ms}).setEvent([this, distance, length] {
-        if (!m_queView || !m_queIcon) return;
-        const Timing flight{.duration = length, .ease = Ease::SinIn, .delay = 50ms};
-        m_queIcon->addPropScale(kQueScaleSlot, 1.0F, kQueSmall, flight, kCenterDrawing);
-        m_queView->addPropTranslate(kQueMoveSlot, {}, distance, flight).setEvent([this] {
+    group.addPropTranslateJump(kQueJumpSlot, {}, {}, 2, {0, -50}, {800ms})
+        .setEvent(whileAlive(m_own, [this, distance, length] {
             if (!m_queView || !m_queIcon) return;
-            m_queView->removeProp(kQueJumpSlot);
-            m_queView->removeProp(kQueMoveSlot);
-            m_queView->setPos(m_queHome);
-            if (AnimManager::hasInstance())
-                AnimManager::getInstance().play(
-                    AnimationTag::AnimFade,
-                    FadeParams{.node = Handle<DrawingBase>(*m_queIcon), .fadeTime = 250ms, .fadeSize = 1.2F});
-        });
-    });
+            const Timing flight{.duration = length, .ease = Ease::SinIn, .delay = 50ms};
+            m_queIcon->addPropScale(kQueScaleSlot, 1.0F, kQueSmall, flight, kCenterDrawing);
+            m_queView->addPropTranslate(kQueMoveSlot, {}, distance, flight).setEvent(whileAlive(m_own, [this] {
+                if (!m_queView || !m_queIcon) return;
+                m_queView->removeProp(kQueJumpSlot);
+                m_queView->removeProp(kQueMoveSlot);
+                m_queView->setPos(m_queHome);
+                if (AnimManager::hasInstance())
+                    AnimManager::getInstance().play(
+                        AnimationTag::AnimFade,
+                        FadeParams{.node = Handle<DrawingBase>(*m_queIcon), .fadeTime = 250ms, .fadeSize = 1.2F});
+            }));
+        }));
 }
 
 void GameViewBadges::showXueZhanHuIcon() {
@@ -403,7 +403,7 @@ void GameViewBadges::showRemainView() {
     text.setAlign(kAlignLeft);
     text.setPos(icon.getSize().width + 5, 0);
     m_remainText = text;
-    G_RoomCfg->remainNum.bind(group, [this](int remain) {
+    G_RoomCfg->remainNum.bind(m_own, [this](int remain) {
         if (!m_remainView) return;
         m_remainView->setVisible(remain >= 0);
         if (remain >= 0 && m_remainText) m_remainText->setText(std::to_string(remain) + "张");

@@ -1,7 +1,7 @@
 // The small marks that some rule sets add to a seat's in-game view: the flower count (Guobiao, Shanghai), Wuhan's
 // multiplier, wildcard tag and kong counters, the Sichuan lack-suit icon with its flight from the choice, the Sichuan
 // won-seat mark, and a counter of the wall's tiles for the own bar. Each is made at most once and then follows its
-// field of the seat's data or of the room's configuration.
+// field of the seat's data or of the room's configuration, for as long as the view lives.
 #pragma once
 
 #include "base/owner.h"
@@ -21,7 +21,7 @@ class UserGameView;
 
 class GameViewBadges {
 public:
-    explicit GameViewBadges(UserGameView& view) : m_view(view) {}
+    explicit GameViewBadges(UserGameView& view);
 
     /// The badges that the table's rule set shows from the start.
     void addForGameType();
@@ -84,6 +84,9 @@ private:
     Handle<Image> m_iconHu;
     Handle<Node> m_remainView;
     Handle<Text> m_remainText;
+    /// What follows the fields and ends the badges' flights: it ends with the view, also for the lack-suit icon,
+    /// which lies in the seat.
+    Scope m_own;
 };
 
 } // namespace mj
