@@ -38,7 +38,7 @@ bool giftList() {
 
 } // namespace
 
-LobbyBar::LobbyBar(DrawingBase& lobby, Opener open) : m_lobby(lobby), m_open(std::move(open)) {}
+LobbyBar::LobbyBar(DrawingBase& lobby, Opener open) : m_lobby(lobby), m_open(std::move(open)), m_own(lobby) {}
 
 void LobbyBar::loadUi() {
     bindButtons();
@@ -85,7 +85,8 @@ void LobbyBar::bindButtons() {
         {"btn_help", [](LobbyPopupData data) { app->enter2Scene<HelpDoor>(false, data, kNormal); }, {}},
         {"btn_setting", [](LobbyPopupData data) { app->enter2Scene<SettingDoor>(false, data); }, {}},
     };
-    for (const Row& row : kRows) m_lobby.find<Button>(row.node).setOnClick([this, &row] { row.open(m_open(row.tab)); });
+    for (const Row& row : kRows)
+        m_lobby.find<Button>(row.node).setOnClick([open = m_open, &row] { row.open(open(row.tab)); });
     m_lobby.find<Button>("btn_recharge").setOnClick([] {
         if (app->checkCanEnter2Scene()) app->charge.selectGoodsForChargeVarMoney();
     });
@@ -95,12 +96,11 @@ void LobbyBar::bindButtons() {
 // The player
 
 void LobbyBar::bindPlayer() {
-    MyUserData->money.bind(m_lobby.find("view_coin"), [this](Coins) { showCoins(); });
+    MyUserData->money.bind(m_own, [this](Coins) { showCoins(); });
     auto& nick = m_lobby.find<Text>("text_nick");
     MyUserData->nick.bind(nick, [&nick](const std::string& name) { nick.setText(textOrSpace(shortNick(name))); });
-    auto& head = m_lobby.find("view_head");
-    MyUserData->headName.bind(head, [this](const std::string& file) { showHead(file); });
-    MyUserData->isLogin.bind(m_lobby.find("btn_head"), [this](bool signedIn) {
+    MyUserData->headName.bind(m_own, [this](const std::string& file) { showHead(file); });
+    MyUserData->isLogin.bind(m_own, [this](bool signedIn) {
         if (!signedIn && m_head) m_head->hide();
     });
     if (DrawingBase* layout = m_lobby.tryFind("LobbyLayout")) {
@@ -215,8 +215,9 @@ void LobbyBar::bindShield() {
     recharge.setVisible(!ShieldData::getInstance().mmPay.get());
     PlatformManager::getInstance().firstPayViewAdapter(recharge);
     m_rechargeHiddenByEdition = !recharge.getVisible() && !ShieldData::getInstance().mmPay.get();
-    ShieldData::getInstance().mmPay.bind(
-        recharge, [this, &recharge](bool shielded) { recharge.setVisible(!shielded && !m_rechargeHiddenByEdition); });
+    ShieldData::getInstance().mmPay.bind(m_own, [this](bool shielded) {
+        if (m_recharge) m_recharge->setVisible(!shielded && !m_rechargeHiddenByEdition);
+    });
 }
 
 void LobbyBar::playRechargeAnim() {

@@ -13,7 +13,8 @@ namespace mj {
 
 class AtomAnimNode;
 
-/// Part of the lobby's controller, on whose layout it works.
+/// Part of the lobby's controller, on whose layout it works. What calls it back is its own, and ends with it or the
+/// lobby.
 class LobbyBar {
 public:
     /// The data of a popup that the lobby opens on the given tab.
@@ -70,6 +71,7 @@ private:
     /// The edition hid the recharge area, which a later switch of the server must not show again.
     bool m_rechargeHiddenByEdition = false;
     Handle<AtomAnimNode> m_clouds;
+    Scope m_own;
 };
 
 } // namespace mj

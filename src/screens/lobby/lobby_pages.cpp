@@ -63,7 +63,7 @@ void swapButtons(DrawingBase& going, DrawingBase& coming) {
 } // namespace
 
 LobbyPages::LobbyPages(DrawingBase& lobby, std::vector<Handle<Button>> bottomButtons)
-    : m_lobby(lobby), m_bottomButtons(std::move(bottomButtons)) {
+    : m_lobby(lobby), m_bottomButtons(std::move(bottomButtons)), m_own(lobby) {
     m_bottom = lobby.find("view_bottom");
     m_backBtn = lobby.find("back_btn");
     m_headBtn = lobby.find("btn_head");
@@ -203,7 +203,7 @@ Button& LobbyPages::addScaledButton(DrawingBase& node, const std::string& file, 
 Button& LobbyPages::createMahjongBtn(DrawingBase& node, GameType type, float scale) {
     auto& button = addScaledButton(node, gameButtonFile(type), scale);
     button.setName(std::string(GameTagImageTb(type)));
-    button.setOnClick([this, type] { onShowThirdPage(type); });
+    button.setOnClick(whileAlive(m_own, [this, type] { onShowThirdPage(type); }));
     return button;
 }
 
@@ -243,7 +243,7 @@ void LobbyPages::createFirstPage(DrawingBase& container) {
     glow.setPos(-glow.getSize().width / 2 - 5, -glow.getSize().height / 2 - 9);
     auto& moreBtn = addScaledButton(more, "lobby/more_game_btn.png", kSlots[3].scale);
     moreBtn.setName("btn_more_game");
-    moreBtn.setOnClick([this] { onShowSecondPage(); });
+    moreBtn.setOnClick(whileAlive(m_own, [this] { onShowSecondPage(); }));
     playEntrance(more, 100ms * n, 200ms + 100ms * n);
 
     auto& enter = placeSlot(container, kSlots[4]);
@@ -311,22 +311,23 @@ void LobbyPages::showHomeBars() {
     for (const Handle<Button>& button : m_bottomButtons)
         if (button) button->hide();
     m_bottom->addPropTransparency(kFadeSlot, 0, 1, {200ms});
-    m_bottom->addPropTranslate(kSlideSlot, {0, kBarDrop}, {}, {200ms, Ease::BackOut}).setEvent([this] {
-        for (std::size_t i = 0; i < m_bottomButtons.size(); ++i) {
-            Button* button = m_bottomButtons[i].get();
-            if (!button) continue;
-            stopMotion(*button);
-            button->show();
-            const Millis delay = 60ms * static_cast<int>(i);
-            button->addPropScale(kSlideSlot, {0.8f, 0.6f}, {1, 1}, {300ms, Ease::BackOut, delay}, Pivot(100, 80));
-            button->addPropTransparency(kFadeSlot, 0, 1, {100ms, Ease::Linear, delay});
-            if (auto* tag = button->getChildByName("icon_tag")) {
-                stopMotion(*tag);
-                tag->addPropTranslate(kSlideSlot, {30, 0}, {}, {100ms, Ease::Linear, delay + 30ms});
-                tag->addPropTransparency(kFadeSlot, 0, 1, {100ms, Ease::Linear, delay + 30ms});
+    m_bottom->addPropTranslate(kSlideSlot, {0, kBarDrop}, {}, {200ms, Ease::BackOut})
+        .setEvent(whileAlive(m_own, [this] {
+            for (std::size_t i = 0; i < m_bottomButtons.size(); ++i) {
+                Button* button = m_bottomButtons[i].get();
+                if (!button) continue;
+                stopMotion(*button);
+                button->show();
+                const Millis delay = 60ms * static_cast<int>(i);
+                button->addPropScale(kSlideSlot, {0.8f, 0.6f}, {1, 1}, {300ms, Ease::BackOut, delay}, Pivot(100, 80));
+                button->addPropTransparency(kFadeSlot, 0, 1, {100ms, Ease::Linear, delay});
+                if (auto* tag = button->getChildByName("icon_tag")) {
+                    stopMotion(*tag);
+                    tag->addPropTranslate(kSlideSlot, {30, 0}, {}, {100ms, Ease::Linear, delay + 30ms});
+                    tag->addPropTransparency(kFadeSlot, 0, 1, {100ms, Ease::Linear, delay + 30ms});
+                }
             }
-        }
-    });
+        }));
     swapButtons(*m_backBtn, *m_headBtn);
 }
 
@@ -375,7 +376,7 @@ void LobbyPages::playGirlAnim(GameType type, LobbyPage page) {
 
 void LobbyPages::payEntranceAnim(GameType type) {
     m_hostessChange.destroy();
-    m_hostessChange = m_lobby.after(kHostessDelay, [this, type] { releaseEntranceAnim(type); });
+    m_hostessChange = runAfter(m_own, kHostessDelay, [this, type] { releaseEntranceAnim(type); });
 }
 
 void LobbyPages::releaseEntranceAnim(GameType type) {

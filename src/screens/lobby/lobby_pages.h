@@ -89,6 +89,8 @@ private:
     LobbyPage m_prePage = LobbyPage::Home;
     std::optional<GameType> m_girlAnimType;
     Handle<Timer> m_hostessChange;
+    /// Whatever calls the pages back ends with them or with the lobby.
+    Scope m_own;
 };
 
 } // namespace mj

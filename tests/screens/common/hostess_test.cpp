@@ -158,6 +158,18 @@ TEST_F(Hostess, HerTimersEndWithTheViewThatHeldHer) {
     EXPECT_EQ(holder().getChildren().size(), 1U);
 }
 
+TEST_F(Hostess, SheTakesHerDrawingWithHerWhenSheGoesFirst) {
+    auto hostess = std::make_unique<GrilEnterAnim>(guobiaoHostess());
+    hostess->play(holder());
+    const Handle<DrawingBase> drawn = hostess->root();
+    ASSERT_TRUE(drawn);
+    hostess.reset();
+    // Nor does an idle cycle or a tap reach her any more.
+    EXPECT_FALSE(drawn);
+    advance(4s);
+    EXPECT_TRUE(holder().getChildren().empty());
+}
+
 TEST_F(Hostess, ATapAsksForAGameOfTheLastPlayedRuleSet) {
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
     // The chooser that the lobby offers a new player would take the tap.

@@ -130,6 +130,22 @@ TEST_F(LobbyControllerTest, TheBadgesFollowTheirModels) {
     EXPECT_TRUE(find("LobbyLayout/welfare_num_bg").getVisible());
 }
 
+TEST_F(LobbyControllerTest, ABarThatIsGoneIsNotCalledByTheModelsItFollowed) {
+    // A second bar over the lobby's layout, which goes while the lobby stays.
+    auto bar =
+        std::make_unique<LobbyBar>(lobby(), [](WindowTag, bool, std::optional<WindowStyle>, std::optional<int>) {});
+    bar->loadUi();
+    bar->releaseClouds();
+    bar.reset();
+    MyUserData->setMoney(MyUserData->money.get() + 1);
+    MyUserData->headName.set(MyUserData->headName.get());
+    MyUserData->isLogin.set(true);
+    ShieldData::getInstance().mmPay.set(ShieldData::getInstance().mmPay.get());
+    advance(100ms);
+    // The lobby's own bar follows on.
+    EXPECT_FALSE(find("LobbyLayout/view_coin").getChildren().empty());
+}
+
 TEST_F(LobbyControllerTest, TheMailBadgeCountsMailsAndGiftsByListOnceLoaded) {
     auto& badge = find("LobbyLayout/btn_mail/mail_num_bg");
     MyMailData->clear();

@@ -127,6 +127,18 @@ TEST_F(LobbyPages_, FriendRoomsFollowTheirSwitch) {
     EXPECT_TRUE(isShown("first_mahjong_view/btn_enter_room"));
 }
 
+TEST_F(LobbyPages_, PagesThatAreGoneAreNotCalledByTheirTimersOrButtons) {
+    // Pages over the lobby's layout that go while the lobby stays, with the change of hostess still to come.
+    auto other = std::make_unique<LobbyPages>(lobby(), lobby().bar().bottomButtons());
+    other->onShowThirdPage(GDMJ);
+    other.reset();
+    advance(500ms);
+    ASSERT_NE(pages().girlAnimType(), GDMJ);
+    if (GrilEnterAnim* asked = Hostesses::getInstance().forType(GDMJ)) {
+        EXPECT_TRUE(asked->onDismiss());
+    }
+}
+
 TEST_F(LobbyPages_, TheHostessFollowsTheRuleSetAndStandsWhereThePageWantsHer) {
     Hostesses& hostesses = Hostesses::getInstance();
     auto& holder = find("LobbyLayout/view_enteranim");

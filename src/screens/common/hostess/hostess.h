@@ -22,6 +22,8 @@ public:
     static constexpr Millis kHeadTick = 50ms;
 
     explicit GrilEnterAnim(const HostessTable& table) : m_table(table) {}
+    /// Her drawing, and with it every timer and touch that calls her, goes with her.
+    ~GrilEnterAnim() { m_root.destroy(); }
     GrilEnterAnim(const GrilEnterAnim&) = delete;
     GrilEnterAnim& operator=(const GrilEnterAnim&) = delete;
 

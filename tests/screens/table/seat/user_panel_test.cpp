@@ -346,6 +346,22 @@ TEST_F(SeatViews, TheLackSuitIconFollowsTheChoiceAndFliesHomeFromIt) {
     EXPECT_EQ(badges.queView()->getAbsolutePos(), home);
 }
 
+TEST_F(SeatViews, TheLackSuitIconThatOutlivesItsViewNoLongerCallsIt) {
+    G_RoomCfg->gameType.set(GameType::SCXZMJ);
+    UserGameView& view = playing(SEAT_3);
+    const Handle<Node> icon = view.badges().queView();
+    ASSERT_TRUE(icon);
+    view.badges().playQueAnim({100, 100});
+    view.destroy();
+    advance(kFrame);
+    // It lies in the seat, which lives on; neither its field, which would hide it, nor its flight reaches the badges
+    // of the view.
+    ASSERT_TRUE(icon);
+    game(SEAT_3).setQueType(DingQueType::NONE);
+    advance(2s);
+    EXPECT_TRUE(icon->getVisible());
+}
+
 TEST_F(SeatViews, AnotherPlayerLeavesWithAnAnimationAndThePlayerHimselfWithout) {
     UserGameView& top = playing(SEAT_3);
     UserGameView& mine = playing(SEAT_1);
