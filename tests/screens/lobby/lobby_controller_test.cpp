@@ -132,8 +132,7 @@ TEST_F(LobbyControllerTest, TheBadgesFollowTheirModels) {
 
 TEST_F(LobbyControllerTest, ABarThatIsGoneIsNotCalledByTheModelsItFollowed) {
     // A second bar over the lobby's layout, which goes while the lobby stays.
-    auto bar =
-        std::make_unique<LobbyBar>(lobby(), [](WindowTag, bool, std::optional<WindowStyle>, std::optional<int>) {});
+    auto bar = std::make_unique<LobbyBar>(lobby(), [](std::optional<int>) { return LobbyPopupData{}; });
     bar->loadUi();
     bar->releaseClouds();
     bar.reset();
