@@ -414,6 +414,35 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
     }
 }
 
+TEST_P(TableLayout, ALongRoomNameEndsBeforeTheStakeOnItsPlate) {
+    const GameType type = std::get<0>(GetParam());
+    startGame();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    if (!makeRoomVariant(type)) GTEST_SKIP() << "no table of this rule set yet";
+    ASSERT_NO_FATAL_FAILURE(enterRoom(type));
+    ASSERT_NO_FATAL_FAILURE(untilPlaying());
+    // The name that the server gave, then a long one with a large stake, then a short one.
+    for (const std::string& name :
+         {G_RoomCfg->roomName.get(), std::string("大师场·推倒胡·买马"), std::string("新手场")}) {
+        if (name != G_RoomCfg->roomName.get()) {
+            G_RoomCfg->roomName.set(name);
+            G_RoomCfg->di.set(100'000);
+            advance(1s);
+        }
+        const Shown plate = shownBelow(*room()->findChildByName("info_bg")).at(0);
+        const std::vector<Shown> named = shownBelow(*room()->findChildByName("info_text"));
+        const std::vector<Shown> stake = shownBelow(*room()->findChildByName("di_text"));
+        ASSERT_EQ(named.size(), 1U);
+        ASSERT_EQ(stake.size(), 1U);
+        expectApart(named, stake, name, 0);
+        EXPECT_GT(named[0].rect.height, stake[0].rect.height / 2) << name << " is drawn too small to read";
+        for (const Shown& each : {named[0], stake[0]}) {
+            EXPECT_GE(each.rect.x, plate.rect.x) << each.path << " " << describe(each.rect);
+            EXPECT_LE(each.rect.right(), plate.rect.right()) << each.path << " " << describe(each.rect);
+        }
+    }
+}
+
 std::string layoutName(const testing::TestParamInfo<Layout>& info) {
     const auto [type, size] = info.param;
     return fmt::format("type{}_{}x{}", static_cast<int>(type), size.width, size.height);

@@ -9,6 +9,7 @@
 #include "screens/table/room_controller.h"
 #include "screens/table/table_coord.h"
 #include "screens/table/table_doors.h"
+#include "ui/tool_kit.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/text.h"
@@ -42,6 +43,23 @@ void setText(const RoomController& room, std::string_view name, std::string text
 
 void setShown(const RoomController& room, std::string_view name, bool shown) {
     if (auto* node = control(room, name)) node->setVisible(shown);
+}
+
+/// The room's name ends this far before the stake on their plate.
+constexpr float kPlateGap = 8;
+
+/// Sets the room's name on its plate, cut short where the stake would leave it no room.
+void setRoomName(const RoomController& room, const std::string& text) {
+    auto* name = control<Text>(room, "info_text");
+    auto* stake = control<Text>(room, "di_text");
+    const auto* plate = control(room, "info_bg");
+    if (!name || !stake || !plate) return;
+    stake->setText(stake->getText(), 0);
+    const float space = plate->getSize().width - 2 * name->getPos().x - stake->getSize().width - kPlateGap;
+    for (std::size_t characters = ToolKit::utf8len(text); characters > 0; --characters) {
+        name->setText(ToolKit::formatNick(text, characters), 0);
+        if (name->getSize().width <= space) return;
+    }
 }
 
 bool tellsStakes() {
@@ -158,8 +176,9 @@ void TableChrome::bindCentre() {
     RoomConfig& room = *G_RoomCfg;
     room.di.bindNow(m_binds, [this](Coins di) {
         setText(m_room, "di_text", (tellsStakes() ? "底分:" : "底注:") + std::to_string(di));
+        setRoomName(m_room, G_RoomCfg->roomName.get());
     });
-    room.roomName.bindNow(m_binds, [this](const std::string& name) { setText(m_room, "info_text", name); });
+    room.roomName.bindNow(m_binds, [this](const std::string& name) { setRoomName(m_room, name); });
     room.playChanged.bind(m_binds, [this](bool) {
         for (std::string_view name : {"info_text", "di_text"}) {
             if (auto* text = control(m_room, name)) {
