@@ -81,7 +81,7 @@ std::vector<Frame> ReplyTest::sentPackets() {
 }
 
 void ReplyTest::signIn(int userId, Coins coins) {
-    MyUserData->initUserInfo(Json::object({{"mid", userId}, {"money", coins}, {"nick", "阿明"}, {"sess_id", "s"}}));
+    MyUserData->initUserInfo({.mid = userId, .nick = "阿明", .money = coins, .sess_id = "s"});
 }
 
 } // namespace mj

@@ -58,8 +58,9 @@ TEST(DataList, AnnouncesEachChangeAfterMakingItUntilItsFollowerEnds) {
 
 TEST_F(Data, LoginFillsThePlayerAndLogoutLeavesNoSecretOrUnreadCount) {
     UserData& me = *MyUserData;
-    me.initUserInfo(Json::decode(R"({"mid": "7", "money": 300, "sex": 0, "bimg": "", "simg": "http://h/s.png",
-        "wintimes": 2, "losetimes": 1, "sess_id": "key", "extend": {"account": "a", "name": "n", "accesstoken": "t"}})"));
+    me.initUserInfo(
+        fromJson<LoginRecord>(Json::decode(R"({"mid": "7", "money": 300, "sex": 0, "bimg": "", "simg": "http://h/s.png",
+        "wintimes": 2, "losetimes": 1, "sess_id": "key", "extend": {"account": "a", "name": "n", "accesstoken": "t"}})")));
     EXPECT_EQ(me.id.get(), UserId{7});
     EXPECT_EQ(me.headUrl.get(), "http://h/s.png");
     EXPECT_EQ(me.headName.get(), "common/male.png");

@@ -14,15 +14,14 @@ namespace {
 
 using enum WebCommand;
 
-struct LoginData {
-    /// The player's record, which the player's model reads as a whole.
-    Json record;
+struct LoginData : LoginRecord {
     std::optional<int> game_id;
-    std::optional<int> usertype;
+    /// Only when the answer names it.
+    std::optional<int> givenUserType;
 
     void json(auto& io) {
-        record = io.node();
-        io("game_id", game_id)("usertype", usertype);
+        LoginRecord::json(io);
+        io("game_id", game_id)("usertype", givenUserType);
     }
 };
 
@@ -34,7 +33,7 @@ void onLoginResponse(const WebAnswer<LoginData>& reply) {
     if (!reply.ok()) return;
     const LoginData& data = reply.data;
     UserData& user = *MyUserData;
-    user.initUserInfo(data.record);
+    user.initUserInfo(data);
 
     GameConfig& config = GameConfig::getInstance();
     const std::optional<GameType> suggested = data.game_id ? knownEnum<GameType>(*data.game_id) : std::nullopt;
@@ -49,7 +48,8 @@ void onLoginResponse(const WebAnswer<LoginData>& reply) {
         config.save();
     }
 
-    config.lastUserType = enumFrom(data.usertype.value_or(static_cast<int>(user.userType.get())), user.userType.get());
+    config.lastUserType =
+        enumFrom(data.givenUserType.value_or(static_cast<int>(user.userType.get())), user.userType.get());
     config.registered = true;
     config.save();
 

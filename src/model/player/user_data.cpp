@@ -51,27 +51,27 @@ void UserData::clear() {
     thirdName.reset();
 }
 
-void UserData::initUserInfo(const Json& data) {
-    id.set(UserId{data["mid"].asInt()});
-    nick.set(data["nick"].asString());
-    setMoney(data["money"].asInt64());
-    setSex(sexOf(data["sex"].asInt(1)));
-    level.set(data["level"].asInt());
-    setHeadUrlFrom(data);
-    setZhanji({data["wintimes"].asInt(), data["losetimes"].asInt(), data["drawtimes"].asInt()});
-    regtime.set(data["regtime"].asInt64());
-    sessionId.set(data["sess_id"].asString());
-    status.set(data["status"].asInt());
-    isbound.set(data["isbound"].asInt() == 1);
-    boundmsg.set(data["boundmsg"].asString());
-    userType.set(enumFrom(data["usertype"].asInt(static_cast<int>(UserType::Visitor)), UserType::Visitor));
-    isRegister.set(data["register"].asInt() == 1);
-    if (const Json& extend = data["extend"]; extend.exists()) {
-        thirdId.set(extend["uid"].asString(extend["account"].asString()));
-        thirdName.set(extend["name"].asString());
-        thirdToken.set(extend["accesstoken"].asString());
+void UserData::initUserInfo(const LoginRecord& record) {
+    id.set(UserId{record.mid});
+    nick.set(record.nick);
+    setMoney(record.money);
+    setSex(sexOf(record.sex));
+    level.set(record.level);
+    setHeadUrl(record.bimg.empty() ? record.simg : record.bimg);
+    setZhanji({record.wintimes, record.losetimes, record.drawtimes});
+    regtime.set(record.regtime);
+    sessionId.set(record.sess_id);
+    status.set(record.status);
+    isbound.set(record.isbound == 1);
+    boundmsg.set(record.boundmsg);
+    userType.set(enumFrom(record.usertype, UserType::Visitor));
+    isRegister.set(record.registered == 1);
+    if (const auto& extend = record.extend) {
+        thirdId.set(extend->uid.value_or(extend->account));
+        thirdName.set(extend->name);
+        thirdToken.set(extend->accesstoken);
     }
-    area.set(data["area"].asString());
+    area.set(record.area);
     // Last, so that a view that follows the sign-in finds the whole record.
     isLogin.set(true);
 }

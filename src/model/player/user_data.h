@@ -8,6 +8,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace mj {
 
@@ -28,6 +30,45 @@ struct ClientIdentity {
     int api = 0;
     std::string appid;
     std::string deviceId;
+};
+
+/// The player's record in the login's answer.
+struct LoginRecord {
+    int mid = 0;
+    std::string nick;
+    Coins money = 0;
+    int sex = 1;
+    int level = 0;
+    std::string bimg;
+    std::string simg;
+    int wintimes = 0;
+    int losetimes = 0;
+    int drawtimes = 0;
+    std::int64_t regtime = 0;
+    std::string sess_id;
+    int status = 0;
+    int isbound = 0;
+    std::string boundmsg;
+    int usertype = 1;
+    int registered = 0;
+    std::string area;
+
+    /// The account of another service that the player signed in with.
+    struct Extend {
+        std::optional<std::string> uid;
+        std::string account;
+        std::string name;
+        std::string accesstoken;
+        void json(auto& io) { io("uid", uid)("account", account)("name", name)("accesstoken", accesstoken); }
+    };
+    std::optional<Extend> extend;
+
+    void json(auto& io) {
+        io("mid", mid)("nick", nick)("money", money)("sex", sex)("level", level)("bimg", bimg)("simg", simg)(
+            "wintimes", wintimes)("losetimes", losetimes)("drawtimes", drawtimes)("regtime", regtime)(
+            "sess_id", sess_id)("status", status)("isbound", isbound)("boundmsg", boundmsg)("usertype", usertype)(
+            "register", registered)("area", area)("extend", extend);
+    }
 };
 
 /// A seat's record is shared (the table's seats, a hand's result, the player card), so each can reach the
@@ -91,8 +132,7 @@ public:
 
     /// Signs out.
     void clear();
-    /// From the data of the login reply.
-    void initUserInfo(const Json& data);
+    void initUserInfo(const LoginRecord& record);
     void initPlayerInfo(const SeatedPlayer& player);
     /// Writes what the seat shows once more, so that bound views redraw.
     void refreshInfo();
