@@ -20,8 +20,6 @@ constexpr float kLeftTextMargin = 48;
 constexpr Vec2 kLeftTextPos{48, 15};
 constexpr float kButtonRise = 4;
 constexpr float kButtonScale = 0.5F;
-constexpr int kLimit3 = 3;
-constexpr int kLimit5 = 5;
 
 bool isAnGangOperate(OpValue offer) {
     return (offer & kOpeAnGang) != 0;
@@ -52,120 +50,100 @@ std::optional<GuideManager::Checked> GuideManager::checkBaseParam(const GuidePar
     return Checked{gameType, playType, *tips};
 }
 
-bool GuideManager::event(const GuideParams& params, GameType rules, std::string_view counter, int limit,
-                         GuideEvent entry) {
+bool GuideManager::event(const GuideParams& params, GuideEvent entry) {
     const std::optional<Checked> checked = checkBaseParam(params);
-    if (!checked || checked->gameType != rules) return false;
-    GuideConfig& guide = GuideConfig::getInstance();
-    if (guide.count(counter) >= limit) return false;
-    guide.raise(counter);
+    if (!checked) return false;
+    // Only a rule set that has a tip for the event counts it.
     const auto found = checked->tips.tips.find(entry);
     if (found == checked->tips.tips.end()) return false;
+    const GuideTip& tip = found->second;
+    GuideConfig& guide = GuideConfig::getInstance();
+    if (guide.count(tip.counter) >= tip.limit) return false;
+    guide.raise(tip.counter);
     guide.save();
-    showGuideInfo(params, found->second, checked->tips.GirlFile);
+    showGuideInfo(params, tip, checked->tips.GirlFile);
     return true;
 }
 
 bool GuideManager::onFirstOutCardGuide(const GuideParams& params) {
-    const std::optional<Checked> checked = checkBaseParam(params);
-    if (!checked) return false;
-    switch (checked->gameType) {
-    case GameType::GBMJ: return event(params, GameType::GBMJ, "firstOutCardGbmj", kLimit5, GuideEvent::FirstOutCard);
-    case GameType::GDMJ: return event(params, GameType::GDMJ, "firstOutCardGdmj", kLimit3, GuideEvent::FirstOutCard);
-    case GameType::SHMJ: return event(params, GameType::SHMJ, "firstOutCardShmj", kLimit5, GuideEvent::FirstOutCard);
-    case GameType::HBMJ: return event(params, GameType::HBMJ, "firstOutCardHbmj", kLimit5, GuideEvent::FirstOutCard);
-    // These have no tip for a first discard.
-    case GameType::WHMJ:
-    case GameType::CSMJ:
-    case GameType::SCXZMJ:
-    case GameType::SCXLMJ: break;
-    }
-    return false;
+    return event(params, GuideEvent::FirstOutCard);
 }
 
 bool GuideManager::onLeZiGuide(const GuideParams& params) {
-    return event(params, GameType::SHMJ, "firstLeZiShmj", kLimit3, GuideEvent::FirstLeZi);
+    return event(params, GuideEvent::FirstLeZi);
 }
 
 bool GuideManager::onNotChiGuide(const GuideParams& params) {
-    return event(params, GameType::HBMJ, "firstNotChiHbmj", kLimit3, GuideEvent::FirstNotChi);
+    return event(params, GuideEvent::FirstNotChi);
 }
 
 bool GuideManager::onBuyHorseGuide(const GuideParams& params) {
-    return event(params, GameType::GDMJ, "firstBuyHorseGdmj", kLimit5, GuideEvent::FirstBuyHorse);
+    return event(params, GuideEvent::FirstBuyHorse);
 }
 
 bool GuideManager::onChengBaoGuide(const GuideParams& params) {
-    return event(params, GameType::SHMJ, "firstChengBaoShmj", kLimit5, GuideEvent::FirstChengBao);
+    return event(params, GuideEvent::FirstChengBao);
 }
 
 bool GuideManager::onKaiBaoGuide(const GuideParams& params) {
-    return event(params, GameType::SHMJ, "firstKaiBaoShmj", kLimit5, GuideEvent::FirstKaiBao);
+    return event(params, GuideEvent::FirstKaiBao);
 }
 
 bool GuideManager::onHuangFanGuide(const GuideParams& params) {
-    return event(params, GameType::SHMJ, "firstHuangFanShmj", kLimit5, GuideEvent::FirstHuangFan);
+    return event(params, GuideEvent::FirstHuangFan);
 }
 
 bool GuideManager::onJieSuanGuide(const GuideParams& params) {
-    return event(params, GameType::HBMJ, "firstJieSuanHbmj", kLimit3, GuideEvent::FirstJieSuan);
+    return event(params, GuideEvent::FirstJieSuan);
 }
 
 bool GuideManager::onChooseLaiziGuide(const GuideParams& params) {
-    return event(params, GameType::WHMJ, "firstChooseLaiziWhmj", kLimit3, GuideEvent::FirstChooseLaizi);
+    return event(params, GuideEvent::FirstChooseLaizi);
 }
 
 bool GuideManager::onOutLaiziGuide(const GuideParams& params) {
-    return event(params, GameType::WHMJ, "firstOutLaiziWhmj", kLimit5, GuideEvent::FirstOutLaizi);
+    return event(params, GuideEvent::FirstOutLaizi);
 }
 
 bool GuideManager::onOutZhongGuide(const GuideParams& params) {
-    return event(params, GameType::WHMJ, "firstOutZhongWhmj", kLimit5, GuideEvent::FirstOutZhong);
+    return event(params, GuideEvent::FirstOutZhong);
 }
 
 bool GuideManager::onTwoLaiziGuide(const GuideParams& params) {
-    return event(params, GameType::WHMJ, "firstTwoLaiziWhmj", kLimit3, GuideEvent::FirstTwoLaizi);
+    return event(params, GuideEvent::FirstTwoLaizi);
 }
 
 bool GuideManager::onHaveZhongGuide(const GuideParams& params) {
-    return event(params, GameType::WHMJ, "firstHaveZhongWhmj", kLimit3, GuideEvent::FirstHaveZhong);
+    return event(params, GuideEvent::FirstHaveZhong);
 }
 
 bool GuideManager::onKaiKouGuide(const GuideParams& params) {
-    return event(params, GameType::WHMJ, "firstKaiKouWhmj", kLimit3, GuideEvent::FirstKaiKou);
+    return event(params, GuideEvent::FirstKaiKou);
 }
 
 bool GuideManager::onKaiJuGuide(const GuideParams& params) {
-    return event(params, GameType::WHMJ, "firstKaiJuWhmj", kLimit5, GuideEvent::FirstKaiJu);
+    return event(params, GuideEvent::FirstKaiJu);
 }
 
 OpPriority GuideManager::onOperateGuide(const GuideParams& params) {
     const std::optional<Checked> checked = checkBaseParam(params);
-    if (!checked) return kPriorityNone;
+    if (!checked || !checked->tips.kongs) return kPriorityNone;
+    const GuideKongs& kongs = *checked->tips.kongs;
+    if (kongs.playType && *kongs.playType != checked->playType) return kPriorityNone;
     GuideConfig& guide = GuideConfig::getInstance();
-    const bool pushDown = checked->gameType == GameType::GDMJ && checked->playType == GdmjPlayType::TDH;
-    const bool hebei = checked->gameType == GameType::HBMJ;
-    const auto below = [&guide](std::string_view counter) { return guide.count(counter) < kLimit3; };
+    const auto tipOf = [&](GuideEvent entry) -> const GuideTip* {
+        const auto found = checked->tips.tips.find(entry);
+        if (found == checked->tips.tips.end() || guide.count(found->second.counter) >= found->second.limit)
+            return nullptr;
+        return &found->second;
+    };
 
-    std::optional<std::pair<std::string_view, GuideEvent>> chosen;
-    if (isAnGangOperate(params.opValue)) {
-        if (pushDown && below("firstAnGangGdmj"))
-            chosen = {"firstAnGangGdmj", GuideEvent::FirstAnGang_TDH};
-        else if (hebei && below("firstAnGangHbmj"))
-            chosen = {"firstAnGangHbmj", GuideEvent::FirstAnGang};
-    }
-    if (!chosen && isPengGangOperate(params.opValue)) {
-        if (pushDown && below("firstMingGangGdmj"))
-            chosen = {"firstMingGangGdmj", GuideEvent::FirstPengGang_TDH};
-        else if (hebei && below("firstMingGangHbmj"))
-            chosen = {"firstMingGangHbmj", GuideEvent::FirstMingGang};
-    }
+    const GuideTip* chosen = isAnGangOperate(params.opValue) ? tipOf(kongs.concealed) : nullptr;
+    if (!chosen && isPengGangOperate(params.opValue)) chosen = tipOf(kongs.exposed);
     if (!chosen) return kPriorityNone;
-    guide.raise(chosen->first);
-    const auto found = checked->tips.tips.find(chosen->second);
-    if (found == checked->tips.tips.end()) return kPriorityNone;
+    guide.raise(chosen->counter);
     guide.save();
-    showGuideInfo(params, found->second, checked->tips.GirlFile);
+    showGuideInfo(params, *chosen, checked->tips.GirlFile);
     return kPriorityGang;
 }
 

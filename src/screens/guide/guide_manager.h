@@ -54,7 +54,7 @@ public:
     bool onHaveZhongGuide(const GuideParams& params = {});
     bool onKaiKouGuide(const GuideParams& params = {});
     bool onKaiJuGuide(const GuideParams& params = {});
-    /// The kong tips of Guangdong's push-down play and of Hebei. The priority of the button the tip is about, or
+    /// The kong tips of the rule sets that have them. The priority of the button the tip is about, or
     /// `kPriorityNone` when it showed none.
     OpPriority onOperateGuide(const GuideParams& params);
 
@@ -74,8 +74,8 @@ public:
     DrawingBase* tipLayout() const { return m_layout.get(); }
 
 private:
-    /// An event of one rule set, counted by `counter` and shown while the count is below `limit`.
-    bool event(const GuideParams& params, GameType rules, std::string_view counter, int limit, GuideEvent entry);
+    /// An event that the table's rule set has a tip for, shown while its count is below its limit.
+    bool event(const GuideParams& params, GuideEvent entry);
 
     Handle<DrawingBase> m_layout;
     Handle<DrawingBase> m_tipView;

@@ -1,5 +1,5 @@
 // What the guide can tell a new player at the table: for each rule set that has tips, the text and look of the tip of
-// each event. Static data.
+// each event, and how often it comes. Each rule set that has tips registers them here from its folder.
 #pragma once
 
 #include "base/time.h"
@@ -36,6 +36,10 @@ enum class GuideEvent : std::uint8_t {
 };
 
 struct GuideTip {
+    /// The user's count of the event, kept in the guide's configuration.
+    std::string_view counter;
+    /// The tip comes while the count is below this.
+    int limit = 0;
     /// Only `y` is read: the tip's height on the screen, from its middle.
     Vec2 pos;
     std::string_view tip;
@@ -53,12 +57,30 @@ struct GuideTip {
     std::optional<Millis> timeout{};
 };
 
+/// The tips of a concealed kong and of one on a discard or added to a pung, offered at the table's buttons.
+struct GuideKongs {
+    GuideEvent concealed;
+    GuideEvent exposed;
+    /// The one play of the rule set that has them; without it every play has them.
+    std::optional<int> playType{};
+};
+
 struct GuideTipSet {
     std::map<GuideEvent, GuideTip> tips;
     /// The rule set's hostess, which goes with every tip but is not shown.
     std::string_view GirlFile;
+    std::optional<GuideKongs> kongs{};
 };
 
+/// The height of the tips' lane, a little above the middle of the screen, and how long a tip there stays.
+inline constexpr Vec2 kGuideLane{830, -70};
+inline constexpr Millis kGuideTipTime = 8000ms;
+
+/// A tip of plain text on the right, in the lane, that goes after `kGuideTipTime`.
+GuideTip laneTip(std::string_view counter, int limit, std::string_view text);
+
+/// Makes the tips of `type` known, in place of any it had.
+void registerGuideTips(GameType type, GuideTipSet tips);
 /// Null for a rule set without tips.
 const GuideTipSet* guideTipsFor(GameType type);
 

@@ -2,15 +2,22 @@
 
 #include "anim/anim_manager.h"
 #include "engine/screen_metrics.h"
+#include "screens/common/hostess/hostess.h"
 #include "screens/rules/changsha/bird_anim.h"
 #include "screens/rules/changsha/changsha_variant.h"
+#include "screens/rules/guangdong/guangdong_guide.h"
 #include "screens/rules/guangdong/guangdong_variant.h"
+#include "screens/rules/guobiao/guobiao_guide.h"
+#include "screens/rules/guobiao/guobiao_hostess.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
+#include "screens/rules/hebei/hebei_guide.h"
 #include "screens/rules/hebei/hebei_variant.h"
+#include "screens/rules/shanghai/shanghai_guide.h"
 #include "screens/rules/shanghai/shanghai_variant.h"
 #include "screens/rules/sichuan/check_anims.h"
 #include "screens/rules/sichuan/sc_result.h"
 #include "screens/rules/sichuan/sichuan_variant.h"
+#include "screens/rules/wuhan/wuhan_guide.h"
 #include "screens/rules/wuhan/wuhan_result.h"
 #include "screens/rules/wuhan/wuhan_variant.h"
 
@@ -33,6 +40,12 @@ void registerRuleSets() {
     registerRoom<ChangshaVariant>(GameType::CSMJ);
     for (const GameType type : {GameType::SCXZMJ, GameType::SCXLMJ})
         registerRoomVariant(type, [type] { return std::make_unique<SichuanVariant>(type); });
+    registerGuideTips(GameType::GBMJ, guobiaoGuideTips());
+    registerGuideTips(GameType::GDMJ, guangdongGuideTips());
+    registerGuideTips(GameType::SHMJ, shanghaiGuideTips());
+    registerGuideTips(GameType::HBMJ, hebeiGuideTips());
+    registerGuideTips(GameType::WHMJ, wuhanGuideTips());
+    registerHostess(GameType::GBMJ, guobiaoHostess());
 }
 
 void registerRuleResults() {

@@ -6,7 +6,7 @@ namespace mj {
 
 class AnimManager;
 
-/// Every rule set's variant of the room.
+/// Every rule set's variant of the room, and the guide's tips and the lobby's hostess of those that have them.
 void registerRuleSets();
 /// The variants of a hand's result popup, of the rule sets that have one; with the popups' rows, so that whatever
 /// opens a result popup finds them.

@@ -133,14 +133,25 @@ void GrilEnterAnim::onTap(const Touch& touch) const {
     app->rooms.requestEnterRoom(m_table.tapType.value_or(GameConfig::getInstance().getLastType()), true);
 }
 
-Hostesses::Hostesses() {
-    m_entries.push_back({std::make_unique<GrilEnterAnim>(guobiaoHostess()), {GameType::GBMJ}});
+namespace {
+
+std::map<GameType, const HostessTable*>& hostessTables() {
+    static std::map<GameType, const HostessTable*> tables;
+    return tables;
+}
+
+} // namespace
+
+void registerHostess(GameType type, const HostessTable& table) {
+    hostessTables().insert_or_assign(type, &table);
 }
 
 GrilEnterAnim* Hostesses::forType(GameType type) const {
+    const auto table = hostessTables().find(type);
+    if (table == hostessTables().end()) return nullptr;
     for (const Entry& entry : m_entries)
-        if (std::ranges::find(entry.types, type) != entry.types.end()) return entry.hostess.get();
-    return nullptr;
+        if (entry.table == table->second) return entry.hostess.get();
+    return m_entries.emplace_back(table->second, std::make_unique<GrilEnterAnim>(*table->second)).hostess.get();
 }
 
 void Hostesses::switchTo(GameType type, DrawingBase& holder) {

@@ -68,11 +68,13 @@ private:
     Handle<AtomAnimNode> animbufferly;
 };
 
-/// Every hostess, and which rule sets each serves. The lobby shows one at a time in its holder view.
+/// Makes `table` the hostess of `type`. A rule set that has one registers her from its folder; rule sets that name
+/// the same table share one hostess.
+void registerHostess(GameType type, const HostessTable& table);
+
+/// Every registered hostess, and which rule sets each serves. The lobby shows one at a time in its holder view.
 class Hostesses : public Singleton<Hostesses> {
 public:
-    Hostesses();
-
     /// Null for a rule set that has no hostess.
     GrilEnterAnim* forType(GameType type) const;
     /// Lets go of every shown hostess that does not serve `type`, and shows its own in `holder`. One that shows
@@ -83,10 +85,11 @@ public:
 
 private:
     struct Entry {
+        const HostessTable* table;
         std::unique_ptr<GrilEnterAnim> hostess;
-        std::vector<GameType> types;
     };
-    std::vector<Entry> m_entries;
+    /// Each hostess is built the first time she is asked for.
+    mutable std::vector<Entry> m_entries;
 };
 
 } // namespace mj

@@ -77,7 +77,4 @@ struct HostessTable {
     std::optional<GameType> tapType;
 };
 
-/// The Guobiao hostess.
-const HostessTable& guobiaoHostess();
-
 } // namespace mj

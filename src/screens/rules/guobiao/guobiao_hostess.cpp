@@ -1,6 +1,6 @@
 // The Guobiao hostess: a girl with a braid and side locks who holds a folding fan. She sways in, then every 3 s
 // flicks her fan twice, opens her eyes and blinks twice, while butterflies fly round her.
-#include "screens/common/hostess/hostess_table.h"
+#include "screens/rules/guobiao/guobiao_hostess.h"
 
 namespace mj {
 namespace {

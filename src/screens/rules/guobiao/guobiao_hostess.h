@@ -1,0 +1,10 @@
+// The Guobiao hostess of the lobby.
+#pragma once
+
+#include "screens/common/hostess/hostess_table.h"
+
+namespace mj {
+
+const HostessTable& guobiaoHostess();
+
+} // namespace mj

@@ -1,0 +1,24 @@
+#include "screens/rules/hebei/hebei_guide.h"
+
+namespace mj {
+
+GuideTipSet hebeiGuideTips() {
+    return {
+        .tips = {{GuideEvent::FirstOutCard, laneTip("firstOutCardHbmj", 5, "河北麻将：\n先听牌，才可以胡牌。")},
+                 {GuideEvent::FirstNotChi, laneTip("firstNotChiHbmj", 3, "河北麻将不能吃牌，\n只能碰、杠或胡。")},
+                 {GuideEvent::FirstMingGang, laneTip("firstMingGangHbmj", 3, "明杠：每家付1倍底注。")},
+                 {GuideEvent::FirstAnGang, laneTip("firstAnGangHbmj", 3, "暗杠：每家付2倍底注，\n杠得越多赢得越多。")},
+                 {GuideEvent::FirstJieSuan,
+                  {.counter = "firstJieSuanHbmj",
+                   .limit = 3,
+                   .pos = kGuideLane,
+                   .tip = "本局结算啦！\n胡牌番数越高，赢得越多。",
+                   .tipleft = "点击",
+                   .tipright = "查看番型介绍",
+                   .guideBtnFan = "room/fan.png",
+                   .timeout = kGuideTipTime}}},
+        .GirlFile = "new_guide/hb_girl.png",
+        .kongs = GuideKongs{.concealed = GuideEvent::FirstAnGang, .exposed = GuideEvent::FirstMingGang}};
+}
+
+} // namespace mj
