@@ -40,6 +40,10 @@ void registerRuleSets() {
     registerRoom<ChangshaVariant>(GameType::CSMJ);
     for (const GameType type : {GameType::SCXZMJ, GameType::SCXLMJ})
         registerRoomVariant(type, [type] { return std::make_unique<SichuanVariant>(type); });
+    registerRuleWelcomes();
+}
+
+void registerRuleWelcomes() {
     registerGuideTips(GameType::GBMJ, guobiaoGuideTips());
     registerGuideTips(GameType::GDMJ, guangdongGuideTips());
     registerGuideTips(GameType::SHMJ, shanghaiGuideTips());

@@ -6,8 +6,10 @@ namespace mj {
 
 class AnimManager;
 
-/// Every rule set's variant of the room, and the guide's tips and the lobby's hostess of those that have them.
+/// Every rule set's variant of the room, and its welcomes.
 void registerRuleSets();
+/// What greets a new player, of the rule sets that have it: the guide's tips at the table and the lobby's hostess.
+void registerRuleWelcomes();
 /// The variants of a hand's result popup, of the rule sets that have one; with the popups' rows, so that whatever
 /// opens a result popup finds them.
 void registerRuleResults();

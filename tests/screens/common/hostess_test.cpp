@@ -5,6 +5,7 @@
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
 #include "model/table/room_config.h"
+#include "screens/rules/guobiao/guobiao_hostess.h"
 #include "support/journey/game_test.h"
 #include "ui/layers/base_state.h"
 #include "ui/windows/window_manager.h"

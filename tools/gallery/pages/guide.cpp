@@ -1,6 +1,7 @@
 // The tips of the new-player guide at the table: one with the scoring-pattern button, one with the help button, and
 // the longest of the texts, each at rest on the screen's edge.
 #include "screens/guide/guide_manager.h"
+#include "screens/rules/rule_sets.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
@@ -11,6 +12,7 @@ namespace {
 const GalleryPage guide("guide", [](Studio& studio) {
     Globals services;
     createUiServices(services);
+    registerRuleWelcomes();
     GuideManager& manager = services.create<GuideManager>();
     addBackdrop();
     const std::vector<std::tuple<GameType, GuideEvent, const char*>> shown{

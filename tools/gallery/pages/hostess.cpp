@@ -1,6 +1,7 @@
 // The lobby's hostesses at the lobby's place: the Guobiao hostess at rest, and a filmstrip of her idle cycle.
 #include "screens/common/hostess/hostess.h"
 #include "anim/anim_manager.h"
+#include "screens/rules/rule_sets.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "ui/ui_services.h"
@@ -12,6 +13,7 @@ const GalleryPage hostess("hostess", [](Studio& studio) {
     Globals services;
     createAnimServices(services);
     createUiServices(services);
+    registerRuleWelcomes();
     Hostesses& hostesses = services.create<Hostesses>();
     addBackdrop();
     // Where the lobby's home page holds her.
