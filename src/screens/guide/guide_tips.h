@@ -78,6 +78,10 @@ inline constexpr Millis kGuideTipTime = 8000ms;
 
 /// A tip of plain text on the right, in the lane, that goes after `kGuideTipTime`.
 GuideTip laneTip(std::string_view counter, int limit, std::string_view text);
+/// A lane tip with a line under it whose button opens the rule set's scoring patterns.
+GuideTip fanTip(std::string_view counter, int limit, std::string_view text);
+/// A lane tip with a line under it whose button opens the help on the rule set.
+GuideTip helpTip(std::string_view counter, int limit, std::string_view text);
 
 /// Makes the tips of `type` known, in place of any it had.
 void registerGuideTips(GameType type, GuideTipSet tips);

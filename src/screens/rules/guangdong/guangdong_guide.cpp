@@ -3,21 +3,15 @@
 namespace mj {
 
 GuideTipSet guangdongGuideTips() {
-    return {.tips = {{GuideEvent::FirstOutCard, laneTip("firstOutCardGdmj", 3, "广东麻将：只有自摸才可以胡牌。")},
-                     {GuideEvent::FirstPengGang_TDH, laneTip("firstMingGangGdmj", 3, "广东麻将明杠，可获得3倍底注。")},
-                     {GuideEvent::FirstAnGang_TDH, laneTip("firstAnGangGdmj", 3, "广东麻将暗杠，可获得6倍底注。")},
-                     {GuideEvent::FirstBuyHorse,
-                      {.counter = "firstBuyHorseGdmj",
-                       .limit = 5,
-                       .pos = kGuideLane,
-                       .tip = "赢家可摸马，每摸中一匹，输赢增加1倍！",
-                       .tipleft = "详情请查看游戏帮助",
-                       .guideBtnHelp = "lobby/lobby_help.png",
-                       .timeout = kGuideTipTime}}},
-            .GirlFile = "new_guide/gd_girl.png",
-            .kongs = GuideKongs{.concealed = GuideEvent::FirstAnGang_TDH,
-                                .exposed = GuideEvent::FirstPengGang_TDH,
-                                .playType = GdmjPlayType::TDH}};
+    return {
+        .tips = {{GuideEvent::FirstOutCard, laneTip("firstOutCardGdmj", 3, "广东麻将：只有自摸才可以胡牌。")},
+                 {GuideEvent::FirstPengGang_TDH, laneTip("firstMingGangGdmj", 3, "广东麻将明杠，可获得3倍底注。")},
+                 {GuideEvent::FirstAnGang_TDH, laneTip("firstAnGangGdmj", 3, "广东麻将暗杠，可获得6倍底注。")},
+                 {GuideEvent::FirstBuyHorse, helpTip("firstBuyHorseGdmj", 5, "赢家可摸马，每摸中一匹，输赢增加1倍！")}},
+        .GirlFile = "new_guide/gd_girl.png",
+        .kongs = GuideKongs{.concealed = GuideEvent::FirstAnGang_TDH,
+                            .exposed = GuideEvent::FirstPengGang_TDH,
+                            .playType = GdmjPlayType::TDH}};
 }
 
 } // namespace mj

@@ -4,14 +4,7 @@ namespace mj {
 
 GuideTipSet shanghaiGuideTips() {
     return {.tips = {{GuideEvent::FirstOutCard,
-                      {.counter = "firstOutCardShmj",
-                       .limit = 5,
-                       .pos = kGuideLane,
-                       .tip = "上海麻将：\n胡牌要有花，花越多，赢得越多。",
-                       .tipleft = "点击",
-                       .tipright = "查看番型介绍",
-                       .guideBtnFan = "room/fan.png",
-                       .timeout = kGuideTipTime}},
+                      fanTip("firstOutCardShmj", 5, "上海麻将：\n胡牌要有花，花越多，赢得越多。")},
                      {GuideEvent::FirstChengBao,
                       laneTip("firstChengBaoShmj", 5, "上家连续给你吃碰三次，\n你胡牌时由他一人承包。")},
                      {GuideEvent::FirstKaiBao, laneTip("firstKaiBaoShmj", 5, "开宝啦！本局输赢翻倍，\n小心出牌。")},

@@ -11,14 +11,7 @@ GuideTipSet wuhanGuideTips() {
                  {GuideEvent::FirstHaveZhong, laneTip("firstHaveZhongWhmj", 3, "红中是特别的牌，\n打出去算作杠。")},
                  {GuideEvent::FirstOutZhong, laneTip("firstOutZhongWhmj", 5, "有人打出红中，\n算作一次杠，输赢翻倍。")},
                  {GuideEvent::FirstKaiKou, laneTip("firstKaiKouWhmj", 3, "开口：吃、碰或明杠后，\n才可以胡牌。")},
-                 {GuideEvent::FirstKaiJu,
-                  {.counter = "firstKaiJuWhmj",
-                   .limit = 5,
-                   .pos = kGuideLane,
-                   .tip = "武汉麻将开局啦！\n先开口，再胡牌。",
-                   .tipleft = "详情请查看游戏帮助",
-                   .guideBtnHelp = "lobby/lobby_help.png",
-                   .timeout = kGuideTipTime}}},
+                 {GuideEvent::FirstKaiJu, helpTip("firstKaiJuWhmj", 5, "武汉麻将开局啦！\n先开口，再胡牌。")}},
         .GirlFile = "new_guide/wh_girl.png"};
 }
 
