@@ -14,14 +14,30 @@ std::unique_ptr<GlContext> openOffscreenContext() {
     return std::make_unique<GlContext>("", PixelSize{1, 1}, SDL_WINDOW_HIDDEN);
 }
 
+void makeOffscreenCurrent() {
+    // Never closed: the driver's own exit handlers may run before a static destructor would.
+    static const GlContext& context = *openOffscreenContext().release();
+    context.makeCurrent();
+}
+
+/// Left to the driver at exit, as the context is.
+std::unique_ptr<Gpu>& heldGpu() {
+    static std::unique_ptr<Gpu>& gpu = *std::make_unique<std::unique_ptr<Gpu>>().release();
+    return gpu;
+}
+
 } // namespace
 
 Gpu& offscreenGpu() {
-    // Never closed: the driver's own exit handlers may run before a static destructor would.
-    static const GlContext& context = *openOffscreenContext().release();
-    static Gpu& gpu = *std::make_unique<Gpu>().release();
-    context.makeCurrent();
-    return gpu;
+    makeOffscreenCurrent();
+    if (!heldGpu()) heldGpu() = std::make_unique<Gpu>();
+    return *heldGpu();
+}
+
+void renewOffscreenGpu() {
+    if (!heldGpu()) return;
+    makeOffscreenCurrent();
+    heldGpu().reset();
 }
 
 Bitmap renderOffscreen(const DrawList& list) {

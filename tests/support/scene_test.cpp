@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/game_random.h"
 #include "engine/motion/scheduler.h"
+#include "platform/offscreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,9 @@ SceneTest::~SceneTest() {
     if (Stage::hasInstance()) root().removeAllChildren();
     freeDestroyed();
     globals.clear();
+    // What the screenshots' GPU keeps from frame to frame, such as how full its sheets are, would change what the
+    // next test's screenshots make it hold and let go of.
+    renewOffscreenGpu();
 
     for (const std::string& error : m_errors) {
         if (std::ranges::none_of(m_expectedErrors, [&](const auto& text) { return contains(error, text); }))
