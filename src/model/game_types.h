@@ -67,6 +67,11 @@ struct RuleSetRow {
     bool mustHuAtWallEnd = false;
     /// Whether a hand sorts its wildcards to its front.
     bool wildcardsLead = false;
+    /// The marks of a seat's in-game view: the count of its flowers; its multiple, its kong counters and, at the
+    /// player's own seat, the wildcard's tag; the suit that it lacks.
+    bool flowerBadge = false;
+    bool wildcardBadges = false;
+    bool lackSuitBadge = false;
     /// Whether a hu and a self-drawn win are called out by the winner's voice.
     bool voicesHu = true;
     /// Whether a ready hand is declared with the discard that makes it, rather than shown by markers on the tiles

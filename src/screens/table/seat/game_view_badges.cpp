@@ -2,6 +2,7 @@
 
 #include "anim/anim_fade.h"
 #include "anim/anim_manager.h"
+#include "model/game_types.h"
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "screens/table/card.h"
@@ -76,20 +77,14 @@ GameViewBadges::GameViewBadges(UserGameView& view) : m_view(view), m_own(view) {
 
 void GameViewBadges::addForGameType() {
     if (!G_RoomCfg) return;
-    switch (G_RoomCfg->gameType.get()) {
-    case GameType::GBMJ:
-    case GameType::SHMJ: showHuaViewForGbAndSh(); break;
-    case GameType::WHMJ:
+    const RuleSetRow& row = ruleSetRow(G_RoomCfg->gameType.get());
+    if (row.flowerBadge) showHuaViewForGbAndSh();
+    if (row.wildcardBadges) {
         showDoubleNumForWh();
         showLaiZiForWh();
         showGangViewForWh();
-        break;
-    case GameType::SCXZMJ:
-    case GameType::SCXLMJ: showDingQueViewForSC(); break;
-    case GameType::GDMJ:
-    case GameType::HBMJ:
-    case GameType::CSMJ: break;
     }
+    if (row.lackSuitBadge) showDingQueViewForSC();
 }
 
 Node& GameViewBadges::addGroup(Kind kind) {
