@@ -1,4 +1,8 @@
 // The answers and requests of the device side that the bridge handles itself.
+//
+// The bridge outlives the game's services: it is made before them and stays for the error page, and the device may
+// answer at any moment. So each service of the game that an answer reaches is asked after first (`hasInstance`), and
+// an answer for one that is not there is dropped.
 #include "app/native/native_event.h"
 
 #include "app/app.h"

@@ -1,3 +1,5 @@
+// The bridge to the device side. It outlives the game's services, being made before them and kept for the error
+// page, so what it asks of one of them it asks only while that one is there (`hasInstance`).
 #include "app/native/native_event.h"
 
 #include "app/app.h"

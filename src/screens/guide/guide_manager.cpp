@@ -42,7 +42,7 @@ GuideManager::GuideManager() {
 }
 
 std::optional<GuideManager::Checked> GuideManager::checkBaseParam(const GuideParams& params) const {
-    if (!GuideConfig::hasInstance() || GuideConfig::getInstance().isFinish == 1) return std::nullopt;
+    if (GuideConfig::getInstance().isFinish == 1) return std::nullopt;
     const GameType gameType = params.gameType.value_or(G_RoomCfg ? G_RoomCfg->gameType.get() : GameType{});
     const int playType = params.playType.value_or(G_RoomCfg ? G_RoomCfg->playType.get() : 0);
     const GuideTipSet* tips = guideTipsFor(gameType);

@@ -25,7 +25,7 @@ const Pivot kScalePivot{160, -120};
 const Pivot kBubblePivot{350, 100};
 
 std::optional<GameType> forcedType() {
-    return Deployment::hasInstance() ? Deployment::getInstance().ForceSuggestGameType : std::nullopt;
+    return Deployment::getInstance().ForceSuggestGameType;
 }
 
 const GuidePopu::Slot& slotValues(int slot) {
@@ -190,6 +190,7 @@ void GuidePopu::enterLastType() {
 }
 
 void GuidePopu::teardown() {
+    // A guide still open when the game ends is torn down after the settings have ended.
     if (GuideConfig::hasInstance()) {
         GuideConfig& guide = GuideConfig::getInstance();
         if (guide.guidePopued == 0) {

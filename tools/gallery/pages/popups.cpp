@@ -1,6 +1,7 @@
 // Every registered popup, opened with its sample data over a plain backdrop.
 #include "anim/particle/particle_system.h"
 #include "main/registries.h"
+#include "model/settings/deployment.h"
 #include "screens/common/animation_particles.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
@@ -15,6 +16,7 @@ const GalleryPage popups("popups", [](Studio& studio) {
     Globals services;
     createUiServices(services);
     services.create<ParticleSystem>();
+    services.create<Deployment>();
     registerWindows(WindowConfigMap::getInstance());
     addBackdrop();
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
