@@ -220,7 +220,7 @@ void Seating::requestChangeDesk(std::optional<ChangeDeskType> type) {
 }
 
 void Seating::onStartAutoReadyAnim() {
-    if (!GameConfig::hasInstance() || !GameConfig::getInstance().autoReady) return;
+    if (!GameConfig::getInstance().autoReady) return;
     m_autoReady.destroy();
     m_autoReadyStart = Scheduler::getInstance().now();
     m_autoReady = runAfter(m_readyBind, kAutoReadyTime, [this] { onAutoReadyEnd(); });

@@ -81,8 +81,7 @@ TableChrome::~TableChrome() {
 }
 
 void TableChrome::buildDesk() {
-    const std::string file =
-        GameSetting::hasInstance() ? GameSetting::getInstance().roomBgFile.get() : "room/table.png";
+    const std::string file = GameSetting::getInstance().roomBgFile.get();
     const Size screen = m_room.getSize();
     for (std::string_view half : {"desk_left", "desk_right"}) {
         if (auto* image = control<Image>(m_room, half)) {

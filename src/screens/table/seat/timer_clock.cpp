@@ -32,8 +32,8 @@ public:
     }
     void warn(bool vibrate) override {
         if (kEffectPlayer) kEffectPlayer->play(Effects::AudioWarning);
-        if (!vibrate || !GameSetting::hasInstance() || !GameSetting::getInstance().vibrate.get()) return;
-        if (NativeEvent::hasInstance()) NativeEvent::getInstance().Vibrate();
+        if (!vibrate || !GameSetting::getInstance().vibrate.get()) return;
+        NativeEvent::getInstance().Vibrate();
     }
 
 private:

@@ -30,20 +30,17 @@ void UserReadyView::initView() {
     m_inviteView = invite;
     auto& button = invite.add<Button>("room/invite_friend.png");
     button.setAlign(kAlignCenter);
-    button.setOnClick([] {
-        if (WindowManager::hasInstance()) WindowManager::getInstance().open<InviteFriendDoor>();
-    });
+    button.setOnClick([] { WindowManager::getInstance().open<InviteFriendDoor>(); });
     m_inviteBtn = button;
     auto& info = add<Node>();
     info.setPos(-30, 0);
     m_infoView = info;
-    if (ShieldData::hasInstance())
-        ShieldData::getInstance().friendFlag.bind(*this, [this](bool) { freshInviteVisible(); });
+    ShieldData::getInstance().friendFlag.bind(*this, [this](bool) { freshInviteVisible(); });
     freshInviteVisible();
 }
 
 void UserReadyView::freshInviteVisible() {
-    const bool hidden = !ShieldData::hasInstance() || ShieldData::getInstance().friendFlag.get();
+    const bool hidden = ShieldData::getInstance().friendFlag.get();
     if (m_inviteBtn) m_inviteBtn->setVisible(!m_game.isExist.get() && !hidden);
 }
 
