@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/native/native_event.h"
+#include "app/popup_doors.h"
 #include "engine/event_dispatcher.h"
 #include "model/friend_room/series_end.h"
 #include "model/game_types.h"
@@ -15,6 +16,7 @@
 #include "screens/results/result_variant.h"
 #include "screens/table/card.h"
 #include "screens/table/hand/hand_layout.h"
+#include "screens/table/hand_record.h"
 #include "screens/table/operate_functions.h"
 #include "screens/table/room_messages.h"
 #include "screens/table/table_coord.h"
@@ -23,8 +25,6 @@
 #include "ui/widgets/image.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
-#include "app/popup_doors.h"
-#include "screens/table/hand_record.h"
 #include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
@@ -235,7 +235,7 @@ void GameOverWinPopu::freshFanxingView() {
     if (m_variant->freshFans(*this, header)) return;
     const RuleSetRow& rules = ruleSetRow(m_record->gameType);
     const SeatResult& shown = *m_analysis.winPlayer;
-    m_fans = fanSummary(*m_record, shown);
+    m_fans = m_variant->fans(*m_record, shown);
     nick.setText(nickOf(shown, 12));
     const float nickEnd = nick.getPos().x + nick.getSize().width;
     if (rules.resultListsPatterns) {
@@ -265,7 +265,7 @@ void GameOverWinPopu::freshMidFanxingView() {
     ScrollView& list = addFanList(kListHeight);
     if (!ruleSetRow(m_record->gameType).resultListsPatterns) {
         const auto nick = [](const SeatResult& seat, int bytes) { return nickOf(seat, bytes); };
-        for (const ResultRow& cells : playerRows(*m_record, m_analysis, nick)) {
+        for (const ResultRow& cells : m_variant->playerRows(*m_record, m_analysis, nick)) {
             auto& row = addListRow(list, kRowHeight);
             float end = 0;
             for (const RowCell& cell : cells) {
@@ -374,7 +374,7 @@ void GameOverWinPopu::startGameShare() {
     const SeatResult& shown = *m_analysis.winPlayer;
     const GameType type = m_record->gameType;
     Json texts = Json::array();
-    for (const auto& [name, value] : shareFanTexts(*m_record, shown, m_fans))
+    for (const auto& [name, value] : m_variant->shareFanTexts(*m_record, shown, m_fans))
         texts.push(Json::object({{"name", name}, {"value", value}}));
     for (const auto& [name, value] : m_shareExtraInfos) texts.push(Json::object({{"name", name}, {"value", value}}));
 

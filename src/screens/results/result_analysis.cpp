@@ -2,6 +2,7 @@
 
 #include "model/settings/fan_xing_config.h"
 #include "model/table/room_config.h"
+#include "screens/results/result_variant.h"
 #include "ui/tool_kit.h"
 
 #include <algorithm>
@@ -9,25 +10,34 @@
 #include <fmt/format.h>
 
 namespace mj {
-namespace {
 
 bool isHu(const SeatResult& seat) {
     return seat.result.iHuType == HuType::SelfDrawn || seat.result.iHuType == HuType::OnDiscard;
 }
 
-const SeatResult* firstOf(const std::vector<const SeatResult*>& sorted, auto&& pred) {
-    const auto found = std::ranges::find_if(sorted, [&](const SeatResult* seat) { return pred(*seat); });
-    return found == sorted.end() ? nullptr : *found;
+const SeatResult* firstOf(const std::vector<const SeatResult*>& seats,
+                          const std::function<bool(const SeatResult&)>& pred) {
+    const auto found = std::ranges::find_if(seats, [&](const SeatResult* seat) { return pred(*seat); });
+    return found == seats.end() ? nullptr : *found;
 }
 
-std::optional<std::string> nameOf(GameType type, int fanId) {
+std::optional<std::string> fanName(GameType type, int fanId) {
     return MyFanXingConfig ? MyFanXingConfig->getName(type, fanId) : std::nullopt;
 }
 
-constexpr int kChickenHu = 0;
-constexpr int kPushDownHu = 1;
+FanSummary namedFans(GameType type, const std::vector<Fan>& fans) {
+    FanSummary out;
+    for (const Fan& fan : fans)
+        if (auto name = fanName(type, fan.iFanId)) out.entries.push_back({std::move(*name), fan.iFanNum});
+    for (const FanEntry& entry : out.entries) out.total += entry.fanNum;
+    return out;
+}
 
-} // namespace
+ShareTexts fanNames(const FanSummary& fans) {
+    ShareTexts texts;
+    for (const FanEntry& entry : fans.entries) texts.emplace_back(entry.fanName, "");
+    return texts;
+}
 
 ResultAnalysis analysisResult(const HandRecord& record, UserId me) {
     ResultAnalysis out;
@@ -37,65 +47,27 @@ ResultAnalysis analysisResult(const HandRecord& record, UserId me) {
         if (user == me) out.myInfo = &seat;
     }
     std::ranges::stable_sort(out.sorted, {}, [](const SeatResult* seat) { return seat->iLocalSeatId.value; });
-
-    const HandResult& result = record.iResult;
-    switch (record.gameType) {
-    case GameType::GBMJ:
-    case GameType::HBMJ: out.winPlayer = firstOf(out.sorted, isHu); break;
-    case GameType::WHMJ:
-        out.winPlayer = firstOf(out.sorted, [](const SeatResult& seat) { return seat.result.iTurnMoney > 0; });
-        break;
-    case GameType::GDMJ:
-        if (result.iPlayType.value_or(kChickenHu) == kPushDownHu) {
-            out.winPlayer =
-                firstOf(out.sorted, [&](const SeatResult& seat) { return seat.result.iUserId == result.iGD_HuUserId; });
-        } else {
-            const auto listed = [&](const SeatResult& seat) {
-                return result.iGD_JPH_HuInfos.contains(seat.result.iUserId);
-            };
-            out.winPlayer = out.myInfo && listed(*out.myInfo) ? out.myInfo : firstOf(out.sorted, listed);
-            if (out.winPlayer) out.huCard = result.iGD_JPH_HuInfos.at(out.winPlayer->result.iUserId).iCard;
-        }
-        break;
-    case GameType::SHMJ: {
-        const auto hasFans = [](const SeatResult& seat) { return !seat.result.iFansTb.empty(); };
-        out.winPlayer = out.myInfo && hasFans(*out.myInfo) ? out.myInfo : firstOf(out.sorted, hasFans);
-        break;
-    }
-    case GameType::CSMJ:
-        if (!out.sorted.empty())
-            out.winPlayer = *std::ranges::max_element(out.sorted, {},
-                                                      [](const SeatResult* seat) { return seat->result.iTurnMoney; });
-        break;
-    case GameType::SCXZMJ:
-    case GameType::SCXLMJ: out.winPlayer = out.myInfo; break;
-    }
+    makeResultVariant(record.gameType)->pickWinner(record, out);
     return out;
 }
 
 FanSummary fanSummary(const HandRecord& record, const SeatResult& shown) {
-    FanSummary out;
-    const GameType type = record.gameType;
-    if (isSichuan(type) || type == GameType::WHMJ) return out;
-    if (type == GameType::GDMJ && record.iResult.iPlayType.value_or(kChickenHu) == kPushDownHu) {
-        const std::optional<Fan>& big = record.iResult.iGD_TDH_BigFan;
-        if (big)
-            if (auto name = nameOf(type, big->iFanId)) out.entries.push_back({std::move(*name), big->iFanNum});
-        if (out.entries.empty()) out.entries.push_back({"小胡", 1});
-        out.total = big ? big->iFanNum : 1;
-        return out;
-    }
-    for (const Fan& fan : shown.result.iFansTb)
-        if (auto name = nameOf(type, fan.iFanId)) out.entries.push_back({std::move(*name), fan.iFanNum});
-    if (type == GameType::GDMJ) {
-        const auto& infos = record.iResult.iGD_JPH_HuInfos;
-        const auto info = infos.find(shown.result.iUserId);
-        out.total = info == infos.end() ? 0 : info->second.iFanNum;
-        return out;
-    }
-    for (const FanEntry& entry : out.entries) out.total += entry.fanNum;
-    if ((type == GameType::HBMJ || type == GameType::CSMJ) && out.entries.empty()) out.entries.push_back({"小胡", 1});
-    return out;
+    return makeResultVariant(record.gameType)->fans(record, shown);
+}
+
+void ResultVariant::pickWinner(const HandRecord& /*record*/, ResultAnalysis& analysis) const {
+    analysis.winPlayer = firstOf(analysis.sorted, isHu);
+}
+
+FanSummary ResultVariant::fans(const HandRecord& record, const SeatResult& shown) const {
+    return namedFans(record.gameType, shown.result.iFansTb);
+}
+
+ShareTexts ResultVariant::shareFanTexts(const HandRecord& /*record*/, const SeatResult& /*shown*/,
+                                        const FanSummary& fans) const {
+    ShareTexts texts;
+    for (const FanEntry& entry : fans.entries) texts.emplace_back(entry.fanName, fmt::format("{}番", entry.fanNum));
+    return texts;
 }
 
 Tiles shownHandCards(const Tiles& hand, std::optional<Tile> huCard) {
@@ -126,8 +98,6 @@ std::string amountText(Coins amount) {
     return (amount >= 0 ? "+" : "-") + ToolKit::formatMoney(amount < 0 ? -amount : amount);
 }
 
-namespace {
-
 std::string huTypeName(HuType type) {
     switch (type) {
     case HuType::SelfDrawn: return "自摸";
@@ -137,7 +107,6 @@ std::string huTypeName(HuType type) {
     }
 }
 
-/// Gains first, the largest first, and those who neither won nor lost last.
 std::vector<const SeatResult*> byAmount(std::vector<const SeatResult*> seats) {
     std::ranges::stable_sort(seats, [](const SeatResult* a, const SeatResult* b) {
         const Coins x = a->result.iTurnMoney;
@@ -148,120 +117,12 @@ std::vector<const SeatResult*> byAmount(std::vector<const SeatResult*> seats) {
     return seats;
 }
 
-} // namespace
-
-std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis& analysis,
-                                  const std::function<std::string(const SeatResult&, int)>& nick) {
-    std::vector<ResultRow> rows;
-    const HandResult& result = record.iResult;
-    switch (record.gameType) {
-    case GameType::GDMJ:
-        for (const SeatResult* seat : analysis.sorted) {
-            const PlayerResult& p = seat->result;
-            if (result.iPlayType.value_or(kChickenHu) != kPushDownHu) {
-                rows.push_back({{ToolKit::subStr(nick(*seat, 12), 9), 0},
-                                {p.iTurnMoney > 0 ? "胡牌" : "未胡牌", 450},
-                                {amountText(p.iTurnMoney), 20, true, true}});
-                continue;
-            }
-            const Coins hu = p.iTurnMoney - p.iGfxyMoney;
-            ResultRow row{{nick(*seat, 9), 0}, {hu > 0 ? "胡牌" : "未胡牌", 300}, {amountText(hu), 400, false, true}};
-            if (p.iGfxyMoney != 0) {
-                row.push_back({"杠牌", 570});
-                row.push_back({amountText(p.iGfxyMoney), 670, false, true});
-            }
-            rows.push_back(std::move(row));
-        }
-        break;
-    case GameType::SHMJ:
-        for (const SeatResult* seat : byAmount(analysis.sorted)) {
-            ResultRow row{{nick(*seat, 9), 0}};
-            bool first = true;
-            float gap = 0;
-            for (const UserId partner : seat->result.iCbUsers) {
-                const auto found = record.players.find(partner);
-                if (found == record.players.end()) continue;
-                if (first) row.push_back({"承包", 220});
-                row.push_back({nick(found->second, 9), first ? 10.0F : 5.0F, true});
-                first = false;
-                gap = 100;
-            }
-            for (std::size_t i = 2; i + 1 < row.size(); ++i) row[i].text += ",";
-            row.push_back({huTypeName(seat->result.iHuType), first ? 220 : gap, !first});
-            row.push_back({amountText(seat->result.iTurnMoney), 100, true, true});
-            rows.push_back(std::move(row));
-        }
-        break;
-    case GameType::HBMJ: {
-        const auto sorted = byAmount(analysis.sorted);
-        const bool narrow = std::ranges::any_of(sorted, [](const SeatResult* seat) {
-            return seat->result.iJichuFen != 0 && seat->result.iFanFen != 0 && seat->result.iGangFen != 0;
-        });
-        const float nickWidth = narrow ? 160 : 220;
-        const float column = narrow ? 200 : 300;
-        for (const SeatResult* seat : sorted) {
-            ResultRow row{{nick(*seat, 9), 0}};
-            float x = nickWidth;
-            for (const auto& [label, score] :
-                 {std::pair{"基础", seat->result.iJichuFen}, std::pair{"牌型", seat->result.iFanFen},
-                  std::pair{"杠牌", seat->result.iGangFen}}) {
-                if (score == 0) continue;
-                row.push_back({label, x});
-                row.push_back({std::to_string(score), 5, true, true});
-                x += column;
-            }
-            rows.push_back(std::move(row));
-        }
-        break;
-    }
-    case GameType::CSMJ:
-        for (const SeatResult* seat : byAmount(analysis.sorted)) {
-            ResultRow row{{nick(*seat, 9), 0},
-                          {huTypeName(seat->result.iHuType), 220},
-                          {amountText(seat->result.iTurnMoney), 5, true, true}};
-            if (result.bird && result.bird->iZhaNiaoStatus && result.bird->iZhaNiaoUid == seat->result.iUserId)
-                row.push_back({"中鸟", 520});
-            rows.push_back(std::move(row));
-        }
-        break;
-    // These list no players.
-    case GameType::GBMJ:
-    case GameType::WHMJ:
-    case GameType::SCXZMJ:
-    case GameType::SCXLMJ: break;
-    }
-    return rows;
+std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis& analysis, const NickCut& nick) {
+    return makeResultVariant(record.gameType)->playerRows(record, analysis, nick);
 }
 
-std::vector<std::pair<std::string, std::string>> shareFanTexts(const HandRecord& record, const SeatResult& shown,
-                                                               const FanSummary& fans) {
-    std::vector<std::pair<std::string, std::string>> texts;
-    const GameType type = record.gameType;
-    if (type == GameType::GBMJ || type == GameType::GDMJ)
-        for (const FanEntry& entry : fans.entries) texts.emplace_back(entry.fanName, fmt::format("{}番", entry.fanNum));
-    else if (type == GameType::SHMJ || type == GameType::HBMJ || type == GameType::CSMJ)
-        for (const FanEntry& entry : fans.entries) texts.emplace_back(entry.fanName, "");
-    if (type == GameType::GDMJ && shown.result.iHorseResult)
-        texts.emplace_back("摸马", fmt::format("x{}", shown.result.iHorseNum));
-    // The record keeps the flag: the room has reset it by the time anyone shares.
-    if (type == GameType::SHMJ) texts.emplace_back(record.kaiBao ? "开宝" : "未开宝", "");
-    for (auto& extra : pushDownShareExtras(record, shown)) texts.push_back(std::move(extra));
-    return texts;
-}
-
-std::vector<std::pair<std::string, std::string>> pushDownShareExtras(const HandRecord& record,
-                                                                     const SeatResult& shown) {
-    std::vector<std::pair<std::string, std::string>> extras;
-    if (record.gameType != GameType::GDMJ || record.iResult.iPlayType.value_or(kChickenHu) != kPushDownHu)
-        return extras;
-    const auto plain = [](Coins amount) {
-        return (amount >= 0 ? "+" : "-") + std::to_string(amount < 0 ? -amount : amount) + "金币";
-    };
-    const Coins kong = shown.result.iGfxyMoney;
-    const Coins hu = shown.result.iTurnMoney - kong;
-    if (hu != 0) extras.emplace_back("胡牌", plain(hu));
-    if (kong != 0) extras.emplace_back(kong > 0 ? "杠牌" : "被杠牌", plain(kong));
-    return extras;
+ShareTexts shareFanTexts(const HandRecord& record, const SeatResult& shown, const FanSummary& fans) {
+    return makeResultVariant(record.gameType)->shareFanTexts(record, shown, fans);
 }
 
 namespace {

@@ -24,7 +24,7 @@ struct ResultAnalysis {
     std::vector<const SeatResult*> sorted;
     /// Whose hand and patterns are shown; none when no one qualifies.
     const SeatResult* winPlayer = nullptr;
-    /// The winning tile of the shown hand; Guangdong's chicken hu takes the shown winner's own.
+    /// The winning tile of the shown hand; a rule set whose winners each have their own takes the shown winner's.
     std::optional<Tile> huCard;
 };
 
@@ -57,17 +57,32 @@ using ResultRow = std::vector<RowCell>;
 
 /// "+" or "-" and the amount's short form.
 std::string amountText(Coins amount);
-/// The rows of a rule set that lists every player: Guangdong, Shanghai, Hebei and Changsha. `nick` cuts a player's
-/// nick to the bytes given. Other rule sets list no players.
-std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis& analysis,
-                                  const std::function<std::string(const SeatResult&, int)>& nick);
+/// Cuts a player's nick to the bytes given.
+using NickCut = std::function<std::string(const SeatResult&, int)>;
+/// The rows of a rule set that lists every player; other rule sets list none.
+std::vector<ResultRow> playerRows(const HandRecord& record, const ResultAnalysis& analysis, const NickCut& nick);
 
-/// The patterns that the shown player's share lists, as name and value, with what each rule set adds.
-std::vector<std::pair<std::string, std::string>> shareFanTexts(const HandRecord& record, const SeatResult& shown,
-                                                               const FanSummary& fans);
+/// Texts as name and value.
+using ShareTexts = std::vector<std::pair<std::string, std::string>>;
+/// The patterns that the shown player's share lists, as name and value, with what the rule set adds.
+ShareTexts shareFanTexts(const HandRecord& record, const SeatResult& shown, const FanSummary& fans);
 
-/// What a Guangdong push-down hand adds to the shown player's share: his hu and his kong money, as name and value.
-std::vector<std::pair<std::string, std::string>> pushDownShareExtras(const HandRecord& record, const SeatResult& shown);
+// Pieces that the rule sets' results are made of.
+/// Whether the seat won the hand, by its own draw or on a discard.
+bool isHu(const SeatResult& seat);
+/// The first of the seats that `pred` holds for; none when it holds for none.
+const SeatResult* firstOf(const std::vector<const SeatResult*>& seats,
+                          const std::function<bool(const SeatResult&)>& pred);
+/// The name of one of the rule set's patterns; none when the configuration lacks it.
+std::optional<std::string> fanName(GameType type, int fanId);
+/// The named patterns among `fans` and the sum of their counts.
+FanSummary namedFans(GameType type, const std::vector<Fan>& fans);
+/// The patterns' names alone, for a share that gives no counts.
+ShareTexts fanNames(const FanSummary& fans);
+/// How the hand was won or lost, as a row tells it.
+std::string huTypeName(HuType type);
+/// Gains first, the largest first, and those who neither won nor lost last.
+std::vector<const SeatResult*> byAmount(std::vector<const SeatResult*> seats);
 
 /// One line of the player's Sichuan result.
 struct ScLine {

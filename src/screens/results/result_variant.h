@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/game_type.h"
+#include "screens/results/result_analysis.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,19 @@ public:
     virtual bool freshFans(GameOverWinPopu& /*popup*/, DrawingBase& /*header*/) { return false; }
     /// Whether a player who lost the hand is offered a share.
     virtual bool sharesLoss() const { return true; }
+
+    /// Whose hand and patterns are shown, and the winning tile shown with them, once `analysis` has its seats. The
+    /// common popup shows the first seat that won.
+    virtual void pickWinner(const HandRecord& record, ResultAnalysis& analysis) const;
+    /// The shown player's named patterns and their total: the common popup names every pattern and adds them up.
+    virtual FanSummary fans(const HandRecord& record, const SeatResult& shown) const;
+    /// The rows of a rule set that lists every player; the common popup lists none.
+    virtual std::vector<ResultRow> playerRows(const HandRecord& /*record*/, const ResultAnalysis& /*analysis*/,
+                                              const NickCut& /*nick*/) const {
+        return {};
+    }
+    /// The patterns that the shown player's share lists, as name and value: the common popup gives each its count.
+    virtual ShareTexts shareFanTexts(const HandRecord& record, const SeatResult& shown, const FanSummary& fans) const;
 };
 
 using ResultVariantFactory = std::function<std::unique_ptr<ResultVariant>()>;

@@ -5,13 +5,17 @@
 #include "screens/common/hostess/hostess.h"
 #include "screens/rules/changsha/bird_anim.h"
 #include "screens/rules/changsha/changsha_variant.h"
+#include "screens/rules/changsha/cs_result.h"
+#include "screens/rules/guangdong/gd_result.h"
 #include "screens/rules/guangdong/guangdong_guide.h"
 #include "screens/rules/guangdong/guangdong_variant.h"
 #include "screens/rules/guobiao/guobiao_guide.h"
 #include "screens/rules/guobiao/guobiao_hostess.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
+#include "screens/rules/hebei/hb_result.h"
 #include "screens/rules/hebei/hebei_guide.h"
 #include "screens/rules/hebei/hebei_variant.h"
+#include "screens/rules/shanghai/sh_result.h"
 #include "screens/rules/shanghai/shanghai_guide.h"
 #include "screens/rules/shanghai/shanghai_variant.h"
 #include "screens/rules/sichuan/check_anims.h"
@@ -53,7 +57,11 @@ void registerRuleWelcomes() {
 }
 
 void registerRuleResults() {
+    registerResultVariant(GameType::GDMJ, [] { return std::make_unique<GuangdongResultVariant>(); });
+    registerResultVariant(GameType::SHMJ, [] { return std::make_unique<ShanghaiResultVariant>(); });
+    registerResultVariant(GameType::HBMJ, [] { return std::make_unique<HebeiResultVariant>(); });
     registerResultVariant(GameType::WHMJ, [] { return std::make_unique<WuhanResultVariant>(); });
+    registerResultVariant(GameType::CSMJ, [] { return std::make_unique<ChangshaResultVariant>(); });
     for (const GameType type : {GameType::SCXZMJ, GameType::SCXLMJ})
         registerResultVariant(type, [] { return std::make_unique<ScResultVariant>(); });
 }

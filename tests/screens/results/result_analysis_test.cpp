@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "model/settings/fan_xing_config.h"
+#include "screens/rules/rule_sets.h"
 
 #include <algorithm>
 
@@ -11,6 +12,9 @@ namespace mj {
 namespace {
 
 const UserId kMe{7};
+
+/// Each rule set's part in the result, as the game registers it at its start.
+const bool kRuleResults = (registerRuleResults(), true);
 
 /// Four players; the player sits at seat 1 under `kMe`, the others under 2, 3 and 4 at their seats.
 HandRecord fourPlayers(GameType type) {
@@ -340,11 +344,11 @@ TEST(ShareExtras, APushDownWinnerWhoLostKongMoneySharesBoth) {
     record.iResult.iPlayType = 1;
     of(record, 1).iTurnMoney = 500;
     of(record, 1).iGfxyMoney = -100;
-    const auto extras = pushDownShareExtras(record, record.players.at(kMe));
+    const auto extras = shareFanTexts(record, record.players.at(kMe), {});
     using Extra = std::pair<std::string, std::string>;
     EXPECT_EQ(extras, (std::vector<Extra>{{"胡牌", "+600金币"}, {"被杠牌", "-100金币"}}));
     record.iResult.iPlayType = 0;
-    EXPECT_TRUE(pushDownShareExtras(record, record.players.at(kMe)).empty()) << "a chicken hu adds nothing";
+    EXPECT_TRUE(shareFanTexts(record, record.players.at(kMe), {}).empty()) << "a chicken hu adds nothing";
 }
 
 } // namespace

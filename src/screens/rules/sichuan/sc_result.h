@@ -23,6 +23,15 @@ public:
     void initView(GameOverWinPopu& popup) override;
     bool freshFans(GameOverWinPopu& popup, DrawingBase& header) override;
     bool sharesLoss() const override { return false; }
+    /// The player's own hand is shown; his lines take the place of patterns, so none are named or shared.
+    void pickWinner(const HandRecord& /*record*/, ResultAnalysis& analysis) const override {
+        analysis.winPlayer = analysis.myInfo;
+    }
+    FanSummary fans(const HandRecord& /*record*/, const SeatResult& /*shown*/) const override { return {}; }
+    ShareTexts shareFanTexts(const HandRecord& /*record*/, const SeatResult& /*shown*/,
+                             const FanSummary& /*fans*/) const override {
+        return {};
+    }
 
     ScDetailPage* detailPage() const { return m_detail.get(); }
 

@@ -15,6 +15,10 @@ std::string nickOf(const SeatResult& seat, int bytes) {
 
 } // namespace
 
+void WuhanResultVariant::pickWinner(const HandRecord& /*record*/, ResultAnalysis& analysis) const {
+    analysis.winPlayer = firstOf(analysis.sorted, [](const SeatResult& seat) { return seat.result.iTurnMoney > 0; });
+}
+
 bool WuhanResultVariant::freshFans(GameOverWinPopu& popup, DrawingBase& header) {
     header.find("nick_text").hide();
     header.find("fan_text").hide();
