@@ -84,19 +84,6 @@ std::string huTypeName(HuType type);
 /// Gains first, the largest first, and those who neither won nor lost last.
 std::vector<const SeatResult*> byAmount(std::vector<const SeatResult*> seats);
 
-/// One line of the player's Sichuan result.
-struct ScLine {
-    std::string desc;
-    Coins turnMoney = 0;
-    /// The seats that paid or were paid; may be empty.
-    std::string affectSeat;
-    bool operator==(const ScLine&) const = default;
-};
-/// The player's lines in their groups' order: kong money, own wins, wins against him, flower pigs, big calls.
-/// `use` picks the amount to show of a rule's and a paid amount.
-std::vector<ScLine> scAnalysisWinInfo(const HandRecord& record, UserId me,
-                                      const std::function<Coins(Coins money, Coins realMoney)>& use);
-
 /// How the result names a seat: the player's nick for his own, else the seat's place from his.
 std::string positionText(LocalSeat seat, const std::string& myNick);
 

@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "model/settings/fan_xing_config.h"
 #include "screens/rules/rule_sets.h"
+#include "screens/rules/sichuan/sc_lines.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "model/table/room_config.h"
 #include "screens/results/game_over_popu.h"
 #include "screens/rules/sichuan/sc_detail_page.h"
+#include "screens/rules/sichuan/sc_lines.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
