@@ -77,6 +77,13 @@ struct RuleSetRow {
     /// Whether a ready hand is declared with the discard that makes it, rather than shown by markers on the tiles
     /// that would make it.
     bool declaresReady = false;
+    /// Whether each player names a suit that he must play out, and his hand sorts that suit to its end.
+    bool lacksSuit = false;
+    /// Whether every seat's concealed kong shows its fourth tile face up, the facing seat's drawn a size larger.
+    bool concealedKongsShown = false;
+    /// The player's choice of voice for the set, by its key in the game's settings; empty for a set whose voice is
+    /// the one of every table.
+    std::string_view voiceKey;
 };
 
 /// The row of a type; an empty row, with no pictures, for an unknown type.

@@ -1,5 +1,6 @@
 #include "engine/dict.h"
 #include "engine/event_dispatcher.h"
+#include "model/game_types.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
@@ -13,6 +14,8 @@
 #include "model/sound/voices.h"
 #include "model_test.h"
 #include "ui/widgets/button.h"
+
+#include <map>
 
 namespace mj {
 namespace {
@@ -109,6 +112,18 @@ TEST_F(Settings, ADialectIsKeptOnlyWhileItsPackIsThere) {
     EXPECT_EQ(after.soundTypeOf(GameType::GDMJ).get(), SoundType::Common);
     EXPECT_EQ(after.soundTypeOf(GameType::SCXLMJ).get(), SoundType::SCMJ);
     EXPECT_EQ(kMusicPlayer->getVolume(), 0.25);
+}
+
+TEST_F(Settings, EachRuleSetHasItsOwnChoiceOfVoiceAndSichuansTwoShareOne) {
+    GameSetting& setting = GameSetting::getInstance();
+    const std::map<GameType, Property<SoundType>*> expected{
+        {GameType::GBMJ, &setting.gbSoundType},   {GameType::GDMJ, &setting.gdSoundType},
+        {GameType::SHMJ, &setting.shSoundType},   {GameType::HBMJ, &setting.hbSoundType},
+        {GameType::WHMJ, &setting.whSoundType},   {GameType::CSMJ, &setting.csSoundType},
+        {GameType::SCXZMJ, &setting.scSoundType}, {GameType::SCXLMJ, &setting.scSoundType}};
+    for (const GameType type : kGameTypes)
+        EXPECT_EQ(&setting.soundTypeOf(type), expected.at(type)) << GameTypeNameTb(type);
+    EXPECT_EQ(&setting.soundTypeOf(GameType{}), &setting.soundType) << "an unknown set takes the common choice";
 }
 
 TEST_F(Settings, RecordsAddToTheStoredOnesOfTheirOwnUser) {

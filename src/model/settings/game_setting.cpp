@@ -1,6 +1,7 @@
 #include "model/settings/game_setting.h"
 
 #include "engine/dict.h"
+#include "model/game_types.h"
 #include "model/model_host.h"
 
 namespace mj {
@@ -62,16 +63,9 @@ void GameSetting::save() const {
 }
 
 Property<SoundType>& GameSetting::soundTypeOf(GameType type) {
-    switch (type) {
-    case GameType::GBMJ: return gbSoundType;
-    case GameType::GDMJ: return gdSoundType;
-    case GameType::SHMJ: return shSoundType;
-    case GameType::HBMJ: return hbSoundType;
-    case GameType::WHMJ: return whSoundType;
-    case GameType::CSMJ: return csSoundType;
-    case GameType::SCXZMJ:
-    case GameType::SCXLMJ: return scSoundType;
-    }
+    const std::string_view key = ruleSetRow(type).voiceKey;
+    for (const VoiceChoice& choice : kVoiceChoices)
+        if (!key.empty() && choice.key == key) return this->*choice.field;
     return soundType;
 }
 

@@ -413,7 +413,7 @@ void CardPanel::switchAnGangToMing() {
 // Meld layout
 
 void CardPanel::createOneExtraCardTb(const MeldRecord& record) {
-    m_melds.build(record, isSichuan(gameType()));
+    m_melds.build(record, ruleSetRow(gameType()).concealedKongsShown);
 }
 
 void CardPanel::reDrawExtraHandCards(const Tiles& values, bool isMing) {

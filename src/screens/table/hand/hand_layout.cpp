@@ -151,7 +151,7 @@ std::vector<std::size_t> sortOrder(const std::vector<SortKey>& tiles, const Sort
     std::vector<std::size_t> order(tiles.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     const bool wildcardsLead = ruleSetRow(rules.gameType).wildcardsLead && rules.isLaiZi;
-    const bool lackRule = isSichuan(rules.gameType) && rules.lack != DingQueType::NONE;
+    const bool lackRule = ruleSetRow(rules.gameType).lacksSuit && rules.lack != DingQueType::NONE;
     const auto before = [&](std::size_t ia, std::size_t ib) {
         const SortKey& a = tiles[ia];
         const SortKey& b = tiles[ib];

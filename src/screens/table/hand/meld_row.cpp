@@ -33,7 +33,7 @@ Card& MeldRow::addTile(Tile shown, const std::string& bgFrame, const std::string
     return tile;
 }
 
-void MeldRow::build(const MeldRecord& record, bool sichuan) {
+void MeldRow::build(const MeldRecord& record, bool concealedKongsShown) {
     const int group = count() + 1;
     const OpValue bits = record.operateValue;
     const bool concealed = bits & kOpeAnGang;
@@ -48,7 +48,7 @@ void MeldRow::build(const MeldRecord& record, bool sichuan) {
         Card& tile = concealed ? addTile(kHiddenTile, art.faceDownBg, {}, art.faceIndex, place, at, m_level)
                                : addTile(value, art.faceUpBg, art.faceFormat, art.faceIndex, place, at, m_level);
         tile.setValue(value);
-        if (concealed && sichuan && m_seat == SEAT_3) tile.setScale(m_coord.extraCardScale + 0.2F);
+        if (concealed && concealedKongsShown && m_seat == SEAT_3) tile.setScale(m_coord.extraCardScale + 0.2F);
         built.cards.emplace_back(tile);
         step = hand::meldStep(m_coord, tile.getSize());
         m_cursor += step;
@@ -60,7 +60,7 @@ void MeldRow::build(const MeldRecord& record, bool sichuan) {
         const Tile value = record.cards[3];
         const Vec2 at = m_cursor - step * 2 + hand::meldLift(m_coord, built.cards[1]->getSize()) +
                         m_coord.extraToHandDiff + Vec2{art.shiftX, 0};
-        const bool faceUp = !concealed || m_seat == SEAT_1 || sichuan;
+        const bool faceUp = !concealed || m_seat == SEAT_1 || concealedKongsShown;
         Card& fourth = faceUp ? addTile(value, art.faceUpBg, art.faceFormat, art.faceIndex, place, at, m_level + 3)
                               : addTile(kHiddenTile, art.faceDownBg, {}, art.faceIndex, place, at, m_level + 3);
         fourth.setValue(value);

@@ -35,8 +35,9 @@ public:
     const std::vector<Group>& groups() const { return m_groups; }
     int count() const { return static_cast<int>(m_groups.size()); }
 
-    /// Lays a group; a concealed kong lies face down but for the player's own fourth tile and Sichuan's.
-    void build(const MeldRecord& record, bool sichuan);
+    /// Lays a group; a concealed kong lies face down but for the player's own fourth tile, or every seat's where
+    /// `concealedKongsShown`, which also draws the facing seat's a size larger.
+    void build(const MeldRecord& record, bool concealedKongsShown);
     /// A fourth tile on the first pung of that tile; false without one.
     bool addKong(Tile value);
     /// Takes the fourth tile off the first added kong of that tile.
