@@ -111,12 +111,17 @@ std::vector<Input> Window::takeInput() {
 
 void Window::present(const DrawList& list) {
     m_gpu->drawToWindow(list, fitted(surfaceSize(), m_context->drawableSize()));
-    SDL_GL_SwapWindow(m_context->window());
-    if (m_finishAtSwap) Gpu::finish();
+    show();
 }
 
-void Window::finish() const {
+void Window::drawFinished(const DrawList& list) {
+    m_gpu->drawToWindow(list, fitted(surfaceSize(), m_context->drawableSize()));
     Gpu::finish();
+}
+
+void Window::show() {
+    SDL_GL_SwapWindow(m_context->window());
+    if (m_finishAtSwap) Gpu::finish();
 }
 
 void Window::setTextInput(const std::optional<Rect>& field) {

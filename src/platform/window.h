@@ -33,8 +33,10 @@ public:
     std::string clipboard() const override;
     void setClipboard(const std::string& text) override;
 
-    /// For measurements: waits until the last frame is finished, and tells what drawing it took.
-    void finish() const;
+    /// For measurements, the two halves of `present`: draws a frame and waits until it is drawn, and then shows it,
+    /// which in a window copies it to the screen, a cost that every frame pays alike and the offscreen driver has not.
+    void drawFinished(const DrawList& list);
+    void show();
     const Gpu& gpu() const { return *m_gpu; }
     Gpu& gpu() { return *m_gpu; }
 

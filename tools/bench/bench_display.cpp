@@ -14,9 +14,11 @@ void BenchDisplay::present(const DrawList& list) {
 
 FineMillis BenchDisplay::presentFinished(const DrawList& list) {
     const auto started = std::chrono::steady_clock::now();
-    m_window.present(list);
-    m_window.finish();
-    return m_presentTime = std::chrono::steady_clock::now() - started;
+    m_window.drawFinished(list);
+    const auto drawn = std::chrono::steady_clock::now();
+    m_window.show();
+    m_showTime = std::chrono::steady_clock::now() - drawn;
+    return m_presentTime = drawn - started;
 }
 
 FineMillis BenchDisplay::batchingTime() const {

@@ -17,8 +17,11 @@ public:
 
     /// Off, the game runs as if minimised, and records nothing.
     void setDrawing(bool drawing) { m_drawing = drawing; }
-    /// Draws, swaps and waits until the frame is finished.
+    /// Draws and waits until the frame is drawn, then shows it. Gives the time until it was drawn: showing it costs a
+    /// window every frame alike, and costs the offscreen driver nothing, so the two measure the same drawing.
     FineMillis presentFinished(const DrawList& list);
+    /// Of the last `presentFinished`: what showing the drawn frame took.
+    FineMillis showTime() const { return m_showTime; }
 
     /// Of the last `present`: all of it, and the part that went into batching, which is the game's own work.
     FineMillis presentTime() const { return m_presentTime; }
@@ -46,6 +49,7 @@ private:
     Window& m_window;
     bool m_drawing = true;
     FineMillis m_presentTime{};
+    FineMillis m_showTime{};
     std::optional<DrawList> m_presented;
     int m_repeats = 0;
 };

@@ -71,6 +71,8 @@ constexpr Extent kQuick{.frames = 3,
                         .wholeHandDrawn = false,
                         .resultDrawn = 500ms};
 constexpr int kWarmUpFrames = 3;
+/// Frames are compared with the floor by turns, in runs this long, so that both meet the same load on the machine.
+constexpr int kRunFrames = 10;
 /// A won or lost hand opens its result within this, after the win's animation; a drawn one opens none.
 constexpr Millis kResultWait = 8s;
 /// How long a result stays open before the player is ready again.
@@ -193,9 +195,15 @@ private:
         double own = 0;
         int drawCalls = 0;
     };
+    /// Median figures of scene frames, and their time against the floor's, measured by turns.
+    struct Measured {
+        Frame frame;
+        double ratio = 0;
+    };
     /// The figures of one rule set's table.
     struct Table {
         Frame frame;
+        double ratio = 0;
         int idle = 0;
         double residentMb = 0;
         double worstFrame = 0;
@@ -216,15 +224,17 @@ private:
     /// Kept apart so that a profiler can count what it does alone.
     [[gnu::noinline]] void repeatScene(int frames);
     Frame medianFrame();
+    /// Scene frames by turns with floor frames.
+    Measured againstFloor();
     int idleFramesDrawn();
-    /// The median of many floor frames.
-    double measureFloor();
+    /// The median of many floor frames, and of what showing them took.
+    void measureFloor();
     /// The processor time of all threads for one of many `frame`s, in milliseconds.
     double processorTime(const std::function<void()>& frame);
     /// Draws `frame` once more, keeping what each draw call did, and prints it under `name`.
     void printBreakdown(std::string_view name, const std::function<void()>& frame);
     /// Sits down at a table of these rules, measures it, and goes back to the lobby.
-    Table measureTable(GameType rules, double floor);
+    Table measureTable(GameType rules);
     void reachLateTable(GameType rules);
     /// Our own work in the slowest frame of a hand, from its deal to the next one; what each frame spent, if asked.
     double worstFrame(std::vector<FrameCost>* frames = nullptr);
@@ -256,11 +266,11 @@ private:
 void Bench::run() {
     settleInLobby();
 
-    const double floor = measureFloor();
+    measureFloor();
 
-    const Frame lobby = medianFrame();
-    print("lobby_frame_ratio", lobby.finished / floor, "x");
-    print("lobby_draw_calls", lobby.drawCalls, "calls");
+    const Measured lobby = againstFloor();
+    print("lobby_frame_ratio", lobby.ratio, "x");
+    print("lobby_draw_calls", lobby.frame.drawCalls, "calls");
     const int lobbyIdle = idleFramesDrawn();
     print("idle_frames_drawn.lobby", lobbyIdle, "frames");
 
@@ -269,8 +279,8 @@ void Bench::run() {
     if (rules.empty()) throw std::runtime_error("no rule set is played");
     Table worst;
     for (const GameType type : rules) {
-        const Table table = measureTable(type, floor);
-        worst.frame.finished = std::max(worst.frame.finished, table.frame.finished);
+        const Table table = measureTable(type);
+        worst.ratio = std::max(worst.ratio, table.ratio);
         worst.frame.own = std::max(worst.frame.own, table.frame.own);
         worst.frame.drawCalls = std::max(worst.frame.drawCalls, table.frame.drawCalls);
         worst.idle = std::max(worst.idle, table.idle);
@@ -280,7 +290,7 @@ void Bench::run() {
         if (type == rules.front()) measureGrowth();
         if (!m_rig.leaveTable()) throw std::runtime_error("the lobby is out of reach from the table");
     }
-    print("table_frame_ratio", worst.frame.finished / floor, "x");
+    print("table_frame_ratio", worst.ratio, "x");
     print("table_draw_calls", worst.frame.drawCalls, "calls");
     print("table_scene_ms", worst.frame.own, "ms");
     print("idle_frames_drawn", lobbyIdle + worst.idle, "frames");
@@ -291,14 +301,13 @@ void Bench::run() {
 
 void Bench::breakDownLobby() {
     settleInLobby();
-    const double floor = measureFloor();
+    measureFloor();
     // The processor time of all threads, the driver's included, is less at the mercy of other work on the machine.
     const double floorCpu = processorTime([this] { floorFrame(); });
     print("floor_frame_cpu_ms", floorCpu, "ms");
     printBreakdown("floor", [this] { floorFrame(); });
 
-    const Frame lobby = medianFrame();
-    print("lobby_frame_ratio", lobby.finished / floor, "x");
+    print("lobby_frame_ratio", againstFloor().ratio, "x");
     print("lobby_frame_cpu_ratio", processorTime([this] { sceneFrame(); }) / floorCpu, "x");
     printBreakdown("lobby", [this] { sceneFrame(); });
 
@@ -310,8 +319,7 @@ void Bench::breakDownLobby() {
     }
     m_rig.run(kSettle);
     m_display.setDrawing(true);
-    const Frame returning = medianFrame();
-    print("lobby_frame_ratio.returning", returning.finished / floor, "x");
+    print("lobby_frame_ratio.returning", againstFloor().ratio, "x");
     print("lobby_frame_cpu_ratio.returning", processorTime([this] { sceneFrame(); }) / floorCpu, "x");
     printBreakdown("lobby.returning", [this] { sceneFrame(); });
 }
@@ -323,13 +331,16 @@ double Bench::processorTime(const std::function<void()>& frame) {
     return 1000.0 * static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC / m_extent.frames;
 }
 
-double Bench::measureFloor() {
+void Bench::measureFloor() {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) floorFrame();
-    std::vector<double> floors;
-    for (int frame = 0; frame < m_extent.frames; ++frame) floors.push_back(floorFrame());
-    const double floor = median(floors);
-    print("floor_frame_ms", floor, "ms");
-    return floor;
+    std::vector<double> floors, shows;
+    for (int frame = 0; frame < m_extent.frames; ++frame) {
+        floors.push_back(floorFrame());
+        shows.push_back(millis(m_display.showTime()));
+    }
+    print("floor_frame_ms", median(floors), "ms");
+    // Left out of every frame's time: a window's copy to the screen, which the offscreen driver does not make.
+    print("frame_show_ms", median(shows), "ms");
 }
 
 void Bench::printBreakdown(std::string_view name, const std::function<void()>& frame) {
@@ -367,15 +378,17 @@ void Bench::repeatScene(int frames) {
     for (int frame = 0; frame < frames; ++frame) sceneFrame();
 }
 
-Bench::Table Bench::measureTable(GameType rules, double floor) {
+Bench::Table Bench::measureTable(GameType rules) {
     const std::string set(GameTagImageTb(rules));
     const auto figure = [&](std::string_view name, double value, std::string_view unit) {
         print(fmt::format("{}.{}", name, set), value, unit);
     };
     Table table;
     reachLateTable(rules);
-    table.frame = medianFrame();
-    figure("table_frame_ratio", table.frame.finished / floor, "x");
+    const Measured measured = againstFloor();
+    table.frame = measured.frame;
+    table.ratio = measured.ratio;
+    figure("table_frame_ratio", table.ratio, "x");
     figure("table_draw_calls", table.frame.drawCalls, "calls");
     figure("table_scene_ms", table.frame.own, "ms");
     table.idle = idleFramesDrawn();
@@ -521,8 +534,8 @@ void Bench::settleInLobby() {
 double Bench::floorFrame() {
     const auto started = Clock::now();
     const DrawList list = floorList(m_floorSprites.first, m_floorSprites.second);
-    m_display.presentFinished(list);
-    return since(started);
+    const double recorded = since(started);
+    return recorded + millis(m_display.presentFinished(list));
 }
 
 Bench::Frame Bench::sceneFrame() {
@@ -532,10 +545,33 @@ Bench::Frame Bench::sceneFrame() {
     const auto walked = Clock::now();
     const DrawList list = engine().record();
     const double walk = since(walked);
-    m_display.presentFinished(list);
-    return {.finished = since(walked),
+    const double drawn = millis(m_display.presentFinished(list));
+    return {.finished = walk + drawn,
             .own = timers + walk + millis(m_display.batchingTime()),
             .drawCalls = m_display.drawCalls()};
+}
+
+Bench::Measured Bench::againstFloor() {
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        floorFrame();
+        sceneFrame();
+    }
+    const int run = std::min(kRunFrames, m_extent.frames);
+    std::vector<double> finished, own, calls, ratios;
+    for (int done = 0; done < m_extent.frames; done += run) {
+        std::vector<double> floors, scenes;
+        for (int frame = 0; frame < run; ++frame) floors.push_back(floorFrame());
+        for (int frame = 0; frame < run; ++frame) {
+            const Frame measured = sceneFrame();
+            scenes.push_back(measured.finished);
+            own.push_back(measured.own);
+            calls.push_back(measured.drawCalls);
+        }
+        ratios.push_back(median(scenes) / median(floors));
+        finished.insert(finished.end(), scenes.begin(), scenes.end());
+    }
+    return {.frame = {.finished = median(finished), .own = median(own), .drawCalls = static_cast<int>(median(calls))},
+            .ratio = median(ratios)};
 }
 
 Bench::Frame Bench::medianFrame() {
