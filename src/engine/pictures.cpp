@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "platform/bitmap.h"
+#include "platform/coverage.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -40,7 +41,8 @@ public:
     PageReader(std::string path, int halvings) : m_path(std::move(path)), m_halvings(halvings) {}
 
     void readAhead() {
-        if (!m_ahead.valid()) m_ahead = std::async(std::launch::async, [this] { return decode(); });
+        // Scanned there too, so that the GPU need not look at the pixels in the frame that first draws them.
+        if (!m_ahead.valid()) m_ahead = std::async(std::launch::async, [this] { return decodeScanned(); });
     }
     /// Whether a GPU holds the pixels that it was given.
     bool held() const { return m_held; }
@@ -50,15 +52,30 @@ public:
     /// Times that the page was read when it was wanted, because nothing had read it ahead.
     int readWhenDrawn() const { return m_readWhenDrawn; }
 
-    Bitmap read() {
+    Bitmap read() { return readScanned().bitmap; }
+
+    /// With its scan when it was read ahead.
+    ScannedBitmap readScanned() {
         if (!m_ahead.valid()) ++m_readWhenDrawn;
         m_held = true;
-        auto bitmap = m_ahead.valid() ? m_ahead.get() : decode();
-        if (!bitmap) logger.printError("cannot read the picture {}", m_path);
-        return std::move(bitmap).value_or(Bitmap{});
+        std::optional<ScannedBitmap> read;
+        if (m_ahead.valid()) {
+            read = m_ahead.get();
+        } else if (auto bitmap = decode()) {
+            read = ScannedBitmap{*std::move(bitmap), std::nullopt};
+        }
+        if (!read) logger.printError("cannot read the picture {}", m_path);
+        return std::move(read).value_or(ScannedBitmap{});
     }
 
 private:
+    std::optional<ScannedBitmap> decodeScanned() const {
+        auto bitmap = decode();
+        if (!bitmap) return std::nullopt;
+        PixelScan scan = scanPixels(*bitmap);
+        return ScannedBitmap{*std::move(bitmap), std::move(scan)};
+    }
+
     /// Safe on any thread.
     std::optional<Bitmap> decode() const {
         auto bitmap = Bitmap::load(m_path);
@@ -70,7 +87,7 @@ private:
     const int m_halvings;
     int m_readWhenDrawn = 0;
     bool m_held = false;
-    std::future<std::optional<Bitmap>> m_ahead;
+    std::future<std::optional<ScannedBitmap>> m_ahead;
 };
 
 Pictures::Pictures(const std::string& assetFolder, std::string dataFolder, float pixelScale)
@@ -92,8 +109,10 @@ Pictures::Pictures(const std::string& assetFolder, std::string dataFolder, float
                 --halvings;
             }
             auto reader = std::make_shared<PageReader>(assetFolder + "/images/" + file, halvings);
-            texture = std::make_shared<const Texture>(
-                Texture{.load = [reader] { return reader->read(); }, .dropped = [reader] { reader->dropped(); }});
+            texture =
+                std::make_shared<const Texture>(Texture{.load = [reader] { return reader->read(); },
+                                                        .dropped = [reader] { reader->dropped(); },
+                                                        .loadScanned = [reader] { return reader->readScanned(); }});
             m_readers.emplace(texture.get(), std::move(reader));
         }
         Picture picture{{.texture = texture, .size = {float(width) / scale, float(height) / scale}}};

@@ -11,6 +11,7 @@ namespace mj {
 
 struct Bitmap;
 struct DrawList;
+struct ScannedBitmap;
 
 enum class Filter : std::uint8_t { kFilterNearest = 0, kFilterLinear = 1 };
 using enum Filter;
@@ -22,6 +23,9 @@ struct Texture {
     std::shared_ptr<const DrawList> painting;
     /// Told when a GPU lets go of the pixels that `load` gave it; it asks for them again should it draw it once more.
     std::function<void()> dropped{};
+    /// When set, used instead of `load`: gives the pixels with their scan, if that was worked out where they were read,
+    /// as a page read ahead is on the thread that read it, so that the GPU need not look at them itself.
+    std::function<ScannedBitmap()> loadScanned{};
 
     /// Counts the texture that holds it, copies included.
     struct Alive {

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "engine/drawing/drawing_image.h"
 #include "engine/res_text.h"
+#include "platform/coverage.h"
 #include "support/scene_test.h"
 #include "support/screenshot.h"
 
@@ -122,6 +123,26 @@ TEST_F(PicturesTest, APageReadAheadIsNotReadAgainWhenDrawnUnlessForgottenOrAlrea
             // A texture's pixels are asked for again when the GPU has dropped them.
             EXPECT_EQ(blue.sprite.texture->load().at(0, 0), kBlue);
             EXPECT_EQ(pictures.pagesReadWhenDrawn("set/"), expected) << static_cast<int>(each.ahead);
+        }
+    }
+}
+
+TEST_F(PicturesTest, APageReadAheadIsScannedOnItsThreadAndOneReadWhenDrawnIsLeftToTheGpu) {
+    // Half opaque, half clear, and halved as it is read.
+    Bitmap page = Bitmap::filled({80, 40}, {0, 0, 0, 0});
+    page.paste(Bitmap::filled({40, 40}, kBlue), 0, 0);
+    ASSERT_TRUE(page.savePng(folder + "/images/set.png"));
+    for (const bool ahead : {false, true}) {
+        Pictures pictures(folder, {}, 1);
+        if (ahead) pictures.readAhead("set/");
+        const ScannedBitmap read = pictures.find("set/blue.png").sprite.texture->loadScanned();
+        ASSERT_EQ(read.bitmap.size, (PixelSize{40, 20}));
+        ASSERT_EQ(read.scan.has_value(), ahead);
+        if (ahead) {
+            EXPECT_FALSE(read.scan->opaque);
+            EXPECT_EQ(read.scan->coverage.opaque({0, 0, 1, 1}), Coverage(read.bitmap).opaque({0, 0, 1, 1}))
+                << "of the pixels as they were read";
+            EXPECT_FALSE(read.scan->coverage.opaque({0, 0, 1, 1}).empty());
         }
     }
 }

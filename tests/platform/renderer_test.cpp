@@ -327,6 +327,25 @@ TEST(TextureStore, GathersOntoOneSheetWhatAFrameDrawsFromSeveral) {
     EXPECT_EQ(gathered, together);
 }
 
+TEST(TextureStore, APageScannedWhereItWasReadIsNotScannedAgain) {
+    offscreenGpu();
+    // Too large for a sheet, and clear: a scan that says otherwise shows which one the store believes.
+    const Bitmap clear = Bitmap::filled({1200, 300}, kClear);
+    for (const bool scanned : {false, true}) {
+        TextureStore store([](const DrawList&, const GlTexture&) {});
+        const auto page = std::make_shared<const Texture>(Texture{
+            .load = [clear] { return clear; },
+            .loadScanned =
+                [clear, scanned] {
+                    return ScannedBitmap{clear, scanned ? std::optional(PixelScan{.opaque = true}) : std::nullopt};
+                }});
+        EXPECT_EQ(store.place(page).opaque, scanned);
+        store.endFrame();
+        EXPECT_EQ(store.lastWork().uploaded, 1);
+        EXPECT_EQ(store.lastWork().scans.count() > 0, !scanned);
+    }
+}
+
 /// Sixteen of these fill a sheet.
 std::shared_ptr<const Texture> quarterRow(Color color = kRed) {
     const Bitmap bitmap = Bitmap::filled({1000, 250}, color);

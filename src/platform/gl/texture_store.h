@@ -2,6 +2,7 @@
 // that they can share draw calls.
 #pragma once
 
+#include "platform/coverage.h"
 #include "platform/gl/gl_texture.h"
 #include "platform/texture.h"
 
@@ -15,71 +16,6 @@
 #include <vector>
 
 namespace mj {
-
-/// A rectangle by its edges, so that neighbours that share one share the very same number.
-struct Edges {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-
-    bool operator==(const Edges&) const = default;
-};
-
-/// How a quad that reads a part of a picture shows: as it was recorded, or as the pieces of it that show.
-struct QuadCut {
-    struct Piece {
-        /// In fractions along the quad's edges, from its first corner.
-        Edges along;
-        /// The same edges in the picture's coordinates, which may run the other way.
-        Edges uv;
-    };
-    bool whole = true;
-    /// Unless whole: none when nothing shows.
-    std::vector<Piece> pieces;
-};
-
-/// Which blocks of a picture's texels are not wholly transparent, so that what would only draw nothing can be left out.
-class Coverage {
-public:
-    Coverage() = default;
-    explicit Coverage(const Bitmap& bitmap);
-
-    /// The smallest part of `part` (in fractions of the picture) outside which sampling, filtered or not, reads only
-    /// transparent texels; empty when it reads nothing else anywhere. Without a coverage it is the whole part.
-    Rect shown(const Rect& part) const;
-    /// What shows of a large part, in bands across it, each cut into the runs of cells that show: a frame with a
-    /// clear middle gives its sides. Nothing when nothing shows; a small part gives what `shown` gives.
-    std::vector<Edges> pieces(const Rect& part) const;
-    /// True when `pieces` would give the whole part.
-    bool showsAll(const Rect& part) const;
-    /// The parts of `part` (in fractions of the picture) within which a sample, filtered or not, reads only wholly
-    /// opaque texels, so that what lies beneath them cannot show. None without a coverage.
-    std::vector<Edges> opaque(const Rect& part) const;
-    /// How a quad that reads from `from` at its first corner to `to` at the opposite one shows. A quad whose edges are
-    /// not `upright` is only cut to what shows of it as a whole, as pieces that met along a slanted edge would not meet
-    /// exactly; one that would keep most of itself is left whole.
-    QuadCut cut(Vec2 from, Vec2 to, bool upright) const;
-
-private:
-    /// Large enough for `pieces` to cut into bands.
-    bool large(const Rect& part) const;
-    void findOpaque(const std::vector<std::uint8_t>& seeThrough, int rows);
-
-    static constexpr int kBlock = 8;
-    /// The blocks of a band, and of a cell along it.
-    static constexpr int kBand = 4;
-
-    PixelSize m_size;
-    int m_columns = 0;
-    std::vector<std::uint8_t> m_filled;
-    /// Cells of `kBand` blocks a side that show, or that a filtered sample from within them can see shown.
-    int m_cellColumns = 0;
-    std::vector<std::uint8_t> m_cells;
-    /// In texels: rectangles of wholly opaque blocks, less the texel along each side beyond which filtering would
-    /// read one that is not.
-    std::vector<Edges> m_opaque;
-};
 
 /// Where a texture's pixels are.
 struct Placement {

@@ -77,6 +77,8 @@ void RoomController::initView() {
         // And the banners of claims, which the first claim of a hand would otherwise wait for, and the guide's tips.
         Pictures::getInstance().readAheadUnread("animation/roomAnim/");
         Pictures::getInstance().readAheadUnread(kGuidePictures);
+        // And the dice, which the first deal at a table throws.
+        Pictures::getInstance().readAheadUnread("animation/shaizi/");
     }
     m_chrome = std::make_unique<TableChrome>(*this);
     m_seating = std::make_unique<Seating>(*this);
