@@ -13,7 +13,7 @@ namespace mj {
 namespace {
 
 SoundType currentVoice() {
-    return GameSetting::hasInstance() ? GameSetting::getInstance().soundType.get() : SoundType::Common;
+    return GameSetting::getInstance().soundType.get();
 }
 
 std::optional<std::string> playOne(const VoiceVariants& names, std::optional<int> variant = {}) {
@@ -122,7 +122,6 @@ std::optional<std::string> playOperateSound(OpValue operation, Sex sex, GameType
 
 std::optional<std::string> playChatSound(const std::string& text, Sex sex) {
     const SoundType voice = currentVoice();
-    if (!GameString::hasInstance()) return std::nullopt;
     const auto phrases = GameString::getList(voice == SoundType::SCMJ ? "ScmjChatArray" : "SysChatArray");
     const auto found = std::ranges::find(phrases, text);
     if (found == phrases.end()) return std::nullopt;

@@ -1,5 +1,8 @@
 #include "screens/table/operate_functions.h"
 
+#include "base/global.h"
+#include "model/settings/game_setting.h"
+
 #include <gtest/gtest.h>
 
 namespace mj {
@@ -67,6 +70,9 @@ TEST(OperateFunctions, TheKindsOfAnOperation) {
 }
 
 TEST(OperateFunctions, OnlyAWholeOperationValueIsCalledOut) {
+    // The voice in use is the player's setting.
+    Globals services;
+    services.create<GameSetting>();
     EXPECT_EQ(playOperateSound(kOpePeng | kOpeTing, Sex::Man, GameType::GBMJ), std::nullopt);
     EXPECT_EQ(playOperateSound(kOpeHu, Sex::Woman, GameType::GDMJ), std::nullopt);
     EXPECT_EQ(playOutCardSound(Tile{0x51}, Sex::Man), std::nullopt);
