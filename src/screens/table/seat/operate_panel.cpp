@@ -90,7 +90,7 @@ Button& OperatePanel::button(std::string_view name) const {
 
 void OperatePanel::setVisible(bool visible) {
     // A tip about the offers ends whenever they come or go, but not with a panel that stays hidden.
-    if (GuideManager::hasInstance() && (visible || getVisible())) GuideManager::getInstance().stop();
+    if (visible || getVisible()) GuideManager::getInstance().stop();
     if (auto* giveUp = getControl<Button>("operateView/giveUpBtn")) giveUp->setVisible(true);
     closeChoice();
     m_seat.onOperateHidden();
@@ -146,7 +146,6 @@ void OperatePanel::showOperationBtns(const OperateData& bundle, Tile tile, OpVal
 }
 
 void OperatePanel::showGuide(OpValue raw) {
-    if (!GuideManager::hasInstance()) return;
     const OpPriority about = GuideManager::getInstance().onOperateGuide({.opValue = raw});
     const std::string_view name = about == kPriorityChi    ? "operateView/chiBtn"
                                   : about == kPriorityPeng ? "operateView/pengBtn"

@@ -1,6 +1,8 @@
 #include "screens/table/seat/operate_panel.h"
 
+#include "model/settings/guide_config.h"
 #include "model/table/room_config.h"
+#include "screens/guide/guide_manager.h"
 #include "support/ui_scene_test.h"
 #include "ui/overlays/alarm_notice.h"
 #include "ui/widgets/button.h"
@@ -27,6 +29,9 @@ protected:
     OperateButtons() {
         globals.create(G_RoomCfg);
         G_RoomCfg->gameType.set(GameType::GBMJ);
+        // A panel that comes or goes ends the guide's tip; before its first load the guide counts as done.
+        globals.create<GuideConfig>();
+        globals.create<GuideManager>();
         panel = root().add<OperatePanel>(seat);
     }
 
