@@ -69,9 +69,8 @@ void RoomController::initTalkCommands() {
                 model.user->setMoney(*money);
         }
     });
-    listen<RobotCardsBd>(m_commands, [](const RobotCardsBd& cards) {
-        if (WindowManager::hasInstance()) WindowManager::getInstance().open<RobotCardsDoor>(cards);
-    });
+    listen<RobotCardsBd>(m_commands,
+                         [](const RobotCardsBd& cards) { WindowManager::getInstance().open<RobotCardsDoor>(cards); });
 }
 
 } // namespace mj

@@ -133,8 +133,7 @@ void OperateAnim::loadBanner() {
         std::string face = kTileFace;
         // A byte from the wire that names no tile of the atlas leaves the tile without a face.
         if (faceDown || value.value() == 0 ||
-            (Pictures::hasInstance() &&
-             !Pictures::getInstance().contains(Card::atlasPath(Card::getImageFile(kTileFace, 1, value)))))
+            !Pictures::getInstance().contains(Card::atlasPath(Card::getImageFile(kTileFace, 1, value))))
             face.clear();
         auto& card = m_root->add<Card>(faceDown ? kHiddenTile : value, faceDown ? kTileBack : kTileBody, face, 1);
         card.setBgAlign(kAlignCenter);

@@ -19,8 +19,7 @@ void AnimAi::load(const std::any& /*params*/) {
     // Its right and bottom edges touch the corner.
     badge.setPos(-size.width, -size.height);
     badge.setEventTouch([](const Touch& touch) {
-        if (touch.action == kFingerDown && EventDispatcher::hasInstance())
-            EventDispatcher::getInstance().dispatch(AskAi{.on = false});
+        if (touch.action == kFingerDown) EventDispatcher::getInstance().dispatch(AskAi{.on = false});
     });
     m_badge = badge;
 }
