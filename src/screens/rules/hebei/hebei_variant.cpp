@@ -46,9 +46,7 @@ void HebeiVariant::listenToCommands(RoomController& room, Owner& commands) {
 void HebeiVariant::beforeResult(RoomController& /*room*/, const HandRecord& record, std::function<void()> open) {
     const SeatResult* mine = record.mine();
     const bool won = mine && mine->result.iTurnMoney >= 0;
-    const auto tip = [] {
-        GuideManager::getInstance().onJieSuanGuide();
-    };
+    const auto tip = [] { GuideManager::getInstance().onJieSuanGuide(); };
     if (won) tip();
     open();
     if (!won) tip();

@@ -50,9 +50,7 @@ void ShanghaiVariant::afterReconnSuccess(RoomController& room, const ReconnSucce
 
 void ShanghaiVariant::afterDice(RoomController& room) {
     if (G_RoomCfg->kaiBao.get() != 1) return;
-    const auto tip = [] {
-        GuideManager::getInstance().onKaiBaoGuide();
-    };
+    const auto tip = [] { GuideManager::getInstance().onKaiBaoGuide(); };
     const Size screen = room.getSize();
     const OperateParams banner{.opValue = kOpeKaiBao, .pos = {screen.width / 2, screen.height / 2}, .onComplete = tip};
     if (!AnimManager::getInstance().play(AnimationTag::Operate, banner)) tip();
