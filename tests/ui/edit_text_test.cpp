@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/event_dispatcher.h"
 #include "ui/ui_config.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/edit_text.h"
@@ -211,6 +212,7 @@ TEST_F(Editing, AMultiLineFieldTakesTheConfirmedTextWithItsSpaces) {
 TEST(EditorInput, ChineseComesThroughTheEngineFromTheInputMethod) {
     HeadlessDisplay display;
     Engine engine(display, {});
+    engine.globals.create<EventDispatcher>();
     createUiServices(engine.globals, MJ_TEST_LAYOUTS);
     addTestPictures();
     auto& field = stageRoot().add<EditText>(TextParams{.text = "", .width = 300, .height = 40});

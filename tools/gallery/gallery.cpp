@@ -1,5 +1,6 @@
 #include "tools/gallery/gallery.h"
 
+#include "engine/event_dispatcher.h"
 #include "platform/offscreen.h"
 
 #include <iostream>
@@ -14,7 +15,10 @@ constexpr int kFilmGap = 4;
 } // namespace
 
 Studio::Studio(std::string pathStem, PixelSize screen)
-    : m_pathStem(std::move(pathStem)), m_display(screen), m_engine(m_display, {}) {}
+    : m_pathStem(std::move(pathStem)), m_display(screen), m_engine(m_display, {}) {
+    // The game's other services are a page's own; the bus that popups and screens announce on is there for all.
+    m_engine.globals.create<EventDispatcher>();
+}
 
 void Studio::advance(Millis duration) {
     for (; duration > 0ms; duration -= kFrame) m_engine.runFrame(std::min(duration, kFrame));

@@ -12,10 +12,6 @@ namespace {
 
 constexpr float kPopupFrom = 0.5F;
 
-WindowManager* manager() {
-    return WindowManager::hasInstance() ? &WindowManager::getInstance() : nullptr;
-}
-
 } // namespace
 
 GameWindow::GameWindow(std::string_view layout) : BaseLayer(layout) {
@@ -68,7 +64,7 @@ bool GameWindow::show(std::optional<WindowStyle> style) {
 
 void GameWindow::onShowEnd() {
     m_phase = Phase::Shown;
-    if (auto* windows = manager()) windows->onShowEnd(m_tag);
+    WindowManager::getInstance().onShowEnd(m_tag);
 }
 
 bool GameWindow::dismiss(bool directFlag, bool isOtherDismiss) {
@@ -95,9 +91,9 @@ void GameWindow::onHidenEnd(bool isOtherDismiss) {
     m_phase = Phase::Hidden;
     setVisible(false);
     const WindowTag tag = m_tag;
-    if (auto* windows = manager()) windows->onHidenEnd(tag, m_autoRemove);
+    WindowManager::getInstance().onHidenEnd(tag, m_autoRemove);
     // The popup may be gone by now, so only the copied tag is used.
-    if (EventDispatcher::hasInstance()) dispatch(ClosePopu{.popuId = tag, .isOtherDismiss = isOtherDismiss});
+    dispatch(ClosePopu{.popuId = tag, .isOtherDismiss = isOtherDismiss});
 }
 
 void GameWindow::releaseWindow() {

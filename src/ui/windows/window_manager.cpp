@@ -22,8 +22,6 @@ WindowManager::WindowManager() {
     setName("windowManager");
     setLevel(kLevel);
     setFillParent(true, true);
-    // A gallery runs without the event bus.
-    if (!EventDispatcher::hasInstance()) return;
     listen<BackKey::AtPopups>(*this, [this] { return onKeyBack(); });
     listen<ControllerResumed>(*this, [this] { dealWithStateChange(); });
 }
@@ -92,7 +90,7 @@ GameWindow* WindowManager::openRow(WindowTag tag, std::any data, std::optional<W
         shade.addPropTransparency(kFadeInSlot, 0, 1, {kShadeFade}).removeAtEnd();
     }
     resortLevel(getVisibleTb());
-    if (EventDispatcher::hasInstance()) dispatch(PopuShown{.popuId = tag});
+    dispatch(PopuShown{.popuId = tag});
     return window;
 }
 
