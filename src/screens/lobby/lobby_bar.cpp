@@ -51,7 +51,7 @@ void LobbyBar::loadUi() {
 }
 
 void LobbyBar::playClouds() {
-    if (m_clouds || !AtomAnimManager::hasInstance()) return;
+    if (m_clouds) return;
     m_clouds = AtomAnimManager::getInstance().playAnim(
         kClouds, {.x = -22, .y = -22, .parent = &m_lobby.find("sky_bg"), .level = kCloudLevel, .autoRelease = false});
 }

@@ -80,7 +80,7 @@ void LobbyController::resume(const Bundle& bundle) {
     NativeEvent::getInstance().setFrame(kFrameRate);
     GameConfig::getInstance().addLobbyTimes(1);
     dispatch(ClosePopu{});
-    if (MyFriendRoomOverResultData->init.get() && WindowManager::hasInstance())
+    if (MyFriendRoomOverResultData->init.get())
         WindowManager::getInstance().open<FriendRoomBillDoor>({}, WindowStyle::NORMAL);
 }
 

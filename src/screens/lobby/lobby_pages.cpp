@@ -342,7 +342,6 @@ void LobbyPages::hideHomeBars() {
 }
 
 void LobbyPages::placeMarquee(LobbyPage page) {
-    if (!AnnounceAnim::hasInstance()) return;
     if (page == LobbyPage::RoomLevels && m_levelView) {
         // Over the level page, below its title, and inside its rim.
         // Where it comes to rest: it still slides in now.
@@ -380,12 +379,12 @@ void LobbyPages::payEntranceAnim(GameType type) {
 }
 
 void LobbyPages::releaseEntranceAnim(GameType type) {
-    if (m_holder && Hostesses::hasInstance()) Hostesses::getInstance().switchTo(type, *m_holder);
+    if (m_holder) Hostesses::getInstance().switchTo(type, *m_holder);
 }
 
 void LobbyPages::releaseHostesses() {
     m_hostessChange.destroy();
-    if (Hostesses::hasInstance()) Hostesses::getInstance().releaseAll();
+    Hostesses::getInstance().releaseAll();
 }
 
 } // namespace mj
