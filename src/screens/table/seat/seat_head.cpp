@@ -49,8 +49,7 @@ SeatHead addSeatHead(DrawingBase& parent, const std::string& frameFile, Vec2 fra
     auto& frame = parent.add<Button>(frameFile);
     frame.setPos(framePos);
     frame.setOnClick([&user, &game] {
-        if (WindowManager::hasInstance())
-            WindowManager::getInstance().open<UserInfoDoor>({user.shared_from_this(), game.shared_from_this()});
+        WindowManager::getInstance().open<UserInfoDoor>({user.shared_from_this(), game.shared_from_this()});
     });
     return {picture, frame};
 }

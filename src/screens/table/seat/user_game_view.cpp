@@ -171,7 +171,7 @@ bool UserGameView::isShown() const {
 }
 
 void UserGameView::onUserExit() {
-    if (m_seat != SEAT_1 && isShown() && AtomAnimManager::hasInstance()) {
+    if (m_seat != SEAT_1 && isShown()) {
         const TableScreen screen = TableScreen::current();
         const bool top = m_seat == SEAT_3;
         const float scale = top ? 1.0F : 0.7F;
