@@ -212,7 +212,7 @@ void GameViewBadges::playLaiziAnim() {
             m_laiziCard->removeProp(kLaiziMoveSlot);
             m_laiziCard->removeProp(kLaiziScaleSlot);
             // A wildcard byte that is no tile shows no face to fade.
-            if (Image* face = m_laiziCard->getCardImage(); face && AnimManager::hasInstance())
+            if (Image* face = m_laiziCard->getCardImage())
                 AnimManager::getInstance().play(
                     AnimationTag::AnimFade,
                     FadeParams{.node = Handle<DrawingBase>(*face), .fadeTime = 250ms, .fadeSize = 1.2F});
@@ -366,10 +366,9 @@ void GameViewBadges::playQueAnim(Vec2 quePos) {
                 m_queView->removeProp(kQueJumpSlot);
                 m_queView->removeProp(kQueMoveSlot);
                 m_queView->setPos(m_queHome);
-                if (AnimManager::hasInstance())
-                    AnimManager::getInstance().play(
-                        AnimationTag::AnimFade,
-                        FadeParams{.node = Handle<DrawingBase>(*m_queIcon), .fadeTime = 250ms, .fadeSize = 1.2F});
+                AnimManager::getInstance().play(
+                    AnimationTag::AnimFade,
+                    FadeParams{.node = Handle<DrawingBase>(*m_queIcon), .fadeTime = 250ms, .fadeSize = 1.2F});
             }));
         }));
 }
