@@ -55,8 +55,7 @@ void FriendTable::updateFriendRoomAbout() {
     const bool friendRoom = G_RoomCfg->isFriendRoom.get();
     if (auto* view = m_room.findChildByName("view_friend_room_info")) view->setVisible(friendRoom);
     if (auto* box = m_room.findChildByName("box_btn")) box->setVisible(!friendRoom);
-    if (friendRoom && WindowManager::hasInstance())
-        WindowManager::getInstance().closeWindowByTag(WindowTag::FriendRoomRewardMasterPopu);
+    if (friendRoom) WindowManager::getInstance().closeWindowByTag(WindowTag::FriendRoomRewardMasterPopu);
     setBillDetailBtnVisible(friendRoom && m_bill);
 }
 
@@ -81,7 +80,6 @@ void FriendTable::onBack() {
         return;
     }
     if (room.getIsFriendRoomMaster(MyUserData->id.get())) {
-        if (!WindowManager::hasInstance()) return;
         WindowManager::getInstance().open<MessageBox>(
             MessageBoxData{.text = "是否确定解散房间？",
                            .titleText = "提示",
@@ -102,7 +100,7 @@ void FriendTable::requestReady() {
     RoomConfig& room = *G_RoomCfg;
     const auto& info = room.friendRoomInfo.get();
     const bool finished = info && info->iRoundCount == info->iRoundNum;
-    if (finished && room.getIsFriendRoomMaster(MyUserData->id.get()) && WindowManager::hasInstance()) {
+    if (finished && room.getIsFriendRoomMaster(MyUserData->id.get())) {
         const Coins fee = room.tai.get() * info->iRoundNum;
         WindowManager::getInstance().open<MessageBox>(
             MessageBoxData{.text = fmt::format("是否花费 {} 金币继续开房？", fee),
