@@ -8,6 +8,7 @@
 #include "model/table/room_config.h"
 #include "screens/results/result_windows.h"
 #include "screens/table/table_coord.h"
+#include "tools/gallery/props.h"
 #include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
 
@@ -18,6 +19,7 @@ TablePageServices::TablePageServices(GameType type) {
     createAnimServices(services);
     registerWindows(WindowConfigMap::getInstance());
     services.create<ShieldData>(false);
+    createSampleEdition(services);
     services.create(MyBaseInfoData);
     services.create(MyUserData);
     services.create(MyFanXingConfig);

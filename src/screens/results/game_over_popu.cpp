@@ -34,7 +34,7 @@ namespace {
 
 template <class E>
 void post(const E& event) {
-    if (EventDispatcher::hasInstance()) EventDispatcher::getInstance().dispatch(event);
+    EventDispatcher::getInstance().dispatch(event);
 }
 
 constexpr Color kYellow{255, 255, 0};
@@ -95,8 +95,7 @@ ScrollView& GameOverWinPopu::addFanList(float height) {
 }
 
 GameOverWinPopu::GameOverWinPopu(std::string_view layout) : Popup(layout) {
-    if (EventDispatcher::hasInstance())
-        EventDispatcher::getInstance().on<ShareClosed>(*this, [this] { onShareClose(); });
+    EventDispatcher::getInstance().on<ShareClosed>(*this, [this] { onShareClose(); });
 }
 
 GameOverWinPopu::~GameOverWinPopu() = default;
@@ -162,11 +161,9 @@ void GameOverWinPopu::initButtons() {
 }
 
 bool GameOverWinPopu::isShareEdition() const {
-    if (!PhpManager::hasInstance()) return false;
     const int edition = PhpManager::getInstance().currPlatform;
     if (edition == static_cast<int>(PlatformConfig::basePlatform)) return true;
-    return edition == static_cast<int>(PlatformConfig::applePlatform) && ShieldData::hasInstance() &&
-           !ShieldData::getInstance().shareFlag.get();
+    return edition == static_cast<int>(PlatformConfig::applePlatform) && !ShieldData::getInstance().shareFlag.get();
 }
 
 void GameOverWinPopu::freshExtraText() {
@@ -395,7 +392,7 @@ void GameOverWinPopu::startGameShare() {
                                   {"isMax", m_isMax ? 1 : 0},
                                   {"fanTexts", texts},
                                   {"drawType", 1}});
-    if (NativeEvent::hasInstance()) NativeEvent::getInstance().GameShare(record);
+    NativeEvent::getInstance().GameShare(record);
 }
 
 void GameOverWinPopu::onShareClose() {
@@ -425,9 +422,8 @@ bool GameOverWinPopu::close(bool direct) {
     const bool bill = seriesResultPending();
     // The bill opens only when the popup really goes; a refused close leaves everything as it was.
     if (!dismiss(direct)) return false;
-    if (bill && WindowManager::hasInstance())
-        WindowManager::getInstance().open<FriendRoomBillDoor>({}, WindowStyle::NORMAL);
-    if (GuideManager::hasInstance()) GuideManager::getInstance().stop();
+    if (bill) WindowManager::getInstance().open<FriendRoomBillDoor>({}, WindowStyle::NORMAL);
+    GuideManager::getInstance().stop();
     return true;
 }
 

@@ -17,6 +17,7 @@ const GalleryPage popups("popups", [](Studio& studio) {
     createUiServices(services);
     services.create<ParticleSystem>();
     services.create<Deployment>();
+    createSampleEdition(services);
     registerWindows(WindowConfigMap::getInstance());
     addBackdrop();
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
