@@ -1,6 +1,5 @@
 #include "model/head_data.h"
 
-#include "base/json.h"
 #include "model/model_host.h"
 #include "platform/http_transport.h"
 #include "ui/tool_kit.h"
@@ -26,9 +25,8 @@ void HeadData::setHeadUrl(std::string url) {
     headName.set(getHeadName());
 }
 
-void HeadData::setHeadUrlFrom(const Json& record) {
-    const std::string big = record["bimg"].asString();
-    setHeadUrl(big.empty() ? record["simg"].asString() : big);
+void HeadData::setHeadUrlFrom(const std::string& big, const std::string& small) {
+    setHeadUrl(big.empty() ? small : big);
 }
 
 bool HeadData::isCached() const {

@@ -9,8 +9,6 @@
 
 namespace mj {
 
-class Json;
-
 class HeadData : public Owner {
     Property<Sex> m_sex;
     Property<std::string> m_headUrl;
@@ -26,8 +24,8 @@ public:
     void setSex(Sex value);
     /// The id is part of the file's name, so set it first.
     void setHeadUrl(std::string url);
-    /// Takes a record's "bimg", or its "simg" when that is empty.
-    void setHeadUrlFrom(const Json& record);
+    /// Takes the big picture's address, or the small one's when that is empty.
+    void setHeadUrlFrom(const std::string& big, const std::string& small);
 
     /// The name of the downloaded file; empty when the address names no picture.
     const std::string& md5Name() const { return m_md5Name; }

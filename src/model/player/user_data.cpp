@@ -87,7 +87,7 @@ void UserData::initPlayerInfo(const SeatedPlayer& player) {
     level.set(info["level"].asInt(1));
     setZhanji({info["winCount"].asInt(), info["loseCount"].asInt(), info["deuceCount"].asInt()});
     levelName.set(info["levelName"].asString());
-    setHeadUrlFrom(info);
+    setHeadUrlFrom(info["bimg"].asString(), info["simg"].asString());
 }
 
 void UserData::refreshInfo() {

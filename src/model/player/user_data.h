@@ -13,6 +13,7 @@
 
 namespace mj {
 
+class Json;
 struct SeatedPlayer;
 
 /// A player's record of hands.

@@ -29,7 +29,7 @@ void Friend::initFriendInfo(const Json& userInfo) {
     playstr.set(userInfo["playstr"].asString());
     simg = userInfo["simg"].asString();
     bimg = userInfo["bimg"].asString();
-    setHeadUrlFrom(userInfo);
+    setHeadUrlFrom(bimg, simg);
 }
 
 Json Friend::packFriendInfo() const {

@@ -7,6 +7,8 @@
 
 namespace mj {
 
+class Json;
+
 /// What a friend and a row of a rank board have in common.
 class PlayerCard : public PlayerHead {
 public:
