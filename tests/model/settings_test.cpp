@@ -1,3 +1,4 @@
+#include "base/json_fields.h"
 #include "engine/dict.h"
 #include "engine/event_dispatcher.h"
 #include "model/game_types.h"
@@ -40,7 +41,9 @@ TEST_F(Settings, ChoicesComeBackAfterARestart) {
     EXPECT_EQ(after.getLastType(), GameType::CSMJ);
     EXPECT_EQ(after.getLastSecondType(), GameType::SHMJ);
     EXPECT_EQ(after.getAccountList(ServerType::Test), std::vector<std::string>{"1-5-x-Li"});
-    MyFanXingConfig->fill(Json::decode(FanXingConfig::load().jsonString));
+    FanXingNames::Table stored;
+    JsonReader::read(Json::decode(FanXingConfig::load().jsonString), stored);
+    MyFanXingConfig->fill(stored);
     EXPECT_EQ(MyFanXingConfig->getName(GameType::GBMJ, 3), "name");
     EXPECT_EQ(TelConfig::load(UserId{5}).time, host.now());
 }

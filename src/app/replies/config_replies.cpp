@@ -123,15 +123,16 @@ void onGetBoxAwardResponse(const WebAnswer<BaseInfo>& reply) {
 struct FanNames {
     int status = 0;
     Json conf;
+    FanXingNames::Table table;
     std::int64_t time = 0;
-    void json(auto& io) { io("status", status)("conf", conf)("time", time); }
+    void json(auto& io) { io("status", status)("conf", conf)("conf", table)("time", time); }
 };
 
 void storeFanNames(const FanNames& entry) {
     const bool given = entry.conf.isObject();
     if (given) {
         FanXingNames names;
-        names.fill(entry.conf);
+        names.fill(entry.table);
         *MyFanXingConfig = std::move(names);
     }
     FanXingConfig::save(entry.time, given ? entry.conf.encode() : "");

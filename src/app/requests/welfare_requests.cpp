@@ -3,6 +3,7 @@
 
 #include "app/replies/welfare_entries.h"
 #include "app/requests/room_requests.h"
+#include "base/json_fields.h"
 #include "model/player/base_info_data.h"
 #include "model/player/shield_data.h"
 #include "model/settings/fan_xing_config.h"
@@ -30,8 +31,10 @@ void send(WebCommand command, bool shade, Json params = Json::object()) {
 void requestBaseConfig() {
     const FanXingConfig stored = FanXingConfig::load();
     if (const Json names = Json::decode(stored.jsonString); names.isObject() && !names.empty()) {
+        FanXingNames::Table table;
+        JsonReader::read(names, table);
         FanXingNames cached;
-        cached.fill(names);
+        cached.fill(table);
         *MyFanXingConfig = std::move(cached);
     }
     send(GET_BASECONFIG_PHP_REQUEST, true, bitMasks(0x01, 0xf).set("time", stored.time));

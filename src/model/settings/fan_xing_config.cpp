@@ -1,6 +1,7 @@
 #include "model/settings/fan_xing_config.h"
 
 #include "base/enum_from.h"
+#include "base/json.h"
 #include "engine/dict.h"
 
 namespace mj {
@@ -26,13 +27,12 @@ void FanXingConfig::save(Timestamp time, std::string_view jsonString) {
     dict.save();
 }
 
-void FanXingNames::fill(const Json& table) {
-    for (const std::string& typeKey : table.keys()) {
+void FanXingNames::fill(const Table& table) {
+    for (const auto& [typeKey, names] : table) {
         const auto type = knownEnum<GameType>(Json(typeKey).asInt());
         if (!type) continue;
-        const Json& names = table[typeKey];
-        for (const std::string& idKey : names.keys()) {
-            if (const auto id = Json(idKey).toInt()) m_names[{*type, *id}] = names[idKey].asString();
+        for (const auto& [idKey, name] : names) {
+            if (const auto id = Json(idKey).toInt()) m_names[{*type, *id}] = name;
         }
     }
 }

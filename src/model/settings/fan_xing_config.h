@@ -7,10 +7,10 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mj {
-
-class Json;
 
 /// The stored copy.
 struct FanXingConfig {
@@ -24,8 +24,12 @@ struct FanXingConfig {
 
 class FanXingNames {
 public:
-    /// Takes `{"<game type>": {"<pattern id>": "<name>"}}`. What it does not name stays.
-    void fill(const Json& table);
+    /// Each game type's number, as a text, with its patterns' numbers, as texts, and their names, in the server's
+    /// order.
+    using Table = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
+
+    /// What the table does not name stays.
+    void fill(const Table& table);
     std::optional<std::string> getName(GameType type, int patternId) const;
 
 private:

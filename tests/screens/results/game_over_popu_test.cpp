@@ -37,7 +37,7 @@ protected:
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
         WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
-        MyFanXingConfig->fill(Json::decode(R"({"9": {"1": "清一色", "2": "碰碰和", "3": "门前清", "4": "自摸"}})"));
+        MyFanXingConfig->fill({{"9", {{"1", "清一色"}, {"2", "碰碰和"}, {"3", "门前清"}, {"4", "自摸"}}}});
         EventDispatcher& bus = EventDispatcher::getInstance();
         bus.on<RequestReady>(m_scope, [this] { ++readied; });
         bus.on<StartAutoReady>(m_scope, [this] { ++autoReadied; });

@@ -38,7 +38,7 @@ protected:
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
         WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
-        MyFanXingConfig->fill(Json::decode(R"({"25": {"1": "大胡基础分", "2": "小胡基础分", "3": "开口"}})"));
+        MyFanXingConfig->fill({{"25", {{"1", "大胡基础分"}, {"2", "小胡基础分"}, {"3", "开口"}}}});
     }
 
     /// Seat `winner` won; its patterns are `fans`.

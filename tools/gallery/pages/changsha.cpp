@@ -36,7 +36,7 @@ std::shared_ptr<HandRecord> changshaWin() {
 
 const GalleryPage changsha("changsha", [](Studio& studio) {
     const TablePageServices services(GameType::CSMJ);
-    MyFanXingConfig->fill(Json::decode(R"({"4": {"5": "小胡", "10": "清一色", "11": "海底捞月"}})"));
+    MyFanXingConfig->fill({{"4", {{"5", "小胡"}, {"10", "清一色"}, {"11", "海底捞月"}}}});
 
     addTable();
     SampleSeats seats([](Node& holder, LocalSeat seat, GameData& game,

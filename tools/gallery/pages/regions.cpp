@@ -26,11 +26,12 @@ void namePatterns() {
         {GameType::HBMJ, {{10, "青一色"}, {15, "门清"}}},
         {GameType::SHMJ, {{8, "清一色"}, {10, "开宝"}, {11, "荒番"}}},
     };
-    Json all = Json::object();
+    FanXingNames::Table all;
     for (const auto& [type, names] : tables) {
-        Json one = Json::object();
-        for (const auto& [id, name] : names) one.set(std::to_string(id), Json(std::string(name)));
-        all.set(std::to_string(static_cast<int>(type)), one);
+        auto& one =
+            all.emplace_back(std::to_string(static_cast<int>(type)), FanXingNames::Table::value_type::second_type{})
+                .second;
+        for (const auto& [id, name] : names) one.emplace_back(std::to_string(id), name);
     }
     MyFanXingConfig->fill(all);
 }

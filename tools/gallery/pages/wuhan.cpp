@@ -29,10 +29,8 @@ void nameWuhanPatterns() {
     const char* names[] = {"大胡基础分",   "小胡基础分", "开口",     "红中发财杠",   "赖子杠",
                            "暗杠",         "明杠",       "自摸小胡", "放冲输点小胡", "自摸大胡",
                            "放冲输点大胡", "硬胡",       "口口番",   "庄家小胡",     "赢家底倍"};
-    Json table = Json::object();
-    Json wuhan = Json::object();
-    for (int id = 1; id <= 15; ++id) wuhan.set(std::to_string(id), Json(std::string(names[id - 1])));
-    table.set(std::to_string(static_cast<int>(GameType::WHMJ)), wuhan);
+    FanXingNames::Table table{{std::to_string(static_cast<int>(GameType::WHMJ)), {}}};
+    for (int id = 1; id <= 15; ++id) table.front().second.emplace_back(std::to_string(id), names[id - 1]);
     MyFanXingConfig->fill(table);
 }
 
