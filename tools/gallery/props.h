@@ -1,14 +1,10 @@
 // What pages furnish the stage with.
 #pragma once
 
-#include "base/global.h"
-#include "base/json.h"
 #include "engine/drawing/drawing_image.h"
 #include "engine/drawing/stage.h"
 #include "engine/res_sprite.h"
 #include "engine/res_text.h"
-#include "model/settings/game_config.h"
-#include "net/php_manager.h"
 #include "platform/bitmap.h"
 #include "ui/widgets/text.h"
 
@@ -31,15 +27,6 @@ inline DrawingImage& addText(const std::string& text, const Rect& box, const Tex
     auto& drawing = stageRoot().add<DrawingImage>(std::make_shared<ResText>(text, box.size(), style));
     drawing.setPos(box.origin());
     return drawing;
-}
-
-/// The device's start record of an edition that offers no sharing, so that a won hand's result offers another table,
-/// over settings that are never loaded. It names a device id, so that no device's dictionary is read or written for
-/// one.
-inline void createSampleEdition(Globals& services) {
-    services.create<GameConfig>();
-    const int edition = static_cast<int>(PlatformConfig::telePlatform);
-    services.create<PhpManager>(Json::object({{"device_id", "sample"}, {"currPlatform", edition}}), kPlatformAndroid);
 }
 
 } // namespace mj

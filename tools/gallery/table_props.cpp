@@ -9,6 +9,7 @@
 #include "screens/results/result_windows.h"
 #include "screens/table/table_coord.h"
 #include "tools/gallery/props.h"
+#include "tools/props/sample_edition.h"
 #include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
 
@@ -19,7 +20,7 @@ TablePageServices::TablePageServices(GameType type) {
     createAnimServices(services);
     registerWindows(WindowConfigMap::getInstance());
     services.create<ShieldData>(false);
-    createSampleEdition(services);
+    createSampleEditionAtTable(services);
     services.create(MyBaseInfoData);
     services.create(MyUserData);
     services.create(MyFanXingConfig);

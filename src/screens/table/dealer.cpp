@@ -105,8 +105,8 @@ void Dealer::onDealCardBd(const DealCardBd& deal) {
 }
 
 void Dealer::playIntro() {
-    auto* anims = AnimManager::hasInstance() ? &AnimManager::getInstance() : nullptr;
-    auto dice = whileAlive(m_own, [this, anims] {
+    AnimManager& anims = AnimManager::getInstance();
+    auto dice = whileAlive(m_own, [this, &anims] {
         if (!m_introPending) return;
         const RoomConfig& room = *G_RoomCfg;
         const ShaiziParams params{.eastSeatId = room.eastSeat.get(),
@@ -114,7 +114,7 @@ void Dealer::playIntro() {
                                   .iSH_ShaiziNum1 = m_deal.iSH_ShaiziNum1,
                                   .iSH_ShaiziNum2 = m_deal.iSH_ShaiziNum2,
                                   .onComplete = whileAlive(m_own, [this] { afterDice(); })};
-        if (!anims || !anims->play(AnimationTag::ShaiZi, params)) afterDice();
+        if (!anims.play(AnimationTag::ShaiZi, params)) afterDice();
     });
     const FadeParams banner{.file = "room_pin/game_start.png",
                             .pos = Vec2{m_room.getSize().width / 2, m_room.getSize().height / 2},
@@ -125,7 +125,7 @@ void Dealer::playIntro() {
                             .fadeSize = 3,
                             .bgSize = 1.5F,
                             .onComplete = dice};
-    if (!anims || !anims->play(AnimationTag::AnimFade, banner)) dice();
+    if (!anims.play(AnimationTag::AnimFade, banner)) dice();
 }
 
 void Dealer::afterDice() {
@@ -171,8 +171,7 @@ void Dealer::onDealCardOver(bool normal) {
     normal = normal && m_dealTurn >= kDealTurns;
     if (m_introPending) {
         // The tiles arrive without the banner and the dice.
-        if (AnimManager::hasInstance())
-            AnimManager::getInstance().removeAnimByTagTb({AnimationTag::AnimFade, AnimationTag::ShaiZi});
+        AnimManager::getInstance().removeAnimByTagTb({AnimationTag::AnimFade, AnimationTag::ShaiZi});
         afterDice();
     }
     m_dealStart.destroy();
@@ -194,10 +193,8 @@ void Dealer::cancel() {
 
 void Dealer::onGameStartBd(const GameStartBd& start) {
     RoomConfig& room = *G_RoomCfg;
-    if (WindowManager::hasInstance()) {
-        for (WindowTag tag : {WindowTag::GameOverWinPopu, WindowTag::GameOverLosePopu, WindowTag::FriendRoomBillPopu})
-            WindowManager::getInstance().closeWindowByTag(tag);
-    }
+    for (WindowTag tag : {WindowTag::GameOverWinPopu, WindowTag::GameOverLosePopu, WindowTag::FriendRoomBillPopu})
+        WindowManager::getInstance().closeWindowByTag(tag);
     // The flowers are the seats' before the deal ends, so that a deal cut short still shows them.
     int flowers = 0;
     for (const HuaInfo& info : start.iHuaInfos) {

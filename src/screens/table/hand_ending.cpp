@@ -62,27 +62,23 @@ void HandEnding::cancel() {
 }
 
 void HandEnding::readAhead(std::vector<std::string_view>& art, std::string_view prefix) {
-    if (!Pictures::hasInstance()) return;
     Pictures::getInstance().readAheadUnread(prefix);
     art.push_back(prefix);
 }
 
 void HandEnding::forget(std::vector<std::string_view>& art) {
     // What was read for an end that went undrawn, as in a minimised window, need not wait in memory for the next.
-    if (Pictures::hasInstance())
-        for (const std::string_view prefix : art) Pictures::getInstance().forgetReadAhead(prefix);
+    for (const std::string_view prefix : art) Pictures::getInstance().forgetReadAhead(prefix);
     art.clear();
 }
 
 void HandEnding::playEndAnim(std::string_view path, Size size, std::function<void()> then) {
-    if (AtomAnimManager::hasInstance()) {
-        m_anim = AtomAnimManager::getInstance().playAnim(
-            path, {.width = size.width,
-                   .height = size.height,
-                   .parent = &m_room,
-                   .level = kEndAnimLevel,
-                   .onComplete = whileAlive(m_own, [then](AtomAnimNode&) { then(); })});
-    }
+    m_anim = AtomAnimManager::getInstance().playAnim(
+        path, {.width = size.width,
+               .height = size.height,
+               .parent = &m_room,
+               .level = kEndAnimLevel,
+               .onComplete = whileAlive(m_own, [then](AtomAnimNode&) { then(); })});
     // Without the table the end goes on at once.
     if (!m_anim) then();
 }
@@ -183,7 +179,7 @@ void HandEnding::endStep() {
             forget(m_animArt);
             if (RoomSeat* me = m_room.mySelf()) me->showReadyView(!G_RoomCfg->isPlaying.get());
             requestBoxAward();
-            if (MyFriendRoomOverResultData && MyFriendRoomOverResultData->init.get() && WindowManager::hasInstance())
+            if (MyFriendRoomOverResultData && MyFriendRoomOverResultData->init.get())
                 WindowManager::getInstance().open<FriendRoomBillDoor>();
         });
     }
@@ -199,10 +195,9 @@ void HandEnding::openResult() {
 }
 
 void HandEnding::showResult() {
-    const auto open = [this](WindowManager& windows) {
-        return m_won ? windows.open<GameOverWinDoor>(m_record) : windows.open<GameOverLoseDoor>(m_record);
-    };
-    const bool shown = WindowManager::hasInstance() && open(WindowManager::getInstance()) != nullptr;
+    WindowManager& windows = WindowManager::getInstance();
+    const bool shown = m_won ? windows.open<GameOverWinDoor>(m_record) != nullptr
+                             : windows.open<GameOverLoseDoor>(m_record) != nullptr;
     // Without a result popup to lead on, the player readies from the table.
     if (!shown) m_room.seating().showReadyView();
     if (m_won) requestBoxAward();

@@ -72,14 +72,13 @@ RoomController::~RoomController() = default;
 void RoomController::initView() {
     BaseController::initView();
     // The tiles' large page is read while the table is being entered, before the deal first shows it.
-    if (Pictures::hasInstance()) {
-        Pictures::getInstance().readAheadUnread("card_pin/");
-        // And the banners of claims, which the first claim of a hand would otherwise wait for, and the guide's tips.
-        Pictures::getInstance().readAheadUnread("animation/roomAnim/");
-        Pictures::getInstance().readAheadUnread(kGuidePictures);
-        // And the dice, which the first deal at a table throws.
-        Pictures::getInstance().readAheadUnread("animation/shaizi/");
-    }
+    Pictures& pictures = Pictures::getInstance();
+    pictures.readAheadUnread("card_pin/");
+    // And the banners of claims, which the first claim of a hand would otherwise wait for, and the guide's tips.
+    pictures.readAheadUnread("animation/roomAnim/");
+    pictures.readAheadUnread(kGuidePictures);
+    // And the dice, which the first deal at a table throws.
+    pictures.readAheadUnread("animation/shaizi/");
     m_chrome = std::make_unique<TableChrome>(*this);
     m_seating = std::make_unique<Seating>(*this);
     m_dealer = std::make_unique<Dealer>(*this);
@@ -93,7 +92,6 @@ void RoomController::initView() {
 }
 
 void RoomController::releaseRoomAnims() {
-    if (!AnimManager::hasInstance()) return;
     AnimManager& anims = AnimManager::getInstance();
     anims.releaseAnimByTag(AnimationTag::RoomStart, AnimationTag::RoomEnd);
     // The checks call back into the table that started them, so they must not outlive it either.
@@ -103,7 +101,7 @@ void RoomController::releaseRoomAnims() {
 void RoomController::teardown() {
     if (GameSocketMgr) GameSocketMgr->sendMsg(LogoutRoomReq{});
     G_RoomCfg->clearForExitRoom();
-    if (GuideManager::hasInstance()) GuideManager::getInstance().stop();
+    GuideManager::getInstance().stop();
     if (kMusicPlayer) kMusicPlayer->stop();
     releaseRoomAnims();
     unCoverSocketTool();
@@ -114,14 +112,14 @@ void RoomController::teardown() {
     m_chrome.reset();
     BaseController::teardown();
     // What only the table showed goes once the next screen is drawn, and is read again at the next table.
-    if (Pictures::hasInstance()) Pictures::getInstance().forgetReadAhead(kGuidePictures);
+    Pictures::getInstance().forgetReadAhead(kGuidePictures);
     Texture::releaseUndrawn();
 }
 
 void RoomController::resume(const Bundle& bundle) {
     BaseController::resume(bundle);
-    if (NativeEvent::hasInstance()) NativeEvent::getInstance().setFrame(kFramesPerSecond);
-    if (AnnounceAnim::hasInstance()) AnnounceAnim::getInstance().play(AnnounceScene::Table);
+    NativeEvent::getInstance().setFrame(kFramesPerSecond);
+    AnnounceAnim::getInstance().play(AnnounceScene::Table);
 }
 
 // The rule set
@@ -138,8 +136,7 @@ void RoomController::onEnsureGameType(const Bundle& entry) {
     room.playType.set(config->iPlayType);
     room.remainNum.set(-1);
     // The wind kong's animation has a large page of its own.
-    if (ruleSetRow(config->iGameType).kongWeather && Pictures::hasInstance())
-        Pictures::getInstance().readAheadUnread("gf_anim_swf_pin/");
+    if (ruleSetRow(config->iGameType).kongWeather) Pictures::getInstance().readAheadUnread("gf_anim_swf_pin/");
     bindMethodByGameType(config->iGameType);
     coverSocketTool(config->iGameType);
     _initAllPlayers();
@@ -149,7 +146,7 @@ void RoomController::onEnsureGameType(const Bundle& entry) {
         onReconnSuccess(*snapshot);
     else
         m_seating->onEnterRoomSuccess(std::any_cast<const LoginRoomRsp&>(entry));
-    if (WindowManager::hasInstance()) WindowManager::getInstance().closeWindowByTag(WindowTag::EnterFriendRoomPopu);
+    WindowManager::getInstance().closeWindowByTag(WindowTag::EnterFriendRoomPopu);
 }
 
 void RoomController::bindMethodByGameType(GameType type) {

@@ -5,6 +5,7 @@
 #include "screens/common/animation_particles.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
+#include "tools/props/sample_edition.h"
 #include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"

@@ -11,6 +11,7 @@
 #include "screens/table/seat/user_panel.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/table_props.h"
+#include "tools/props/sample_edition.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/image.h"
 
@@ -34,6 +35,7 @@ const GalleryPage tableHand("table-hands", [](Studio& studio) {
     Globals services;
     createUiServices(services);
     services.create<ShieldData>(false);
+    createSampleEditionAtTable(services);
     services.create(MyBaseInfoData);
     services.create(G_RoomCfg);
     G_RoomCfg->gameType.set(GameType::GBMJ);

@@ -150,7 +150,7 @@ void Player::buildReadyView() {
     getGameData().isReady.bindNow(m_binds, [this](bool ready) {
         if (m_readyImage) {
             m_readyImage->setVisible(ready);
-            if (ready && AnimManager::hasInstance())
+            if (ready)
                 AnimManager::getInstance().play(
                     AnimationTag::AnimFade,
                     FadeParams{.node = Handle<DrawingBase>(*m_readyImage), .fadeTime = 200ms, .fadeSize = 3.0F});
@@ -365,7 +365,6 @@ void Player::onOutCard(Tile tile, bool ting, bool ai) {
 }
 
 void Player::guideOnDiscard(bool ai) {
-    if (!GuideManager::hasInstance()) return;
     GuideManager& guide = GuideManager::getInstance();
     if (seat() == SEAT_1) {
         if (ai) return;
@@ -391,7 +390,6 @@ void Player::onOperateCard(Tile tile, const OpInfo& info) {
 void Player::playOperateAnim(OpValue operation, Tile tile, const Tiles& meld) {
     if (m_operateAnim) m_operateAnim->destroy();
     m_operateAnim = nullptr;
-    if (!AnimManager::hasInstance()) return;
     AnimationBase* banner = AnimManager::getInstance().play(
         AnimationTag::Operate,
         OperateParams{.opValue = operation, .cardValue = tile, .cards = meld, .pos = RoomCoord::of(seat()).opAnimPos});
@@ -772,7 +770,7 @@ void Player::showChatWord(const std::string& text) {
 
 void Player::showChatFace(int face) {
     // The faces are a pack of their own: without it they stay silent.
-    if (!PhpManager::hasInstance() || PhpManager::getInstance().faceCanUse != 1) return;
+    if (PhpManager::getInstance().faceCanUse != 1) return;
     const auto at = getFaceAnimPos();
     if (!at) return;
     if (!m_faceHolder) {
@@ -786,14 +784,13 @@ void Player::showChatFace(int face) {
 }
 
 void Player::playFlowerAnim(Vec2 centre) {
-    if (!AtomAnimManager::hasInstance()) return;
     AtomAnimManager::getInstance().playAnim(
         "keyframes/flower", {.x = centre.x, .y = centre.y, .parent = this, .level = RoomCoord::AnimLayer});
 }
 
 void Player::sendPropToPlayer(int prop, LocalSeat target) {
     // The throws are a pack of their own: without it they stay silent.
-    if (!PhpManager::hasInstance() || PhpManager::getInstance().propCanUse != 1) return;
+    if (PhpManager::getInstance().propCanUse != 1) return;
     const auto* receiver = dynamic_cast<const Player*>(getRoom().getPlayer(target));
     const auto module = PropConfig(prop);
     if (!receiver || !module) return;

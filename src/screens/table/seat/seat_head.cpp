@@ -82,7 +82,7 @@ SeatMoney addSeatMoney(Node& parent, UserData& user, GameData& game) {
 }
 
 bool canChargeAtTable() {
-    return PlatformManager::hasInstance() && PlatformManager::getInstance().needPayInRoomViewAdapter();
+    return PlatformManager::getInstance().needPayInRoomViewAdapter();
 }
 
 Handle<Button> addChargeButton(Image& box) {

@@ -32,7 +32,6 @@ constexpr int kFitSlot = 7;
 
 /// A tablet's top seat sits lower, clear of the taller screen's top bar.
 bool onPad() {
-    if (!PhpManager::hasInstance()) return false;
     std::string model = PhpManager::getInstance().modelName;
     std::ranges::transform(model, model.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return model.find("pad") != std::string::npos;

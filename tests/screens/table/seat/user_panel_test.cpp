@@ -2,11 +2,9 @@
 
 #include "anim/anim_manager.h"
 #include "anim/keyframe/atom_anim_node.h"
-#include "base/json.h"
 #include "model/player/base_info_data.h"
 #include "model/player/shield_data.h"
 #include "model/player/user_data.h"
-#include "model/settings/game_config.h"
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "net/php_manager.h"
@@ -18,6 +16,7 @@
 #include "screens/table/seat/user_ready_view.h"
 #include "support/probe_window.h"
 #include "support/ui_scene_test.h"
+#include "tools/props/sample_edition.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/mask.h"
@@ -31,6 +30,7 @@ protected:
     SeatViews() {
         createAnimServices(globals);
         globals.create<ShieldData>(false);
+        createSampleEditionAtTable(globals);
         globals.create(MyBaseInfoData);
         globals.create(G_RoomCfg);
         G_RoomCfg->gameType.set(GameType::GBMJ);
@@ -382,8 +382,7 @@ TEST_F(SeatViews, AnotherPlayerLeavesWithAnAnimationAndThePlayerHimselfWithout) 
 }
 
 TEST_F(SeatViews, OnATabletTheTopHeadAndItsMarksSitLowerButNotTheBankersMark) {
-    globals.create<GameConfig>();
-    globals.create<PhpManager>(Json::object({{"modelName", "Galaxy TAB iPAD"}}), kPlatformAndroid);
+    PhpManager::getInstance().modelName = "Galaxy TAB iPAD";
     UserGameView& top = playing(SEAT_3);
     EXPECT_EQ(top.getUserHeadAbsolutePos(), Vec2(596, 60));
     EXPECT_EQ(top.getFaceAnimPos(), Vec2(396, 180));
