@@ -1,8 +1,17 @@
 #include "standin/accounts.h"
 
+#include "base/text.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 
 namespace mj::standin {
 namespace {
@@ -31,6 +40,8 @@ int expForLevel(int level) {
 void eachSavedField(auto& account, auto visit) {
     visit("id", account.id.value);
     visit("deviceId", account.deviceId);
+    visit("phone", account.phone);
+    visit("passwordHash", account.passwordHash);
     visit("nick", account.nick);
     visit("avatar", account.avatar);
     visit("sex", account.sex);
@@ -179,7 +190,66 @@ void restore(const Json& saved, Mail& mail) {
     restore(saved["isCollected"], mail.isCollected);
 }
 
+constexpr int kHashRounds = 100'000;
+constexpr std::size_t kSaltBytes = 16;
+constexpr std::size_t kHashBytes = 32;
+
+std::string toHex(const std::vector<unsigned char>& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : bytes) hex += {kDigits[byte >> 4], kDigits[byte & 15]};
+    return hex;
+}
+
+std::optional<std::vector<unsigned char>> fromHex(std::string_view hex) {
+    if (hex.empty() || hex.size() % 2 != 0) return std::nullopt;
+    std::vector<unsigned char> bytes;
+    for (std::size_t at = 0; at < hex.size(); at += 2) {
+        unsigned value = 0;
+        for (const char digit : hex.substr(at, 2)) {
+            value <<= 4;
+            if (digit >= '0' && digit <= '9')
+                value |= digit - '0';
+            else if (digit >= 'a' && digit <= 'f')
+                value |= digit - 'a' + 10;
+            else
+                return std::nullopt;
+        }
+        bytes.push_back(static_cast<unsigned char>(value));
+    }
+    return bytes;
+}
+
+std::vector<unsigned char> stretch(std::string_view password, const std::vector<unsigned char>& salt, int rounds) {
+    std::vector<unsigned char> hash(kHashBytes);
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                          static_cast<int>(salt.size()), rounds, EVP_sha256(), static_cast<int>(hash.size()),
+                          hash.data()) != 1)
+        throw std::runtime_error("cannot hash a password");
+    return hash;
+}
+
 } // namespace
+
+std::string hashPassword(std::string_view password) {
+    std::vector<unsigned char> salt(kSaltBytes);
+    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) throw std::runtime_error("no random salt");
+    return "pbkdf2-sha256$" + std::to_string(kHashRounds) + "$" + toHex(salt) + "$" +
+           toHex(stretch(password, salt, kHashRounds));
+}
+
+bool passwordMatches(std::string_view hash, std::string_view password) {
+    const std::vector<std::string> parts = split(hash, "$");
+    if (parts.size() != 4 || parts[0] != "pbkdf2-sha256") return false;
+    int rounds = 0;
+    const auto [end, failed] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), rounds);
+    if (failed != std::errc{} || end != parts[1].data() + parts[1].size()) return false;
+    const auto salt = fromHex(parts[2]);
+    const auto expected = fromHex(parts[3]);
+    if (rounds <= 0 || rounds > 10 * kHashRounds || !salt || !expected || expected->size() != kHashBytes) return false;
+    const std::vector<unsigned char> given = stretch(password, *salt, rounds);
+    return CRYPTO_memcmp(given.data(), expected->data(), kHashBytes) == 0;
+}
 
 void Account::recordHand(Coins gain) {
     ++(gain > 0 ? wins : gain < 0 ? losses : draws);
@@ -278,7 +348,15 @@ Account* Accounts::find(UserId id) {
 
 Account* Accounts::findByDevice(std::string_view deviceId) {
     for (auto& [id, account] : m_accounts) {
-        if (!account.isBot && account.deviceId == deviceId) return &account;
+        if (!account.isBot && account.phone.empty() && account.deviceId == deviceId) return &account;
+    }
+    return nullptr;
+}
+
+Account* Accounts::findByPhone(std::string_view phone) {
+    if (phone.empty()) return nullptr;
+    for (auto& [id, account] : m_accounts) {
+        if (account.phone == phone) return &account;
     }
     return nullptr;
 }

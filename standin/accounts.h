@@ -44,9 +44,19 @@ struct FriendGift {
     Coins money = 0;
 };
 
+/// A salted, stretched hash of a password, as "pbkdf2-sha256$rounds$salt$hash" in hex: the password itself is
+/// never kept.
+std::string hashPassword(std::string_view password);
+/// Whether `password` is the one that `hash` was made from. A damaged or empty hash matches nothing.
+bool passwordMatches(std::string_view hash, std::string_view password);
+
 struct Account {
     UserId id;
     std::string deviceId;
+    /// The bound phone number, or empty for a guest.
+    std::string phone;
+    /// Of `hashPassword`, with the phone number.
+    std::string passwordHash;
     std::string nick;
     std::string avatar; ///< a URL, or empty for the default picture
     int sex = 1;        ///< 0 is male
@@ -122,7 +132,9 @@ public:
 
     /// Accounts never move or go away, so these may be kept.
     Account* find(UserId id);
+    /// The device's guest: an account that was bound to a phone number signs in by number only.
     Account* findByDevice(std::string_view deviceId);
+    Account* findByPhone(std::string_view phone);
     Account& addGuest(std::string deviceId);
     /// A bot that has no seat.
     Account& idleBot(Random& random);

@@ -21,8 +21,8 @@ FreshMoneyRsp standingOf(const Account& account) {
 
 Server::Server(const ServerOptions& options)
     : m_startTime(options.startTime), m_sessionIds(options.seed ^ 0x5e55'10d5'0000'0000),
-      m_accounts(options.saved["accounts"]), m_rooms(m_timeline, m_accounts, options.seed, options.makeRules),
-      m_site(options.addresses) {
+      m_accounts(options.saved["accounts"]), m_phoneCodes(options.seed ^ 0xc0de'0000'0000'0000), m_log(options.log),
+      m_rooms(m_timeline, m_accounts, options.seed, options.makeRules), m_site(options.addresses) {
     addLobbyRequests();
     addRoomRequests(*this);
     addWebSubjects(*this, m_web);
@@ -38,6 +38,10 @@ Server::~Server() = default;
 
 std::string Server::newSessionId() {
     return md5(std::to_string(m_sessionIds.next()));
+}
+
+void Server::log(const std::string& line) const {
+    if (m_log) m_log(line);
 }
 
 void Server::addLobbyRequests() {

@@ -5,6 +5,7 @@
 #include "base/signal.h"
 #include "protocol/packet.h"
 #include "standin/connection.h"
+#include "standin/phone_codes.h"
 #include "standin/room/rooms.h"
 #include "standin/web/site.h"
 #include "standin/web/web_api.h"
@@ -20,6 +21,8 @@ struct ServerOptions {
     Json saved;                             ///< what `Server::save` gave in an earlier run
     SiteAddresses addresses;
     RuleSetMaker makeRules = makeRuleSet;
+    /// Where the lines of the server's log go; by default nowhere.
+    std::function<void(const std::string& line)> log;
 };
 
 class Server {
@@ -71,11 +74,14 @@ public:
     int today() const;
     /// A session id for a sign-in, from the server's seed, so that a seeded run says the same in every run.
     std::string newSessionId();
+    /// A line for whoever runs the stand-in. Never a password.
+    void log(const std::string& line) const;
 
     Timeline& timeline() { return m_timeline; }
     /// Owns what is due later and belongs to no table: it ends with the server.
     const Owner& lifetime() const { return m_lifetime; }
     Accounts& accounts() { return m_accounts; }
+    PhoneCodes& phoneCodes() { return m_phoneCodes; }
     Rooms& rooms() { return m_rooms; }
     WebApi& web() { return m_web; }
     Site& site() { return m_site; }
@@ -97,6 +103,8 @@ private:
     Timeline m_timeline;
     Scope m_lifetime;
     Accounts m_accounts;
+    PhoneCodes m_phoneCodes;
+    std::function<void(const std::string&)> m_log;
     Rooms m_rooms;
     WebApi m_web;
     Site m_site;

@@ -9,6 +9,7 @@
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 
+#include <fstream>
 #include <future>
 #include <iostream>
 
@@ -19,6 +20,19 @@ using Clock = std::chrono::steady_clock;
 
 /// The longest that an HTTP thread waits for the game's thread, which is gone if it failed.
 constexpr auto kHttpPatience = 5s;
+
+/// Each line goes to the standard error and, with a data folder, to the end of its "standin.log".
+std::function<void(const std::string&)> logTo(const std::string& dataDirectory) {
+    auto file = std::make_shared<std::ofstream>();
+    if (!dataDirectory.empty()) file->open(dataDirectory + "/standin.log", std::ios::app);
+    return [file](const std::string& line) {
+        const std::time_t now = std::time(nullptr);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%F %T", std::localtime(&now));
+        std::cerr << stamp << ' ' << line << std::endl;
+        if (*file) *file << stamp << ' ' << line << std::endl;
+    };
+}
 
 Json loadState(const std::string& path) {
     const auto text = path.empty() ? std::nullopt : readFile(path);
@@ -41,7 +55,8 @@ public:
                .saved = loadState(m_statePath),
                .addresses = {.webHost = m_http.url(),
                              .gatePort = m_gate.port(),
-                             .dumpDirectory = options.dataDirectory.empty() ? "" : options.dataDirectory + "/dumps"}}),
+                             .dumpDirectory = options.dataDirectory.empty() ? "" : options.dataDirectory + "/dumps"},
+               .log = logTo(options.dataDirectory)}),
           m_saved(m_server.save()) {}
 
     void run() {

@@ -116,10 +116,6 @@ void addAccountMethods(WebApi& api) {
         call.account().isVerified = true;
         call.reply(Json::object(), "认证成功");
     });
-    for (const char* phoneOnly : {"user#verifycode", "user#findpwd"}) {
-        api.on(
-            phoneOnly, [](const WebCall& call) { call.refuse("本服务器只有游客账号"); }, WebApi::Access::Anyone);
-    }
 }
 
 } // namespace mj::standin

@@ -1,13 +1,20 @@
 // The subjects of the web API. Each is one file in this folder that adds its methods.
 #pragma once
 
+#include <string>
+
 namespace mj::standin {
 
 class Server;
 class WebApi;
+enum class CodeUse;
 
 void addLoginMethods(WebApi& api);
 void addAccountMethods(WebApi& api);
+/// Codes for registration and new passwords, and the new passwords.
+void addPhoneMethods(WebApi& api);
+/// Uses up a right code; otherwise the message that refuses it.
+std::string checkCode(Server& server, const std::string& phone, CodeUse use, const std::string& code);
 void addConfigMethods(WebApi& api);
 void addSystemMethods(WebApi& api);
 /// Also takes the stores' word that an order was paid, on the site.
@@ -22,6 +29,7 @@ void addFriendRoomMethods(WebApi& api);
 inline void addWebSubjects(Server& server, WebApi& api) {
     addLoginMethods(api);
     addAccountMethods(api);
+    addPhoneMethods(api);
     addConfigMethods(api);
     addSystemMethods(api);
     addShopMethods(server);

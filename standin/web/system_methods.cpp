@@ -33,7 +33,7 @@ void giveBaseInfo(const WebCall& call) {
     const int unread = static_cast<int>(std::ranges::count(account.mails, false, &Mail::isRead));
     const Json items = Json::object({{std::to_string(static_cast<int>(ItemId::Trumpet)), account.trumpets}});
     MaskedReply mine(masks["d1"]);
-    mine.add(0x1, 0)
+    mine.add(0x1, account.phone.empty() ? 0 : 1)
         .add(0x2, account.hasPaid ? 1 : 0)
         .add(0x4, 0)
         .add(0x8, 0)

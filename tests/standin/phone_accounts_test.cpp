@@ -1,0 +1,166 @@
+#include "standin/standin_test.h"
+
+#include <regex>
+
+namespace mj::standin {
+namespace {
+
+/// Holds the server's log lines; a base, so that it is there before the server is made.
+struct LogLines {
+    std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
+    ServerOptions options() const {
+        return {.log = [lines = lines](const std::string& line) { lines->push_back(line); }};
+    }
+};
+
+class PhoneAccounts : protected LogLines, public StandinTest {
+protected:
+    PhoneAccounts() : StandinTest(options()) {}
+
+    /// The code that the server would have texted, read from its log.
+    std::string codeFor(const std::string& phone, const std::string& act = "reg") {
+        EXPECT_EQ(call("user", "verifycode", Json::object({{"phone", phone}, {"act", act}}))["status"].asInt(), 1);
+        const std::regex sent("text message to " + phone + ": verification code ([0-9]{6})");
+        std::smatch found;
+        if (lines->empty() || !std::regex_search(lines->back(), found, sent)) return "";
+        return found[1];
+    }
+
+    /// A login from a new connection of `device`, as the client's automatic login sends it.
+    Json logIn(const std::string& device, Json fields) {
+        Peer peer = connect();
+        fields.set("sitemid", device);
+        peer.request("login", "index", fields);
+        return peer.last<PhpResponse>().data;
+    }
+
+    Json registerPhone(const std::string& phone, const std::string& password, const std::string& code,
+                       const std::string& device = "my device") {
+        return logIn(device,
+                     Json::object({{"phoneno", phone}, {"pwd", password}, {"verifycode", code}, {"act", "reg"}}));
+    }
+};
+
+TEST_F(PhoneAccounts, RegisteringBindsTheDevicesGuestWhoThenSignsInByNumberAlone) {
+    account().money = 4321;
+    const std::string code = codeFor("13800138000");
+    ASSERT_EQ(code.size(), 6u);
+
+    const Json registered = registerPhone("13800138000", "secret12", code);
+    ASSERT_EQ(registered["status"].asInt(), 1) << registered.encode();
+    EXPECT_EQ(registered["data"]["mid"].asInt(), me.id.value);
+    EXPECT_EQ(registered["data"]["usertype"].asInt(), 4);
+    EXPECT_EQ(registered["data"]["isbound"].asInt(), 1);
+    EXPECT_EQ(registered["data"]["money"].asInt(), 4321);
+
+    // The device's guest login now makes a new guest; the number signs in to the bound account from anywhere.
+    EXPECT_NE(logIn("my device", Json::object())["data"]["mid"].asInt(), me.id.value);
+    const Json byNumber = logIn("another device", Json::object({{"phoneno", "13800138000"}, {"pwd", "secret12"}}));
+    EXPECT_EQ(byNumber["data"]["mid"].asInt(), me.id.value);
+    EXPECT_EQ(byNumber["data"]["register"].asInt(), 0);
+
+    // A device without a guest gets a new account for its number.
+    const Json fresh = registerPhone("13900139000", "another1", codeFor("13900139000"), "new device");
+    EXPECT_EQ(fresh["data"]["register"].asInt(), 1);
+    EXPECT_NE(fresh["data"]["mid"].asInt(), me.id.value);
+}
+
+TEST_F(PhoneAccounts, TheSavedStateHoldsASaltedHashAndOutlastsTheRun) {
+    ASSERT_EQ(registerPhone("13800138000", "secret12", codeFor("13800138000"))["status"].asInt(), 1);
+    ASSERT_EQ(registerPhone("13900139000", "secret12", codeFor("13900139000"), "new device")["status"].asInt(), 1);
+    const std::string saved = server.save().encode();
+    EXPECT_EQ(saved.find("secret12"), std::string::npos);
+    const Account* first = server.accounts().findByPhone("13800138000");
+    const Account* second = server.accounts().findByPhone("13900139000");
+    EXPECT_TRUE(first->passwordHash.starts_with("pbkdf2-sha256$"));
+    EXPECT_NE(first->passwordHash, second->passwordHash) << "the same password, salted apart";
+    for (const std::string& line : *lines) EXPECT_EQ(line.find("secret12"), std::string::npos) << line;
+
+    Server later({.saved = Json::decode(saved)});
+    const Account* kept = later.accounts().findByPhone("13800138000");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->id, me.id);
+    EXPECT_TRUE(passwordMatches(kept->passwordHash, "secret12"));
+    EXPECT_FALSE(passwordMatches(kept->passwordHash, "secret13"));
+}
+
+TEST_F(PhoneAccounts, RefusalsNameWhatIsWrong) {
+    ASSERT_EQ(registerPhone("13800138000", "secret12", codeFor("13800138000"))["status"].asInt(), 1);
+    const std::string code = codeFor("13700137000");
+    const std::string wrong = code == "000000" ? "111111" : "000000";
+    struct Case {
+        const char* what;
+        Json params;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"wrong password", Json::object({{"phoneno", "13800138000"}, {"pwd", "secret13"}}), "密码不正确"},
+        {"unknown number", Json::object({{"phoneno", "13600136000"}, {"pwd", "secret12"}}), "手机号尚未注册"},
+        {"ten digits", Json::object({{"phoneno", "1380013800"}, {"pwd", "secret12"}}), "手机号格式不正确"},
+        {"short password", Json::object({{"phoneno", "13800138000"}, {"pwd", "12345"}}), "密码格式不正确"},
+        {"taken number",
+         Json::object({{"phoneno", "13800138000"}, {"pwd", "secret12"}, {"verifycode", code}, {"act", "reg"}}),
+         "手机已注册"},
+        {"wrong code",
+         Json::object({{"phoneno", "13700137000"}, {"pwd", "secret12"}, {"verifycode", wrong}, {"act", "reg"}}),
+         "验证码不正确"},
+        {"code of another number",
+         Json::object({{"phoneno", "13500135000"}, {"pwd", "secret12"}, {"verifycode", code}, {"act", "reg"}}),
+         "验证码不正确"},
+    };
+    for (const Case& each : cases) {
+        const Json answer = logIn("some device", each.params);
+        EXPECT_EQ(answer["status"].asInt(), 0) << each.what;
+        EXPECT_EQ(answer["msg"].asString(), each.message) << each.what;
+    }
+    EXPECT_EQ(call("user", "verifycode", Json::object({{"phone", "13800138000"}, {"act", "reg"}}))["msg"].asString(),
+              "手机已注册");
+    EXPECT_EQ(call("user", "verifycode", Json::object({{"phone", "13600136000"}, {"act", "pwd"}}))["msg"].asString(),
+              "手机号尚未注册");
+    // The right code still works after a wrong try; it is used up by its use.
+    EXPECT_EQ(registerPhone("13700137000", "secret12", code, "some device")["status"].asInt(), 1);
+}
+
+TEST_F(PhoneAccounts, ACodeExpiresAfterTenMinutesAndFiveWrongTriesUseItUp) {
+    const std::string late = codeFor("13800138000");
+    server.advance(11min);
+    const Json expired = registerPhone("13800138000", "secret12", late);
+    EXPECT_EQ(expired["msg"].asString(), "验证码已过期");
+
+    const std::string code = codeFor("13800138000");
+    const std::string wrong = code == "000000" ? "111111" : "000000";
+    for (int tries = 0; tries < PhoneCodes::kMostTries; ++tries) registerPhone("13800138000", "secret12", wrong);
+    EXPECT_EQ(registerPhone("13800138000", "secret12", code)["msg"].asString(), "验证码不正确");
+}
+
+TEST_F(PhoneAccounts, ANewPasswordTakesTheOldOnesPlace) {
+    ASSERT_EQ(registerPhone("13800138000", "secret12", codeFor("13800138000"))["status"].asInt(), 1);
+    const std::string code = codeFor("13800138000", "pwd");
+    const auto reset = [&](const std::string& password, const std::string& given) {
+        return call("user", "findpwd",
+                    Json::object({{"phone", "13800138000"}, {"pwd", password}, {"verifycode", given}}));
+    };
+    EXPECT_EQ(reset("new-secret", code == "000000" ? "111111" : "000000")["msg"].asString(), "验证码不正确");
+    EXPECT_EQ(reset("short", code)["msg"].asString(), "密码格式不正确");
+    const Json done = reset("new-secret", code);
+    EXPECT_EQ(done["status"].asInt(), 1);
+    EXPECT_FALSE(done["msg"].asString().empty());
+    EXPECT_EQ(reset("again-secret", code)["status"].asInt(), 0) << "a code serves once";
+
+    EXPECT_EQ(logIn("d", Json::object({{"phoneno", "13800138000"}, {"pwd", "secret12"}}))["msg"].asString(),
+              "密码不正确");
+    EXPECT_EQ(logIn("d", Json::object({{"phoneno", "13800138000"}, {"pwd", "new-secret"}}))["data"]["mid"].asInt(),
+              me.id.value);
+    for (const std::string& line : *lines) EXPECT_EQ(line.find("new-secret"), std::string::npos) << line;
+}
+
+TEST(PasswordHash, DamagedHashesMatchNothing) {
+    const std::string hash = hashPassword("secret12");
+    EXPECT_TRUE(passwordMatches(hash, "secret12"));
+    for (const std::string& damaged : {std::string(), std::string("secret12"), hash.substr(0, hash.size() - 2),
+                                       std::string("pbkdf2-sha256$0$00$00"), std::string("md5$1$00$00")})
+        EXPECT_FALSE(passwordMatches(damaged, "secret12")) << damaged;
+}
+
+} // namespace
+} // namespace mj::standin
