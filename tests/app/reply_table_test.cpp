@@ -19,6 +19,8 @@ struct Refusal {
 constexpr Refusal kRefusals[] = {
     {LOGIN_PHP_REQUEST, true, ""},
     {MODIFY_USERINFO_PHP_REQUEST, true, ""},
+    {REGISTER_SECURITY_CODE_PHP_REQUEST, true, "获取验证码失败，请重新获取"},
+    {FORGOT_PASSWORD_PHP_REQUEST, true, "找回密码失败"},
     {GET_BASEINFO_PHP_REQUEST, false, ""},
     {BASEINFO_BOX_PHP_REQUEST, false, ""},
     {GET_BASECONFIG_PHP_REQUEST, false, ""},

@@ -129,14 +129,20 @@ TEST_F(NativeDeviceTest, AnswersComeAtThePollNeverInsideTheCall) {
 
 TEST_F(NativeDeviceTest, SandboxSucceedsWithSampleData) {
     device({.sandbox = true});
-    call(kMutiLogin, Json::object({{"pluginId", 9}}));
+    // A channel's kit; WeChat and QQ fail all the same.
+    call(kMutiLogin, Json::object({{"pluginId", 17}}));
     call(kMutiPay, Json::object({{"pluginId", 2}}));
     call(kGameShare);
     call(kGetContacts, Json::object({{"status", 2}}));
     m_device->poll();
-    ASSERT_EQ(answers.size(), 5u);
+    call(kMutiLogin, Json::object({{"pluginId", 3}}));
+    call(kMutiLogin, Json::object({{"pluginId", 9}}));
+    m_device->poll();
+    ASSERT_EQ(answers.size(), 7u);
     EXPECT_EQ(answers[0].second["status"].asInt(), 1);
-    EXPECT_FALSE(answers[0].second["openid"].asString().empty());
+    EXPECT_FALSE(answers[0].second["token"].asString().empty());
+    EXPECT_EQ(answers[5].second["status"].asInt(), 0);
+    EXPECT_EQ(answers[6].second["status"].asInt(), 0);
     EXPECT_EQ(answers[1].second["status"].asString(), "1");
     EXPECT_EQ(answers[2].first, kShareSuccess);
     EXPECT_EQ(answers[3].first, kShareClose);

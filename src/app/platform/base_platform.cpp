@@ -2,37 +2,11 @@
 
 #include "app/native/native_event.h"
 #include "app/platform/platform_host.h"
-#include "engine/dict.h"
-#include "engine/services.h"
+#include "app/platform/remembered_phone.h"
 #include "model/player/shield_data.h"
 #include "model/settings/game_config.h"
 
 namespace mj {
-namespace {
-
-/// The phone login form's dictionary and the keyring entry of its password.
-constexpr std::string_view kTelLoginPopu = "TelLoginPopu";
-constexpr char kPasswordEntry[] = "TelLoginPopu/password";
-
-struct PhoneAccount {
-    std::string username;
-    std::string password;
-};
-
-/// The account that the phone login form remembers. A password that an older build left in the dictionary moves
-/// into the keyring on the way.
-PhoneAccount rememberedAccount() {
-    Dict dict{std::string(kTelLoginPopu)};
-    Keyring& keyring = Services::devices().keyring;
-    if (const std::string plain = dict.getString("password"); !plain.empty()) {
-        keyring.store(kPasswordEntry, plain);
-        dict.setString("password", "");
-        dict.save();
-    }
-    return {dict.getString("username"), keyring.lookup(kPasswordEntry).value_or("")};
-}
-
-} // namespace
 
 void BasePlatform::requestLoginPhp(const Json& fields) {
     m_host.logOut();
@@ -59,7 +33,7 @@ void BasePlatform::requestPhoneLogin() {
         config.lastUserType = UserType::Visitor;
         return requestLoginPhp();
     }
-    const PhoneAccount account = rememberedAccount();
+    const RememberedPhone account = readRememberedPhone();
     if (!account.username.empty() && !account.password.empty()) {
         config.lastUserType = UserType::Phone;
         return requestLoginPhp(Json::object({{"phoneno", account.username}, {"pwd", account.password}}));

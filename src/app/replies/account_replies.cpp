@@ -30,7 +30,10 @@ bool offered(GameType type) {
 }
 
 void onLoginResponse(const WebAnswer<LoginData>& reply) {
-    if (!reply.ok()) return;
+    if (!reply.ok()) {
+        dispatch(LoginAnswered{.succeeded = false});
+        return;
+    }
     const LoginData& data = reply.data;
     UserData& user = *MyUserData;
     user.initUserInfo(data);
@@ -57,6 +60,19 @@ void onLoginResponse(const WebAnswer<LoginData>& reply) {
         config.addAccount(HallConfig::getInstance().serverType, user.id.get(), config.lastSuffix, user.nick.get());
         config.save();
     }
+    dispatch(LoginAnswered{.succeeded = true});
+}
+
+void onSecurityCodeResponse(const WebAnswer<NoFields>& reply) {
+    if (reply.succeeded()) return;
+    reply.toast("获取验证码失败，请重新获取");
+    dispatch(SecurityCodeRefused{});
+}
+
+void onForgotPasswordResponse(const WebAnswer<NoFields>& reply) {
+    if (!reply.succeeded()) return reply.toast("找回密码失败");
+    reply.toast();
+    dispatch(PasswordReset{});
 }
 
 struct ProfileChange {
@@ -85,6 +101,8 @@ void onModifyUserInfoResponse(const WebAnswer<ProfileChange>& reply) {
 void addAccountReplies(ReplyTable& table) {
     table.on(LOGIN_PHP_REQUEST, onLoginResponse);
     table.on(MODIFY_USERINFO_PHP_REQUEST, onModifyUserInfoResponse);
+    table.on(REGISTER_SECURITY_CODE_PHP_REQUEST, onSecurityCodeResponse);
+    table.on(FORGOT_PASSWORD_PHP_REQUEST, onForgotPasswordResponse);
 }
 
 } // namespace mj::replies

@@ -56,6 +56,18 @@ struct RedPacketSent {};
 /// Opening a treasure box was refused: the box popup fetches the list again.
 struct BoxAwardRefused {};
 
+/// A login was answered: the phone forms know whether the one they asked for went through. A refusal has been
+/// shown already.
+struct LoginAnswered {
+    bool succeeded = false;
+};
+
+/// A verification code was refused, with the server's message shown: the forms' code buttons work again.
+struct SecurityCodeRefused {};
+
+/// A new password was set, with the server's message shown: the reset form closes.
+struct PasswordReset {};
+
 } // namespace mj
 
 namespace mj {

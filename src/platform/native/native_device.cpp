@@ -284,9 +284,13 @@ void NativeDevice::onLuaCall() {
 }
 
 void NativeDevice::login(const Json& parameters) {
+    // WeChat's and QQ's own apps sign in; a desktop has neither, sandbox or not, and says so at once.
+    constexpr int kWeChatPlugin = 3;
+    constexpr int kQQPlugin = 9;
     const int pluginId = parameters["pluginId"].asInt();
-    Json reply = Json::object({{"pluginId", pluginId}, {"status", m_options.sandbox ? 1 : 0}});
-    if (m_options.sandbox) {
+    const bool succeeds = m_options.sandbox && pluginId != kWeChatPlugin && pluginId != kQQPlugin;
+    Json reply = Json::object({{"pluginId", pluginId}, {"status", succeeds ? 1 : 0}});
+    if (succeeds) {
         const std::string id = deviceId();
         // The sample fields of each kind of SDK; the local server signs them in by their id.
         reply.set("appId", "sandbox").set("appSecret", "sandbox").set("code", id);
