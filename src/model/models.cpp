@@ -8,6 +8,7 @@
 #include "model/friend_room/bill_data.h"
 #include "model/friend_room/series_end.h"
 #include "model/game_types.h"
+#include "model/help/help_texts.h"
 #include "model/model_host.h"
 #include "model/player/base_info_data.h"
 #include "model/player/shield_data.h"
@@ -47,6 +48,7 @@ Models::Models(const Deployment& deployment, ModelHost& host) {
     m_globals.create<MsgQueue>();
     m_globals.create<GameConfig>().load();
     m_globals.create<GuideConfig>();
+    m_globals.create(MyHelpTexts);
     createLobbyModels();
     createSocialModels();
     createRewardModels();

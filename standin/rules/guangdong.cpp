@@ -33,6 +33,7 @@ enum PatternId {
     GreatAllHonours = 35,
     FourConcealedPungs = 36,
     GreatBigDragons = 38,
+    GreatBigWinds = 39,
     SevenPairs = 40,
 };
 
@@ -76,25 +77,29 @@ Score chickenScore(const Reading& in) {
     return score;
 }
 
-/// The one great pattern that push-down hu pays for, or none for a plain win.
+/// The one great pattern that push-down hu pays for, or none for a plain win. Each doubles the win; the rarest is
+/// named.
 Score pushDownScore(const Reading& in) {
+    constexpr int kDoubled = 2;
     Score score;
     const int dragons = in.pungsOf(Suit::Dragons);
     const bool honoursOnly = in.numberSuits() == 0;
     if (dragons == 3) {
-        score.add({GreatBigDragons, 8});
+        score.add({GreatBigDragons, kDoubled});
+    } else if (in.pungsOf(Suit::Winds) == 4) {
+        score.add({GreatBigWinds, kDoubled});
     } else if (honoursOnly) {
-        score.add({GreatAllHonours, 8});
+        score.add({GreatAllHonours, kDoubled});
     } else if (in.concealedPungs == kSetsInHand) {
-        score.add({FourConcealedPungs, 8});
+        score.add({FourConcealedPungs, kDoubled});
     } else if (in.shape == Shape::SevenPairs) {
-        score.add({SevenPairs, 4});
+        score.add({SevenPairs, kDoubled});
     } else if (in.isFullFlush()) {
-        score.add({GreatFullFlush, 4});
+        score.add({GreatFullFlush, kDoubled});
     } else if (dragons == 2 && isDragonPair(in)) {
-        score.add({GreatLittleDragons, 4});
+        score.add({GreatLittleDragons, kDoubled});
     } else if (in.isAllPungs()) {
-        score.add({AllPungs, 2});
+        score.add({AllPungs, kDoubled});
     }
     return score;
 }

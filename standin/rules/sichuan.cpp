@@ -25,6 +25,7 @@ constexpr int kDaiYaoJiu = 10;
 constexpr int kQiDui = 11;
 constexpr int kDuiDuiHu = 12;
 constexpr int kPingHu = 13;
+// These two are named in the pattern list, but add a fan to the chief pattern as the ones below do.
 constexpr int kJinGouDiao = 14;
 constexpr int kHaiDi = 16;
 // What adds a fan to any of them. They have no name in the pattern list, which holds only the chief ones.
@@ -46,6 +47,7 @@ const char* extraName(int id) {
     case kGangShangPao: return "杠上炮";
     case kQiangGang: return "抢杠胡";
     case kHaiDi: return "海底捞月";
+    case kJinGouDiao: return "金钩吊";
     default: return "";
     }
 }
@@ -99,8 +101,7 @@ std::pair<Fan, int> chiefPattern(const Reading& reading, int roots) {
         const bool twoFiveEight =
             std::ranges::all_of(reading.tiles, [](Tile t) { return t.rank() == 2 || t.rank() == 5 || t.rank() == 8; });
         if (flush) return {{kQingDui, 4}, 0};
-        if (twoFiveEight) return {{kJiangDui, 4}, 0};
-        if (reading.seat().meldCount() == kSetsInHand) return {{kJinGouDiao, 3}, 0};
+        if (twoFiveEight) return {{kJiangDui, 5}, 0};
         return {{kDuiDuiHu, 2}, 0};
     }
     if (flush) return {{kQingYiSe, 3}, 0};
@@ -169,6 +170,8 @@ std::optional<Score> Sichuan::score(const HandState& state, const Win& win, cons
             if (win.kind == kOpeHu && win.isAfterKong) score.add({kGangShangPao, 1});
             if (win.kind == kOpePengGangHu) score.add({kQiangGang, 1});
             if (win.isLastTile) score.add({kHaiDi, 1});
+            // Every set laid out, and the pair waited on alone.
+            if (reading.isAllPungs() && own.meldCount() == kSetsInHand) score.add({kJinGouDiao, 1});
         }
         score.total = std::min(score.total, kMaxFan);
         if (!best || score.total > best->total) best = std::move(score);
@@ -190,7 +193,7 @@ std::pair<std::string, std::vector<std::string>> Sichuan::describe(const Score& 
     std::pair<std::string, std::vector<std::string>> text;
     for (const Fan& fan : score.fans) {
         const auto named = names.find(fan.iFanId);
-        const bool isChief = named != names.end() && fan.iFanId != kHaiDi;
+        const bool isChief = named != names.end() && fan.iFanId != kHaiDi && fan.iFanId != kJinGouDiao;
         if (isChief && text.first.empty()) {
             text.first = named->second;
         } else {

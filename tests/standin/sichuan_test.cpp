@@ -61,7 +61,7 @@ TEST_P(SichuanPlay, PatternsAndTheirFan) {
         {"123m 456m 789p 234p 55p", kOpeHu, "平胡", 1},   {"111m 222m 333p 444p 55p", kOpeHu, "对对胡", 2},
         {"123m 456m 789m 234m 55m", kOpeHu, "清一色", 3}, {"1133m 5577p 2288p 99p", kOpeZiMo, "七对 自摸+1", 4},
         {"1111m 5577p 2288p 99p", kOpeHu, "龙七对", 4},   {"1111m 3355m 7799m 22m", kOpeZiMo, "清龙七对 自摸+1", 6},
-        {"222m 555m 888p 222p 55p", kOpeHu, "将对", 4},   {"2222m 34m 567p 345p 88p", kOpeHu, "平胡 根+1", 2},
+        {"222m 555m 888p 222p 55p", kOpeHu, "将对", 5},   {"2222m 34m 567p 345p 88p", kOpeHu, "平胡 根+1", 2},
     };
     me.send(JoinGameReq{GetParam()});
     runUntil([this] { return server.rooms().tableOf(me.id) != nullptr; });
