@@ -8,6 +8,7 @@
 #include "app/requests/welfare_requests.h"
 #include "app/room_loading.h"
 #include "base/enum_from.h"
+#include "base/json_fields.h"
 #include "engine/dict.h"
 #include "engine/event_dispatcher.h"
 #include "engine/motion/timer.h"
@@ -181,7 +182,7 @@ bool App::mayEnter2Scene(WindowTag tag, bool needLogin) const {
         const PhpManager& php = PhpManager::getInstance();
         const ClientIdentity client{
             .versionName = php.versionName, .api = php.api, .appid = php.appid, .deviceId = php.device_id};
-        NativeEvent::getInstance().openVelunActivity(MyUserData->getActivityData(client));
+        NativeEvent::getInstance().openVelunActivity(toJson(MyUserData->getActivityData(client)));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/app_windows.h"
 #include "app/requests/friend_requests.h"
+#include "base/json_fields.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
@@ -30,7 +31,7 @@ void showWaitingRequest() {
     const FriendPtr waiting = MyFriendAddData->getAddShowFriend();
     if (!waiting) return;
     waiting->isAddShow = false;
-    showAddFriendPopu(waiting->id, waiting->nick.get(), waiting->packFriendInfo().encode());
+    showAddFriendPopu(waiting->id, waiting->nick.get(), toJson(waiting->packFriendInfo()).encode());
 }
 
 void acceptInvitation(const InvitedTable& table) {
@@ -46,7 +47,7 @@ void refuseInvitation(const GameInvitation& invitation) {
     GameSocketMgr->sendMsg(Friend_A_Invite_B_B_Req{.iFromId = invitation.iFromId,
                                                    .iUserId = MyUserData->id.get(),
                                                    .iFromStr = invitation.iFromStr,
-                                                   .iUserStr = MyUserData->packFriendInfo().encode(),
+                                                   .iUserStr = toJson(MyUserData->packFriendInfo()).encode(),
                                                    .iStatus = -1});
 }
 
@@ -82,10 +83,10 @@ GameWindow* showAddFriendPopu(UserId fromId, std::optional<std::string> fromNick
 }
 
 GameWindow* showGameInvitePopu(const GameInvitation& invitation) {
-    if (!invitation.fromInfo.exists()) return nullptr;
+    if (!invitation.fromInfo) return nullptr;
     const InvitedTable& table = invitation.table;
     const std::string who = std::string(MyFriendData->getFriendById(invitation.iFromId) ? "您的麻友" : "玩家") + " " +
-                            invitation.fromInfo["nickName"].asString();
+                            invitation.fromInfo->nickName;
     InviteGameData box;
     box.text = table.iFriendRoomId > 0 ? who + " 在房间" + std::to_string(table.iFriendRoomId) + " " + table.iGameName +
                                              " 邀请您，是否前往？"

@@ -4,6 +4,7 @@
 #include "app/app_windows.h"
 #include "app/quick_charge.h"
 #include "app/room_loading.h"
+#include "base/json_fields.h"
 #include "engine/state_machine.h"
 #include "model/game_types.h"
 #include "model/player/user_data.h"
@@ -27,7 +28,7 @@ Coins coins() {
 
 RoomLogin RoomEntry::roomLogin() {
     const PhpManager& php = PhpManager::getInstance();
-    return {.iUserInfoJson = MyUserData->packPlayerInfo().encode(),
+    return {.iUserInfoJson = toJson(MyUserData->packPlayerInfo()).encode(),
             .iMtKey = MyUserData->sessionId.get(),
             .iOriginAPI = php.api,
             .iVersion = php.versionCode,

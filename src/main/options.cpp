@@ -25,10 +25,8 @@ std::string defaultDataDirectory() {
 void applyConfigFile(Deployment& deployment, const std::string& path) {
     const auto text = readFile(path);
     if (!text) throw std::invalid_argument(fmt::format("cannot read the configuration {}", path));
-    const Json config = Json::decode(*text);
-    if (!config.isObject()) throw std::invalid_argument(fmt::format("{} is not a JSON object", path));
     try {
-        deployment.apply(config);
+        deployment.apply(*text);
     } catch (const std::invalid_argument& error) {
         throw std::invalid_argument(fmt::format("{}: {}", path, error.what()));
     }

@@ -8,6 +8,7 @@
 #include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
+#include "model/social/invitations.h"
 #include "model/social/mail_data.h"
 #include "model/table/level_config_data.h"
 #include "model/welfare/daily_gifts.h"
@@ -22,7 +23,7 @@ class ConfigReplies : public ReplyTest {};
 
 TEST_F(ConfigReplies, TheBaseInformationFillsItsModelsAndAsksForTheOpenRewards) {
     reply(GET_BASEINFO_PHP_REQUEST, R"({"status": 1, "data": {
-        "s1": {"1": "绑定送金币", "8": 1700000000},
+        "s1": {"1": "绑定送金币", "8": 1700000000, "256": {"title": "加好友", "desc": "来打牌", "logo": "http://h/l.png"}},
         "d1": {"8": 1, "256": {"22": "5", "9999": 1}, "512": 3, "1024": 1, "2048": 2, "4096": 7, "8192": 1,
                "16384": 0, "32768": 1}}})");
     const BaseInfoData& info = *MyBaseInfoData;
@@ -33,6 +34,8 @@ TEST_F(ConfigReplies, TheBaseInformationFillsItsModelsAndAsksForTheOpenRewards) 
     EXPECT_EQ(MyFriendAwardData->numTip.get(), 2);
     EXPECT_EQ(MyUserData->huaFee.get(), 7);
     EXPECT_TRUE(info.boxAward.get());
+    const AddFriendShareConfig& share = *MyAddFriendShareConfig;
+    EXPECT_EQ(share.title + "|" + share.content + "|" + share.icon + "|" + share.url, "加好友|来打牌|http://h/l.png|");
     // Gift and review are on and asked for; the share is off and closed here; the bankruptcy aid is always asked.
     EXPECT_EQ(sentCommands(),
               (std::vector{NEW_GIFT_INFO_PHP_REQUEST, BANKRUPT_INFO_PHP_REQUEST, COMMENT_INFO_PHP_REQUEST}));
@@ -47,9 +50,11 @@ TEST_F(ConfigReplies, ARefusedBaseInformationChangesNothingAndAsksForNothing) {
 
 TEST_F(ConfigReplies, FanNamesAreKeptOnlyWhenTheServerSendsNewOnes) {
     reply(GET_BASECONFIG_PHP_REQUEST, R"({"status": 1, "data": {"s1": {"1": {"status": 1, "time": 99,
-        "conf": {"9": {"3": "大四喜"}}}}}})");
+        "conf": {"9": {"3": "大四喜", "1": "大三元"}, "2": {"10": "清一色"}}}}}})");
     EXPECT_EQ(MyFanXingConfig->getName(GameType::GBMJ, 3), "大四喜");
     EXPECT_EQ(FanXingConfig::load().time, 99);
+    // Kept in the server's order, as it came.
+    EXPECT_EQ(FanXingConfig::load().jsonString, R"({"9":{"3":"大四喜","1":"大三元"},"2":{"10":"清一色"}})");
 
     reply(GET_BASECONFIG_PHP_REQUEST, R"({"status": 1, "data": {"s1": {"1": {"status": 0, "time": 5}}}})");
     EXPECT_EQ(MyFanXingConfig->getName(GameType::GBMJ, 3), "大四喜");

@@ -87,7 +87,7 @@ TEST_F(FriendRequests, AnAskerWhoIsAFriendAlreadyGetsNoAnswer) {
 GameInvitation invitation(int from, std::string game, int friendRoom = 0) {
     return {.iFromId = UserId{from},
             .iFromStr = R"({"nickName":"白板"})",
-            .fromInfo = Json::object({{"nickName", "白板"}}),
+            .fromInfo = FriendInfo{.nickName = "白板"},
             .table = {.iGameType = GameType::GBMJ,
                       .iRoomId = 900 + from,
                       .iGameName = std::move(game),

@@ -83,6 +83,15 @@ TEST_F(RewardReplies, ACollectedGiftAsksForTheNextDayOrClosesTheGift) {
     EXPECT_FALSE(welfare().getWelfareData(WT_GIFT)->open.get());
     EXPECT_EQ(welfare().getWelfareData(WT_GIFT)->status.get(), WAS_HAS_GET);
     EXPECT_FALSE(NewGiftInfo::getInstance().init.get());
+
+    // Given as a text, the next day is asked for only while the gift is on.
+    sentCommands();
+    MyBaseInfoData->newGiftOpen.set(false);
+    reply(NEW_GIFT_AWARD_PHP_REQUEST, R"({"status": 1, "data": {"next": "1"}})");
+    EXPECT_TRUE(sentCommands().empty());
+    MyBaseInfoData->newGiftOpen.set(true);
+    reply(NEW_GIFT_AWARD_PHP_REQUEST, R"({"status": 1, "data": {"next": "1"}})");
+    EXPECT_EQ(sentCommands(), std::vector{NEW_GIFT_INFO_PHP_REQUEST});
 }
 
 TEST_F(RewardReplies, CollectedRewardsKeepTheBalanceWhenTheServerGivesNoTotal) {

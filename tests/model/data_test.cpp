@@ -6,6 +6,7 @@
 #include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
+#include "model/settings/hall_config.h"
 #include "model/social/contact_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/personal_chat_data.h"
@@ -66,7 +67,7 @@ TEST_F(Data, LoginFillsThePlayerAndLogoutLeavesNoSecretOrUnreadCount) {
     EXPECT_EQ(me.headName.get(), "common/male.png");
     EXPECT_EQ(me.thirdId.get(), "a");
     EXPECT_EQ(me.getZhanjiRate(), "66.7%");
-    EXPECT_EQ(me.packFriendInfo()["playstr"].asString(), "2胜0平1负");
+    EXPECT_EQ(me.packFriendInfo().playstr, "2胜0平1负");
     me.addMoney(-500);
     EXPECT_EQ(me.money.get(), 0);
     MyPersonalChatData->add({.senderId = UserId{8}, .receiverId = UserId{7}});
@@ -86,6 +87,50 @@ TEST_F(Data, ASeatInAFriendRoomTakesItsCoinsFromThePlayersOwnRecord) {
     G_RoomCfg->initInfo({.iFriendRoomInfo = FriendRoomInfo{}});
     player.initPlayerInfo(seated);
     EXPECT_EQ(player.money.get(), 900);
+}
+
+/// The text of `record`, which must also read back as `record`.
+template <class Record>
+std::string sentText(const Record& record) {
+    const std::string text = toJson(record).encode();
+    EXPECT_EQ(fromJson<Record>(Json::decode(text)), record) << text;
+    return text;
+}
+
+TEST_F(Data, WhatThePlayerTellsOthersKeepsItsExactText) {
+    UserData& me = *MyUserData;
+    me.initUserInfo(fromJson<LoginRecord>(Json::decode(R"({"mid": 7, "nick": "阿明", "money": 300, "sex": 0,
+        "level": 4, "simg": "http://h/s.png", "wintimes": 2, "losetimes": 1, "drawtimes": 3})")));
+    EXPECT_EQ(sentText(me.packPlayerInfo()),
+              R"({"nickName":"阿明","sex":0,"money":300,"level":4,"winCount":2,"loseCount":1,"deuceCount":3,)"
+              R"("bimg":"http://h/s.png","simg":"http://h/s.png"})");
+    EXPECT_EQ(sentText(me.packFriendInfo()),
+              R"({"nickName":"阿明","money":300,"sex":0,"level":4,"playstr":"2胜3平1负",)"
+              R"("bimg":"http://h/s.png","simg":"http://h/s.png"})");
+    GameConfig::getInstance().lastSuffix = "_x";
+    EXPECT_EQ(sentText(me.getActivityData({.versionName = "1.6.0", .api = 9, .appid = "1110", .deviceId = "d"})),
+              R"({"mid":7,"version":"1.6.0","api":9,"appid":"1110","sitemid":"d_x","userType":)" +
+                  std::to_string(static_cast<int>(me.userType.get())) + R"(,"imei":"d_x","socket":)" +
+                  std::to_string(static_cast<int>(HallConfig::getInstance().serverType)) + "}");
+}
+
+TEST_F(Data, AFriendIsReadFromItsPacketAndSentBackAsItsCard) {
+    Friend other;
+    other.id = UserId{5};
+    // As another player's game sends it: the level is a number, and the server adds the remark.
+    other.initFriendInfo(fromJson<FriendInfo>(Json::decode(
+        R"({"nickName": "红中", "money": "1200", "sex": 0, "level": 3, "playstr": "1胜0平0负", "bimg": "",
+            "simg": "http://h/5.png", "remark": "老五"})")));
+    EXPECT_EQ(other.getShowName(), "老五");
+    EXPECT_EQ(other.money.get(), 1200);
+    EXPECT_EQ(other.headUrl.get(), "http://h/5.png");
+    EXPECT_EQ(sentText(other.packFriendInfo()),
+              R"({"nickName":"红中","money":1200,"sex":0,"level":"3","playstr":"1胜0平0负",)"
+              R"("bimg":"http://h/5.png","simg":"http://h/5.png","remarkName":"老五"})");
+    // Information that does not decode resets the friend to the defaults.
+    other.initFriendInfo(fromJson<FriendInfo>(Json::decode("not json")));
+    EXPECT_EQ(other.getShowName(), "");
+    EXPECT_EQ(other.sex.get(), sexOf(1));
 }
 
 TEST_F(Data, AnAvatarShowsWhenTheDownloadOfItsCurrentAddressEnds) {

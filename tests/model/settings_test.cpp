@@ -246,12 +246,17 @@ TEST_F(Settings, ThePlayersLetGoOfTheirSoundsWhenTheGameEnds) {
 
 TEST(Deployment, TakesWhatAFileNamesAndRefusesMistakes) {
     Deployment deployment("http://host:1/");
-    deployment.apply(Json::decode(R"({"hotline": "1", "startValues": {"appid": "2"}})"));
+    deployment.apply(R"({"hotline": "1", "startValues": {"appid": "2"},
+        "test": {"hall": [{"ip": "h", "port": "7"}, {"ip": "", "port": 8}, {"ip": "i", "port": 70000}, 5],
+                 "php": {"a": {"url": "ftp://x/"}, "b": {"url": "http://w/"}}}})");
     EXPECT_EQ(deployment.feedbackUrl, "http://host:1/api/api.php");
     EXPECT_EQ(deployment.hotline, "1");
     EXPECT_EQ(deployment.startValues["appid"].asString(), "2");
-    for (const char* text : {"", R"({"hotlin": "1"})", R"({"assetHost": "ftp://h"})", R"({"normal": {}})"}) {
-        EXPECT_THROW(Deployment().apply(Json::decode(text)), std::invalid_argument) << text;
+    // Only what can be connected to is kept, from a list or from an object's values.
+    EXPECT_EQ(deployment.test.gates, (std::vector<Gate>{{"h", 7}}));
+    EXPECT_EQ(deployment.test.domains, (std::vector<std::string>{"http://w/"}));
+    for (const char* text : {"", "[]", R"({"hotlin": "1"})", R"({"assetHost": "ftp://h"})", R"({"normal": {}})"}) {
+        EXPECT_THROW(Deployment().apply(text), std::invalid_argument) << text;
     }
 }
 

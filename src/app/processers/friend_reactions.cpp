@@ -2,6 +2,7 @@
 #include "app/friend_popups.h"
 #include "app/processers/lobby_reactions.h"
 #include "app/requests/friend_requests.h"
+#include "base/json_fields.h"
 #include "engine/state_machine.h"
 #include "model/friend_room/series_end.h"
 #include "model/game_types.h"
@@ -34,9 +35,8 @@ bool atTable() {
 }
 
 /// Friend information that does not decode counts as an object without keys.
-Json infoOf(const std::string& text) {
-    Json info = Json::decode(text);
-    return info.isObject() ? info : Json::object();
+FriendInfo infoOf(const std::string& text) {
+    return fromJson<FriendInfo>(Json::decode(text));
 }
 
 void toastResult(int status) {
@@ -76,7 +76,7 @@ void takeRemarkFromContacts(UserId id) {
 /// Files a new friend, or refreshes one who is listed.
 void befriend(UserId id, const std::string& infoText, std::optional<bool> online) {
     FriendData& friends = *MyFriendData;
-    const Json info = infoOf(infoText);
+    const FriendInfo info = infoOf(infoText);
     if (FriendPtr listed = friends.getFriendById(id)) {
         listed->initFriendInfo(info);
         if (online) listed->isOnline.set(*online);
@@ -99,7 +99,7 @@ void onAddAnswered(int status, UserId other, const std::string& info, std::optio
 
 void onDeleteAnswered(const Friend_A_Del_B_Rsp_A& rsp) {
     if (rsp.iStatus != 0) return toastResult(rsp.iStatus);
-    AlarmTip::play(fmt::format("您和 {} 解除好友关系", infoOf(rsp.iUserStr)["nickName"].asString()));
+    AlarmTip::play(fmt::format("您和 {} 解除好友关系", infoOf(rsp.iUserStr).nickName));
     // Only a deletion that went through ends the friendship here.
     MyFriendData->removeFriendById(rsp.iUserId);
 }
@@ -111,7 +111,6 @@ void onInvited(const Invitation& invitation) {
                             .iFromStr = invitation.iFromStr,
                             .iUserStr = invitation.iUserStr,
                             .fromInfo = infoOf(invitation.iFromStr),
-                            .userInfo = infoOf(invitation.iUserStr),
                             .table = invitation.table,
                             .toFriendRoom = std::is_same_v<Invitation, Friend_A_Invite_B_Friend_Room_Tell_B>};
     if (atTable()) return;
@@ -169,7 +168,7 @@ void onChannelFriends(const Friend_Add_Channel_Friend_Rsp& rsp) {
 
 void onRewardMaster(const FriendRoomRewardMasterResp& rsp) {
     if (rsp.iGiverId != MyUserData->id.get()) return;
-    AlarmTip::play(fmt::format("{}成功获得您打赏的房费", infoOf(rsp.iInfoStr)["receiverName"].asString()));
+    AlarmTip::play(fmt::format("{}成功获得您打赏的房费", Json::decode(rsp.iInfoStr)["receiverName"].asString()));
 }
 
 void onChat(UserId sender, UserId receiver, Timestamp time, const std::string& content, ChatDelivery status) {

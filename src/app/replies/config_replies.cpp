@@ -33,7 +33,7 @@ struct StaticInfo {
     Coins brokenMoney = 2000;
     std::int64_t netUpdateTime = 0;
     /// What a shared invitation to befriend says.
-    Json addFriendShare;
+    AddFriendShareConfig addFriendShare;
     void json(auto& io) {
         io("1", bindTip)("2", defaultImage)("4", brokenMoney)("8", netUpdateTime)("256", addFriendShare);
     }
@@ -45,7 +45,7 @@ void storeStaticInfo(const StaticInfo& s1) {
     info.defaultImage.set(s1.defaultImage);
     info.brokenMoney.set(s1.brokenMoney);
     info.netUpdateTime.set(s1.netUpdateTime);
-    MyAddFriendShareConfig->initConfig(s1.addFriendShare);
+    *MyAddFriendShareConfig = s1.addFriendShare;
 }
 
 struct PlayerItems {
@@ -122,20 +122,19 @@ void onGetBoxAwardResponse(const WebAnswer<BaseInfo>& reply) {
 /// The names of the scoring patterns, kept as they came with the time they were given.
 struct FanNames {
     int status = 0;
-    Json conf;
-    FanXingNames::Table table;
+    /// None when the reply holds no object of names.
+    std::optional<FanXingNames::Table> conf;
     std::int64_t time = 0;
-    void json(auto& io) { io("status", status)("conf", conf)("conf", table)("time", time); }
+    void json(auto& io) { io("status", status)("conf", conf)("time", time); }
 };
 
 void storeFanNames(const FanNames& entry) {
-    const bool given = entry.conf.isObject();
-    if (given) {
+    if (entry.conf) {
         FanXingNames names;
-        names.fill(entry.table);
+        names.fill(*entry.conf);
         *MyFanXingConfig = std::move(names);
     }
-    FanXingConfig::save(entry.time, given ? entry.conf.encode() : "");
+    FanXingConfig::save(entry.time, entry.conf ? JsonWriter::write(*entry.conf).encode() : "");
 }
 
 struct RedPacketSettings {

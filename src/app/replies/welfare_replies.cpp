@@ -111,9 +111,14 @@ void closeGift() {
 struct GiftTotals {
     /// The new totals, by item id.
     JsonMembers<Coins> gif;
-    /// 1 when a further day's gift follows; a number, rather than a text, also asks for it at once.
-    Json next;
-    void json(auto& io) { io("gif", gif)("next", next); }
+    /// 1 when a further day's gift follows.
+    int next = 0;
+    /// `next` came as a number, rather than a text, which also asks for the next gift at once.
+    bool nextAtOnce = false;
+    void json(auto& io) {
+        io("gif", gif)("next", next);
+        nextAtOnce = io.node()["next"].isNumber();
+    }
 };
 
 void onNewGiftAwardResponse(const WebAnswer<GiftTotals>& reply) {
@@ -125,8 +130,8 @@ void onNewGiftAwardResponse(const WebAnswer<GiftTotals>& reply) {
         if (item == static_cast<int>(ItemType::Trumpet)) MyPackageData->trumpetNum.set(static_cast<int>(total));
     }
     NewGiftInfo::getInstance().award.set(WAS_CANOT_GET);
-    if (data.next.asInt() == 1) {
-        requestGiftInfo(data.next.isNumber());
+    if (data.next == 1) {
+        requestGiftInfo(data.nextAtOnce);
     } else {
         closeGift();
     }

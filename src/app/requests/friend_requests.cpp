@@ -1,6 +1,7 @@
 #include "app/requests/friend_requests.h"
 
 #include "app/app.h"
+#include "base/json_fields.h"
 #include "model/model_host.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
@@ -29,7 +30,7 @@ UserId ownId() {
 }
 
 std::string ownInfo() {
-    return MyUserData->packFriendInfo().encode();
+    return toJson(MyUserData->packFriendInfo()).encode();
 }
 
 /// Both are needed to address the other player.

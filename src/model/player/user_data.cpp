@@ -99,38 +99,38 @@ void UserData::refreshInfo() {
     setHeadUrl(headUrl.get());
 }
 
-Json UserData::packPlayerInfo() const {
-    return Json::object({{"nickName", nick.get()},
-                         {"sex", static_cast<int>(sex.get())},
-                         {"money", money.get()},
-                         {"level", level.get()},
-                         {"winCount", wintimes.get()},
-                         {"loseCount", losetimes.get()},
-                         {"deuceCount", drawtimes.get()},
-                         {"bimg", headUrl.get()},
-                         {"simg", headUrl.get()}});
+TablePlayerInfo UserData::packPlayerInfo() const {
+    return {.nickName = nick.get(),
+            .sex = static_cast<int>(sex.get()),
+            .money = money.get(),
+            .level = level.get(),
+            .winCount = wintimes.get(),
+            .loseCount = losetimes.get(),
+            .deuceCount = drawtimes.get(),
+            .bimg = headUrl.get(),
+            .simg = headUrl.get()};
 }
 
-Json UserData::packFriendInfo() const {
-    return Json::object({{"nickName", nick.get()},
-                         {"money", money.get()},
-                         {"sex", static_cast<int>(sex.get())},
-                         {"level", level.get()},
-                         {"playstr", fmt::format("{}胜{}平{}负", wintimes.get(), drawtimes.get(), losetimes.get())},
-                         {"bimg", headUrl.get()},
-                         {"simg", headUrl.get()}});
+OwnFriendInfo UserData::packFriendInfo() const {
+    return {.nickName = nick.get(),
+            .money = money.get(),
+            .sex = static_cast<int>(sex.get()),
+            .level = level.get(),
+            .playstr = fmt::format("{}胜{}平{}负", wintimes.get(), drawtimes.get(), losetimes.get()),
+            .bimg = headUrl.get(),
+            .simg = headUrl.get()};
 }
 
-Json UserData::getActivityData(const ClientIdentity& client) const {
+ActivityLaunch UserData::getActivityData(const ClientIdentity& client) const {
     const std::string sitemid = client.deviceId + GameConfig::getInstance().lastSuffix;
-    return Json::object({{"mid", id->value},
-                         {"version", client.versionName},
-                         {"api", client.api},
-                         {"appid", client.appid},
-                         {"sitemid", sitemid},
-                         {"userType", static_cast<int>(userType.get())},
-                         {"imei", sitemid},
-                         {"socket", static_cast<int>(HallConfig::getInstance().serverType)}});
+    return {.mid = id->value,
+            .version = client.versionName,
+            .api = client.api,
+            .appid = client.appid,
+            .sitemid = sitemid,
+            .userType = static_cast<int>(userType.get()),
+            .imei = sitemid,
+            .socket = static_cast<int>(HallConfig::getInstance().serverType)};
 }
 
 std::string UserData::getFormatMoney() const {

@@ -13,7 +13,6 @@
 
 namespace mj {
 
-class Json;
 struct SeatedPlayer;
 
 /// A player's record of hands.
@@ -31,6 +30,64 @@ struct ClientIdentity {
     int api = 0;
     std::string appid;
     std::string deviceId;
+};
+
+/// What the others at a table are told of the player.
+struct TablePlayerInfo {
+    std::string nickName;
+    int sex = 1;
+    Coins money = 0;
+    int level = 0;
+    int winCount = 0;
+    int loseCount = 0;
+    int deuceCount = 0;
+    std::string bimg;
+    std::string simg;
+
+    void json(auto& io) {
+        io("nickName", nickName)("sex", sex)("money", money)("level", level)("winCount", winCount)(
+            "loseCount", loseCount)("deuceCount", deuceCount)("bimg", bimg)("simg", simg);
+    }
+    bool operator==(const TablePlayerInfo&) const = default;
+};
+
+/// What the player tells of themself with friend requests and invitations. The other side reads it as a friend's
+/// information, the level as a text.
+struct OwnFriendInfo {
+    std::string nickName;
+    Coins money = 0;
+    int sex = 1;
+    int level = 0;
+    /// The record of hands, as "2胜0平1负".
+    std::string playstr;
+    std::string bimg;
+    std::string simg;
+
+    void json(auto& io) {
+        io("nickName", nickName)("money", money)("sex", sex)("level", level)("playstr", playstr);
+        io("bimg", bimg)("simg", simg);
+    }
+    bool operator==(const OwnFriendInfo&) const = default;
+};
+
+/// What the activity centre is told of the player and of this installation.
+struct ActivityLaunch {
+    int mid = 0;
+    std::string version;
+    int api = 0;
+    std::string appid;
+    /// The device and the server's suffix; the centre also takes it as the device's number.
+    std::string sitemid;
+    int userType = 0;
+    std::string imei;
+    /// The kind of server the game is connected to.
+    int socket = 0;
+
+    void json(auto& io) {
+        io("mid", mid)("version", version)("api", api)("appid", appid)("sitemid", sitemid)("userType", userType)(
+            "imei", imei)("socket", socket);
+    }
+    bool operator==(const ActivityLaunch&) const = default;
 };
 
 /// The player's record in the login's answer.
@@ -139,10 +196,10 @@ public:
     void refreshInfo();
 
     /// What the others at a table are told.
-    Json packPlayerInfo() const;
+    TablePlayerInfo packPlayerInfo() const;
     /// What goes with friend requests and invitations.
-    Json packFriendInfo() const;
-    Json getActivityData(const ClientIdentity& client) const;
+    OwnFriendInfo packFriendInfo() const;
+    ActivityLaunch getActivityData(const ClientIdentity& client) const;
 
     std::string getFormatMoney() const;
     std::string getSkipMoney() const;

@@ -1,6 +1,7 @@
 #include "model/settings/deployment.h"
 
 #include "base/enum_from.h"
+#include "base/json_fields.h"
 #include "platform/http_transport.h"
 
 #include <fmt/core.h>
@@ -43,7 +44,7 @@ bool applySetting(Deployment& deployment, std::string_view name, const Json& val
     if (addresses.contains(name)) return isWebUrl(*addresses.at(name) = value.asString());
     if (texts.contains(name)) return !(*texts.at(name) = value.asString()).empty();
     if (endpoints.contains(name)) {
-        const Endpoints& set = *endpoints.at(name) = Endpoints::parse(value);
+        const Endpoints& set = *endpoints.at(name) = Endpoints::usable(fromJson<Endpoints::Listed>(value));
         return !set.gates.empty() && !set.domains.empty();
     }
     if (name == "ForceSuggestGameType") {
@@ -62,15 +63,13 @@ bool Gate::valid() const {
     return !ip.empty() && port > 0 && port <= kHighestPort;
 }
 
-Endpoints Endpoints::parse(const Json& config) {
+Endpoints Endpoints::usable(const Listed& listed) {
     Endpoints endpoints;
-    for (const Json& entry : config["hall"].items()) {
-        const Gate gate{entry["ip"].asString(), entry["port"].asInt()};
+    for (const Gate& gate : listed.hall) {
         if (gate.valid()) endpoints.gates.push_back(gate);
     }
-    for (const Json& entry : config["php"].items()) {
-        const std::string url = entry["url"].asString();
-        if (isWebUrl(url)) endpoints.domains.push_back(url);
+    for (const Listed::Domain& domain : listed.php) {
+        if (isWebUrl(domain.url)) endpoints.domains.push_back(domain.url);
     }
     return endpoints;
 }
@@ -86,7 +85,8 @@ Deployment::Deployment(std::string_view server) : assetHost(withoutFinalSlash(se
     crashReportUrl = assetHost + "/crash/report3.php";
 }
 
-void Deployment::apply(const Json& config) {
+void Deployment::apply(std::string_view configuration) {
+    const Json config = Json::decode(configuration);
     if (!config.isObject()) throw std::invalid_argument("the configuration must be a JSON object");
     for (const std::string& name : config.keys()) {
         if (!applySetting(*this, name, config[name])) {

@@ -14,6 +14,7 @@ struct Gate {
 
     bool valid() const;
     bool operator==(const Gate&) const = default;
+    void json(auto& io) { io("ip", ip)("port", port); }
 };
 
 struct Endpoints {
@@ -21,8 +22,19 @@ struct Endpoints {
     /// Base addresses of the web side, each ending in "/".
     std::vector<std::string> domains;
 
-    /// From `{"hall": [{"ip", "port"}], "php": [{"url"}]}`, leaving out what could not be connected to.
-    static Endpoints parse(const Json& config);
+    /// The endpoints as a configuration or the server's list writes them.
+    struct Listed {
+        struct Domain {
+            std::string url;
+            void json(auto& io) { io("url", url); }
+        };
+        std::vector<Gate> hall;
+        std::vector<Domain> php;
+        void json(auto& io) { io("hall", hall)("php", php); }
+    };
+
+    /// Leaves out what could not be connected to.
+    static Endpoints usable(const Listed& listed);
 };
 
 /// The defaults lead to this machine, or are dummies.
@@ -56,9 +68,9 @@ struct Deployment : Singleton<Deployment> {
     /// Every address is on `server`, a scheme and a host. Throws `std::invalid_argument` if it is no web address.
     explicit Deployment(std::string_view server = kDefaultServer);
 
-    /// Takes what a configuration file names, under the names above, and keeps the rest. Throws
-    /// `std::invalid_argument` for a setting that is unknown or unusable.
-    void apply(const Json& config);
+    /// Takes what a configuration file's text names, under the names above, and keeps the rest. Throws
+    /// `std::invalid_argument` for a text that is no JSON object, or for a setting that is unknown or unusable.
+    void apply(std::string_view configuration);
 };
 
 } // namespace mj

@@ -1,5 +1,6 @@
 #include "model/settings/hall_config.h"
 
+#include "base/json_fields.h"
 #include "base/log.h"
 #include "engine/dict.h"
 #include "engine/game_random.h"
@@ -67,7 +68,7 @@ bool HallConfig::setConfig(const std::string& text) {
     const Json config = Json::decode(text);
     if (!config.exists()) return false;
     m_config = text;
-    m_listed = Endpoints::parse(config);
+    m_listed = Endpoints::usable(fromJson<Endpoints::Listed>(config));
     freshServerInfo(m_listed.gates);
     freshDomainInfo(m_listed.domains);
     return true;

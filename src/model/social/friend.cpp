@@ -1,6 +1,5 @@
 #include "model/social/friend.h"
 
-#include "base/json.h"
 #include "base/text.h"
 #include "ui/tool_kit.h"
 
@@ -10,30 +9,32 @@ std::string PlayerCard::getFormatNick(int length) const {
     return ToolKit::subStr(nick.get(), length);
 }
 
-Json PlayerCard::packFriendInfo() const {
-    return Json::object({{"nickName", nick.get()},
-                         {"money", money.get()},
-                         {"sex", static_cast<int>(sex.get())},
-                         {"level", level.get()},
-                         {"playstr", playstr.get()},
-                         {"bimg", headUrl.get()},
-                         {"simg", headUrl.get()}});
+FriendInfo PlayerCard::packFriendInfo() const {
+    return {.nickName = nick.get(),
+            .money = money.get(),
+            .sex = static_cast<int>(sex.get()),
+            .level = level.get(),
+            .playstr = playstr.get(),
+            .bimg = headUrl.get(),
+            .simg = headUrl.get()};
 }
 
-void Friend::initFriendInfo(const Json& userInfo) {
-    nick.set(userInfo["nickName"].asString());
-    remark.set(userInfo["remark"].asString());
-    setSex(sexOf(userInfo["sex"].asInt(1)));
-    money.set(userInfo["money"].asInt64());
-    level.set(userInfo["level"].asString());
-    playstr.set(userInfo["playstr"].asString());
-    simg = userInfo["simg"].asString();
-    bimg = userInfo["bimg"].asString();
+void Friend::initFriendInfo(const FriendInfo& info) {
+    nick.set(info.nickName);
+    remark.set(info.remark.value_or(""));
+    setSex(sexOf(info.sex));
+    money.set(info.money);
+    level.set(info.level);
+    playstr.set(info.playstr);
+    simg = info.simg;
+    bimg = info.bimg;
     setHeadUrlFrom(bimg, simg);
 }
 
-Json Friend::packFriendInfo() const {
-    return PlayerCard::packFriendInfo().set("remarkName", remark.get());
+FriendInfo Friend::packFriendInfo() const {
+    FriendInfo info = PlayerCard::packFriendInfo();
+    info.remarkName = remark.get();
+    return info;
 }
 
 std::string Friend::getShowName() const {

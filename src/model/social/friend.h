@@ -5,9 +5,32 @@
 #include "model/head_data.h"
 #include "protocol/coins.h"
 
+#include <optional>
+#include <string>
+
 namespace mj {
 
-class Json;
+/// What a friend packet tells of a player, as the sender wrote it. A player's card goes back in the same form when
+/// it answers a request or asks to add or delete the player.
+struct FriendInfo {
+    std::string nickName;
+    Coins money = 0;
+    int sex = 1;
+    std::string level;
+    std::string playstr;
+    std::string bimg;
+    std::string simg;
+    /// The name that the player was given, as the server tells it.
+    std::optional<std::string> remark;
+    /// The name that this player gave a friend, as a friend's card tells it.
+    std::optional<std::string> remarkName;
+
+    void json(auto& io) {
+        io("nickName", nickName)("money", money)("sex", sex)("level", level)("playstr", playstr)("bimg", bimg)(
+            "simg", simg)("remark", remark)("remarkName", remarkName);
+    }
+    bool operator==(const FriendInfo&) const = default;
+};
 
 /// What a friend and a row of a rank board have in common.
 class PlayerCard : public PlayerHead {
@@ -30,7 +53,7 @@ public:
 
     std::string getFormatNick(int length = kShortNickLength) const;
     /// What goes with a request to add or delete this player.
-    virtual Json packFriendInfo() const;
+    virtual FriendInfo packFriendInfo() const;
 };
 
 /// Today's gift of coins to a friend.
@@ -51,8 +74,8 @@ public:
     bool isAddShow = false;
 
     /// From the user information in a friend packet. Set `id` first.
-    void initFriendInfo(const Json& userInfo);
-    Json packFriendInfo() const override;
+    void initFriendInfo(const FriendInfo& info);
+    FriendInfo packFriendInfo() const override;
     /// The remark, or else the nickname.
     std::string getShowName() const;
 };

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/global.h"
-#include "base/json.h"
 #include "model/constants.h"
 #include "model/data_list.h"
+#include "model/social/friend.h"
 #include "protocol/packets/friend_requests.h"
 
 #include <map>
@@ -14,11 +14,11 @@ namespace mj {
 struct GameInvitation {
     UserId iFromId;
     UserId iUserId;
-    /// The friend information of the inviter and of the player, as it came and decoded.
+    /// The friend information of the inviter and of the player, as it came.
     std::string iFromStr;
     std::string iUserStr;
-    Json fromInfo;
-    Json userInfo;
+    /// The inviter's information, read from `iFromStr`; none when there is no one to name.
+    std::optional<FriendInfo> fromInfo;
     InvitedTable table;
     bool toFriendRoom = false;
 };
@@ -36,7 +36,7 @@ struct AddFriendShareConfig {
     std::string icon;
     std::string url;
 
-    void initConfig(const Json& share);
+    void json(auto& io) { io("title", title)("desc", content)("logo", icon)("url", url); }
 };
 
 extern Global<AddFriendShareConfig> MyAddFriendShareConfig;
