@@ -131,11 +131,18 @@ std::int64_t Server::unixTime() const {
     return m_startTime + std::chrono::duration_cast<std::chrono::seconds>(m_timeline.now()).count();
 }
 
+namespace {
+// The players live eight hours east of Greenwich.
+constexpr std::int64_t kZoneOffset = 8 * 3600;
+constexpr std::int64_t kDay = 24 * 3600;
+} // namespace
+
 int Server::today() const {
-    // The players live eight hours east of Greenwich.
-    constexpr std::int64_t kZoneOffset = 8 * 3600;
-    constexpr std::int64_t kDay = 24 * 3600;
     return static_cast<int>((unixTime() + kZoneOffset) / kDay);
+}
+
+std::int64_t Server::secondsToTomorrow() const {
+    return (today() + 1) * kDay - kZoneOffset - unixTime();
 }
 
 GameType Server::gameTypeOf(UserId user) {

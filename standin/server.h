@@ -72,6 +72,8 @@ public:
     std::int64_t unixTime() const;
     /// The players' calendar day, counted from 1970. Daily rewards start afresh with it.
     int today() const;
+    /// Until the players' next midnight.
+    std::int64_t secondsToTomorrow() const;
     /// A session id for a sign-in, from the server's seed, so that a seeded run says the same in every run.
     std::string newSessionId();
     /// A line for whoever runs the stand-in. Never a password.

@@ -13,6 +13,7 @@ inline constexpr std::array<Coins, 5> kSignRewards{500, 1'000, 1'500, 2'000, 3'0
 inline constexpr int kSignCycle = static_cast<int>(kSignRewards.size());
 /// Days on which a new player's gift may be collected, and what each gives.
 inline constexpr Coins kNewGiftCoins = 3'000;
+inline constexpr int kNewGiftTrumpets = 2;
 inline constexpr int kNewGiftDays = 3;
 inline constexpr Coins kAidCoins = 3'000;
 inline constexpr int kAidsPerDay = 2;

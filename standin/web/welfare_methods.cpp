@@ -60,16 +60,20 @@ void giveAid(const WebCall& call) {
     call.reply(Json::object({{"money", account.money}}), "领取破产补助" + std::to_string(kAidCoins) + "金币");
 }
 
-Json giftItems(Coins coins) {
-    return Json::object({{std::to_string(static_cast<int>(ItemId::Money)), coins}});
+/// The gift's items by id: what a day gives, or after a claim the new totals.
+Json giftItems(Coins coins, int trumpets) {
+    return Json::object({{std::to_string(static_cast<int>(ItemId::Money)), coins},
+                         {std::to_string(static_cast<int>(ItemId::Trumpet)), trumpets}});
 }
 
 void giveNewGiftInfo(const WebCall& call) {
     const Account& account = call.account();
     const bool ready = newGiftOpen(account) && account.giftDay != call.server.today();
-    call.reply(Json::object({{"time", call.server.unixTime()},
+    // Collected today: the next day's gift waits until midnight.
+    const std::int64_t wait = ready || !newGiftOpen(account) ? 0 : call.server.secondsToTomorrow();
+    call.reply(Json::object({{"time", wait},
                              {"award", ready ? 1 : 0},
-                             {"gif", giftItems(kNewGiftCoins)},
+                             {"gif", giftItems(kNewGiftCoins, kNewGiftTrumpets)},
                              {"open", newGiftOpen(account) ? 1 : 0}}),
                "新手礼包每天可领一次，共" + std::to_string(kNewGiftDays) + "天");
 }
@@ -83,8 +87,10 @@ void giveNewGift(const WebCall& call) {
     ++account.giftDays;
     account.giftDay = today;
     account.money += kNewGiftCoins;
-    call.reply(Json::object({{"gif", giftItems(account.money)}, {"next", newGiftOpen(account) ? 1 : 0}}),
-               "恭喜获得" + std::to_string(kNewGiftCoins) + "金币");
+    account.trumpets += kNewGiftTrumpets;
+    call.reply(Json::object({{"gif", giftItems(account.money, account.trumpets)},
+                             {"next", newGiftOpen(account) ? 1 : 0}}),
+               "恭喜获得" + std::to_string(kNewGiftCoins) + "金币和" + std::to_string(kNewGiftTrumpets) + "个喇叭");
 }
 
 /// The share and the review rewards, which a player earns once by doing something outside the game.

@@ -185,5 +185,25 @@ TEST_F(WebMethods, ATreasureBoxOpensWhenItsHandsArePlayedOrForAFee) {
     EXPECT_EQ(account().money, 5'000 - 1'000 + 3'000);
 }
 
+TEST_F(WebMethods, TheNewPlayersGiftWaitsUntilMidnightOnceCollected) {
+    const auto info = [this] { return call("rggif", "info")["data"]; };
+    EXPECT_EQ(info()["time"].asInt(), 0);
+    EXPECT_EQ(info()["award"].asInt(), 1);
+
+    const int trumpets = account().trumpets;
+    const Json totals = call("rggif", "award")["data"]["gif"];
+    EXPECT_EQ(totals["999"].asInt64(), account().money);
+    EXPECT_EQ(totals["22"].asInt(), trumpets + 2);
+    const Json waiting = info();
+    EXPECT_EQ(waiting["award"].asInt(), 0);
+    EXPECT_EQ(waiting["time"].asInt64(), server.secondsToTomorrow());
+    EXPECT_GT(waiting["time"].asInt64(), 0);
+    EXPECT_LE(waiting["time"].asInt64(), 24 * 3600);
+
+    server.advance(std::chrono::seconds(server.secondsToTomorrow()));
+    EXPECT_EQ(info()["time"].asInt(), 0);
+    EXPECT_EQ(info()["award"].asInt(), 1);
+}
+
 } // namespace
 } // namespace mj::standin
