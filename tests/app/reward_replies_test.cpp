@@ -192,7 +192,7 @@ TEST_F(RewardReplies, AnOpenedBoxCreditsItsTotalAndMakesWayForTheNext) {
     const BoxInfoData& list = BoxInfoData::getInstance();
     ASSERT_EQ(list.count(), 1u);
     EXPECT_EQ(list.get(0)->id, 7);
-    EXPECT_EQ(list.get(0)->getProgress(), 1) << "a task without a goal is done";
+    EXPECT_EQ(list.get(0)->getProgress(), 0) << "a task without a goal shows an empty bar";
     EXPECT_FALSE(MyBaseInfoData->boxAward.get());
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].value, 800);

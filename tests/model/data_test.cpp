@@ -285,9 +285,9 @@ TEST_F(Data, WelfareRemindsOnceEveryKindHasReported) {
     EXPECT_EQ(welfare.remindNum.get(), 0);
 }
 
-TEST_F(Data, ABoxsProgressStaysWithinOneAlsoWithoutAGoal) {
+TEST_F(Data, ABoxsProgressStaysWithinOneAndIsNoneWithoutAGoal) {
     BoxInfo box;
-    for (const auto& [now, goal, progress] : {std::tuple{5, 10, 0.5}, {12, 10, 1.0}, {0, 0, 1.0}}) {
+    for (const auto& [now, goal, progress] : {std::tuple{5, 10, 0.5}, {12, 10, 1.0}, {0, 0, 0.0}, {3, 0, 0.0}}) {
         box.now.set(now);
         box.goal.set(goal);
         EXPECT_EQ(box.getProgress(), progress);

@@ -5,7 +5,7 @@
 namespace mj {
 
 double BoxInfo::getProgress() const {
-    return goal.get() <= 0 ? 1 : std::max(getNow(), 0) / static_cast<double>(goal.get());
+    return goal.get() <= 0 ? 0 : std::max(getNow(), 0) / static_cast<double>(goal.get());
 }
 
 std::string_view BoxInfo::getTypeName() const {

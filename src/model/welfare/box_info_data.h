@@ -30,7 +30,7 @@ struct BoxInfo {
     Property<BoxRight> giftRight{BoxRight::TaskOpen};
 
     int getNow() const { return std::min(now.get(), goal.get()); }
-    /// From 0 to 1. A task without a goal is done.
+    /// From 0 to 1; a task without a goal shows no progress.
     double getProgress() const;
     std::string_view getTypeName() const;
 };
