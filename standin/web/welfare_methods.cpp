@@ -88,9 +88,9 @@ void giveNewGift(const WebCall& call) {
     account.giftDay = today;
     account.money += kNewGiftCoins;
     account.trumpets += kNewGiftTrumpets;
-    call.reply(Json::object({{"gif", giftItems(account.money, account.trumpets)},
-                             {"next", newGiftOpen(account) ? 1 : 0}}),
-               "恭喜获得" + std::to_string(kNewGiftCoins) + "金币和" + std::to_string(kNewGiftTrumpets) + "个喇叭");
+    call.reply(
+        Json::object({{"gif", giftItems(account.money, account.trumpets)}, {"next", newGiftOpen(account) ? 1 : 0}}),
+        "恭喜获得" + std::to_string(kNewGiftCoins) + "金币和" + std::to_string(kNewGiftTrumpets) + "个喇叭");
 }
 
 /// The share and the review rewards, which a player earns once by doing something outside the game.
