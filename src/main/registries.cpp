@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "main/load_state.h"
 #include "screens/guide/guide_windows.h"
+#include "screens/help/help_windows.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/results/result_windows.h"
 #include "screens/rules/rule_sets.h"
@@ -23,6 +24,7 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
     registerGuideWindows(windows);
+    registerHelpWindows(windows);
     registerResultWindows(windows);
     registerRuleResults();
 }

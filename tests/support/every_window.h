@@ -52,7 +52,8 @@ inline int openEveryWindow(const std::function<void(Millis)>& advance) {
 
         const DrawingBase* panel = popup->getControl("img_bg");
         EXPECT_TRUE(panel && panel->handlesFinger()) << "taps on the panel would reach the shade";
-        const bool closeButton = hasShownChild(*popup, "close_btn") || hasShownChild(*popup, "btn_close");
+        const bool closeButton = hasShownChild(*popup, "close_btn") || hasShownChild(*popup, "btn_close") ||
+                                 hasShownChild(*popup, "btn_back");
         EXPECT_TRUE(closeButton || (row.bgTouchHide && row.backHide)) << "nothing closes it";
 
         if (row.backHide) {

@@ -15,9 +15,10 @@
 // A popup that is opened again while it is still there, shown or kept hidden, gets `refill` instead, which by default
 // leaves what it shows as it is.
 //
-// The layout's close button, "btn_close" or "close_btn" wherever it lies, dismisses the popup; a class that answers
-// it otherwise binds it again. The one lookup is `find<T>(path)`, which throws `std::logic_error` naming the path
-// that is missing (`tryFind<T>` for a control that some layouts lack).
+// The layout's close button, "btn_close" or "close_btn" wherever it lies, or the way back of a page over the whole
+// screen, "btn_back", dismisses the popup; a class that answers it otherwise binds it again. The one lookup is
+// `find<T>(path)`, which throws `std::logic_error` naming the path that is missing (`tryFind<T>` for a control that
+// some layouts lack).
 //
 // A subclass whose data is the same names only its own `kTag`. One whose data extends its parent's derives from
 // `Popup<Self, ItsData, Parent>`, and its `fill` calls the parent's.
@@ -52,7 +53,7 @@ public:
         static_assert(WindowDoor<Self>, "a popup names its tag: static constexpr WindowTag kTag");
         if constexpr (WindowDoor<DataOrDoor>)
             static_assert(Self::kTag == DataOrDoor::kTag, "a popup's tag is that of the door it names");
-        for (const std::string_view name : {"btn_close", "close_btn"})
+        for (const std::string_view name : {"btn_close", "close_btn", "btn_back"})
             if (auto* close = this->template tryFind<Button>(name)) close->setOnClick([this] { this->dismiss(); });
     }
 

@@ -1,7 +1,12 @@
 // Every registered popup, opened with its sample data over a plain backdrop.
 #include "anim/particle/particle_system.h"
 #include "main/registries.h"
+#include "model/game_types.h"
+#include "model/help/help_texts.h"
 #include "model/settings/deployment.h"
+#include "model/settings/game_config.h"
+#include "model/settings/game_setting.h"
+#include "model/table/level_config_data.h"
 #include "screens/common/animation_particles.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
@@ -18,6 +23,11 @@ const GalleryPage popups("popups", [](Studio& studio) {
     createUiServices(services);
     services.create<ParticleSystem>();
     services.create<Deployment>();
+    services.create<GameConfig>();
+    services.create<GameSetting>();
+    services.create(GameSupportStateMap, kGameTypes.begin(), kGameTypes.end());
+    services.create(MyLevelConfigData);
+    services.create(MyHelpTexts);
     createSampleEdition(services);
     registerWindows(WindowConfigMap::getInstance());
     addBackdrop();

@@ -1,0 +1,342 @@
+#include "screens/help/help_popu.h"
+
+#include "model/game_types.h"
+#include "model/settings/game_setting.h"
+#include "model/table/level_config_data.h"
+#include "screens/table/card.h"
+#include "screens/table/table_coord.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/node.h"
+#include "ui/widgets/scroll_bar.h"
+#include "ui/widgets/scroll_view.h"
+#include "ui/widgets/text.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace mj {
+namespace {
+
+constexpr int kTextSize = 26;
+constexpr int kTitleSize = 32;
+constexpr float kGap = 20;
+constexpr float kScrollBar = 8;
+/// The list is narrower than the space beside the menu by this, and lower than its panel by `kListInsetY`.
+constexpr float kListInsetX = 50;
+constexpr float kListInsetY = 40;
+
+// Example hands
+constexpr float kTileScale = 0.9F;
+constexpr float kFaceScale = 0.7F;
+constexpr float kFaceLift = 15;
+/// How much of a tile the next one covers.
+constexpr float kTileOverlap = 5;
+/// How far the strip drops when a kong's fourth stands above it, and how high that fourth stands.
+constexpr float kKongRoom = 10;
+constexpr float kKongLift = 22;
+
+// The swinging lantern at the top right
+constexpr int kSwingSlot = 1;
+constexpr float kSwing = 10;
+constexpr Millis kSwingTime = 800ms;
+const Pivot kSwingPivot{24, 3};
+
+struct Tab {
+    std::string_view button;
+    std::string_view title;
+    std::string_view view;
+    std::string_view normal;
+    std::string_view selected;
+};
+constexpr std::array<Tab, 2> kTabs{{
+    {"btn_feed_back", "btn_feed_back/text_title_left", "view_feed_back", "common/scenc_title_left_bg1.png",
+     "common/scenc_title_left_bg2.png"},
+    {"btn_help", "btn_help/text_title_right", "view_help", "common/scenc_title_right_bg1.png",
+     "common/scenc_title_right_bg2.png"},
+}};
+
+/// The word that a rule set's title pictures are named by.
+std::string_view titleWord(GameType type) {
+    switch (type) {
+    case GameType::GBMJ: return "gbmj";
+    case GameType::GDMJ: return "gdmj";
+    case GameType::SHMJ: return "shmj";
+    case GameType::HBMJ: return "hbmj";
+    case GameType::WHMJ: return "whmj";
+    case GameType::CSMJ: return "csmj";
+    case GameType::SCXZMJ: return "scxzmj";
+    case GameType::SCXLMJ: return "scxlmj";
+    }
+    return "gbmj";
+}
+
+std::string titlePicture(GameType type, bool selected) {
+    return fmt::format("help/text_{}_{}.png", titleWord(type), selected ? 2 : 1);
+}
+
+Text& addText(DrawingBase& parent, std::string text, int size, Color color, float x, float y, float wrapWidth = 0) {
+    auto& label = parent.add<Text>(
+        TextParams{.text = std::move(text), .size = size, .width = wrapWidth, .color = color, .wrap = wrapWidth > 0});
+    label.setPos(x, y);
+    return label;
+}
+
+/// A term with its description beside it, wrapped to the rest of the width; gives the height the pair takes.
+float drawTerm(DrawingBase& chunk, const std::string& term, const std::string& description, float top, float width) {
+    const Text& label = addText(chunk, term, kTextSize, kWhite, 0, top);
+    const float termWidth = label.getSize().width;
+    const Text& text =
+        addText(chunk, description, kTextSize, HelpPopu::kYellow, termWidth, top, std::max(width - termWidth, 1.0F));
+    return std::max(label.getSize().height, text.getSize().height) + kGap;
+}
+
+/// Gives the row's height.
+float drawFanRow(DrawingBase& chunk, const help::Fan& fan, float top, float width) {
+    if (!fan.title.empty())
+        return addText(chunk, fan.title, kTitleSize, HelpPopu::kYellow, 0, top).getSize().height + kGap;
+    float y = top;
+    if (!fan.fan.empty()) y += addText(chunk, fan.fan, kTextSize, kWhite, 0, y).getSize().height + kGap;
+    if (!fan.term.empty()) y += drawTerm(chunk, fan.term, fan.description, y, width);
+    if (DrawingBase* strip = createCards(chunk, fan.cards)) {
+        strip->setPos(0, y);
+        y += strip->getSize().height + kGap;
+    }
+    return y - top;
+}
+
+float drawRuleRow(DrawingBase& chunk, const help::Rule& rule, float top, float width) {
+    if (!rule.title.empty())
+        return addText(chunk, rule.title, kTitleSize, HelpPopu::kYellow, 0, top).getSize().height + kGap;
+    return rule.term.empty() ? 0 : drawTerm(chunk, rule.term, rule.description, top, width);
+}
+
+/// The next records of `data`, from the first not drawn, as one container below what the list holds: at least
+/// `kChunkRecords` of them, and more until the chunk is taller than the list. Null once every record is drawn.
+template <class Data, class Draw>
+DrawingBase* loadChunk(ScrollViewEx& list, Data& data, const Draw& draw) {
+    const int count = static_cast<int>(data.count());
+    if (data.load >= count) return nullptr;
+    const Size size = list.getSize();
+    const float top = list.getNodeSize().height;
+    auto& chunk = list.add<Node>();
+    float height = 0;
+    const int first = data.load + 1;
+    int next = first;
+    for (; next <= count; ++next) {
+        if (next - first >= HelpPopu::kChunkRecords && height > size.height) break;
+        height += draw(chunk, *data.get(static_cast<std::size_t>(next - 1)), height, size.width);
+    }
+    chunk.setSize(size.width, height);
+    chunk.setPos(0, top);
+    list.setNodeSize({size.width, top + height});
+    data.load = next - 1;
+    return &chunk;
+}
+
+bool endsKong(const Tiles& cards, std::size_t at) {
+    return at >= 3 && cards[at] == cards[at - 1] && cards[at] == cards[at - 2] && cards[at] == cards[at - 3];
+}
+
+} // namespace
+
+DrawingBase* createCards(DrawingBase& parent, const Tiles& cards) {
+    if (cards.empty()) return nullptr;
+    bool anyKong = false;
+    for (std::size_t at = 0; at < cards.size(); ++at) anyKong = anyKong || endsKong(cards, at);
+    const float top = anyKong ? kKongRoom : 0;
+
+    const SeatCardCoord coord = CardPanelCoord::of(SEAT_1);
+    auto& strip = parent.add<Node>();
+    float x = 0;
+    float height = 0;
+    for (std::size_t at = 0; at < cards.size(); ++at) {
+        auto& tile = strip.add<Card>(cards[at], coord.extraCardBg, coord.extraCardImage);
+        const Size size = tile.getSize();
+        const float step = kTileScale * size.width - kTileOverlap;
+        tile.setBgAlign(kAlignTopLeft);
+        tile.setScale(kTileScale);
+        tile.scaleCardTo(kFaceScale, kFaceScale);
+        if (Image* face = tile.getCardImage()) face->setPos(face->getPos().x, face->getPos().y - kFaceLift);
+        if (endsKong(cards, at)) {
+            tile.setPos(x - 2 * step, top - kKongLift);
+            height = std::max(height, size.height + top);
+        } else {
+            tile.setPos(x, top);
+            x += step;
+            height = std::max(height, size.height);
+        }
+    }
+    strip.setSize(0, height);
+    return &strip;
+}
+
+void HelpPopu::fill(const LobbyPopupData& data) {
+    GameSetting::getInstance().isSecondScene.set(true);
+    ScrollBar::setDefaultImage("rank/scroller.png");
+
+    for (std::size_t index = 0; index < kTabs.size(); ++index) {
+        auto& button = find<Button>(kTabs[index].button);
+        button.enableAnim(false);
+        button.setOnClick([this, index] { changeTab(static_cast<int>(index) + 1); });
+    }
+    find<Button>("btn_back").enableAnim(false);
+
+    buildMenu();
+    // The list is always one of patterns: every rule set's rules lie at the head of its fan table.
+    find<Button>("view_help/btn_rule").setVisible(false);
+    find<Button>("view_help/btn_fan").setVisible(false);
+    buildLists();
+    swingDecoration();
+
+    onClickHelp(data.gameType.value_or(GameType::GBMJ));
+    changeTab(kFeedbackTab);
+}
+
+void HelpPopu::onHidenEnd(bool isOtherDismiss) {
+    GameSetting::getInstance().isSecondScene.set(false);
+    Popup::onHidenEnd(isOtherDismiss);
+}
+
+void HelpPopu::teardown() {
+    if (GameSetting::hasInstance()) GameSetting::getInstance().isSecondScene.set(false);
+    Popup::teardown();
+}
+
+void HelpPopu::buildMenu() {
+    auto& menu = find<ScrollView>("view_help/sv_help_menu");
+    menu.setScrollAlways(true);
+    m_menuTypes = MyLevelConfigData->getSupportGameTypeTb();
+    for (std::size_t position = 0; position < m_menuTypes.size(); ++position) {
+        const GameType type = m_menuTypes[position];
+        auto& button = menu.add<Button>("help/btn_normal.png");
+        button.enableAnim(false);
+        button.setPos((menu.getSize().width - button.getSize().width) / 2, kMenuStep * static_cast<float>(position));
+        button.setOnClick([this, type] { onClickHelp(type); });
+        auto& title = button.add<Image>(titlePicture(type, false));
+        title.setAlign(kAlignCenter);
+        title.setPos(0, -2);
+        m_menu.push_back({type, button, title});
+    }
+}
+
+void HelpPopu::buildLists() {
+    const Size panel = find<DrawingBase>("view_help/content_bg").getSize();
+    const float menuWidth = find<DrawingBase>("view_help/sv_help_menu").getSize().width;
+    const float width = panel.width - menuWidth - kListInsetX;
+    const float height = panel.height - kListInsetY;
+    find<DrawingBase>("view_help/view_scrollview").setSize(panel.width - menuWidth, panel.height);
+    auto& content = find<DrawingBase>("view_help/view_scrollview/view_content");
+    content.setSize(width, height);
+    for (const GameType type : *GameSupportStateMap) {
+        Lists& lists = m_lists[type];
+        for (const ListKind kind : {ListKind::Rules, ListKind::Fans}) {
+            auto& list = content.add<ScrollViewEx>(0, 0, width, height);
+            list.setVisible(false);
+            list.setScrollBarWidth(kScrollBar);
+            list.setOnReachBottom([this, type, kind] { onClickTab(type, kind, false); });
+            (kind == ListKind::Rules ? lists.rules : lists.fans) = list;
+        }
+    }
+}
+
+void HelpPopu::swingDecoration() {
+    auto& lantern = find<DrawingBase>("img_decorate_r2");
+    lantern.setLevel(2);
+    find<DrawingBase>("img_decorate_r").setLevel(3);
+    lantern.addPropRotate(kSwingSlot, -kSwing, kSwing,
+                          {.duration = kSwingTime, .ease = Ease::SinInOut, .type = kAnimLoop}, kSwingPivot);
+}
+
+void HelpPopu::changeTab(int index) {
+    for (std::size_t each = 0; each < kTabs.size(); ++each) {
+        const Tab& tab = kTabs[each];
+        const bool chosen = static_cast<int>(each) + 1 == index;
+        auto& button = find<Button>(tab.button);
+        button.setFile(std::string(chosen ? tab.selected : tab.normal));
+        button.setPickable(!chosen);
+        find<Text>(tab.title).setTextColor(chosen ? kSelectedTitle : kWhite);
+        find<DrawingBase>(tab.view).setVisible(chosen);
+    }
+    m_tab = index;
+}
+
+void HelpPopu::onClickHelp(GameType type) {
+    for (const MenuButton& entry : m_menu) {
+        const bool chosen = entry.type == type;
+        if (entry.button) entry.button->setFile(chosen ? "help/btn_selected.png" : "help/btn_normal.png");
+        if (entry.title) entry.title->setFile(titlePicture(entry.type, chosen));
+    }
+    m_selected = type;
+    onClickTab(type, ListKind::Fans, true);
+}
+
+void HelpPopu::onClickTab(GameType type, ListKind kind, bool reset) {
+    ScrollViewEx* list = listOf(type, kind);
+    if (list) {
+        if (kind == ListKind::Fans) {
+            loadFan(type, *list);
+        } else {
+            loadRule(type, *list);
+        }
+    }
+    for (auto& [each, lists] : m_lists) {
+        if (lists.rules) lists.rules->setVisible(false);
+        if (lists.fans) lists.fans->setVisible(false);
+    }
+    if (!list) return;
+    list->setVisible(true);
+    const std::array<std::pair<std::string_view, ListKind>, 2> buttons{
+        {{"view_help/btn_rule", ListKind::Rules}, {"view_help/btn_fan", ListKind::Fans}}};
+    for (const auto& [path, shown] : buttons) {
+        auto& button = find<Button>(path);
+        button.setFile(shown == kind ? "help/selected.png" : "help/unselected.png");
+        button.find<Text>("text_title").setTextColor(shown == kind ? kYellow : kWhite);
+    }
+    if (reset) list->gotoTop();
+}
+
+ScrollViewEx* HelpPopu::listOf(GameType type, ListKind kind) const {
+    const auto lists = m_lists.find(type);
+    if (lists == m_lists.end()) return nullptr;
+    return (kind == ListKind::Rules ? lists->second.rules : lists->second.fans).get();
+}
+
+const help::FanData* HelpPopu::fanData(GameType type) const {
+    const auto data = m_fanData.find(type);
+    return data == m_fanData.end() ? nullptr : data->second.get();
+}
+
+DrawingBase* HelpPopu::loadFan(GameType type, ScrollViewEx& list) {
+    help::FanData* data = loadFanData(type);
+    return data ? loadChunk(list, *data, drawFanRow) : nullptr;
+}
+
+DrawingBase* HelpPopu::loadRule(GameType type, ScrollViewEx& list) {
+    help::RuleData* data = loadRuleData(type);
+    return data ? loadChunk(list, *data, drawRuleRow) : nullptr;
+}
+
+help::FanData* HelpPopu::loadFanData(GameType type) {
+    auto& data = m_fanData[type];
+    if (!data) {
+        const help::HelpTables* tables = MyHelpTexts->tables(type);
+        if (!tables) return nullptr;
+        data = help::buildFanData(*tables);
+    }
+    return data.get();
+}
+
+help::RuleData* HelpPopu::loadRuleData(GameType type) {
+    auto& data = m_ruleData[type];
+    if (!data) {
+        const help::HelpTables* tables = MyHelpTexts->tables(type);
+        if (!tables) return nullptr;
+        data = help::buildRuleData(*tables);
+    }
+    return data.get();
+}
+
+} // namespace mj

@@ -1,0 +1,175 @@
+#include "screens/help/help_popu.h"
+
+#include "model/help/help_texts.h"
+#include "model/player/user_data.h"
+#include "model/settings/game_config.h"
+#include "model/settings/game_setting.h"
+#include "screens/table/card.h"
+#include "support/journey/game_test.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/node.h"
+#include "ui/widgets/scroll_view.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+using Kind = HelpPopu::ListKind;
+
+class HelpPage : public GameTest {
+protected:
+    HelpPage() {
+        startGame();
+        EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+        advance(1s);
+        closeLobbyPopups();
+    }
+
+    void closeLobbyPopups() {
+        for (GameWindow* window : WindowManager::getInstance().windows())
+            WindowManager::getInstance().closeWindowByTag(window->tag());
+        advance(500ms);
+    }
+
+    HelpPopu& open(std::optional<GameType> type = {}) {
+        GameWindow* popup =
+            WindowManager::getInstance().open<HelpPopu>(LobbyPopupData{type, std::nullopt}, WindowStyle::NORMAL);
+        advance(300ms);
+        return dynamic_cast<HelpPopu&>(*popup);
+    }
+
+    /// The chunks of a list, in order; a chunk holds the rows' texts and strips, and a strip its tiles.
+    static std::vector<DrawingBase*> chunks(const ScrollViewEx& list) { return list.getChildren(); }
+
+    /// Pulls the list past its end until it has no more to build.
+    void readToTheEnd(HelpPopu& popup, GameType type) {
+        ScrollViewEx& list = *popup.listOf(type, Kind::Fans);
+        const help::FanData& data = *popup.fanData(type);
+        for (int pull = 0; pull < 40 && data.load < static_cast<int>(data.count()); ++pull) {
+            drag(list, {0, -2000});
+            advance(1s);
+        }
+    }
+};
+
+TEST_F(HelpPage, OpensOnTheFeedbackTabWithTheFirstChunkOfGuobiaoReadyBehindIt) {
+    HelpPopu& popup = open();
+    EXPECT_TRUE(GameSetting::getInstance().isSecondScene.get());
+    EXPECT_EQ(popup.currentTab(), HelpPopu::kFeedbackTab);
+    EXPECT_TRUE(isShown("helpPopu/view_feed_back"));
+    EXPECT_FALSE(isShown("helpPopu/view_help"));
+    EXPECT_FALSE(find<Button>("helpPopu/view_title/btn_feed_back").getPickable()) << "the chosen tab takes no touch";
+    EXPECT_TRUE(find<Button>("helpPopu/view_title/btn_help").getPickable());
+    EXPECT_EQ(find<Text>("helpPopu/view_title/btn_feed_back/text_title_left").getTextColor(), HelpPopu::kSelectedTitle);
+
+    EXPECT_EQ(popup.selectedType(), GameType::GBMJ);
+    const help::FanData* guobiao = popup.fanData(GameType::GBMJ);
+    ASSERT_NE(guobiao, nullptr);
+    ScrollViewEx& list = *popup.listOf(GameType::GBMJ, Kind::Fans);
+    ASSERT_EQ(chunks(list).size(), 1);
+    // At least ten rows, and on past them until the chunk is taller than the list.
+    EXPECT_GE(guobiao->load, HelpPopu::kChunkRecords);
+    EXPECT_LT(guobiao->load, static_cast<int>(guobiao->count()));
+    EXPECT_GT(chunks(list).front()->getSize().height, list.getSize().height);
+    // Only the rule set shown is read.
+    EXPECT_TRUE(MyHelpTexts->isLoaded(GameType::GBMJ));
+    EXPECT_FALSE(MyHelpTexts->isLoaded(GameType::SCXLMJ));
+    EXPECT_EQ(popup.listOf(GameType::SCXLMJ, Kind::Fans)->getChildren().size(), 0);
+
+    tap("helpPopu/view_title/btn_help");
+    advance(100ms);
+    EXPECT_EQ(popup.currentTab(), HelpPopu::kHelpTab);
+    EXPECT_TRUE(isShown("helpPopu/view_help"));
+    EXPECT_TRUE(find<Button>("helpPopu/view_title/btn_feed_back").getPickable());
+    EXPECT_FALSE(isShown("helpPopu/view_help/btn_rule")) << "every rule set's rules lie in its pattern list";
+
+    tap("helpPopu/btn_back");
+    advance(500ms);
+    EXPECT_FALSE(GameSetting::getInstance().isSecondScene.get());
+    EXPECT_EQ(WindowManager::getInstance().containsWindowByTag(WindowTag::HelpPopu), nullptr);
+}
+
+TEST_F(HelpPage, TheMenuPutsTheSuggestedRuleSetFirstAndEachChoiceAddsAChunkWhileRowsRemain) {
+    GameConfig::getInstance().suggestGameType = GameType::CSMJ;
+    HelpPopu& popup = open(GameType::SCXLMJ);
+    EXPECT_EQ(popup.menuTypes(), (std::vector{GameType::CSMJ, GameType::SCXZMJ, GameType::SCXLMJ, GameType::GBMJ,
+                                              GameType::GDMJ, GameType::HBMJ, GameType::WHMJ, GameType::SHMJ}));
+    const auto buttons = find<ScrollView>("helpPopu/view_help/sv_help_menu").getChildren();
+    ASSERT_EQ(buttons.size(), 8);
+    EXPECT_FLOAT_EQ(buttons[1]->getPos().y - buttons[0]->getPos().y, HelpPopu::kMenuStep);
+
+    tap("helpPopu/view_title/btn_help");
+    advance(100ms);
+    EXPECT_EQ(popup.selectedType(), GameType::SCXLMJ);
+    const int first = popup.fanData(GameType::SCXLMJ)->load;
+    tap(*buttons[2]); // blood-flow again: the next chunk, and back to the top
+    advance(100ms);
+    EXPECT_GT(popup.fanData(GameType::SCXLMJ)->load, first);
+
+    tap(*buttons[3]);
+    advance(100ms);
+    EXPECT_EQ(popup.selectedType(), GameType::GBMJ);
+    EXPECT_FALSE(popup.listOf(GameType::SCXLMJ, Kind::Fans)->getVisible());
+    EXPECT_TRUE(popup.listOf(GameType::GBMJ, Kind::Fans)->getVisible());
+}
+
+TEST_F(HelpPage, FromTheLobbyGuobiaoAndBloodFlowReadToTheirEndsWithTheirHandsInTiles) {
+    tap("LobbyLayout/view_ui/view_top/btn_help");
+    advance(300ms);
+    auto* opened = dynamic_cast<HelpPopu*>(WindowManager::getInstance().containsWindowByTag(WindowTag::HelpPopu));
+    ASSERT_NE(opened, nullptr);
+    HelpPopu& popup = *opened;
+    EXPECT_FALSE(isShown("LobbyLayout")) << "the lobby hides behind a page of its own";
+    tap("helpPopu/view_title/btn_help");
+    advance(100ms);
+    const auto buttons = find<ScrollView>("helpPopu/view_help/sv_help_menu").getChildren();
+    for (const GameType type : {GameType::SCXLMJ, GameType::GBMJ}) {
+        const auto place = std::ranges::find(popup.menuTypes(), type) - popup.menuTypes().begin();
+        find<ScrollView>("helpPopu/view_help/sv_help_menu").gotoChild(*buttons.at(static_cast<std::size_t>(place)));
+        advance(500ms);
+        tap(*buttons.at(static_cast<std::size_t>(place)));
+        advance(100ms);
+        ASSERT_EQ(popup.selectedType(), type);
+        readToTheEnd(popup, type);
+        const help::FanData& data = *popup.fanData(type);
+        ASSERT_EQ(data.load, static_cast<int>(data.count()));
+        ScrollViewEx& list = *popup.listOf(type, Kind::Fans);
+        EXPECT_GT(chunks(list).size(), 1) << "built a chunk at a time";
+        int tiles = 0;
+        int withCards = 0;
+        for (std::size_t at = 0; at < data.count(); ++at) withCards += data.get(at)->cards.empty() ? 0 : 1;
+        for (const DrawingBase* chunk : chunks(list))
+            for (const DrawingBase* row : chunk->getChildren())
+                for (const DrawingBase* tile : row->getChildren()) tiles += dynamic_cast<const Card*>(tile) ? 1 : 0;
+        EXPECT_GE(tiles, 14 * withCards);
+        // Nothing is added past the end.
+        const std::size_t built = chunks(list).size();
+        popup.onClickTab(type, Kind::Fans, false);
+        EXPECT_EQ(chunks(list).size(), built);
+    }
+}
+
+TEST_F(HelpPage, AnExampleWithAKongStandsLowerWithItsFourthTileOnTheSecond) {
+    auto& holder = WindowManager::getInstance().open<HelpPopu>(LobbyPopupData{}, WindowStyle::NORMAL)->add<Node>();
+    DrawingBase& plain = *createCards(holder, parseTiles("123m 456p 789s 234s 55m"));
+    std::vector<Card*> tiles;
+    for (DrawingBase* child : plain.getChildren()) tiles.push_back(dynamic_cast<Card*>(child));
+    ASSERT_EQ(tiles.size(), 14);
+    EXPECT_EQ(tiles[0]->getPos().y, 0);
+    const float step = tiles[1]->getPos().x - tiles[0]->getPos().x;
+    EXPECT_GT(step, 0);
+
+    DrawingBase& kong = *createCards(holder, parseTiles("11113355m 228899p"));
+    tiles.clear();
+    for (DrawingBase* child : kong.getChildren()) tiles.push_back(dynamic_cast<Card*>(child));
+    ASSERT_EQ(tiles.size(), 14);
+    EXPECT_EQ(tiles[0]->getPos().y, 10);
+    EXPECT_EQ(tiles[3]->getPos(), (Vec2{tiles[1]->getPos().x, 10 - 22}));
+    EXPECT_EQ(tiles[4]->getPos().x, tiles[2]->getPos().x + step) << "the fourth takes no place in the line";
+    EXPECT_EQ(kong.getSize().width, 0);
+    EXPECT_EQ(createCards(holder, {}), nullptr);
+}
+
+} // namespace
+} // namespace mj
