@@ -150,6 +150,49 @@ TEST_F(HelpPage, FromTheLobbyGuobiaoAndBloodFlowReadToTheirEndsWithTheirHandsInT
     }
 }
 
+TEST_F(HelpPage, RowsShowTheirHeadingTermAndDescriptionAsTheirKindAsks) {
+    HelpPopu& popup = open(GameType::SCXLMJ);
+    for (int pull = 0; pull < 10; ++pull) popup.onClickTab(GameType::SCXLMJ, Kind::Fans, false);
+    std::vector<const Text*> texts;
+    for (const DrawingBase* chunk : chunks(*popup.listOf(GameType::SCXLMJ, Kind::Fans)))
+        for (const DrawingBase* part : chunk->getChildren())
+            if (const auto* text = dynamic_cast<const Text*>(part)) texts.push_back(text);
+    const auto after = [&](std::string_view shown) -> std::pair<const Text*, const Text*> {
+        const auto at = std::ranges::find_if(texts, [&](const Text* text) { return text->getText() == shown; });
+        if (at == texts.end() || at + 1 == texts.end()) return {nullptr, nullptr};
+        return {*at, *(at + 1)};
+    };
+    const auto [title, firstTerm] = after("基本规则");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getTextColor(), HelpPopu::kYellow);
+    EXPECT_EQ(firstTerm->getPos().y, title->getPos().y + title->getSize().height + 20);
+    // A heading is white; a term's description stands beside it, in yellow.
+    const auto [heading, term] = after("1番");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->getTextColor(), kWhite);
+    EXPECT_EQ(term->getText(), "平胡：");
+    const auto [pattern, description] = after("平胡：");
+    EXPECT_EQ(description->getPos().x, pattern->getSize().width);
+    EXPECT_EQ(description->getTextColor(), HelpPopu::kYellow);
+    // A sub-heading has an empty description; a paragraph of notes starts almost at the left edge.
+    EXPECT_EQ(after("计分方式").second->getText(), " ");
+    const auto notes =
+        std::ranges::find_if(texts, [](const Text* text) { return text->getText().starts_with("\n根"); });
+    ASSERT_NE(notes, texts.end());
+    EXPECT_EQ((*(notes - 1))->getText(), " ");
+    EXPECT_LT((*notes)->getPos().x, 15);
+}
+
+TEST_F(HelpPage, ARuleSetWithoutAListShowsNoneAndFailsNothing) {
+    HelpPopu& popup = open(static_cast<GameType>(3));
+    EXPECT_EQ(popup.listOf(static_cast<GameType>(3), Kind::Fans), nullptr);
+    popup.changeTab(HelpPopu::kHelpTab);
+    advance(100ms);
+    for (const GameType type : kGameTypes) EXPECT_FALSE(popup.listOf(type, Kind::Fans)->getVisible());
+    popup.onClickHelp(GameType::HBMJ);
+    EXPECT_TRUE(popup.listOf(GameType::HBMJ, Kind::Fans)->getVisible());
+}
+
 TEST_F(HelpPage, AnExampleWithAKongStandsLowerWithItsFourthTileOnTheSecond) {
     auto& holder = WindowManager::getInstance().open<HelpPopu>(LobbyPopupData{}, WindowStyle::NORMAL)->add<Node>();
     DrawingBase& plain = *createCards(holder, parseTiles("123m 456p 789s 234s 55m"));
