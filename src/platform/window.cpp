@@ -81,9 +81,10 @@ Window::Window(const WindowOptions& options) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
-    // A swap on that driver returns before the frame is drawn, and a software GL would then queue the draws of many
-    // frames until something waits: the frame that first does pays for all of them. A window's swap waits.
-    m_finishAtSwap = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    // A swap on that driver neither waits for the frame nor copies it anywhere, and a software GL would then queue
+    // the draws of many frames until something waits: the frame that first does pays for all of them. A window's swap
+    // waits for the frame and copies it out to the screen, and so does `show` there, into memory.
+    m_copyAtSwap = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     m_gpu = std::make_unique<Gpu>();
     m_screenSize = m_context->drawableSize();
     SDL_SetWindowMinimumSize(m_context->window(), kSmallestWindow.width, kSmallestWindow.height);
@@ -120,8 +121,8 @@ void Window::drawFinished(const DrawList& list) {
 }
 
 void Window::show() {
+    if (m_copyAtSwap) Gpu::copyWindow(m_context->drawableSize(), m_shownFrame);
     SDL_GL_SwapWindow(m_context->window());
-    if (m_finishAtSwap) Gpu::finish();
 }
 
 void Window::setTextInput(const std::optional<Rect>& field) {

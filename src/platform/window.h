@@ -3,7 +3,9 @@
 
 #include "platform/display.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 union SDL_Event;
 
@@ -34,7 +36,7 @@ public:
     void setClipboard(const std::string& text) override;
 
     /// For measurements, the two halves of `present`: draws a frame and waits until it is drawn, and then shows it,
-    /// which in a window copies it to the screen, a cost that every frame pays alike and the offscreen driver has not.
+    /// which copies it to the screen, or on the offscreen driver into memory, a cost that every frame pays alike.
     void drawFinished(const DrawList& list);
     void show();
     const Gpu& gpu() const { return *m_gpu; }
@@ -55,7 +57,9 @@ private:
     bool m_fingerDown = false;
     bool m_composing = false;
     bool m_minimized = false;
-    bool m_finishAtSwap = false;
+    /// On the offscreen driver, where a swap does nothing, each frame shown is copied here as a swap copies it out.
+    bool m_copyAtSwap = false;
+    std::vector<std::uint32_t> m_shownFrame;
 };
 
 } // namespace mj

@@ -21,6 +21,14 @@ FineMillis BenchDisplay::presentFinished(const DrawList& list) {
     return m_presentTime = drawn - started;
 }
 
+std::vector<Input> BenchDisplay::takeInput() {
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<Input> inputs = m_window.takeInput();
+    m_lastInputTime = std::chrono::steady_clock::now() - started;
+    m_inputTime += m_lastInputTime;
+    return inputs;
+}
+
 FineMillis BenchDisplay::batchingTime() const {
     return m_window.gpu().batchingTime();
 }

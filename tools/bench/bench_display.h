@@ -17,8 +17,8 @@ public:
 
     /// Off, the game runs as if minimised, and records nothing.
     void setDrawing(bool drawing) { m_drawing = drawing; }
-    /// Draws and waits until the frame is drawn, then shows it. Gives the time until it was drawn: showing it costs a
-    /// window every frame alike, and costs the offscreen driver nothing, so the two measure the same drawing.
+    /// Draws and waits until the frame is drawn, then shows it. Gives the time until it was drawn: showing it, which
+    /// copies the frame out, costs every frame alike.
     FineMillis presentFinished(const DrawList& list);
     /// Of the last `presentFinished`: what showing the drawn frame took.
     FineMillis showTime() const { return m_showTime; }
@@ -38,7 +38,12 @@ public:
 
     PixelSize screenSize() const override { return m_window.screenSize(); }
     PixelSize surfacePixels() const override { return m_window.surfacePixels(); }
-    std::vector<Input> takeInput() override { return m_window.takeInput(); }
+    std::vector<Input> takeInput() override;
+    /// What asking the driver for input took, in all frames so far. Each frame asks once: a window asks its display
+    /// server, and the offscreen driver has nothing to ask.
+    FineMillis inputTime() const { return m_inputTime; }
+    /// Of the last frame.
+    FineMillis lastInputTime() const { return m_lastInputTime; }
     bool visible() const override { return m_drawing && m_window.visible(); }
     void present(const DrawList& list) override;
     void setTextInput(const std::optional<Rect>& field) override { m_window.setTextInput(field); }
@@ -50,6 +55,8 @@ private:
     bool m_drawing = true;
     FineMillis m_presentTime{};
     FineMillis m_showTime{};
+    FineMillis m_inputTime{};
+    FineMillis m_lastInputTime{};
     std::optional<DrawList> m_presented;
     int m_repeats = 0;
 };

@@ -339,7 +339,7 @@ void Bench::measureFloor() {
         shows.push_back(millis(m_display.showTime()));
     }
     print("floor_frame_ms", median(floors), "ms");
-    // Left out of every frame's time: a window's copy to the screen, which the offscreen driver does not make.
+    // Left out of every frame's time: the copy of the drawn frame to the screen, or on the offscreen driver to memory.
     print("frame_show_ms", median(shows), "ms");
 }
 
@@ -432,10 +432,10 @@ double Bench::worstFrame(std::vector<FrameCost>* frames) {
     std::string lastEvent = "the deal";
     int sinceEvent = 0;
     const auto measure = [&](std::vector<std::string> events) {
-        // The driver's share of a frame that was drawn is not ours.
+        // The driver's share of a frame, its polling for input and, if it was drawn, the drawing, is not ours.
         const int drawn = engine().framesDrawn();
         const bool wasDrawn = drawn != lastDrawn;
-        FineMillis own = m_rig.gameTime();
+        FineMillis own = m_rig.gameTime() - m_display.lastInputTime();
         if (wasDrawn) own -= m_display.presentTime() - m_display.batchingTime();
         lastDrawn = drawn;
         worst = std::max(worst, millis(own));
@@ -481,9 +481,12 @@ double Bench::worstFrame(std::vector<FrameCost>* frames) {
 double Bench::medianHand() {
     std::vector<double> hands;
     for (int hand = 0; hand < m_extent.timedHands; ++hand) {
+        // Less the driver's polling for input: a hand runs thousands of frames back to back, and a window's poll of
+        // its display server, a few microseconds in a frame of 16 ms, would otherwise weigh more than the game.
         const auto started = Clock::now();
+        const FineMillis polled = m_display.inputTime();
         if (!m_rig.runUntil([] { return !BenchRig::playing(); }, 20min)) throw std::runtime_error("a hand never ends");
-        hands.push_back(since(started));
+        hands.push_back(since(started) - millis(m_display.inputTime() - polled));
         finishHand();
         nextHand();
     }

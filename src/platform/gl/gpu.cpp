@@ -156,6 +156,18 @@ void Gpu::finish() {
     glFinish();
 }
 
+void Gpu::copyWindow(PixelSize size, std::vector<std::uint32_t>& frame) {
+    // Four bytes a pixel hold any layout that the driver reads in, with rows aligned to four.
+    frame.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+    GLint format = GL_RGBA;
+    GLint type = GL_UNSIGNED_BYTE;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, size.width, size.height, static_cast<GLenum>(format), static_cast<GLenum>(type), frame.data());
+}
+
 void Gpu::drawFrame(const DrawList& list, const Target& target) {
     m_drawCalls = 0;
     m_breakdown.clear();

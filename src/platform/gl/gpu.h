@@ -36,6 +36,9 @@ public:
     const TextureWork& textureWork() const { return m_textures.lastWork(); }
     /// Returns when every GL command given so far has been carried out.
     static void finish();
+    /// Copies the window's `size` pixels into `frame`, in the layout that the driver reads fastest, and so returns
+    /// once the frame is drawn.
+    static void copyWindow(PixelSize size, std::vector<std::uint32_t>& frame);
 
 private:
     struct Target {
