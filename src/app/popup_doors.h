@@ -41,6 +41,8 @@ using WorldChatDoor = Door<WindowTag::WorldChatPopu>;
 // The lobby's waiting popups after a login, and the logins.
 using NoticeDoor = Door<WindowTag::NoticePopu>;
 using SignAwardDoor = Door<WindowTag::SignAwardPopu>;
+/// The welfare centre's gift entry opens the new player's gift.
+using NewGiftDoor = Door<WindowTag::NewGiftPopu>;
 using TelRegisterDoor = Door<WindowTag::TelRegisterPopu>;
 using LoginDoor = Door<WindowTag::LoginPopu>;
 using TelLoginDoor = Door<WindowTag::TelLoginPopu>;

@@ -2,6 +2,7 @@
 
 #include "app/app_windows.h"
 #include "main/load_state.h"
+#include "screens/boxes/box_windows.h"
 #include "screens/guide/guide_windows.h"
 #include "screens/help/help_windows.h"
 #include "screens/lobby/lobby_state.h"
@@ -25,6 +26,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
     registerGuideWindows(windows);
     registerHelpWindows(windows);
+    registerBoxWindows(windows);
     registerResultWindows(windows);
     registerRuleResults();
 }
@@ -32,6 +34,7 @@ void registerWindows(WindowConfigMap& windows) {
 void registerAnimations(AnimManager& anims) {
     registerTableAnims(anims);
     registerRuleAnims(anims);
+    registerBoxAnims(anims);
 }
 
 } // namespace mj

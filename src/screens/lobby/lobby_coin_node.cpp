@@ -19,6 +19,19 @@ const LobbyCoinNode::CharMap& LobbyCoinNode::defaultMap() {
     return map;
 }
 
+LobbyCoinNode::CharMap LobbyCoinNode::awardMap(bool win) {
+    const std::string word = win ? "win" : "lose";
+    const std::string folder = "room/awardNum/";
+    CharMap map;
+    for (char digit = '0'; digit <= '9'; ++digit) map[digit] = folder + word + digit + ".png";
+    for (const char unit : {'w', 'y'}) map[unit] = folder + word + unit + ".png";
+    map[','] = folder + word + "_comma.png";
+    map['.'] = folder + word + "_point.png";
+    map['+'] = folder + "win+.png";
+    map['-'] = folder + "lose-.png";
+    return map;
+}
+
 LobbyCoinNode::LobbyCoinNode(std::optional<CharMap> map) : m_map(map ? std::move(*map) : defaultMap()) {}
 
 void LobbyCoinNode::setNumber(std::string_view text, float scale) {

@@ -17,6 +17,8 @@ public:
 
     /// "lobby/number/…": the digits, "," "." "w" "y" "-" and "x".
     static const CharMap& defaultMap();
+    /// "room/awardNum/…": the digits of a gain or a loss, with "," "." "w" "y" and both signs.
+    static CharMap awardMap(bool win);
 
     /// Without a map the default one.
     explicit LobbyCoinNode(std::optional<CharMap> map = {});

@@ -7,6 +7,7 @@
 #include "anim/vector/swf_player.h"
 #include "engine/screen_metrics.h"
 #include "main/registries.h"
+#include "screens/boxes/box_windows.h"
 #include "screens/common/animation_particles.h"
 #include "screens/rules/sichuan/big_fan_anim.h"
 #include "screens/table/anim/add_money_anim.h"
@@ -149,6 +150,13 @@ const GalleryPage animations("animations", [](Studio& studio) {
         studio.filmstrip(kFrames, 190ms, fmt::format("big_fan_{}", fan));
         if (wings) wings->destroy();
     }
+
+    // An opened box's reveal, until its buttons wait.
+    const Handle<AnimBoxAward> reveal = stageRoot().add<AnimBoxAward>();
+    reveal->play(sampleBoxReveal());
+    studio.filmstrip(kFrames, 250ms, "box_award");
+    studio.shoot("box_award_waiting");
+    if (reveal) reveal->destroy();
 
     // The badge of the player's own auto-play slides into the corner; another seat's robot blinks.
     auto& corner = stageRoot().add<Node>();

@@ -3,13 +3,20 @@
 #include "main/registries.h"
 #include "model/game_types.h"
 #include "model/help/help_texts.h"
+#include "model/player/base_info_data.h"
+#include "model/player/user_data.h"
 #include "model/settings/deployment.h"
 #include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
+#include "model/settings/hall_config.h"
 #include "model/table/level_config_data.h"
+#include "model/welfare/box_info_data.h"
+#include "model/welfare/daily_gifts.h"
+#include "net/socket_mgr.h"
 #include "screens/common/animation_particles.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
+#include "tools/props/quiet_model_host.h"
 #include "tools/props/sample_edition.h"
 #include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
@@ -19,6 +26,7 @@ namespace mj {
 namespace {
 
 const GalleryPage popups("popups", [](Studio& studio) {
+    QuietModelHost host;
     Globals services;
     createUiServices(services);
     services.create<ParticleSystem>();
@@ -29,6 +37,15 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(MyLevelConfigData);
     services.create(MyHelpTexts);
     createSampleEdition(services);
+    // What the popups show and ask for. Nothing answers here: a popup's stage plays the answer back.
+    services.create(CurrentModelHost, host);
+    services.create(MyUserData);
+    services.create(MyBaseInfoData);
+    services.create<BoxInfoData>();
+    services.create<NewGiftInfo>();
+    // No gate, so that the connection is never opened.
+    services.create<HallConfig>().gate = {};
+    services.create(GameSocketMgr);
     registerWindows(WindowConfigMap::getInstance());
     addBackdrop();
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
@@ -39,6 +56,8 @@ const GalleryPage popups("popups", [](Studio& studio) {
             studio.advance(400ms);
         // A won hand's result rains coins, which the animations page shows; here each popup stands alone.
         if (ParticleNode* rain = AnimationParticles::coinEmitter()) rain->destroy();
+        // Nor does the toast of a request that found no connection belong to the popup.
+        if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
         studio.shoot(windowTagName(tag));
         WindowManager::getInstance().closeWindowByTag(tag);
         studio.advance(400ms);

@@ -21,18 +21,6 @@ constexpr float kTilesScale = 0.75F;
 
 } // namespace
 
-std::map<char, std::string> awardDigits(bool win) {
-    const std::string word = win ? "win" : "lose";
-    std::map<char, std::string> map;
-    for (char digit = '0'; digit <= '9'; ++digit) map[digit] = fmt::format("room/awardNum/{}{}.png", word, digit);
-    for (const char unit : {'w', 'y'}) map[unit] = fmt::format("room/awardNum/{}{}.png", word, unit);
-    map[','] = fmt::format("room/awardNum/{}_comma.png", word);
-    map['.'] = fmt::format("room/awardNum/{}_point.png", word);
-    map['+'] = "room/awardNum/win+.png";
-    map['-'] = "room/awardNum/lose-.png";
-    return map;
-}
-
 std::optional<int> ScDetailPage::slotOf(LocalSeat seat) {
     switch (seat.value) {
     case 4: return 1;
@@ -65,7 +53,7 @@ void ScDetailPage::fill(const HandRecord& record) {
         }
         if (DrawingBase* coins = page->tryFind(fmt::format("view_detail_coin_{}", *slot))) {
             const Coins amount = seat.result.iTurnMoney;
-            auto& number = coins->add<LobbyCoinNode>(awardDigits(amount >= 0));
+            auto& number = coins->add<LobbyCoinNode>(LobbyCoinNode::awardMap(amount >= 0));
             number.setNumber((amount >= 0 ? "+" : "-") + ToolKit::formatNumber(std::llabs(amount)), kCoinScale);
             number.setAlign(kAlignRight);
         }

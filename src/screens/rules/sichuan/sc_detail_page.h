@@ -37,7 +37,4 @@ private:
     bool m_shown = false;
 };
 
-/// The pictures of a signed amount in the result's digits: the win set for 0 or more, the lose set otherwise.
-std::map<char, std::string> awardDigits(bool win);
-
 } // namespace mj

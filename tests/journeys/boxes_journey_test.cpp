@@ -1,0 +1,160 @@
+// The treasure boxes and the new player's gift against the stand-in: a finished box opens with its reveal and the next
+// takes its place, an early box asks for its fee, and the gift is claimed and then counts down to the next day.
+#include "anim/anim_manager.h"
+#include "engine/event_dispatcher.h"
+#include "model/economy/item_data.h"
+#include "model/player/user_data.h"
+#include "model/welfare/box_info_data.h"
+#include "model/welfare/daily_gifts.h"
+#include "screens/boxes/box_award_anim.h"
+#include "screens/boxes/box_popu.h"
+#include "screens/boxes/new_gift_popu.h"
+#include "support/journey/game_test.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+class BoxJourney : public GameTest {
+protected:
+    void signIn() {
+        startGame();
+        ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+        advance(1s);
+        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        advance(500ms);
+    }
+
+    standin::Account& account() { return *server.accounts().find(MyUserData->id.get()); }
+
+    /// The box views of the open popup, in order.
+    static std::vector<DrawingBase*> boxViews() {
+        auto* popup = WindowManager::getInstance().containsWindowByTag(WindowTag::BoxPopu);
+        if (!popup) return {};
+        return popup->find("img_bg/content_view").getChildren();
+    }
+
+    /// The manager names a root animation by its tag.
+    static AnimBoxAward* reveal() {
+        const auto tag = std::to_string(static_cast<int>(AnimationTag::BoxAwardAnim));
+        return dynamic_cast<AnimBoxAward*>(Stage::getInstance().root().findChildByName(tag));
+    }
+
+    static std::string caption() { return find<Text>("newGiftLayout/img_bg/gift_btn/gift_time").getText(); }
+    static std::size_t items() { return find("newGiftLayout/img_bg/view_gift").getChildren().size(); }
+    static bool grey() { return find<Button>("newGiftLayout/img_bg/gift_btn").isGray(); }
+};
+
+TEST_F(BoxJourney, AFinishedCopperBoxOpensWithItsRevealAndTheNextOneAsksForItsFee) {
+    signIn();
+    account().wins += 3;
+    tap("btn_box");
+    ASSERT_TRUE(advanceUntil([] { return boxViews().size() == 3; }));
+    DrawingBase& copper = *boxViews()[0];
+    EXPECT_EQ(copper.find<Button>("box_btn").getFile(), "box/box1_light.png");
+    EXPECT_TRUE(copper.find("award_btn/open").getVisible());
+    EXPECT_FALSE(boxViews()[1]->find("award_btn/open").getVisible()) << "the silver box is not done";
+
+    const Coins before = MyUserData->money.get();
+    tap(copper.find("award_btn"));
+    ASSERT_TRUE(advanceUntil([] { return reveal() != nullptr; }));
+    EXPECT_EQ(MyUserData->money.get(), before + 1'000);
+    EXPECT_TRUE(AnimManager::getInstance().hasRootAnim());
+    // The next copper box took the old one's place, its task begun afresh.
+    ASSERT_EQ(boxViews().size(), 3u);
+    EXPECT_EQ(boxViews()[0]->find<Button>("box_btn").getFile(), "box/box1_dark.png");
+    EXPECT_EQ(boxViews()[0]->find<Text>("slider_bar/progress_text").getText(), "0/3");
+
+    // Back waits for the reveal, which ends only by its buttons.
+    dispatch(Event::Back{});
+    advance(2s);
+    EXPECT_NE(WindowManager::getInstance().containsWindowByTag(WindowTag::BoxPopu), nullptr);
+    ASSERT_NE(reveal()->nextButton(), nullptr);
+    ASSERT_TRUE(advanceUntil([] { return reveal()->nextButton()->isShown(); }));
+    advance(500ms);
+    tap(*reveal()->nextButton());
+    EXPECT_EQ(reveal(), nullptr);
+    EXPECT_FALSE(AnimManager::getInstance().hasRootAnim());
+    tapWhenShown("messageBox/img_bg/left_btn");
+    ASSERT_TRUE(advanceUntil([] { return reveal() != nullptr; }));
+    EXPECT_EQ(MyUserData->money.get(), before + 1'000 - 300 + 1'000);
+    EXPECT_EQ(account().money, MyUserData->money.get());
+
+    ASSERT_TRUE(advanceUntil([] { return reveal()->closeButton()->isShown(); }));
+    advance(500ms);
+    tap(*reveal()->closeButton());
+    dispatch(Event::Back{});
+    advance(1s);
+    EXPECT_EQ(WindowManager::getInstance().containsWindowByTag(WindowTag::BoxPopu), nullptr);
+}
+
+TEST_F(BoxJourney, ARefusedClaimFetchesTheListAgainOnceASecondLater) {
+    signIn();
+    tap("btn_box");
+    ASSERT_TRUE(advanceUntil([] { return boxViews().size() == 3; }));
+    // The stand-in's balance is short of the fee that the lobby's still covers.
+    account().money = 10;
+    int lists = 0;
+    Scope scope;
+    BoxInfoData::getInstance().init.bind(scope, [&lists](bool filled) { lists += filled ? 1 : 0; });
+    for (int claim = 0; claim < 2; ++claim) {
+        tap(boxViews()[1]->find("award_btn"));
+        tapWhenShown("messageBox/img_bg/left_btn");
+        advance(300ms);
+    }
+    EXPECT_EQ(lists, 0);
+    advance(1500ms);
+    EXPECT_EQ(lists, 1);
+}
+
+TEST_F(BoxJourney, TheNewPlayersGiftIsClaimedOnceAndThenCountsDownToTheNextDay) {
+    signIn();
+    const int trumpets = MyPackageData->trumpetNum.get();
+    WindowManager::getInstance().open<NewGiftDoor>();
+    ASSERT_TRUE(advanceUntil([] { return items() == 2; })) << "coins and trumpets";
+    EXPECT_EQ(caption(), "领 取");
+    EXPECT_FALSE(grey());
+
+    const Coins before = MyUserData->money.get();
+    advance(500ms);
+    tap("newGiftLayout/img_bg/gift_btn");
+    ASSERT_TRUE(advanceUntil([] { return !WindowManager::getInstance().containsWindowByTag(WindowTag::NewGiftPopu); }));
+    EXPECT_EQ(MyUserData->money.get(), before + 3'000);
+    EXPECT_EQ(MyPackageData->trumpetNum.get(), trumpets + 2);
+
+    WindowManager::getInstance().open<NewGiftDoor>();
+    const std::int64_t wait = server.secondsToTomorrow();
+    ASSERT_TRUE(advanceUntil([] { return caption() != "领 取" && caption() != "已领取"; }));
+    EXPECT_TRUE(grey());
+    const std::string shown = caption();
+    advance(1s);
+    EXPECT_NE(caption(), shown) << "the caption counts down";
+    EXPECT_LE(caption(), giftCountdownText(static_cast<int>(wait)));
+}
+
+TEST_F(BoxJourney, TheGiftsLastSecondFreesItsButton) {
+    signIn();
+    WindowManager::getInstance().open<NewGiftDoor>();
+    ASSERT_TRUE(advanceUntil([] { return items() == 2; }));
+    NewGiftInfo& gift = NewGiftInfo::getInstance();
+    gift.initData({.time = 1, .award = 1, .gif = {{"999", 3000}}, .open = 1}, "");
+    EXPECT_EQ(caption(), "00:00:01");
+    EXPECT_FALSE(grey()) << "the last second already frees it";
+    advance(1s);
+    EXPECT_EQ(caption(), "领 取");
+
+    gift.initData({.time = 125, .award = 1, .gif = {{"999", 3000}}, .open = 1}, "");
+    EXPECT_EQ(caption(), "00:02:05");
+    EXPECT_TRUE(grey());
+    advance(1s);
+    EXPECT_EQ(caption(), "00:02:04");
+
+    gift.award.set(WelfareAwardStatus::WAS_CANOT_GET);
+    EXPECT_EQ(caption(), "已领取");
+    EXPECT_TRUE(grey());
+}
+
+} // namespace
+} // namespace mj
