@@ -19,12 +19,13 @@ constexpr Millis kDumpTimeout = 5000ms;
 // The error page may follow a game whose device services outlived it, or come before any were made.
 void createDeviceServices(Globals& services, const Launch& launch) {
     if (!NativeEvent::hasInstance()) {
-        createNativeBridge(services, nativeOptions(launch.deployment, System::getStorageUserPath() + "device"));
+        createNativeBridge(
+            services, nativeOptions(launch.deployment, launch.startValues, System::getStorageUserPath() + "device"));
     }
     if (!PhpManager::hasInstance()) {
         // The device's start record, which carries the deployment's start values.
         Json start = Json::decode(NativeEvent::getInstance().GetInitValue().value_or(""));
-        if (!start.isObject()) start = launch.deployment.startValues;
+        if (!start.isObject()) start = launch.startValues;
         PhpManager& php = services.create<PhpManager>(start, System::getPlatform(), System::getGuid(),
                                                       &PluginUtil::convertPlugin2PlatformId);
         php.initExtraInfo();

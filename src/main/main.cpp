@@ -33,7 +33,8 @@ void run(const Options& options) {
     if (const auto problem = dataFolderProblem(options.dataDirectory)) std::cerr << *problem << '\n';
     Window window(options.window);
     const DesktopDevices desktop(options.dataDirectory);
-    Launch launch{.deployment = options.deployment, .dataDirectory = options.dataDirectory};
+    Launch launch{
+        .deployment = options.deployment, .startValues = options.startValues, .dataDirectory = options.dataDirectory};
     for (;;) {
         launch.seed = Random::freshSeed();
         const auto error = play(window, desktop, launch);

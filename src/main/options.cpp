@@ -22,11 +22,13 @@ std::string defaultDataDirectory() {
 }
 
 /// Throws `std::invalid_argument`, naming the file, when it cannot be read or is not a usable configuration.
-void applyConfigFile(Deployment& deployment, const std::string& path) {
+void applyConfigFile(Options& options, const std::string& path) {
     const auto text = readFile(path);
     if (!text) throw std::invalid_argument(fmt::format("cannot read the configuration {}", path));
     try {
-        deployment.apply(*text);
+        options.deployment.apply(*text);
+        // The deployment has checked that the start values, if any, are an object.
+        options.startValues.merge(Json::decode(*text)["startValues"]);
     } catch (const std::invalid_argument& error) {
         throw std::invalid_argument(fmt::format("{}: {}", path, error.what()));
     }
@@ -66,14 +68,14 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
 
     try {
         options.deployment = Deployment(server);
-        if (!configFile.empty()) applyConfigFile(options.deployment, configFile);
+        if (!configFile.empty()) applyConfigFile(options, configFile);
     } catch (const std::invalid_argument& error) {
         std::cerr << "mahjong: " << error.what() << '\n';
         return 2;
     }
     // The options win over the file, since they were given for this run.
-    if (testBuild) options.deployment.startValues.set("isTest", 1);
-    if (sandbox) options.deployment.startValues.set("sandbox", 1);
+    if (testBuild) options.startValues.set("isTest", 1);
+    if (sandbox) options.startValues.set("sandbox", 1);
     return options;
 }
 

@@ -1,7 +1,7 @@
 // The client's command line.
 #pragma once
 
-#include "model/settings/deployment.h"
+#include "main/launch.h"
 #include "platform/window.h"
 
 #include <optional>
@@ -13,8 +13,9 @@ namespace mj {
 struct Options {
     WindowOptions window{.title = "麻将"};
     std::string dataDirectory;
-    /// The hosts, channel ids, keys and the phone's start values, from `--server` and `--config`.
+    /// The hosts, channel ids and keys, and the phone's start values, from `--server` and `--config`.
     Deployment deployment{Deployment::kDefaultServer};
+    Json startValues = Launch::defaultStartValues();
 };
 
 /// The options, or the exit status once help or a complaint has been printed.

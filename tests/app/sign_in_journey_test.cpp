@@ -22,7 +22,7 @@ class SignInJourney : public GameTest {
 protected:
     SignInJourney() {
         // A test build logs all the way, so every line can be looked at.
-        launch.deployment.startValues.set("isTest", 1);
+        launch.startValues.set("isTest", 1);
         DEBUG_MODE = true;
         listenToLog(logging, [this](std::string_view line) { log.emplace_back(line); });
     }

@@ -135,7 +135,7 @@ TEST_F(GuestJourney, AConfirmedSeatHandsTheWholeEntryToTheRoomState) {
 }
 
 TEST_F(GuestJourney, ADeviceOfAnEditionThatIsNotBuiltHereStillStartsAndSignsIn) {
-    launch.deployment.startValues.set("currPlatform", 987654);
+    launch.startValues.set("currPlatform", 987654);
     startGame();
     signIn();
     EXPECT_EQ(PlatformManager::getInstance().edition().getName(), "MainPlatform");

@@ -24,8 +24,8 @@ TEST(Options, TheServerAndTheFlagsReachTheDeployment) {
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options& options = std::get<Options>(parsed);
     EXPECT_EQ(options.deployment.assetHost, "http://127.0.0.1:9000");
-    EXPECT_EQ(options.deployment.startValues["isTest"].asInt(), 1);
-    EXPECT_EQ(options.deployment.startValues["sandbox"].asInt(), 1);
+    EXPECT_EQ(options.startValues["isTest"].asInt(), 1);
+    EXPECT_EQ(options.startValues["sandbox"].asInt(), 1);
     EXPECT_EQ(options.window.size, (PixelSize{1560, 720}));
 }
 
@@ -35,10 +35,10 @@ TEST(Options, AConfigurationFileIsLaidOverTheServer) {
     ASSERT_TRUE(writeFile(path, R"({"hotline": "400-123-4567", "startValues": {"appid": "2000"}})"));
     const auto parsed = parse({"--config", path});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
-    const Deployment& deployment = std::get<Options>(parsed).deployment;
-    EXPECT_EQ(deployment.hotline, "400-123-4567");
-    EXPECT_EQ(deployment.startValues["appid"].asString(), "2000");
-    EXPECT_EQ(deployment.startValues["isTest"].asInt(), 0);
+    const Options& options = std::get<Options>(parsed);
+    EXPECT_EQ(options.deployment.hotline, "400-123-4567");
+    // The file's start values are laid over the defaults.
+    EXPECT_EQ(options.startValues.encode(), R"({"appid":"2000","appkey":"not known"})");
 }
 
 TEST(Options, UnusableValuesEndTheProgram) {

@@ -251,11 +251,11 @@ TEST(Deployment, TakesWhatAFileNamesAndRefusesMistakes) {
                  "php": {"a": {"url": "ftp://x/"}, "b": {"url": "http://w/"}}}})");
     EXPECT_EQ(deployment.feedbackUrl, "http://host:1/api/api.php");
     EXPECT_EQ(deployment.hotline, "1");
-    EXPECT_EQ(deployment.startValues["appid"].asString(), "2");
     // Only what can be connected to is kept, from a list or from an object's values.
     EXPECT_EQ(deployment.test.gates, (std::vector<Gate>{{"h", 7}}));
     EXPECT_EQ(deployment.test.domains, (std::vector<std::string>{"http://w/"}));
-    for (const char* text : {"", "[]", R"({"hotlin": "1"})", R"({"assetHost": "ftp://h"})", R"({"normal": {}})"}) {
+    for (const char* text : {"", "[]", R"({"hotlin": "1"})", R"({"assetHost": "ftp://h"})", R"({"normal": {}})",
+                             R"({"startValues": 1})"}) {
         EXPECT_THROW(Deployment().apply(text), std::invalid_argument) << text;
     }
 }

@@ -42,8 +42,7 @@ bool isLoopback(const std::string& host) {
 
 } // namespace
 
-NativeOptions nativeOptions(const Deployment& deployment, std::string dataDirectory) {
-    const Json& start = deployment.startValues;
+NativeOptions nativeOptions(const Deployment& deployment, const Json& start, std::string dataDirectory) {
     bool local = !deployment.normal.gates.empty();
     for (const Gate& gate : deployment.normal.gates) local = local && isLoopback(gate.ip);
     return {.dataDirectory = std::move(dataDirectory),

@@ -9,9 +9,10 @@ namespace mj {
 class Globals;
 struct Deployment;
 
-/// What the desktop's device side is started with: the data folder, and from the deployment's start values the
-/// build's kind ("isTest"), the sandbox ("sandbox") and the values laid over the start record.
-NativeOptions nativeOptions(const Deployment& deployment, std::string dataDirectory);
+/// What the desktop's device side is started with: the data folder, whether the deployment's gates are on this
+/// machine, and from the start values the build's kind ("isTest"), the sandbox ("sandbox"), the room link ("invite")
+/// and the values laid over the start record.
+NativeOptions nativeOptions(const Deployment& deployment, const Json& startValues, std::string dataDirectory);
 
 /// Creates `NativeMemory`, the desktop's `NativeDevice`, `NativeEvent` and `NativeFiles` in `services`, and polls the
 /// device with the other devices. With `withDevice` false, as on a development desktop, every call is absorbed and

@@ -52,9 +52,7 @@ bool applySetting(Deployment& deployment, std::string_view name, const Json& val
         if (type) deployment.ForceSuggestGameType = type;
         return type.has_value();
     }
-    if (name != "startValues" || !value.isObject()) return false;
-    deployment.startValues.merge(value);
-    return true;
+    return name == "startValues" && value.isObject();
 }
 
 } // namespace

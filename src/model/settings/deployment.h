@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/global.h"
-#include "base/json.h"
 #include "protocol/game_type.h"
 
 namespace mj {
@@ -62,14 +61,13 @@ struct Deployment : Singleton<Deployment> {
     std::string qqGroupKey = "00000000000000000000000000000000";
     /// A rule set that goes first wherever one is suggested.
     std::optional<GameType> ForceSuggestGameType;
-    /// Laid over the device's start record: the edition ("currPlatform"), the channel's id and key, and so on.
-    Json startValues = Json::object({{"appid", "1110"}, {"appkey", "not known"}});
 
     /// Every address is on `server`, a scheme and a host. Throws `std::invalid_argument` if it is no web address.
     explicit Deployment(std::string_view server = kDefaultServer);
 
-    /// Takes what a configuration file's text names, under the names above, and keeps the rest. Throws
-    /// `std::invalid_argument` for a text that is no JSON object, or for a setting that is unknown or unusable.
+    /// Takes what a configuration file's text names, under the names above, and keeps the rest. The device's start
+    /// values ("startValues", an object) are the launcher's and are passed over. Throws `std::invalid_argument` for a
+    /// text that is no JSON object, or for a setting that is unknown or unusable.
     void apply(std::string_view configuration);
 };
 

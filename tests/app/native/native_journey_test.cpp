@@ -50,7 +50,7 @@ std::map<std::string, std::string> dumpsIn(const std::string& folder) {
 
 TEST_F(NativeJourney, TheReportOfAFailureReachesTheCrashReportServerAtAStartOnWifi) {
     const std::string dump = launch.dataDirectory + "/log/crash.dump";
-    launch.deployment.startValues.set("net", "none");
+    launch.startValues.set("net", "none");
     startGame();
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
     expectError("boom");
@@ -68,7 +68,7 @@ TEST_F(NativeJourney, TheReportOfAFailureReachesTheCrashReportServerAtAStartOnWi
     EXPECT_EQ(readFile(dump), report);
 
     // On Wi-Fi the next start sends it, once: the server has it, so the device no longer keeps it.
-    launch.deployment.startValues.set("net", "wifi");
+    launch.startValues.set("net", "wifi");
     for (int start = 0; start < 2; ++start) {
         restartGame();
         ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
