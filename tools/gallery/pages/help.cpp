@@ -1,14 +1,9 @@
 // The help page's second tab: the blood-flow rules at their head, its patterns with their hands in tiles, and
 // Guobiao's at its kongs, as a player reads them after scrolling.
-#include "model/game_types.h"
-#include "model/help/help_texts.h"
-#include "model/settings/deployment.h"
-#include "model/settings/game_config.h"
-#include "model/settings/game_setting.h"
-#include "model/table/level_config_data.h"
 #include "screens/help/help_popu.h"
 #include "screens/help/help_windows.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
 #include "tools/props/sample_edition.h"
 #include "ui/ui_services.h"
@@ -33,12 +28,7 @@ void scrollTo(HelpPopu& popup, GameType type, std::string_view term) {
 const GalleryPage help("help", [](Studio& studio) {
     Globals services;
     createUiServices(services);
-    services.create<Deployment>();
-    services.create<GameConfig>();
-    services.create<GameSetting>();
-    services.create(GameSupportStateMap, kGameTypes.begin(), kGameTypes.end());
-    services.create(MyLevelConfigData);
-    services.create(MyHelpTexts);
+    createPopupModels(services);
     createSampleEdition(services);
     registerHelpWindows(WindowConfigMap::getInstance());
     addBackdrop();

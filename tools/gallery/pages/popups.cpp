@@ -1,20 +1,15 @@
 // Every registered popup, opened with its sample data over a plain backdrop.
 #include "anim/particle/particle_system.h"
 #include "main/registries.h"
-#include "model/game_types.h"
-#include "model/help/help_texts.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
-#include "model/settings/deployment.h"
-#include "model/settings/game_config.h"
-#include "model/settings/game_setting.h"
 #include "model/settings/hall_config.h"
-#include "model/table/level_config_data.h"
 #include "model/welfare/box_info_data.h"
 #include "model/welfare/daily_gifts.h"
 #include "net/socket_mgr.h"
 #include "screens/common/animation_particles.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
 #include "tools/props/quiet_model_host.h"
 #include "tools/props/sample_edition.h"
@@ -30,12 +25,7 @@ const GalleryPage popups("popups", [](Studio& studio) {
     Globals services;
     createUiServices(services);
     services.create<ParticleSystem>();
-    services.create<Deployment>();
-    services.create<GameConfig>();
-    services.create<GameSetting>();
-    services.create(GameSupportStateMap, kGameTypes.begin(), kGameTypes.end());
-    services.create(MyLevelConfigData);
-    services.create(MyHelpTexts);
+    createPopupModels(services);
     createSampleEdition(services);
     // What the popups show and ask for. Nothing answers here: a popup's stage plays the answer back.
     services.create(CurrentModelHost, host);

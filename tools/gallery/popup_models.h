@@ -1,0 +1,11 @@
+// The models that the popups read before anything is signed in or loaded: the deployment, the settings, the rule
+// sets on offer and their help texts.
+#pragma once
+
+#include "base/global.h"
+
+namespace mj {
+
+void createPopupModels(Globals& services);
+
+} // namespace mj
