@@ -84,6 +84,13 @@ TEST_F(HelpPage, OpensOnTheFeedbackTabWithTheFirstChunkOfGuobiaoReadyBehindIt) {
     EXPECT_TRUE(find<Button>("helpPopu/view_title/btn_feed_back").getPickable());
     EXPECT_FALSE(isShown("helpPopu/view_help/btn_rule")) << "every rule set's rules lie in its pattern list";
 
+    // The lantern swings under its neighbour.
+    const DrawingBase& lantern = find("helpPopu/img_decorate_r2");
+    EXPECT_LT(lantern.getLevel(), find("helpPopu/img_decorate_r").getLevel());
+    const float before = lantern.look().transform.apply({0, 100}).x;
+    advance(400ms);
+    EXPECT_NE(lantern.look().transform.apply({0, 100}).x, before);
+
     tap("helpPopu/btn_back");
     advance(500ms);
     EXPECT_FALSE(GameSetting::getInstance().isSecondScene.get());
