@@ -76,6 +76,15 @@ TEST_P(SichuanPlay, PatternsAndTheirFan) {
         EXPECT_EQ(described, each.described) << each.concealed;
         EXPECT_EQ(score.total, each.total) << each.concealed;
     }
+    // Waiting on the pair alone with four pungs laid out adds a fan to the hand's pattern.
+    HandState melded = state;
+    for (const char* pung : {"1m", "5m", "2p", "7p"})
+        melded.seats.front().melds.push_back({.kind = kOpePeng, .tile = parseTile(pung), .from = ServerSeat{1}});
+    const Tiles pair = parseTiles("99p");
+    const Score single = rules().score(melded, {{}, kOpeHu, pair.back()}, TileCounts(pair)).value();
+    EXPECT_EQ(Sichuan::describe(single).first, "对对胡");
+    EXPECT_THAT(Sichuan::describe(single).second, testing::ElementsAre("金钩吊+1"));
+    EXPECT_EQ(single.total, 3);
     // A hand of three suits does not win.
     const Tiles three = parseTiles("123m 456p 789s 234p 55p");
     EXPECT_FALSE(rules().score(state, {{}, kOpeHu, three.back()}, TileCounts(three)));
