@@ -77,6 +77,7 @@ void eachSavedField(auto& account, auto visit) {
     visit("giftsTakenDay", account.giftsTakenDay);
     visit("giftsTaken", account.giftsTaken);
     visit("mails", account.mails);
+    visit("bestRecords", account.bestRecords);
 }
 
 // Each saved type, both ways.
@@ -103,6 +104,15 @@ Json stored(const FriendGift& gift) {
     return Json::object({{"from", gift.from.value}, {"time", gift.time}, {"money", gift.money}});
 }
 Json stored(const Mail& mail);
+Json stored(const BestRecord& record) {
+    return Json::object({{"hands", record.hands},
+                         {"biggestWin", record.biggestWin},
+                         {"bestScore", record.bestScore},
+                         {"bestHand", record.bestHand},
+                         {"kongs", record.kongs},
+                         {"gens", record.gens},
+                         {"wins", record.wins}});
+}
 template <class T>
 Json stored(const std::set<T>& values) {
     Json list = Json::array();
@@ -158,6 +168,15 @@ void restore(const Json& saved, FriendGift& gift) {
     restore(saved["money"], gift.money);
 }
 void restore(const Json& saved, Mail& mail);
+void restore(const Json& saved, BestRecord& record) {
+    restore(saved["hands"], record.hands);
+    restore(saved["biggestWin"], record.biggestWin);
+    restore(saved["bestScore"], record.bestScore);
+    restore(saved["bestHand"], record.bestHand);
+    restore(saved["kongs"], record.kongs);
+    restore(saved["gens"], record.gens);
+    restore(saved["wins"], record.wins);
+}
 template <class T>
 void restore(const Json& saved, std::set<T>& values) {
     for (const Json& item : saved.items()) {

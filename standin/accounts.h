@@ -50,6 +50,19 @@ std::string hashPassword(std::string_view password);
 /// Whether `password` is the one that `hash` was made from. A damaged or empty hash matches nothing.
 bool passwordMatches(std::string_view hash, std::string_view password);
 
+/// The record of a player's hands of one rule set, with the best hand won.
+struct BestRecord {
+    int hands = 0;
+    Coins biggestWin = 0; ///< at coin tables
+    int bestScore = 0;    ///< of the best hand won
+    /// That hand as the client lays it out: its melds by kind, its concealed tiles and its patterns. Empty before the
+    /// first win.
+    std::string bestHand;
+    int kongs = 0; ///< of that hand
+    int gens = 0;  ///< sets of four alike in that hand
+    int wins = 0;  ///< that the player won within that hand
+};
+
 struct Account {
     UserId id;
     std::string deviceId;
@@ -96,6 +109,7 @@ struct Account {
     int giftsTakenDay = 0; ///< of the last gift collected
     int giftsTaken = 0;    ///< on that day
     std::vector<Mail> mails;
+    std::map<int, BestRecord> bestRecords; ///< by game type
 
     // Not saved
     bool isBot = false;

@@ -6,6 +6,7 @@
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "standin/play/reports.h"
+#include "standin/room/best_records.h"
 
 namespace mj::standin {
 namespace {
@@ -202,6 +203,9 @@ void Table::startHand() {
 
 void Table::endHand() {
     ++m_handsPlayed;
+    for (const ServerSeat place : kServerSeats) {
+        recordBest(*m_seats[place].account, m_level.gameType, m_hand->state(), place, !m_series);
+    }
     for (Seat& each : m_seats) each.isReady = each.isTrustee = false;
     if (m_series) {
         BySeat<Coins> gains;

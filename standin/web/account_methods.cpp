@@ -5,7 +5,14 @@
 namespace mj::standin {
 namespace {
 
+/// The client keeps the characters of a nickname that begin within its first 20 bytes.
 constexpr std::size_t kMaxNickBytes = 20;
+
+bool nickFits(std::string_view nick) {
+    std::size_t last = nick.size();
+    while (last > 0 && (static_cast<unsigned char>(nick[last - 1]) & 0xC0) == 0x80) --last;
+    return last == 0 || last - 1 < kMaxNickBytes;
+}
 
 Json profile(const Account& account) {
     Json titles = Json::object();
@@ -42,7 +49,7 @@ void changeProfile(const WebCall& call) {
     Json changed = Json::object();
     if (asked.contains("nick")) {
         const std::string nick(trim(asked["nick"].asString()));
-        if (nick.empty() || nick.size() > kMaxNickBytes || nick.find('%') != std::string::npos) {
+        if (nick.empty() || !nickFits(nick) || nick.find('%') != std::string::npos) {
             return call.refuse("昵称不合法，请重新输入");
         }
         account.nick = nick;
@@ -61,17 +68,19 @@ void changeProfile(const WebCall& call) {
     call.reply(std::move(changed), "修改成功");
 }
 
-/// The stand-in keeps no record of single hands, so the best is made of what it counts.
+/// The player's record of the rule set that "gid" names, from the hands played there.
 void giveBestRecord(const WebCall& call) {
-    const Account& account = call.account();
-    call.reply(Json::object({{"gid", call.params["gid"].asInt(static_cast<int>(GameType::GBMJ))},
-                             {"round", account.handsPlayed()},
-                             {"maxwm", account.biggestWin},
-                             {"maxfan", 0},
-                             {"bestpx", ""},
-                             {"gangsum", 0},
-                             {"gensum", 0},
-                             {"husum", account.wins}}));
+    const int type = call.params["gid"].asInt(static_cast<int>(GameType::GBMJ));
+    const auto found = call.account().bestRecords.find(type);
+    const BestRecord record = found == call.account().bestRecords.end() ? BestRecord{} : found->second;
+    call.reply(Json::object({{"gid", type},
+                             {"round", record.hands},
+                             {"maxwm", record.biggestWin},
+                             {"maxfan", record.bestScore},
+                             {"bestpx", record.bestHand},
+                             {"gangsum", record.kongs},
+                             {"gensum", record.gens},
+                             {"husum", record.wins}}));
 }
 
 /// Nickname, sex and avatar of each player asked for.

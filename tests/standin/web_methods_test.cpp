@@ -127,6 +127,22 @@ TEST_F(WebMethods, BaseInfoAnswersOnlyTheBitsAskedFor) {
     EXPECT_EQ(data["d1"].keys(), std::vector<std::string>{"8192"});
 }
 
+TEST_F(WebMethods, ANicknameKeepsItsSpacesAndMayEndInACharacterThatBeginsWithinTwentyBytes) {
+    struct Case {
+        const char* nick;
+        bool taken;
+    };
+    for (const Case& each : {Case{"Li Lei", true}, Case{"七个汉字的昵称", true}, Case{"八个汉字的长昵称", false},
+                             Case{"abcdefghijklmnopqrst", true}, Case{"abcdefghijklmnopqrstu", false}, Case{"", false},
+                             Case{"百分之%", false}}) {
+        const Json reply = call("user", "updateinfo", Json::object({{"nick", each.nick}}));
+        EXPECT_EQ(reply["status"].asInt() == 1, each.taken) << each.nick;
+        if (each.taken) {
+            EXPECT_EQ(account().nick, each.nick);
+        }
+    }
+}
+
 TEST_F(WebMethods, KnownPatternNamesAreNotSentAgain) {
     const auto names = [this](std::int64_t time) {
         return call("basecfg", "index", Json::object({{"time", time}}))["data"]["s1"]["1"];
