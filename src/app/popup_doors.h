@@ -50,5 +50,6 @@ using TelLoginDoor = Door<WindowTag::TelLoginPopu>;
 // What replies and pushes open.
 using MailDetailDoor = Door<WindowTag::MailDetailPopu, std::shared_ptr<Mail>>;
 using RedPacketGetDoor = Door<WindowTag::RedPacketGetPopu, std::shared_ptr<RedPacket>>;
+using RedPacketSendDetailDoor = Door<WindowTag::RedPacketSendDetailPopu, RedPacketSendDetail>;
 
 } // namespace mj

@@ -9,6 +9,8 @@
 #include "model/settings/game_config.h"
 #include "model/settings/hall_config.h"
 
+#include <charconv>
+
 namespace mj::replies {
 namespace {
 
@@ -96,11 +98,140 @@ void onModifyUserInfoResponse(const WebAnswer<ProfileChange>& reply) {
     }
 }
 
+/// A player's profile. Other screens ask for other players on the same command.
+struct ProfileData {
+    int mid = 0;
+    std::string nick;
+    int sex = 1;
+    Coins money = 0;
+    int wintimes = 0;
+    int drawtimes = 0;
+    int losetimes = 0;
+    int exp = 0;
+    int exp_cur = 0;
+    int exp_need = 0;
+    int level = 0;
+    std::string title;
+    int tid = 0;
+    /// The titles come as an object by id, or as a list whose first entry is id 1.
+    std::optional<JsonMembers<std::string>> titlesById;
+    std::optional<std::vector<std::string>> titleList;
+
+    void json(auto& io) {
+        io("mid", mid)("nick", nick)("sex", sex)("money", money)("wintimes", wintimes)("drawtimes", drawtimes)(
+            "losetimes", losetimes)("exp", exp)("exp_cur", exp_cur)("exp_need", exp_need)("level", level)(
+            "title", title)("tid", tid)("tarr", titlesById)("tarr", titleList);
+    }
+
+    std::map<int, std::string> titles() const {
+        std::map<int, std::string> byId;
+        if (titlesById) {
+            for (const auto& [key, name] : *titlesById) {
+                int id = 0;
+                const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+                if (error == std::errc{} && end == key.data() + key.size()) byId[id] = name;
+            }
+        } else if (titleList) {
+            for (std::size_t i = 0; i < titleList->size(); ++i) byId[static_cast<int>(i) + 1] = (*titleList)[i];
+        }
+        return byId;
+    }
+};
+
+void onUserInfoResponse(const WebAnswer<ProfileData>& reply) {
+    UserData& user = *MyUserData;
+    if (!reply.succeeded() || !reply.hasData || reply.data.mid == 0 || UserId{reply.data.mid} != user.id.get()) return;
+    const ProfileData& data = reply.data;
+    user.nick.set(data.nick);
+    user.setSex(sexOf(data.sex));
+    user.setMoney(data.money);
+    user.setZhanji({.wins = data.wintimes, .losses = data.losetimes, .draws = data.drawtimes});
+    user.exp.set(data.exp);
+    user.curExp.set(data.exp_cur);
+    user.needExp.set(data.exp_need);
+    user.setLevel(data.level);
+    user.tarr.set(data.titles());
+    user.title.set(data.title);
+    user.tid.set(data.tid);
+    dispatch(OwnProfileLoaded{});
+}
+
+/// The best hand is a JSON text of its own: melds by kind, the concealed tiles and the patterns.
+struct BestHandText {
+    std::vector<int> gang;
+    std::vector<int> angang;
+    std::vector<int> peng;
+    std::vector<int> chi;
+    std::vector<int> hua;
+    std::vector<int> holds;
+    JsonMembers<int> fanxing;
+
+    void json(auto& io) {
+        io("gang", gang)("angang", angang)("peng", peng)("chi", chi)("hua", hua)("holds", holds)("fanxing", fanxing);
+    }
+
+    BestHand hand() const {
+        BestHand made;
+        // Each kind lists `size` tiles a meld, and each stands for `copies` alike.
+        const auto addMelds = [&made](const std::vector<int>& tiles, std::size_t size, std::size_t copies) {
+            for (std::size_t first = 0; first + size <= tiles.size(); first += size) {
+                Tiles meld;
+                for (std::size_t k = first; k < first + size; ++k) meld.insert(meld.end(), copies, Tile(tiles[k]));
+                made.iExtraCards.push_back(std::move(meld));
+            }
+        };
+        addMelds(gang, 1, 4);
+        addMelds(angang, 1, 4);
+        addMelds(peng, 1, 3);
+        addMelds(chi, 3, 1);
+        addMelds(hua, 1, 1);
+        for (const int tile : holds) made.iHandCards.emplace_back(tile);
+        for (const auto& [id, fan] : fanxing) {
+            int number = 0;
+            const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+            if (error == std::errc{} && end == id.data() + id.size()) made.fanXing.push_back({number, fan});
+        }
+        return made;
+    }
+};
+
+struct BestData {
+    int gid = 0;
+    int round = 0;
+    Coins maxwm = 0;
+    int maxfan = 0;
+    std::string bestpx;
+    int gangsum = 0;
+    int gensum = 0;
+    int husum = 0;
+
+    void json(auto& io) {
+        io("gid", gid)("round", round)("maxwm", maxwm)("maxfan", maxfan)("bestpx", bestpx)("gangsum", gangsum)(
+            "gensum", gensum)("husum", husum);
+    }
+
+    BestRecord record() const {
+        BestRecord made{.round = round, .money = maxwm, .maxFan = maxfan, .gangNum = gangsum, .genNum = gensum,
+                        .huNum = husum};
+        if (const Json text = Json::decode(bestpx); text.isObject()) made.hand = fromJson<BestHandText>(text).hand();
+        return made;
+    }
+};
+
+void onBestDataResponse(const WebAnswer<BestData>& reply) {
+    if (!reply.succeeded()) return;
+    const std::optional<GameType> type = knownEnum<GameType>(reply.data.gid);
+    if (!type) return;
+    dispatch(BestRecordLoaded{*type, reply.data.record()});
+}
+
 } // namespace
 
 void addAccountReplies(ReplyTable& table) {
     table.on(LOGIN_PHP_REQUEST, onLoginResponse);
     table.on(MODIFY_USERINFO_PHP_REQUEST, onModifyUserInfoResponse);
+    table.on(USERINFO_PHP_REQUEST, onUserInfoResponse);
+    table.on(USER_BEST_DATA_REQUEST, onBestDataResponse);
     table.on(REGISTER_SECURITY_CODE_PHP_REQUEST, onSecurityCodeResponse);
     table.on(FORGOT_PASSWORD_PHP_REQUEST, onForgotPasswordResponse);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "model/constants.h"
+#include "model/economy/red_packet_data.h"
+#include "model/player/best_record.h"
 #include "protocol/coins.h"
 #include "protocol/game_type.h"
 #include "protocol/user_id.h"
@@ -55,6 +57,26 @@ struct RedPacketSent {};
 
 /// Opening a treasure box was refused: the box popup fetches the list again.
 struct BoxAwardRefused {};
+
+/// The player's own profile came and is in the user data: the user page shows it afresh.
+struct OwnProfileLoaded {};
+
+/// A rule set's best record, for the user page.
+struct BestRecordLoaded {
+    GameType gameType{};
+    BestRecord record;
+};
+
+/// A page of a red-packet log was answered; a failed one brings no entries.
+struct RedPacketLogPage {
+    RedPacketLog log = RedPacketLog::Received;
+    bool succeeded = false;
+    int next = 0;
+    /// Packets in the whole log, and their coins.
+    int num = 0;
+    Coins money = 0;
+    std::vector<std::shared_ptr<RedPacketHistory>> entries;
+};
 
 /// A login was answered: the phone forms know whether the one they asked for went through. A refusal has been
 /// shown already.

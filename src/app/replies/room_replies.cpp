@@ -1,4 +1,5 @@
 // Red packets, the rank boards with the peak-rank award, and the web side of friend rooms.
+#include "app/popup_doors.h"
 #include "app/replies/reply_families.h"
 #include "app/replies/reply_messages.h"
 #include "app/requests/room_requests.h"
@@ -9,6 +10,7 @@
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj::replies {
 namespace {
@@ -31,6 +33,72 @@ void onSendRedPacketResponse(const WebAnswer<CoinTotal>& reply) {
     }
     reply.toast("发送失败");
     if (reply.status == kRedPacketsClosed) RedPacketConfig::getInstance().open.set(false);
+}
+
+struct RedPacketLogEntry {
+    int id = 0;
+    std::string nick;
+    std::string msg;
+    int sex = 1;
+    std::string time;
+    Coins money = 0;
+    std::string icon;
+    void json(auto& io) {
+        io("id", id)("nick", nick)("msg", msg)("sex", sex)("time", time)("money", money)("icon", icon);
+    }
+};
+
+struct RedPacketLogData {
+    std::vector<RedPacketLogEntry> list;
+    int next = 0;
+    int num = 0;
+    Coins money = 0;
+    void json(auto& io) { io("list", list)("next", next)("num", num)("money", money); }
+};
+
+/// A log of packets sent names each by its blessing; one of packets received, by its sender.
+RedPacketLogPage logPage(RedPacketLog log, const WebAnswer<RedPacketLogData>& reply) {
+    RedPacketLogPage page{.log = log};
+    if (!reply.succeeded() || !reply.hasData) return page;
+    page.succeeded = true;
+    page.next = reply.data.next;
+    page.num = reply.data.num;
+    page.money = reply.data.money;
+    for (const RedPacketLogEntry& entry : reply.data.list) {
+        auto& made = page.entries.emplace_back(std::make_shared<RedPacketHistory>());
+        made->type = static_cast<int>(log);
+        made->desc = entry.time;
+        made->money = entry.money;
+        if (log == RedPacketLog::Sent) {
+            made->packetId = entry.id;
+            made->nick = entry.msg;
+        } else {
+            made->nick = entry.nick;
+            made->setSex(sexOf(entry.sex));
+            made->setHeadUrl(entry.icon);
+        }
+    }
+    return page;
+}
+
+void onRedPacketGetLogResponse(const WebAnswer<RedPacketLogData>& reply) {
+    dispatch(logPage(RedPacketLog::Received, reply));
+}
+
+void onRedPacketSendLogResponse(const WebAnswer<RedPacketLogData>& reply) {
+    dispatch(logPage(RedPacketLog::Sent, reply));
+}
+
+struct GrabEntry : RedPacketGrab {
+    void json(auto& io) { io("nick", nick)("time", time)("money", money); }
+};
+
+void onRedPacketSendDetailResponse(const WebAnswer<std::vector<GrabEntry>>& reply) {
+    if (!reply.succeeded()) return reply.toast("获取详情失败");
+    if (reply.data.empty()) return toastMessage("这个红包还没有人领取哦");
+    RedPacketSendDetail detail;
+    detail.list.assign(reply.data.begin(), reply.data.end());
+    WindowManager::getInstance().open<RedPacketSendDetailDoor>(detail);
 }
 
 void onDianFengGetAwardResponse(const WebAnswer<CoinTotal>& reply) {
@@ -160,6 +228,9 @@ void onFriendRoomRewardMasterRep(const WebAnswer<CoinTotal>& reply) {
 
 void addRedPacketAndRankReplies(ReplyTable& table) {
     table.on(SEND_RED_PACKET_PHP_REQUEST, onSendRedPacketResponse);
+    table.on(RED_PACKET_GETLOG_PHP_REQUEST, onRedPacketGetLogResponse);
+    table.on(RED_PACKET_SENDLOG_PHP_REQUEST, onRedPacketSendLogResponse);
+    table.on(RED_PACKET_SENDDETAIL_PHP_REQUEST, onRedPacketSendDetailResponse);
     table.on(RANK_DIANFENG_GET_AWARD_PHP_REQUEST, onDianFengGetAwardResponse);
 }
 

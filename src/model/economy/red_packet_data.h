@@ -44,6 +44,21 @@ struct RedPacketHistory : HeadData {
     int packetId = 508; ///< only the log of packets sent knows the real one
 };
 
+/// The log of packets sent is 1, that of packets received 2.
+enum class RedPacketLog { Sent = 1, Received = 2 };
+
+/// One who grabbed a share of a packet that the player sent.
+struct RedPacketGrab {
+    std::string nick;
+    std::string time;
+    Coins money = 0;
+};
+
+/// Who grabbed a packet that the player sent.
+struct RedPacketSendDetail {
+    std::vector<RedPacketGrab> list;
+};
+
 class RedPacketHistoryData : public DataList<std::shared_ptr<RedPacketHistory>> {
 public:
     /// Above 0 while there are more pages.
