@@ -37,6 +37,7 @@ using FriendRoomDoor = Door<WindowTag::FriendRoomPopu>;
 using EnterFriendRoomDoor = Door<WindowTag::EnterFriendRoomPopu>;
 using FriendRoomBillDoor = Door<WindowTag::FriendRoomBillPopu>;
 using WorldChatDoor = Door<WindowTag::WorldChatPopu>;
+using AntiAddictionDoor = Door<WindowTag::AntiAddictionPopu>;
 
 // The lobby's waiting popups after a login, and the logins.
 using NoticeDoor = Door<WindowTag::NoticePopu>;

@@ -10,6 +10,7 @@
 #include "screens/rules/rule_sets.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/room_state.h"
+#include "screens/user/user_windows.h"
 
 namespace mj {
 
@@ -28,6 +29,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerHelpWindows(windows);
     registerBoxWindows(windows);
     registerResultWindows(windows);
+    registerUserWindows(windows);
     registerRuleResults();
 }
 

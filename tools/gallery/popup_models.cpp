@@ -1,8 +1,11 @@
 #include "tools/gallery/popup_models.h"
 
+#include "model/economy/red_packet_data.h"
 #include "model/game_types.h"
 #include "model/help/help_texts.h"
+#include "model/player/shield_data.h"
 #include "model/settings/deployment.h"
+#include "model/settings/fan_xing_config.h"
 #include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
 #include "model/table/level_config_data.h"
@@ -16,6 +19,9 @@ void createPopupModels(Globals& services) {
     services.create(GameSupportStateMap, kGameTypes.begin(), kGameTypes.end());
     services.create(MyLevelConfigData);
     services.create(MyHelpTexts);
+    services.create<ShieldData>(false);
+    services.create(MyFanXingConfig);
+    services.create<RedPacketConfig>();
 }
 
 } // namespace mj

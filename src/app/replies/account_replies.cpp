@@ -211,8 +211,8 @@ struct BestData {
     }
 
     BestRecord record() const {
-        BestRecord made{.round = round, .money = maxwm, .maxFan = maxfan, .gangNum = gangsum, .genNum = gensum,
-                        .huNum = husum};
+        BestRecord made{
+            .round = round, .money = maxwm, .maxFan = maxfan, .gangNum = gangsum, .genNum = gensum, .huNum = husum};
         if (const Json text = Json::decode(bestpx); text.isObject()) made.hand = fromJson<BestHandText>(text).hand();
         return made;
     }

@@ -15,11 +15,10 @@
 #include "screens/guide/guide_manager.h"
 #include "screens/results/result_variant.h"
 #include "screens/table/card.h"
-#include "screens/table/hand/hand_layout.h"
 #include "screens/table/hand_record.h"
+#include "screens/table/meld_tile_row.h"
 #include "screens/table/operate_functions.h"
 #include "screens/table/room_messages.h"
-#include "screens/table/table_coord.h"
 #include "ui/tool_kit.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
@@ -42,8 +41,6 @@ constexpr int kGirlSlot = 1;
 constexpr int kBestSlot = 1;
 constexpr int kLightSlot = 1;
 constexpr float kLightSize = 564;
-/// The laid-out tiles all take the body of one place of the player's meld row, which faces the viewer.
-constexpr int kFrontPlace = 7;
 
 bool friendRoom() {
     return G_RoomCfg && G_RoomCfg->isFriendRoom.get();
@@ -288,43 +285,16 @@ void GameOverWinPopu::freshMidFanxingView() {
 }
 
 void GameOverWinPopu::freshCardsView(const SeatResult& seat, DrawingBase& view) {
-    const SeatCardCoord coord = CardPanelCoord::of(SEAT_1, TableScreen{});
-    const hand::MeldArt art = hand::meldArt(SEAT_1, kFrontPlace);
-    float x = 0;
-    float step = 0;
-    float lift = 0;
-    float width = 0;
-    const auto addTile = [&](Tile value, float at, float dy) -> Card& {
-        Card& tile =
-            view.add<Card>(value, value == kHiddenTile ? art.faceDownBg : art.faceUpBg, art.faceFormat, art.faceIndex);
-        tile.setBgAlign(kAlignCenter);
-        tile.setScale(kTileScale);
-        tile.shiftCardMove(0, -13);
-        tile.scaleCardTo(0.64F, 0.64F);
-        if (step == 0) {
-            width = tile.getSize().width;
-            step = width * coord.extraCardDiff.x - 1;
-            lift = tile.getSize().height * coord.extraGangDiff.y;
-        }
-        tile.setOriginPos(at + width / 2, dy);
-        return tile;
-    };
-    for (const MeldEntry& meld : seat.iExtraCards) {
-        const MeldTiles tiles = getCardsTbByOpAndCard(meld.opValue, meld.card);
-        for (std::size_t k = 0; k < tiles.cards.size() && k < 3; ++k) {
-            addTile(tiles.cards[k], x, 0);
-            x += step;
-        }
-        if (tiles.cards.size() == 4) addTile(tiles.cards[3], x - 2 * width * coord.extraCardDiff.x, lift);
-        x += 5;
-    }
-    if (!seat.iExtraCards.empty()) x += 5;
+    MeldTileRow row(view);
+    for (const MeldEntry& meld : seat.iExtraCards) row.addMeld(getCardsTbByOpAndCard(meld.opValue, meld.card).cards);
+    if (!seat.iExtraCards.empty()) row.skip(5);
     const Tiles hand = shownHandCards(seat.result.iHandCards, m_analysis.huCard);
     for (std::size_t i = 0; i < hand.size(); ++i) {
-        if (i + 1 == hand.size() && i > 0) x += 10;
-        addTile(hand[i], x, 0);
-        x += step;
+        // The winning tile stands apart.
+        if (i + 1 == hand.size() && i > 0) row.skip(10);
+        row.addTile(hand[i]);
     }
+    const float x = row.end();
     // The row is centred in its view.
     const float shift = (view.getSize().width - x) / 2;
     for (DrawingBase* child : view.getChildren()) {

@@ -29,8 +29,6 @@ public:
     static constexpr float kHostessRoom = 60;
     /// Four players' rows are longer than the list, which scrolls.
     static constexpr float kRowHeight = 35;
-    /// Tiles of the laid-out hand are meld tiles of the player's own seat at this scale.
-    static constexpr float kTileScale = 0.8F;
 
     explicit GameOverWinPopu(std::string_view layout = "gameOverWinPopu");
     ~GameOverWinPopu() override;

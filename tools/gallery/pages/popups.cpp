@@ -2,6 +2,7 @@
 #include "anim/particle/particle_system.h"
 #include "main/registries.h"
 #include "model/player/base_info_data.h"
+#include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
 #include "model/welfare/box_info_data.h"
@@ -26,13 +27,16 @@ const GalleryPage popups("popups", [](Studio& studio) {
     createUiServices(services);
     services.create<ParticleSystem>();
     createPopupModels(services);
-    createSampleEdition(services);
+    // The edition with its adapters, over the server's switches as they stand before any answer.
+    createSampleEditionAtTable(services);
+    ShieldData::getInstance().mmPay.set(false);
     // What the popups show and ask for. Nothing answers here: a popup's stage plays the answer back.
     services.create(CurrentModelHost, host);
     services.create(MyUserData);
     services.create(MyBaseInfoData);
     services.create<BoxInfoData>();
     services.create<NewGiftInfo>();
+    MyUserData->id.set(UserId{1001});
     // No gate, so that the connection is never opened.
     services.create<HallConfig>().gate = {};
     services.create(GameSocketMgr);

@@ -1,0 +1,232 @@
+// The player's own page against the stand-in: the profile's edits are sent once, on leaving the page, and kept by
+// the server across a restart; the best records follow the hands really played; the red-packet logs come a page
+// at a time.
+#include "app/app.h"
+#include "app/popup_doors.h"
+#include "engine/keyboard.h"
+#include "engine/state_machine.h"
+#include "model/economy/red_packet_data.h"
+#include "model/player/user_data.h"
+#include "model/settings/game_setting.h"
+#include "net/socket_mgr.h"
+#include "protocol/packets/web_tunnel.h"
+#include "screens/table/card.h"
+#include "screens/table/room_controller.h"
+#include "screens/user/user_popu.h"
+#include "support/journey/table_journey.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/edit_text.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/scroll_view.h"
+#include "ui/widgets/table_view.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_editor.h"
+#include "ui/windows/window_manager.h"
+
+#include <gmock/gmock.h>
+
+namespace mj {
+namespace {
+
+using testing::Contains;
+
+class UserPageJourney : public TableJourney {
+protected:
+    void signInAtLobby() {
+        startGame();
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        advance(1s);
+        server.requested.connect(scope, [this](const Packet& packet) {
+            if (const auto* request = packet.as<PhpRequest>()) methods.push_back(methodOf(*request));
+        });
+    }
+
+    static std::string methodOf(const PhpRequest& request) {
+        return request.envelope["m"].asString() + "#" + request.envelope["p"].asString();
+    }
+
+    /// Opens the page from the lobby's avatar and waits for the profile that it asks for.
+    UserPopu& openPage() {
+        methods.clear();
+        tapWhenShown("btn_head");
+        EXPECT_TRUE(advanceUntil([] { return page() != nullptr; }));
+        EXPECT_TRUE(advanceUntil([this] { return std::ranges::count(methods, "user#getinfo") == 1; }));
+        advance(1s);
+        return *page();
+    }
+
+    static UserPopu* page() {
+        return dynamic_cast<UserPopu*>(WindowManager::getInstance().containsWindowByTag(WindowTag::UserPopu));
+    }
+
+    void leavePage() {
+        tap("btn_back");
+        ASSERT_TRUE(advanceUntil([] { return page() == nullptr; }));
+        advance(1s);
+    }
+
+    static std::string shownNick() { return find<EditText>("img_inner_bg/img_nick_bg/et_nick").shownText(); }
+
+    /// Opens the field's editor, replaces its text with `text` and confirms it.
+    void typeNick(const std::string& text) {
+        tap("img_inner_bg/img_nick_bg/et_nick");
+        ASSERT_NE(TextEditor::current(), nullptr);
+        press(Key::SelectAll);
+        press(Key::Backspace);
+        if (!text.empty()) {
+            ASSERT_TRUE(Keyboard::getInstance().receive(TextInput{text}));
+        }
+        press(Key::Enter);
+        advance(100ms);
+    }
+
+    static void press(Key key) { ASSERT_TRUE(Keyboard::getInstance().receive(KeyInput{key})); }
+
+    standin::Account& account() { return *server.accounts().find(MyUserData->id.get()); }
+
+    std::vector<std::string> methods;
+};
+
+TEST_F(UserPageJourney, LeavingThePageUnchangedSendsNothingAndKeepsTheSpacesOfANickname) {
+    signInAtLobby();
+    account().nick = "Li Lei";
+    UserPopu& popup = openPage();
+    EXPECT_EQ(shownNick(), "Li Lei");
+    EXPECT_TRUE(GameSetting::getInstance().isSecondScene.get()) << "the lobby hides behind the page";
+    // Changing the sex and back is no change.
+    tap("img_inner_bg/btn_female");
+    tap("img_inner_bg/btn_male");
+    tap("img_inner_bg/btn_female");
+    static_cast<void>(popup);
+    leavePage();
+    EXPECT_THAT(methods, testing::Not(Contains("user#updateinfo")));
+    EXPECT_EQ(account().nick, "Li Lei");
+    EXPECT_FALSE(GameSetting::getInstance().isSecondScene.get());
+
+    // An emptied field keeps the name.
+    openPage();
+    typeNick("");
+    leavePage();
+    EXPECT_THAT(methods, testing::Not(Contains("user#updateinfo")));
+    EXPECT_EQ(account().nick, "Li Lei");
+}
+
+TEST_F(UserPageJourney, TheNicknameSexAndTitleChangedAreKeptByTheServerAcrossARestart) {
+    signInAtLobby();
+    account().level = 9; // four titles are open to the player
+    openPage();
+    ASSERT_EQ(MyUserData->tarr->size(), 4U);
+    EXPECT_EQ(find<Button>("img_inner_bg/btn_female").getFile(), "user/check_box2.png") << "a new guest is a woman";
+
+    typeNick("百分之%百的牌友");
+    EXPECT_EQ(shownNick(), "百分之百的牌友") << "the sign goes";
+    typeNick("长长的昵称一共八个"); // nine characters of three bytes: the first seven begin within 20 bytes
+    EXPECT_EQ(shownNick(), "长长的昵称一共");
+    typeNick("Li Lei");
+    tap("img_inner_bg/btn_male");
+    tap("img_inner_bg/btn_choose");
+    ASSERT_TRUE(isShown("img_inner_bg/img_title_choose_bg"));
+    tap("img_title_choose_bg/sc_title_choose/2");
+    EXPECT_FALSE(isShown("img_inner_bg/img_title_choose_bg"));
+    EXPECT_EQ(find<Text>("btn_title_bg/text_user_title").getText(), "小有名气");
+    leavePage();
+    EXPECT_EQ(std::ranges::count(methods, "user#updateinfo"), 1);
+    ASSERT_TRUE(advanceUntil([this] { return account().nick == "Li Lei"; }));
+    EXPECT_EQ(account().sex, 0);
+    EXPECT_EQ(account().titleId, 2);
+    EXPECT_EQ(MyUserData->nick.get(), "Li Lei");
+    EXPECT_EQ(MyUserData->title.get(), "小有名气");
+
+    restartGame();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    EXPECT_EQ(MyUserData->nick.get(), "Li Lei");
+    openPage();
+    EXPECT_EQ(shownNick(), "Li Lei");
+    EXPECT_EQ(find<Button>("img_inner_bg/btn_male").getFile(), "user/check_box2.png");
+    EXPECT_EQ(find<Text>("btn_title_bg/text_user_title").getText(), "小有名气");
+    EXPECT_TRUE(find("img_title_choose_bg/sc_title_choose/2/img_chosen").getVisible());
+}
+
+TEST_F(UserPageJourney, TheBestRecordShowsTheHandWonAtTheTable) {
+    sitWith(GameType::GBMJ, standin::ChosenWall{.mine = "123m 456m 789m 123p 4p", .myDraws = "4p"});
+    ASSERT_TRUE(offered());
+    tap("operatePanel/huBtn");
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 15s));
+    room()->leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    advance(2s);
+    server.requested.connect(scope, [this](const Packet& packet) {
+        if (const auto* request = packet.as<PhpRequest>()) methods.push_back(methodOf(*request));
+    });
+    const standin::BestRecord& kept = account().bestRecords.at(static_cast<int>(GameType::GBMJ));
+    ASSERT_EQ(kept.hands, 1);
+
+    openPage();
+    tap("view_title/btn_best_grade");
+    ASSERT_TRUE(advanceUntil([] { return find<ScrollView>("sv_best_grade").getChildren().size() > 6; }));
+    std::vector<std::string> texts;
+    for (const Text* text : below<Text>(find("sv_best_grade"))) texts.push_back(text->getText());
+    EXPECT_THAT(texts, Contains("1"));
+    EXPECT_THAT(texts, Contains(std::to_string(kept.biggestWin)));
+    EXPECT_THAT(texts, Contains(std::to_string(kept.bestScore) + "番"));
+    EXPECT_EQ(below<Card>(find("sv_best_grade/view_tiles")).size(), 14U) << "the winning hand, tile by tile";
+    EXPECT_FALSE(isShown("text_no_grade"));
+
+    // Another rule set has no hands yet; coming back draws the first from what was fetched.
+    tap("sv_best_grade_menu/btn_gdmj");
+    ASSERT_TRUE(advanceUntil([] { return isShown("text_no_grade"); }));
+    const auto asked = std::ranges::count(methods, "user#getuserbestdata");
+    EXPECT_EQ(asked, 2);
+    tap("sv_best_grade_menu/btn_gbmj");
+    tap("sv_best_grade_menu/btn_gbmj");
+    advance(1s);
+    EXPECT_EQ(std::ranges::count(methods, "user#getuserbestdata"), asked);
+    EXPECT_FALSE(isShown("text_no_grade"));
+}
+
+TEST_F(UserPageJourney, TheSentLogComesTenAtATimeWithOneRequestOnItsWay) {
+    signInAtLobby();
+    account().money = 1'000'000;
+    for (int i = 0; i < 25; ++i) {
+        GameSocketMgr->sendMsg(WebCommand::SEND_RED_PACKET_PHP_REQUEST,
+                               Json::object({{"money", 100 + i}, {"num", 8}, {"msg", "恭喜发财"}}), false);
+    }
+    // The toasts of the sendings go before the tabs are tapped.
+    ASSERT_TRUE(advanceUntil([] { return !isShown("toastShade"); }, 20s));
+    openPage();
+    tap("view_title/red_packet_get");
+    UserPopu& popup = *page();
+    RedPacketLogView& log = *popup.log(RedPacketLog::Sent);
+    ASSERT_TRUE(advanceUntil([&log] { return log.entries().count() == 10; }));
+    EXPECT_EQ(find<Text>("red_send_view/mine_bg/desc_text").getText(), "发出25个红包");
+
+    const auto pages = [this] { return std::ranges::count(methods, "redenvelope#sendlog"); };
+    // Reaching the end twice before the answer asks once.
+    log.onReachEnd();
+    log.onReachEnd();
+    ASSERT_TRUE(advanceUntil([&log] { return log.entries().count() == 20; }));
+    advance(1s);
+    EXPECT_EQ(log.entries().count(), 20U);
+    EXPECT_EQ(pages(), 2);
+
+    // The wheel carries the list to its end.
+    wheel("red_send_view/list_bg/list", -40);
+    ASSERT_TRUE(advanceUntil([&log] { return log.entries().count() == 25; }));
+    EXPECT_EQ(log.entries().next, 0);
+    EXPECT_EQ(pages(), 3);
+    log.onReachEnd();
+    advance(1s);
+    EXPECT_EQ(pages(), 3) << "the server has no more";
+
+    // A tab change shows the held entries again without asking.
+    tap("view_title/btn_best_grade");
+    tapWhenShown("view_title/red_packet_get");
+    advance(1s);
+    EXPECT_EQ(pages(), 3);
+}
+
+} // namespace
+} // namespace mj
