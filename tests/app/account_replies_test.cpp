@@ -87,3 +87,63 @@ TEST_F(AccountReplies, AProfileChangeTakesOnlyWhatItNames) {
 
 } // namespace
 } // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(AccountReplies, OnlyTheOwnProfileFillsTheUserAndItsTitlesComeAsAnObjectOrAList) {
+    signIn(7);
+    int loaded = 0;
+    listen<OwnProfileLoaded>(scope, [&loaded](const OwnProfileLoaded&) { ++loaded; });
+    reply(USERINFO_PHP_REQUEST, R"({"status": 1, "data": {"mid": 8, "nick": "别人"}})");
+    EXPECT_NE(MyUserData->nick.get(), "别人");
+    EXPECT_EQ(loaded, 0);
+
+    reply(USERINFO_PHP_REQUEST, R"({"status": 1, "data": {"mid": "7", "nick": "自己", "sex": 0, "exp_cur": 30,
+        "exp_need": 90, "wintimes": 3, "title": "小有名气", "tid": 2, "tarr": {"0": "新秀", "2": "小有名气"}}})");
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(MyUserData->nick.get(), "自己");
+    EXPECT_EQ(MyUserData->sex.get(), Sex::Man);
+    EXPECT_EQ(MyUserData->curExp.get(), 30);
+    EXPECT_EQ(MyUserData->needExp.get(), 90);
+    EXPECT_EQ(MyUserData->wintimes.get(), 3);
+    EXPECT_EQ(MyUserData->tid.get(), 2);
+    EXPECT_EQ(MyUserData->tarr.get(), (std::map<int, std::string>{{0, "新秀"}, {2, "小有名气"}}));
+
+    reply(USERINFO_PHP_REQUEST, R"({"status": 1, "data": {"mid": 7, "tarr": ["新秀", "初窥门径"]}})");
+    EXPECT_EQ(MyUserData->tarr.get(), (std::map<int, std::string>{{1, "新秀"}, {2, "初窥门径"}}));
+}
+
+TEST_F(AccountReplies, ABestHandIsCutIntoItsMeldsAndAnUnreadableOneIsNoHand) {
+    std::vector<BestRecordLoaded> loaded;
+    listen<BestRecordLoaded>(scope, [&loaded](const BestRecordLoaded& record) { loaded.push_back(record); });
+    // Two kongs of one tile each, two chows and the half of a third, two flowers.
+    reply(USER_BEST_DATA_REQUEST, R"({"status": 1, "data": {"gid": 27, "round": 4, "maxwm": 900, "maxfan": 6,
+        "gangsum": 2, "gensum": 1, "husum": 1,
+        "bestpx": "{\"gang\":[17,33],\"chi\":[1,2,3,4,5,6,7],\"hua\":[81,82],\"holds\":[9,9],\"fanxing\":{\"3\":2,\"101\":1}}"}})");
+    ASSERT_EQ(loaded.size(), 1U);
+    EXPECT_EQ(loaded[0].gameType, GameType::SCXZMJ);
+    const BestRecord& record = loaded[0].record;
+    EXPECT_EQ(record.round, 4);
+    EXPECT_EQ(record.money, 900);
+    EXPECT_EQ(record.gangNum, 2);
+    ASSERT_TRUE(record.hand);
+    std::vector<std::vector<int>> melds;
+    for (const Tiles& meld : record.hand->iExtraCards) {
+        auto& bytes = melds.emplace_back();
+        for (const Tile tile : meld) bytes.push_back(tile.value());
+    }
+    EXPECT_EQ(melds,
+              (std::vector<std::vector<int>>{{17, 17, 17, 17}, {33, 33, 33, 33}, {1, 2, 3}, {4, 5, 6}, {81}, {82}}));
+    EXPECT_EQ(record.hand->iHandCards, (Tiles{Tile(9), Tile(9)}));
+    EXPECT_EQ(record.hand->fanXing, (std::vector<BestPattern>{{3, 2}, {101, 1}}));
+
+    reply(USER_BEST_DATA_REQUEST, R"({"status": 1, "data": {"gid": 9, "round": 1, "bestpx": "not a hand"}})");
+    reply(USER_BEST_DATA_REQUEST, R"({"status": 0, "data": {"gid": 9, "round": 5}})");
+    reply(USER_BEST_DATA_REQUEST, R"({"status": 1, "data": {"gid": 3, "round": 5}})");
+    ASSERT_EQ(loaded.size(), 2U) << "a refusal and a rule set that is none are not told";
+    EXPECT_FALSE(loaded[1].record.hand);
+}
+
+} // namespace
+} // namespace mj

@@ -19,6 +19,8 @@ struct Refusal {
 constexpr Refusal kRefusals[] = {
     {LOGIN_PHP_REQUEST, true, ""},
     {MODIFY_USERINFO_PHP_REQUEST, true, ""},
+    {USERINFO_PHP_REQUEST, false, ""},
+    {USER_BEST_DATA_REQUEST, false, ""},
     {REGISTER_SECURITY_CODE_PHP_REQUEST, true, "获取验证码失败，请重新获取"},
     {FORGOT_PASSWORD_PHP_REQUEST, true, "找回密码失败"},
     {GET_BASEINFO_PHP_REQUEST, false, ""},
@@ -66,6 +68,9 @@ constexpr Refusal kRefusals[] = {
     {INVITE_CONTACT_FRIEND_REQUEST, true, ""},
     {SEND_WORLD_CHAT_REQUEST, true, ""},
     {SEND_RED_PACKET_PHP_REQUEST, true, "发送失败"},
+    {RED_PACKET_GETLOG_PHP_REQUEST, false, ""},
+    {RED_PACKET_SENDLOG_PHP_REQUEST, false, ""},
+    {RED_PACKET_SENDDETAIL_PHP_REQUEST, true, "获取详情失败"},
     {RANK_DIANFENG_GET_AWARD_PHP_REQUEST, true, ""},
     {FRIEND_ROOM_BILL_LIST_REQUEST, true, ""},
     {FRIEND_ROOM_BILL_INFO_REQUEST, true, ""},

@@ -178,3 +178,32 @@ TEST_F(BillReplies, ADetailForAnUnknownBillSaysNothing) {
 
 } // namespace
 } // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(SocialReplies, ARedPacketLogPageComesAsEntriesAndASentPacketNobodyGrabbedSaysSo) {
+    std::vector<RedPacketLogPage> pages;
+    listen<RedPacketLogPage>(scope, [&pages](const RedPacketLogPage& page) { pages.push_back(page); });
+    reply(RED_PACKET_GETLOG_PHP_REQUEST, R"({"status": 1, "data": {"list": [{"nick": "老茶客", "sex": 0,
+        "time": "12-29 10:00", "money": 25, "icon": ""}], "next": 1, "num": 11, "money": 300}})");
+    reply(RED_PACKET_SENDLOG_PHP_REQUEST, R"({"status": 1, "data": {"list": [{"id": 7, "msg": "恭喜发财",
+        "time": "12-29 11:00", "money": 800}], "next": 0, "num": 1, "money": 800}})");
+    reply(RED_PACKET_SENDLOG_PHP_REQUEST, R"({"status": -1})");
+    ASSERT_EQ(pages.size(), 3U);
+    EXPECT_EQ(pages[0].log, RedPacketLog::Received);
+    EXPECT_EQ(pages[0].next, 1);
+    EXPECT_EQ(pages[0].num, 11);
+    EXPECT_EQ(pages[0].entries.at(0)->nick, "老茶客");
+    EXPECT_EQ(pages[0].entries.at(0)->sex.get(), Sex::Man);
+    EXPECT_EQ(pages[1].log, RedPacketLog::Sent);
+    EXPECT_EQ(pages[1].entries.at(0)->packetId, 7);
+    EXPECT_EQ(pages[1].entries.at(0)->nick, "恭喜发财") << "a sent packet is named by its blessing";
+    EXPECT_FALSE(pages[2].succeeded) << "so that the log may ask again";
+
+    reply(RED_PACKET_SENDDETAIL_PHP_REQUEST, R"({"status": 1, "data": []})");
+    EXPECT_EQ(toast(), "这个红包还没有人领取哦");
+}
+
+} // namespace
+} // namespace mj

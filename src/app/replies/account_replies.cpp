@@ -98,6 +98,14 @@ void onModifyUserInfoResponse(const WebAnswer<ProfileChange>& reply) {
     }
 }
 
+/// A member's name that is a whole number, as ids are sent.
+std::optional<int> idOf(std::string_view key) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (error != std::errc{} || end != key.data() + key.size()) return std::nullopt;
+    return id;
+}
+
 /// A player's profile. Other screens ask for other players on the same command.
 struct ProfileData {
     int mid = 0;
@@ -126,11 +134,8 @@ struct ProfileData {
     std::map<int, std::string> titles() const {
         std::map<int, std::string> byId;
         if (titlesById) {
-            for (const auto& [key, name] : *titlesById) {
-                int id = 0;
-                const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-                if (error == std::errc{} && end == key.data() + key.size()) byId[id] = name;
-            }
+            for (const auto& [key, name] : *titlesById)
+                if (const auto id = idOf(key)) byId[*id] = name;
         } else if (titleList) {
             for (std::size_t i = 0; i < titleList->size(); ++i) byId[static_cast<int>(i) + 1] = (*titleList)[i];
         }
@@ -186,11 +191,8 @@ struct BestHandText {
         addMelds(chi, 3, 1);
         addMelds(hua, 1, 1);
         for (const int tile : holds) made.iHandCards.emplace_back(tile);
-        for (const auto& [id, fan] : fanxing) {
-            int number = 0;
-            const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-            if (error == std::errc{} && end == id.data() + id.size()) made.fanXing.push_back({number, fan});
-        }
+        for (const auto& [key, fan] : fanxing)
+            if (const auto id = idOf(key)) made.fanXing.push_back({*id, fan});
         return made;
     }
 };
