@@ -103,8 +103,7 @@ Text& addText(DrawingBase& parent, std::string text, Color color, Vec2 at) {
 }
 
 void sendRequest(const UserBestDataRequest& request) {
-    // The gallery shows the page without a connection.
-    if (GameSocketMgr) GameSocketMgr->sendMsg(request);
+    GameSocketMgr->sendMsg(request);
 }
 
 } // namespace

@@ -27,10 +27,9 @@ constexpr float kRowX = 20;
 using GetLogRequest = RedPacketLogRequest<WebCommand::RED_PACKET_GETLOG_PHP_REQUEST>;
 using SendLogRequest = RedPacketLogRequest<WebCommand::RED_PACKET_SENDLOG_PHP_REQUEST>;
 
-/// The gallery shows the page without a connection.
 template <class Request>
 void sendRequest(const Request& request, bool shade) {
-    if (GameSocketMgr) GameSocketMgr->sendMsg(request, shade);
+    GameSocketMgr->sendMsg(request, shade);
 }
 
 /// A masked avatar that fills `frame` but for `inset` units, in place of the one before.

@@ -74,10 +74,9 @@ bool signedIn() {
     return MyUserData->id.get().valid();
 }
 
-/// The gallery shows the page without a connection.
 template <class Request>
 void sendRequest(const Request& request, bool shade) {
-    if (GameSocketMgr) GameSocketMgr->sendMsg(request, shade);
+    GameSocketMgr->sendMsg(request, shade);
 }
 
 } // namespace
