@@ -53,7 +53,8 @@ RedPacketLogView::RedPacketLogView(const Owner& owner, DrawingBase& page, RedPac
     const Size size = page.getSize();
     auto& background = page.find("list_bg");
     background.setSize(size.width, size.height - kListBgShort);
-    auto& list = background.add<ListView>(kRowX, 0, size.width - 2 * kRowX, size.height - kListShort);
+    // Centred, so that the rows keep their distance from either side.
+    auto& list = background.add<ListView>(0, 0, size.width - 2 * kRowX, size.height - kListShort);
     list.setName("list");
     list.align(kAlignCenter);
     m_list = list;

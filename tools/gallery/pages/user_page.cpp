@@ -1,0 +1,89 @@
+// The player's page beyond its profile: the best record of a won hand with its melds and patterns, and a log of
+// red packets received, as they stand once the server has answered.
+#include "app/replies/reply_messages.h"
+#include "engine/event_dispatcher.h"
+#include "model/player/base_info_data.h"
+#include "model/player/user_data.h"
+#include "model/settings/fan_xing_config.h"
+#include "model/settings/hall_config.h"
+#include "net/socket_mgr.h"
+#include "screens/user/user_popu.h"
+#include "screens/user/user_windows.h"
+#include "tools/gallery/gallery.h"
+#include "tools/gallery/popup_models.h"
+#include "tools/gallery/props.h"
+#include "tools/props/quiet_model_host.h"
+#include "tools/props/sample_edition.h"
+#include "ui/ui_services.h"
+#include "ui/windows/window_config.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+BestRecord sampleRecord() {
+    const auto tiles = [](std::initializer_list<int> bytes) {
+        Tiles made;
+        for (const int value : bytes) made.emplace_back(value);
+        return made;
+    };
+    return {.round = 1'024,
+            .money = 1'234'567,
+            .maxFan = 6,
+            .hand = BestHand{.iExtraCards = {tiles({0x05, 0x05, 0x05, 0x05}), tiles({0x16, 0x17, 0x18})},
+                             .iHandCards = tiles({0x21, 0x22, 0x23, 0x27, 0x27, 0x27, 0x29, 0x29}),
+                             .fanXing = {{2, 2}, {5, 1}, {101, 1}}},
+            .gangNum = 1,
+            .genNum = 1,
+            .huNum = 3};
+}
+
+std::vector<std::shared_ptr<RedPacketHistory>> sampleEntries() {
+    std::vector<std::shared_ptr<RedPacketHistory>> entries;
+    for (const char* nick : {"稳坐钓鱼台的老茶客们", "江南烟雨", "Wanderer", "小茉莉"}) {
+        auto& entry = entries.emplace_back(std::make_shared<RedPacketHistory>());
+        entry->nick = nick;
+        entry->desc = "2026-12-29 10:08";
+        entry->money = 123'456;
+    }
+    return entries;
+}
+
+const GalleryPage userPage("user", [](Studio& studio) {
+    QuietModelHost host;
+    Globals services;
+    createUiServices(services);
+    createPopupModels(services);
+    createSampleEditionAtTable(services);
+    services.create(CurrentModelHost, host);
+    services.create(MyUserData);
+    services.create(MyBaseInfoData);
+    // No gate: the page's requests go nowhere, and the answers are played back below.
+    services.create<HallConfig>().gate = {};
+    services.create(GameSocketMgr);
+    MyUserData->id.set(UserId{1001});
+    MyUserData->nick.set("一二三四五六七");
+    MyFanXingConfig->fill({{"28", {{"2", "清一色"}, {"5", "碰碰胡"}, {"101", "根"}}}});
+    RedPacketConfig::getInstance().open.set(true);
+    registerUserWindows(WindowConfigMap::getInstance());
+    addBackdrop();
+
+    auto& popup = *WindowManager::getInstance().open<UserPopu>({}, WindowStyle::NORMAL);
+    GameConfig::getInstance().setLastType(GameType::SCXLMJ);
+    popup.showTab(UserPopu::Tab::BestGrade);
+    dispatch(BestRecordLoaded{GameType::SCXLMJ, sampleRecord()});
+    studio.advance(400ms);
+    // The toasts of the requests that found no connection do not belong to the page.
+    if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
+    studio.shoot("best-record");
+
+    popup.showTab(UserPopu::Tab::ReceivedLog);
+    dispatch(RedPacketLogPage{
+        .log = RedPacketLog::Received, .succeeded = true, .num = 4, .money = 493'824, .entries = sampleEntries()});
+    studio.advance(400ms);
+    if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
+    studio.shoot("received-log");
+});
+
+} // namespace
+} // namespace mj
