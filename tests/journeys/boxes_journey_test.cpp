@@ -9,7 +9,9 @@
 #include "screens/boxes/box_award_anim.h"
 #include "screens/boxes/box_popu.h"
 #include "screens/boxes/new_gift_popu.h"
+#include "model/player/base_info_data.h"
 #include "support/journey/game_test.h"
+#include "support/journey/table_journey.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
@@ -154,6 +156,18 @@ TEST_F(BoxJourney, TheGiftsLastSecondFreesItsButton) {
     gift.award.set(WelfareAwardStatus::WAS_CANOT_GET);
     EXPECT_EQ(caption(), "已领取");
     EXPECT_TRUE(grey());
+}
+
+using TableBoxJourney = TableJourney;
+
+TEST_F(TableBoxJourney, TheTablesBoxButtonOpensTheBoxesAndCarriesTheirBadge) {
+    sitWith(GameType::GBMJ, {.mine = "123m 456m 789p 234s 5s"});
+    MyBaseInfoData->boxAward.set(true);
+    EXPECT_TRUE(isShown("room/box_btn/bubble_box_img"));
+    MyBaseInfoData->boxAward.set(false);
+    EXPECT_FALSE(isShown("room/box_btn/bubble_box_img"));
+    tap("room/box_btn");
+    ASSERT_TRUE(advanceUntil([] { return isShown("boxPopu/img_bg/content_view"); }));
 }
 
 } // namespace

@@ -179,7 +179,8 @@ protected:
 
     static std::vector<Shown> chrome() {
         std::vector<Shown> shown;
-        for (const char* name : {"chat_btn1", "remainView", "time_view", "tableInfoView", "expand_btn", "announceBg"}) {
+        for (const char* name :
+             {"chat_btn1", "box_btn", "remainView", "time_view", "tableInfoView", "expand_btn", "announceBg"}) {
             DrawingBase* part = room()->findChildByName(name);
             if (!part) part = stageRoot().findChildByName(name);
             if (part)

@@ -4,8 +4,10 @@
 #include "app/popup_doors.h"
 #include "engine/event_dispatcher.h"
 #include "model/game_types.h"
+#include "model/player/base_info_data.h"
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
+#include "screens/lobby/lobby_bar.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/table_coord.h"
 #include "screens/table/table_doors.h"
@@ -122,6 +124,13 @@ void TableChrome::buildToolbar() {
     });
     if (auto* chat = control<Button>(m_room, "chat_btn1"))
         chat->setOnClick([] { app->enter2Scene<RoomChatDoor>(false); });
+    if (auto* box = control<Button>(m_room, "box_btn")) {
+        box->setOnClick([] { app->enter2Scene<BoxDoor>(true); });
+        if (auto* badge = box->findChildByName("bubble_box_img")) {
+            badge->setVisible(LobbyBar::boxBadge());
+            MyBaseInfoData->boxAward.bind(*badge, [badge](bool) { badge->setVisible(LobbyBar::boxBadge()); });
+        }
+    }
 }
 
 void TableChrome::toggleToolbar() {
