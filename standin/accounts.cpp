@@ -59,6 +59,8 @@ void eachSavedField(auto& account, auto visit) {
     visit("trumpets", account.trumpets);
     visit("huaFee", account.huaFee);
     visit("hasPaid", account.hasPaid);
+    visit("payDay", account.payDay);
+    visit("paidOnPayDay", account.paidOnPayDay);
     visit("isVerified", account.isVerified);
     visit("signDay", account.signDay);
     visit("signStreak", account.signStreak);
@@ -69,6 +71,7 @@ void eachSavedField(auto& account, auto visit) {
     visit("shareStatus", account.shareStatus);
     visit("reviewStatus", account.reviewStatus);
     visit("boxStart", account.boxStart);
+    visit("goldBoxDay", account.goldBoxDay);
     visit("friends", account.friends);
     visit("askedBy", account.askedBy);
     visit("aliases", account.aliases);

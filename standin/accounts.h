@@ -87,6 +87,8 @@ struct Account {
     int trumpets = 0;
     Coins huaFee = 0; ///< phone-fee vouchers
     bool hasPaid = false;
+    int payDay = 0;          ///< of the last purchase
+    int paidOnPayDay = 0;    ///< yuan paid that day
     bool isVerified = false; ///< has given a real name
 
     // The free rewards. A day is a calendar day of the players, numbered from 1970.
@@ -99,6 +101,7 @@ struct Account {
     int shareStatus = 0;         ///< 0 not shared, 1 shared, 2 rewarded
     int reviewStatus = 0;        ///< the same for reviewing the game
     std::map<int, int> boxStart; ///< by treasure box: the hands played when its task began
+    int goldBoxDay = 0;          ///< when the gold box, a day's purchase, was last opened
 
     // Between players
     std::set<UserId> friends;
@@ -123,6 +126,7 @@ struct Account {
     void recordHand(Coins gain);
     void countWinnings(Coins gain, int day);
     Coins winningsOn(int day) const { return winDay == day ? wonToday : 0; }
+    int paidOn(int day) const { return payDay == day ? paidOnPayDay : 0; }
     /// The text that describes the player to the others at a table.
     std::string playerInfo() const;
     /// The text that describes the player in the friend service.

@@ -68,6 +68,9 @@ private:
         Account& paid = *m_server.accounts().find(order.buyer);
         const bool first = !paid.hasPaid;
         paid.hasPaid = true;
+        const int today = m_server.today();
+        paid.paidOnPayDay = paid.paidOn(today) + order.goods->price;
+        paid.payDay = today;
         paid.money += order.goods->coins;
         const Json change = Json::object({{"type", first ? kFirstPurchase : 0},
                                           {"money", paid.money},

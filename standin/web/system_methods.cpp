@@ -46,7 +46,7 @@ void giveBaseInfo(const WebCall& call) {
         .add(0x400, newGiftOpen(account) ? 1 : 0)
         .add(0x800, static_cast<int>(account.gifts.size()))
         .add(0x1000, account.huaFee)
-        .add(0x2000, anyBoxReady(account) ? 1 : 0)
+        .add(0x2000, anyBoxReady(account, call.server.today()) ? 1 : 0)
         .add(0x4000, 1)
         .add(0x8000, 1);
     call.reply(Json::object({{"s1", common.take()}, {"d1", mine.take()}}));

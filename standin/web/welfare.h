@@ -20,16 +20,18 @@ inline constexpr int kAidsPerDay = 2;
 inline constexpr Coins kShareReward = 500;
 inline constexpr Coins kReviewReward = 1'000;
 
-/// A treasure box: a task of playing a number of hands, whose box can also be opened early for a fee.
+/// A treasure box: a task of playing a number of hands, whose box can also be opened early for a fee, or, for the
+/// gold box, of buying for some yuan in a day, after which it waits for the next day.
 struct BoxTask {
     int id = 0; ///< 1 copper, 2 silver, 3 gold
     std::string_view name;
     int goal = 0;
     Coins reward = 0;
     Coins fee = 0;
+    bool bought = false;
 };
 inline constexpr std::array kBoxTasks{BoxTask{1, "铜宝箱", 3, 1'000, 300}, BoxTask{2, "银宝箱", 8, 3'000, 1'000},
-                                      BoxTask{3, "金宝箱", 20, 10'000, 3'000}};
+                                      BoxTask{3, "金宝箱", 6, 10'000, 0, true}};
 
 /// The day of the cycle that signing in on `day` would be, from 1.
 inline int signCycleDay(const Account& account, int day) {
@@ -45,12 +47,19 @@ inline bool newGiftOpen(const Account& account) {
     return account.giftDays < kNewGiftDays;
 }
 
-inline int boxProgress(const Account& account, const BoxTask& box) {
+inline int boxProgress(const Account& account, const BoxTask& box, int day) {
+    if (box.bought) return account.paidOn(day);
     const auto start = account.boxStart.find(box.id);
     return account.handsPlayed() - (start == account.boxStart.end() ? 0 : start->second);
 }
-inline bool anyBoxReady(const Account& account) {
-    return std::ranges::any_of(kBoxTasks, [&](const BoxTask& box) { return boxProgress(account, box) >= box.goal; });
+/// A day's purchase opens one gold box.
+inline bool boxOpenedFor(const Account& account, const BoxTask& box, int day) {
+    return box.bought && account.goldBoxDay == day;
+}
+inline bool anyBoxReady(const Account& account, int day) {
+    return std::ranges::any_of(kBoxTasks, [&](const BoxTask& box) {
+        return !boxOpenedFor(account, box, day) && boxProgress(account, box, day) >= box.goal;
+    });
 }
 
 } // namespace mj::standin

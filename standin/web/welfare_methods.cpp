@@ -124,18 +124,22 @@ void collectOnce(const WebCall& call, const OnceReward& reward) {
     call.reply(Json::object({{"money", account.money}}), "奖励领取成功");
 }
 
-Json boxRow(const Account& account, const BoxTask& box) {
-    const int done = boxProgress(account, box);
+Json boxRow(const Account& account, const BoxTask& box, int day) {
+    const int done = boxProgress(account, box, day);
+    const bool opened = boxOpenedFor(account, box, day);
+    const std::string goal = std::to_string(box.goal);
     return Json::object({{"id", box.id},
                          {"type", box.id},
                          {"title", box.name},
                          {"desc", std::to_string(box.reward) + "金币"},
-                         {"remark", "再玩" + std::to_string(box.goal) + "局即可开启"},
+                         {"remark", box.bought ? "今日充值满" + goal + "元即可开启" : "再玩" + goal + "局即可开启"},
                          {"goal", box.goal},
                          {"now", std::min(done, box.goal)},
                          {"fee", box.fee},
-                         {"award", done >= box.goal ? 1 : 0},
-                         {"next", 1}});
+                         {"award", opened             ? kCollected
+                                   : done >= box.goal ? kReady
+                                                      : kNotYet},
+                         {"next", opened ? 0 : 1}});
 }
 
 /// Both acts travel under one command, and the reply says which it answers.
@@ -148,7 +152,7 @@ void answerBoxes(const WebCall& call) {
 
     if (act == "detail") {
         Json list = Json::array();
-        for (const BoxTask& box : kBoxTasks) list.push(boxRow(account, box));
+        for (const BoxTask& box : kBoxTasks) list.push(boxRow(account, box, call.server.today()));
         return send(1, {}, Json::object({{"list", list}, {"time", call.server.unixTime()}}));
     }
     if (act != "award") return send(0, "未知的操作", Json::object());
@@ -156,7 +160,10 @@ void answerBoxes(const WebCall& call) {
     const int id = call.params["id"].asInt();
     const auto box = std::ranges::find(kBoxTasks, id, &BoxTask::id);
     if (box == kBoxTasks.end()) return send(0, "宝箱不存在", Json::object());
-    const bool early = boxProgress(account, *box) < box->goal;
+    const int today = call.server.today();
+    if (boxOpenedFor(account, *box, today)) return send(0, "今天的金宝箱已经开过了", Json::object());
+    const bool early = boxProgress(account, *box, today) < box->goal;
+    if (early && box->bought) return send(0, "请先完成今日的充值任务", Json::object());
     if (early && account.money < box->fee) return send(0, "您金币不足，无法开启该宝箱", Json::object());
 
     Json data = Json::object({{"id", box->id}, {"type", 1}, {"cid", static_cast<int>(ItemId::Money)}});
@@ -165,8 +172,13 @@ void answerBoxes(const WebCall& call) {
         data.set("fee", box->fee);
     }
     account.money += box->reward;
-    account.boxStart[box->id] = account.handsPlayed();
-    data.set("num", account.money).set("value", box->reward).set("next", boxRow(account, *box));
+    data.set("num", account.money).set("value", box->reward);
+    if (box->bought) {
+        account.goldBoxDay = today;
+    } else {
+        account.boxStart[box->id] = account.handsPlayed();
+        data.set("next", boxRow(account, *box, today));
+    }
     send(1, "恭喜获得" + std::to_string(box->reward) + "金币", std::move(data));
 }
 

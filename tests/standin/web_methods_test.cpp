@@ -201,6 +201,29 @@ TEST_F(WebMethods, ATreasureBoxOpensWhenItsHandsArePlayedOrForAFee) {
     EXPECT_EQ(account().money, 5'000 - 1'000 + 3'000);
 }
 
+TEST_F(WebMethods, TheGoldBoxOpensOnceADayAfterAPurchase) {
+    const auto gold = [this] {
+        return call("activity", "taskbox", Json::object({{"act", "detail"}}))["data"]["list"][std::size_t{2}];
+    };
+    const auto open = [this] { return call("activity", "taskbox", Json::object({{"act", "award"}, {"id", 3}})); };
+    EXPECT_EQ(gold()["remark"].asString(), "今日充值满6元即可开启");
+    EXPECT_EQ(gold()["award"].asInt(), 0);
+    EXPECT_EQ(open()["status"].asInt(), 0) << "it is not sold for coins";
+
+    account().payDay = server.today();
+    account().paidOnPayDay = 6;
+    EXPECT_EQ(gold()["award"].asInt(), 1);
+    const Json opened = open();
+    EXPECT_EQ(opened["status"].asInt(), 1);
+    EXPECT_FALSE(opened["data"].contains("next")) << "the day's gold box is done";
+    EXPECT_EQ(gold()["award"].asInt(), 2);
+    EXPECT_EQ(gold()["next"].asInt(), 0);
+    EXPECT_EQ(open()["status"].asInt(), 0);
+
+    server.advance(24h);
+    EXPECT_EQ(gold()["award"].asInt(), 0);
+}
+
 TEST_F(WebMethods, TheNewPlayersGiftWaitsUntilMidnightOnceCollected) {
     const auto info = [this] { return call("rggif", "info")["data"]; };
     EXPECT_EQ(info()["time"].asInt(), 0);
