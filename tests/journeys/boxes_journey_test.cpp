@@ -158,6 +158,29 @@ TEST_F(BoxJourney, TheGiftsLastSecondFreesItsButton) {
     EXPECT_TRUE(grey());
 }
 
+TEST_F(BoxJourney, TheGiftsItemsSpreadEvenlyAcrossTheirArea) {
+    signIn();
+    WindowManager::getInstance().open<NewGiftDoor>();
+    ASSERT_TRUE(advanceUntil([] { return items() == 2; }));
+    advance(500ms);
+    DrawingBase& area = find("newGiftLayout/img_bg/view_gift");
+    const float left = centerOf(area).x - area.getSize().width / 2;
+    const float width = area.getSize().width;
+    // Phone-fee vouchers are not drawn here, so the coins stand alone in the middle.
+    const std::vector<std::pair<std::vector<std::pair<std::string, Coins>>, std::vector<float>>> cases{
+        {{{"999", 3000}, {"666", 5}}, {0.5F}},
+        {{{"999", 3000}, {"22", 2}}, {0.25F, 0.75F}},
+        {{{"999", 3000}, {"22", 2}, {"9999", 1}}, {1 / 6.0F, 0.5F, 5 / 6.0F}},
+    };
+    for (const auto& [gif, shares] : cases) {
+        NewGiftInfo::getInstance().initData({.award = 1, .gif = gif, .open = 1}, "");
+        const std::vector<DrawingBase*> frames = area.getChildren();
+        ASSERT_EQ(frames.size(), shares.size());
+        for (std::size_t k = 0; k < frames.size(); ++k)
+            EXPECT_NEAR(centerOf(*frames[k]).x, left + width * shares[k], 1) << gif.size() << " items, item " << k;
+    }
+}
+
 using TableBoxJourney = TableJourney;
 
 TEST_F(TableBoxJourney, TheTablesBoxButtonOpensTheBoxesAndCarriesTheirBadge) {
