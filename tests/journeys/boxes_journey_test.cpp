@@ -13,6 +13,7 @@
 #include "support/journey/game_test.h"
 #include "support/journey/table_journey.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/slider.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
@@ -179,6 +180,34 @@ TEST_F(BoxJourney, TheGiftsItemsSpreadEvenlyAcrossTheirArea) {
         for (std::size_t k = 0; k < frames.size(); ++k)
             EXPECT_NEAR(centerOf(*frames[k]).x, left + width * shares[k], 1) << gif.size() << " items, item " << k;
     }
+}
+
+TEST_F(BoxJourney, ABoxFollowsItsStateAndABoxOfAnotherKindHasThePlainPicture) {
+    signIn();
+    tap("btn_box");
+    ASSERT_TRUE(advanceUntil([] { return boxViews().size() == 3; }));
+    // The picture and the label both follow the box, by two bindings of its view.
+    BoxInfoData::getInstance().get(1)->giftRight.set(BoxRight::CanOpen);
+    EXPECT_EQ(boxViews()[1]->find<Button>("box_btn").getFile(), "box/box2_light.png");
+    EXPECT_TRUE(boxViews()[1]->find("award_btn/open").getVisible());
+    EXPECT_FALSE(boxViews()[1]->find("award_btn/fee_node").getVisible());
+
+    BoxInfoData& boxes = BoxInfoData::getInstance();
+    boxes.clear();
+    auto odd = std::make_shared<BoxInfo>();
+    odd->id = 9;
+    odd->goal.set(0);
+    boxes.add(odd);
+    boxes.init.set(true);
+    ASSERT_EQ(boxViews().size(), 1u);
+    EXPECT_EQ(boxViews()[0]->find<Image>("title_icon").getFile(), "box/box0_title.png");
+    EXPECT_EQ(boxViews()[0]->find<Button>("box_btn").getFile(), "box/box0_dark.png");
+    EXPECT_FLOAT_EQ(boxViews()[0]->find<Slider>("slider_bar").getProgress(), 0) << "no goal, no progress";
+
+    boxes.clear();
+    boxes.init.set(true);
+    EXPECT_TRUE(boxViews().empty());
+    EXPECT_TRUE(isShown("boxPopu/img_bg/default_text"));
 }
 
 using TableBoxJourney = TableJourney;
