@@ -2,6 +2,7 @@
 #include "app/reply_test.h"
 #include "engine/event_dispatcher.h"
 #include "model/game_types.h"
+#include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
 #include "model/settings/hall_config.h"
@@ -112,6 +113,15 @@ TEST_F(AccountReplies, OnlyTheOwnProfileFillsTheUserAndItsTitlesComeAsAnObjectOr
 
     reply(USERINFO_PHP_REQUEST, R"({"status": 1, "data": {"mid": 7, "tarr": ["新秀", "初窥门径"]}})");
     EXPECT_EQ(MyUserData->tarr.get(), (std::map<int, std::string>{{1, "新秀"}, {2, "初窥门径"}}));
+}
+
+TEST_F(AccountReplies, AVerifiedRealNameTakesTheRealNameButtonAway) {
+    reply(ANTI_ADDICTION_PHP_REQUEST, R"({"status": 1, "data": {}})");
+    EXPECT_TRUE(MyBaseInfoData->antiAddiction.get());
+    EXPECT_EQ(toast(), "认证成功");
+    MyBaseInfoData->antiAddiction.set(false);
+    reply(ANTI_ADDICTION_PHP_REQUEST, R"({"status": 1, "msg": "已通过", "data": {}})");
+    EXPECT_EQ(toast(), "已通过");
 }
 
 TEST_F(AccountReplies, ABestHandIsCutIntoItsMeldsAndAnUnreadableOneIsNoHand) {

@@ -21,6 +21,7 @@ constexpr Refusal kRefusals[] = {
     {MODIFY_USERINFO_PHP_REQUEST, true, ""},
     {USERINFO_PHP_REQUEST, false, ""},
     {USER_BEST_DATA_REQUEST, false, ""},
+    {ANTI_ADDICTION_PHP_REQUEST, true, "认证失败"},
     {REGISTER_SECURITY_CODE_PHP_REQUEST, true, "获取验证码失败，请重新获取"},
     {FORGOT_PASSWORD_PHP_REQUEST, true, "找回密码失败"},
     {GET_BASEINFO_PHP_REQUEST, false, ""},

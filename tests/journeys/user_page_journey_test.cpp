@@ -6,6 +6,7 @@
 #include "engine/keyboard.h"
 #include "engine/state_machine.h"
 #include "model/economy/red_packet_data.h"
+#include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_setting.h"
 #include "net/socket_mgr.h"
@@ -98,7 +99,12 @@ TEST_F(UserPageJourney, LeavingThePageUnchangedSendsNothingAndKeepsTheSpacesOfAN
     tap("img_inner_bg/btn_female");
     tap("img_inner_bg/btn_male");
     tap("img_inner_bg/btn_female");
-    static_cast<void>(popup);
+    // The real-name button follows the verification.
+    EXPECT_EQ(find<Text>("btn_authenticate/text_title").getText(), "实名认证");
+    MyBaseInfoData->antiAddiction.set(true);
+    EXPECT_EQ(find<Text>("btn_authenticate/text_title").getText(), "已认证");
+    EXPECT_FALSE(find<Button>("img_inner_bg/btn_authenticate").getEnable());
+    EXPECT_EQ(popup.tab(), UserPopu::Tab::Profile);
     leavePage();
     EXPECT_THAT(methods, testing::Not(Contains("user#updateinfo")));
     EXPECT_EQ(account().nick, "Li Lei");
@@ -226,6 +232,35 @@ TEST_F(UserPageJourney, TheSentLogComesTenAtATimeWithOneRequestOnItsWay) {
     tapWhenShown("view_title/red_packet_get");
     advance(1s);
     EXPECT_EQ(pages(), 3);
+}
+
+} // namespace
+} // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(UserPageJourney, TheRedPacketTabsFollowTheSwitchAndTheMyPacketsLinkOpensOnTheReceivedLog) {
+    signInAtLobby();
+    ASSERT_TRUE(RedPacketConfig::getInstance().open.get()) << "the stand-in has red packets on";
+    methods.clear();
+    app->enter2Scene<UserDoor>(true, {.index = 3}, WindowStyle::NORMAL);
+    ASSERT_TRUE(advanceUntil([] { return page() != nullptr; }));
+    EXPECT_EQ(page()->tab(), UserPopu::Tab::ReceivedLog);
+    EXPECT_TRUE(isShown("red_get_view"));
+    ASSERT_TRUE(advanceUntil([this] { return std::ranges::count(methods, "redenvelope#getlog") == 1; }));
+    ASSERT_TRUE(advanceUntil([] { return page()->log(RedPacketLog::Received)->hasFirstPage(); }));
+    WindowManager::getInstance().closeWindowByTag(WindowTag::UserPopu);
+    advance(1s);
+
+    RedPacketConfig::getInstance().open.set(false);
+    app->enter2Scene<UserDoor>(true, {.index = 3}, WindowStyle::NORMAL);
+    ASSERT_TRUE(advanceUntil([] { return page() != nullptr; }));
+    EXPECT_EQ(page()->tab(), UserPopu::Tab::Profile);
+    EXPECT_FALSE(isShown("view_title/red_packet_send"));
+    EXPECT_FALSE(isShown("view_title/red_packet_get"));
+    EXPECT_EQ(find<Button>("view_title/btn_best_grade").getFile(), "common/scenc_title_right_bg1.png");
+    EXPECT_EQ(page()->log(RedPacketLog::Received), nullptr);
 }
 
 } // namespace

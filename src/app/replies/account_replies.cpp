@@ -5,6 +5,7 @@
 #include "engine/event_dispatcher.h"
 #include "model/game_types.h"
 #include "model/model_host.h"
+#include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
 #include "model/settings/hall_config.h"
@@ -227,6 +228,13 @@ void onBestDataResponse(const WebAnswer<BestData>& reply) {
     dispatch(BestRecordLoaded{*type, reply.data.record()});
 }
 
+/// The real-name form's answer. The identity number is not in it.
+void onAntiAddictionResponse(const WebAnswer<NoFields>& reply) {
+    if (!reply.succeeded()) return reply.toast("认证失败");
+    MyBaseInfoData->antiAddiction.set(true);
+    reply.toast("认证成功");
+}
+
 } // namespace
 
 void addAccountReplies(ReplyTable& table) {
@@ -234,6 +242,7 @@ void addAccountReplies(ReplyTable& table) {
     table.on(MODIFY_USERINFO_PHP_REQUEST, onModifyUserInfoResponse);
     table.on(USERINFO_PHP_REQUEST, onUserInfoResponse);
     table.on(USER_BEST_DATA_REQUEST, onBestDataResponse);
+    table.on(ANTI_ADDICTION_PHP_REQUEST, onAntiAddictionResponse);
     table.on(REGISTER_SECURITY_CODE_PHP_REQUEST, onSecurityCodeResponse);
     table.on(FORGOT_PASSWORD_PHP_REQUEST, onForgotPasswordResponse);
 }
