@@ -2,6 +2,7 @@
 
 #include "app/app_windows.h"
 #include "main/load_state.h"
+#include "screens/account/account_windows.h"
 #include "screens/boxes/box_windows.h"
 #include "screens/guide/guide_windows.h"
 #include "screens/help/help_windows.h"
@@ -25,6 +26,7 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
+    registerAccountWindows(windows);
     registerGuideWindows(windows);
     registerHelpWindows(windows);
     registerBoxWindows(windows);

@@ -98,6 +98,19 @@ TEST_F(Windows, APopupRefusesToShowOrHideWhileItMoves) {
     EXPECT_FALSE(windows().containsWindowByTag(kLower));
 }
 
+TEST_F(Windows, ADirectDismissDuringTheShowClosesThePopupOnceItIsUp) {
+    NotePopu& popup = open(kLower);
+    advance(100ms);
+    EXPECT_TRUE(popup.dismiss(true, true));
+    EXPECT_TRUE(popup.isClosing());
+    EXPECT_FALSE(popup.dismiss(true)) << "asked already";
+    EXPECT_THAT(closes, IsEmpty());
+    advance(200ms);
+    EXPECT_THAT(closes, ElementsAre("ShopPopu other"));
+    advance(16ms);
+    EXPECT_FALSE(windows().containsWindowByTag(kLower));
+}
+
 TEST_F(Windows, APopupScalesInAndOutAndADirectDismissSkipsTheMotion) {
     NotePopu& popup = open(kLower);
     advance(32ms);

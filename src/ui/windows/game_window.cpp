@@ -47,12 +47,12 @@ bool GameWindow::show(std::optional<WindowStyle> style) {
     switch (*m_style) {
     case WindowStyle::POPUP:
         addPropScale(kShowSlot, kPopupFrom, 1, {kPopupTime, Ease::BackOut}, kCenterDrawing).removeAtEnd([this] {
-            onShowEnd();
+            endShow();
         });
         break;
     case WindowStyle::TRANSLATE_DOWN:
         addPropTranslate(kShowSlot, {0, -display::height()}, {0, 0}, {kSlideTime, Ease::BackOut}).removeAtEnd([this] {
-            onShowEnd();
+            endShow();
         });
         break;
     default: // the other styles have no motion of their own
@@ -67,7 +67,16 @@ void GameWindow::onShowEnd() {
     WindowManager::getInstance().onShowEnd(m_tag);
 }
 
+void GameWindow::endShow() {
+    onShowEnd();
+    if (const auto isOtherDismiss = std::exchange(m_closeWhenShown, std::nullopt)) dismiss(true, *isOtherDismiss);
+}
+
 bool GameWindow::dismiss(bool directFlag, bool isOtherDismiss) {
+    if (directFlag && m_phase == Phase::Showing && !m_closeWhenShown) {
+        m_closeWhenShown = isOtherDismiss;
+        return true;
+    }
     if (isPlayAnim() || !getVisible()) return false;
     m_phase = Phase::Hiding;
     const auto hidden = [this, isOtherDismiss] { onHidenEnd(isOtherDismiss); };

@@ -51,11 +51,14 @@ public:
     /// True while a show or a hide is under way.
     bool isPlayAnim() const { return m_phase == Phase::Showing || m_phase == Phase::Hiding; }
     bool isHiding() const { return m_phase == Phase::Hiding; }
+    /// Hiding, or to close as soon as its show ends.
+    bool isClosing() const { return isHiding() || m_closeWhenShown.has_value(); }
 
     /// Refused (false) while a motion runs or when already visible. The style is kept even then, and chooses the
     /// next hide. Without one it is `POPUP`.
     bool show(std::optional<WindowStyle> style = {});
-    /// Refused (false) while a motion runs or when hidden. `directFlag` hides at once, whatever the style.
+    /// Refused (false) while a motion runs or when hidden. `directFlag` hides at once, whatever the style, and during
+    /// the show as soon as that ends, so that a popup that hands over to another never stays behind it.
     bool dismiss(bool directFlag = false, bool isOtherDismiss = false);
     /// Removes the popup at once from any state; `ClosePopu` is still sent.
     void releaseWindow();
@@ -79,6 +82,8 @@ private:
     /// tag is opened again. The data is empty when the caller gave none. `Popup` turns them into `fill` and `refill`.
     virtual void initWindow(const std::any& data) = 0;
     virtual void updateWindow(const std::any& data) = 0;
+    /// `onShowEnd`, then the close that was asked for meanwhile.
+    void endShow();
 
     WindowTag m_tag{};
     std::optional<WindowStyle> m_style;
@@ -87,6 +92,8 @@ private:
     bool m_backHide = false;
     bool m_autoRemove = false;
     bool m_stateRemove = false;
+    /// A direct dismiss that came during the show, with its `isOtherDismiss`.
+    std::optional<bool> m_closeWhenShown;
 };
 
 /// Says which popup was given which type.

@@ -45,16 +45,10 @@ void MessageBox::hideAllBtns() {
 
 void MessageBox::answer(const std::function<void()>& func, bool isOtherDismiss) {
     // A box on its way out, or one that closes as soon as it is up, has had its answer.
-    if (isHiding() || !getVisible() || m_closeWhenShown) return;
+    if (isClosing() || !getVisible()) return;
     const Handle<MessageBox> self = *this;
     if (func) func();
-    if (!self) return;
-    if (!dismiss(true, isOtherDismiss)) m_closeWhenShown = isOtherDismiss;
-}
-
-void MessageBox::onShowEnd() {
-    Popup::onShowEnd();
-    if (const auto isOtherDismiss = std::exchange(m_closeWhenShown, std::nullopt)) dismiss(true, *isOtherDismiss);
+    if (self) dismiss(true, isOtherDismiss);
 }
 
 void LeaveGamePopu::fill(const LeaveGameData& data) {

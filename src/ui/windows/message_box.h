@@ -40,7 +40,6 @@ public:
 protected:
     void initView() override;
     void fill(const MessageBoxData& data) override;
-    void onShowEnd() override;
 
     void onCloseBtnClick() { answer(m_data.closeFunc, false); }
     void onLeftBtnClick() { answer(m_data.leftFunc, true); }
@@ -53,8 +52,6 @@ private:
     Handle<Button> m_leftBtn;
     Handle<Button> m_rightBtn;
     MessageBoxData m_data;
-    /// An answer given while the box was still coming up closes it when it is up.
-    std::optional<bool> m_closeWhenShown;
 };
 
 /// The line under the exit question that tells what tomorrow's sign-in brings.
