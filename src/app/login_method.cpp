@@ -60,7 +60,7 @@ void LoginMethod::enterLobby() {
 }
 
 void LoginMethod::openPhoneLogin() {
-    WindowManager::getInstance().open<TelLoginDoor>();
+    WindowManager::getInstance().open<TelLoginDoor>(readRememberedPhone());
 }
 
 void LoginMethod::requestWeChatToken(const std::string& url) {

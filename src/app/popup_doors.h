@@ -2,6 +2,7 @@
 // in the screens' folders above. Opening a door whose popup is not built yet opens nothing.
 #pragma once
 
+#include "app/platform/remembered_phone.h"
 #include "model/economy/red_packet_data.h"
 #include "model/social/mail_data.h"
 #include "protocol/game_type.h"
@@ -46,7 +47,8 @@ using SignAwardDoor = Door<WindowTag::SignAwardPopu>;
 using NewGiftDoor = Door<WindowTag::NewGiftPopu>;
 using TelRegisterDoor = Door<WindowTag::TelRegisterPopu>;
 using LoginDoor = Door<WindowTag::LoginPopu>;
-using TelLoginDoor = Door<WindowTag::TelLoginPopu>;
+/// With the account that the form remembers, which its opener reads.
+using TelLoginDoor = Door<WindowTag::TelLoginPopu, RememberedPhone>;
 
 // What replies and pushes open.
 using MailDetailDoor = Door<WindowTag::MailDetailPopu, std::shared_ptr<Mail>>;

@@ -184,7 +184,7 @@ TEST_F(PhoneAccountJourney, ANewPasswordTakesTheOldOnesPlace) {
     registerPhone();
     guestLogin();
 
-    WindowManager::getInstance().open<TelLoginDoor>();
+    WindowManager::getInstance().open<TelLoginDoor>(readRememberedPhone());
     tapWhenShown("TelLoginPopu/btn_forgot_psw");
     advance(500ms);
     ASSERT_TRUE(isShown("TelForgotPopu"));
@@ -222,7 +222,7 @@ TEST_F(PhoneAccountJourney, SigningInWithTheBoxClearForgetsTheAccountAndTheNextS
     EXPECT_EQ(MyUserData->userType.get(), UserType::Visitor);
 
     // The form opens with the box clear and nothing filled in.
-    WindowManager::getInstance().open<TelLoginDoor>();
+    WindowManager::getInstance().open<TelLoginDoor>(readRememberedPhone());
     advance(500ms);
     EXPECT_EQ(find<EditText>("TelLoginPopu/et_tel").getText(), "");
     EXPECT_EQ(find<Image>("TelLoginPopu/img_check").getFile(), "login/check_bg.png");

@@ -92,6 +92,21 @@ TEST_F(Editing, ConfirmingAnEmptyTextShowsTheHintAndBackChangesNothing) {
     EXPECT_FALSE(Keyboard::getInstance().receive(KeyInput{Key::Back}));
 }
 
+TEST_F(Editing, TextTypedAfterTheHintOfAnEmptyFieldTakesTheFieldsColour) {
+    auto& field = addField();
+    field.setHintText("输入手机号码", kPaper);
+    EXPECT_EQ(field.getTextColor(), kPaper);
+    field.setText("13800138000");
+    EXPECT_EQ(field.getTextColor(), kInk);
+    tap("field");
+    press(Key::SelectAll);
+    press(Key::Backspace);
+    type(TextInput{"139"});
+    press(Key::Enter);
+    EXPECT_EQ(field.getText(), "139");
+    EXPECT_EQ(field.getTextColor(), kInk);
+}
+
 TEST_F(Editing, ATapThatMovesOrADisabledFieldOpensNothing) {
     auto& field = addField("x");
     dragAt(centerOf(field), {6, 0}, 48ms);

@@ -14,7 +14,10 @@ void registerAccountWindows(WindowConfigMap& windows) {
         return WindowRow{.layout = layout, .zOrder = level, .backHide = true, .stateRemove = true};
     };
     windows.add<LoginPopu>(form("loginLayout", 30));
-    windows.add<TelLoginPopu>(form("telLoginPopu", 32));
+    // As a player sees it who asked for the account to be remembered.
+    windows.add<TelLoginPopu>(form("telLoginPopu", 32), [] {
+        return RememberedPhone{.remebered = "true", .username = "13800138000", .password = "jade2024"};
+    });
     windows.add<TelRegisterPopu>(form("telRegisterPopu", 34));
     windows.add<TelForgotPopu>(form("telForgotPopu", 36));
 }

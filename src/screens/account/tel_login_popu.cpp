@@ -19,7 +19,7 @@ constexpr Color kStarColor{0x5a, 0x34, 0x20};
 
 } // namespace
 
-void TelLoginPopu::fill(const NoData& /*data*/) {
+void TelLoginPopu::fill(const RememberedPhone& remembered) {
     using namespace phone_form;
     DrawingBase& panel = find("img_bg");
     m_tel = &panel.find<EditText>("et_tel");
@@ -31,7 +31,6 @@ void TelLoginPopu::fill(const NoData& /*data*/) {
     m_psw->setInputType(kInputFlagPassword);
     m_psw->setTransparency(0);
 
-    const RememberedPhone remembered = readRememberedPhone();
     m_remember = remembered.remebered.empty() || remembered.remebered == "true";
     if (m_remember) {
         m_tel->setText(remembered.username);

@@ -16,7 +16,7 @@ public:
     using Popup::Popup;
 
 protected:
-    void fill(const NoData& data) override;
+    void fill(const RememberedPhone& remembered) override;
 
 private:
     void showRemember();

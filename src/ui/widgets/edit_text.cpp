@@ -76,7 +76,8 @@ void EditText::setDefaultMaxClickOffset(std::optional<float> offset) {
 void EditText::setHintText(std::string hint, std::optional<Color> color) {
     m_hintText = textOrSpace(std::move(hint));
     m_hintColor = color.value_or(UIConfig::defaults().editText.hint.color);
-    if (getText().empty()) setText(m_hintText, {}, {}, m_hintColor);
+    // The hint's colour is not the typed text's.
+    if (getText().empty()) show(m_hintText, {}, {}, m_hintColor);
 }
 
 void EditText::setMaxClickOffset(std::optional<float> offset) {
