@@ -35,7 +35,7 @@ protected:
         startGame();
         StateMachine::getInstance().registerState<PlainLobby>(States::Lobby);
         addChainProbes();
-        ProbeWindow::add<RankDoor, LoginDoor, ShopDoor>();
+        ProbeWindow::add<RankDoor, ShopDoor>();
         EXPECT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }));
         EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
         ProbeWindow::opened.clear();
@@ -136,7 +136,7 @@ TEST_F(PopupPriorityTest, ANewGuestIsInvitedToBindAPhoneOnlyFromTheLobbysSecondS
 TEST_F(PopupPriorityTest, ScenesAskForTheLoginAndHonourTheServersSwitches) {
     app->enter2Scene<ShopDoor>();
     advance(100ms);
-    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::LoginPopu));
+    EXPECT_TRUE(WindowManager::getInstance().containsWindowByTag(WindowTag::LoginPopu));
     EXPECT_FALSE(ProbeWindow::opened.contains(WindowTag::ShopPopu));
     app->enter2Scene<ShopDoor>(false);
     advance(100ms);

@@ -41,7 +41,7 @@ protected:
         startGame();
         EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
         ProbeWindow::opened.clear();
-        ProbeWindow::add<RechargeDoor, FirstPayBagDoor, LoginDoor>();
+        ProbeWindow::add<RechargeDoor, FirstPayBagDoor>();
         signIn(5000);
         MyLevelConfigData->add(kRow);
         MyLevelConfigData->add(kHigherRow);
@@ -176,7 +176,7 @@ TEST_F(RoomEntryTest, AnUnofferedTypeOrAGuestIsRefused) {
     MyUserData->isLogin.set(false);
     app->rooms.requestEnterRoom(GameType::GBMJ);
     EXPECT_EQ(lastSent<JoinGameReq>(), nullptr);
-    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::LoginPopu));
+    EXPECT_TRUE(WindowManager::getInstance().containsWindowByTag(WindowTag::LoginPopu));
 }
 
 TEST_F(RoomEntryTest, ReadyOffersCoinsOnlyWhenSomeLevelSuits) {

@@ -52,17 +52,6 @@ protected:
         advance(500ms);
     }
 
-    /// Taps the field, types into the editor and confirms.
-    void typeInto(const std::string& path, const std::string& text) {
-        tapWhenShown(path);
-        ASSERT_TRUE(Keyboard::getInstance().receive(KeyInput{Key::SelectAll}));
-        ASSERT_TRUE(Keyboard::getInstance().receive(TextInput{text}));
-        ASSERT_TRUE(Keyboard::getInstance().receive(KeyInput{Key::Enter}));
-        advance(100ms);
-    }
-
-    static std::string toast() { return isShown("alarmTip/text") ? find<Text>("alarmTip/text").getText() : ""; }
-
     /// The code that the stand-in would have texted, from the last line of its log that tells of one.
     std::string sentCode() const {
         const std::regex sent(std::string("text message to ") + kPhone + ": verification code ([0-9]{6})");
@@ -161,7 +150,7 @@ TEST_F(PhoneAccountJourney, AWrongPasswordKeepsTheFormOpenAndARememberedAccountA
     ASSERT_TRUE(advanceUntil([] { return !isShown("TelLoginPopu") && MyUserData->isLogin.get(); }, 10s));
 
     phoneLogin("Wrong-1234");
-    ASSERT_TRUE(advanceUntil([] { return toast() == "密码不正确"; }, 10s));
+    ASSERT_TRUE(advanceUntil([] { return shownToast() == "密码不正确"; }, 10s));
     advance(1s);
     EXPECT_TRUE(isShown("TelLoginPopu"));
     EXPECT_FALSE(MyUserData->isLogin.get());
@@ -200,7 +189,7 @@ TEST_F(PhoneAccountJourney, ANewPasswordTakesTheOldOnesPlace) {
     ASSERT_TRUE(advanceUntil([] { return !isShown("TelForgotPopu"); }, 10s));
 
     phoneLogin(kPassword);
-    ASSERT_TRUE(advanceUntil([] { return toast() == "密码不正确"; }, 10s));
+    ASSERT_TRUE(advanceUntil([] { return shownToast() == "密码不正确"; }, 10s));
     WindowManager::getInstance().closeWindowByTag(WindowTag::TelLoginPopu);
     advance(500ms);
     phoneLogin("Lacquer-22");

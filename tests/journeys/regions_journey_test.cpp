@@ -331,6 +331,9 @@ TEST_F(RegionsJourney, GuangdongsLevelCardsNameTheirPlayAndAPushDownCardLeadsToA
             room()->leaveToLobby();
             ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
             advance(1s);
+            // The second visit offers a guest the phone registration, which he puts away.
+            WindowManager::getInstance().closeWindowByTag(WindowTag::TelRegisterPopu);
+            advance(500ms);
             if (!isShown("third_mahjong_view")) openLevelPage();
             continue;
         }
@@ -353,6 +356,9 @@ TEST_F(RegionsJourney, EachRuleSetIsEnteredFromItsLevelCardAndWonToItsResultByTa
          {std::pair{GameType::GDMJ, "gdmj"}, {GameType::HBMJ, "hbmj"}, {GameType::SHMJ, "shmj"}}) {
         SCOPED_TRACE(name);
         server.rooms().chooseWall({.mine = "123m 456m 789m 123p 5p", .myDraws = "5p"});
+        // From the second visit on, the lobby offers a guest the phone registration, which he puts away.
+        WindowManager::getInstance().closeWindowByTag(WindowTag::TelRegisterPopu);
+        advance(500ms);
         // The lobby comes back on the page of the rule set last played.
         for (int back = 0; back < 3 && !isShown("first_mahjong_view/btn_more_game"); ++back) {
             tapWhenShown("LobbyLayout/back_btn");

@@ -52,6 +52,23 @@ void signInAfresh(std::string username, std::string password, std::string verify
     GameSocketMgr->closeSocketSync(true);
 }
 
+CodeFields CodeFields::find(DrawingBase& panel, std::string passwordHint, bool cut) {
+    CodeFields fields{panel.find<EditText>("et_tel"), panel.find<EditText>("et_psw"), panel.find<EditText>("et_code")};
+    const auto limit = [cut](std::size_t bytes) { return cut ? std::optional(bytes) : std::nullopt; };
+    setUpField(fields.tel, "输入手机号码", limit(kPhoneBytes));
+    setUpField(fields.psw, std::move(passwordHint), limit(kMostPasswordBytes));
+    setUpField(fields.code, "输入验证码", limit(kCodeBytes));
+    fields.psw.setInputType(kInputFlagPassword);
+    return fields;
+}
+
+std::optional<CodeFields::Typed> CodeFields::checked(std::string_view passwordRefusal) const {
+    Typed typed{tel.getText(), psw.getText(), code.getText()};
+    if (!checkPhone(typed.phone) || !checkPassword(typed.password, passwordRefusal) || !checkCode(typed.code))
+        return std::nullopt;
+    return typed;
+}
+
 CodeCountdown::CodeCountdown(DrawingBase& carrier, std::function<void(int)> show, std::function<void()> ended)
     : m_carrier(carrier), m_show(std::move(show)), m_ended(std::move(ended)) {}
 

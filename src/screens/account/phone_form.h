@@ -59,6 +59,25 @@ void setUpField(EditText& field, std::string hint, std::optional<std::size_t> by
 /// phone with what was handed over.
 void signInAfresh(std::string username, std::string password, std::string verifycode = {}, std::string act = {});
 
+/// The number, password and code fields of the registration and the reset form.
+struct CodeFields {
+    /// What was typed, once it passed the checks.
+    struct Typed {
+        std::string phone;
+        std::string password;
+        std::string code;
+    };
+
+    /// Sets the three up in `panel`, the password masked. `cut` keeps each within the bytes it may have.
+    static CodeFields find(DrawingBase& panel, std::string passwordHint, bool cut);
+    /// Checks the number, the password and the code, in this order; `passwordRefusal` names the password.
+    std::optional<Typed> checked(std::string_view passwordRefusal) const;
+
+    EditText& tel;
+    EditText& psw;
+    EditText& code;
+};
+
 /// Counts down from 60 on a timer of `carrier`, once a second, and ends on the tick after the one that shows 0.
 class CodeCountdown {
 public:

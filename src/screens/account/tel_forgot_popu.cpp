@@ -12,13 +12,7 @@ namespace mj {
 void TelForgotPopu::fill(const NoData& /*data*/) {
     using namespace phone_form;
     DrawingBase& panel = find("img_bg");
-    m_tel = &panel.find<EditText>("et_tel");
-    m_psw = &panel.find<EditText>("et_psw");
-    m_code = &panel.find<EditText>("et_code");
-    setUpField(*m_tel, "输入手机号码", kPhoneBytes);
-    setUpField(*m_psw, "输入新密码", kMostPasswordBytes);
-    setUpField(*m_code, "输入验证码", kCodeBytes);
-    m_psw->setInputType(kInputFlagPassword);
+    m_fields.emplace(CodeFields::find(panel, "输入新密码", true));
 
     auto& codeButton = panel.find<Button>("btn_security_code");
     m_time = &codeButton.find<Text>("text_time");
@@ -46,19 +40,16 @@ void TelForgotPopu::fill(const NoData& /*data*/) {
 }
 
 void TelForgotPopu::onAskCode() {
-    const std::string phone = m_tel->getText();
+    const std::string phone = m_fields->tel.getText();
     if (!phone_form::checkPhone(phone)) return;
     GameSocketMgr->sendMsg(SecurityCodeRequest{.phone = phone, .act = "pwd"}, false);
     m_countdown->start();
 }
 
 void TelForgotPopu::onConfirm() {
-    using namespace phone_form;
-    const std::string phone = m_tel->getText();
-    const std::string password = m_psw->getText();
-    const std::string code = m_code->getText();
-    if (!checkPhone(phone) || !checkPassword(password, "新密码长度不合法") || !checkCode(code)) return;
-    GameSocketMgr->sendMsg(FindPasswordRequest{.phone = phone, .pwd = password, .verifycode = code});
+    if (const auto typed = m_fields->checked("新密码长度不合法"))
+        GameSocketMgr->sendMsg(
+            FindPasswordRequest{.phone = typed->phone, .pwd = typed->password, .verifycode = typed->code});
 }
 
 void TelForgotPopu::codeIdle() {

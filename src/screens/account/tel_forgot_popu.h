@@ -20,9 +20,7 @@ private:
     void onConfirm();
     void codeIdle();
 
-    EditText* m_tel = nullptr;
-    EditText* m_psw = nullptr;
-    EditText* m_code = nullptr;
+    std::optional<phone_form::CodeFields> m_fields;
     Text* m_time = nullptr;
     Text* m_label = nullptr;
     std::optional<phone_form::CodeCountdown> m_countdown;

@@ -12,13 +12,8 @@ namespace mj {
 void TelRegisterPopu::fill(const NoData& /*data*/) {
     using namespace phone_form;
     DrawingBase& panel = find("img_bg");
-    m_tel = &panel.find<EditText>("et_tel");
-    m_psw = &panel.find<EditText>("et_psw");
-    m_code = &panel.find<EditText>("et_code");
-    setUpField(*m_tel, "输入手机号码");
-    setUpField(*m_psw, "输入密码");
-    setUpField(*m_code, "输入验证码");
-    m_psw->setInputType(kInputFlagPassword);
+    // This form cuts nothing: the checks say what is wrong.
+    m_fields.emplace(CodeFields::find(panel, "输入密码", false));
 
     m_codeButton = &panel.find<Button>("btn_security_code");
     auto& label = m_codeButton->find<Text>("Text3");
@@ -38,7 +33,7 @@ void TelRegisterPopu::fill(const NoData& /*data*/) {
 }
 
 void TelRegisterPopu::onAskCode() {
-    const std::string phone = m_tel->getText();
+    const std::string phone = m_fields->tel.getText();
     if (!phone_form::checkPhone(phone)) return;
     GameSocketMgr->sendMsg(SecurityCodeRequest{.phone = phone, .act = "reg"}, false);
     m_codeButton->setEnable(false);
@@ -46,12 +41,8 @@ void TelRegisterPopu::onAskCode() {
 }
 
 void TelRegisterPopu::onConfirm() {
-    using namespace phone_form;
-    const std::string phone = m_tel->getText();
-    const std::string password = m_psw->getText();
-    const std::string code = m_code->getText();
-    if (!checkPhone(phone) || !checkPassword(password, "密码长度不合法") || !checkCode(code)) return;
-    signInAfresh(phone, password, code, "reg");
+    if (const auto typed = m_fields->checked("密码长度不合法"))
+        phone_form::signInAfresh(typed->phone, typed->password, typed->code, "reg");
 }
 
 void TelRegisterPopu::codeIdle() {

@@ -21,9 +21,7 @@ private:
     /// The code button works again and says so.
     void codeIdle();
 
-    EditText* m_tel = nullptr;
-    EditText* m_psw = nullptr;
-    EditText* m_code = nullptr;
+    std::optional<phone_form::CodeFields> m_fields;
     Button* m_codeButton = nullptr;
     std::optional<phone_form::CodeCountdown> m_countdown;
 };

@@ -26,15 +26,6 @@ protected:
         advance(500ms);
     }
 
-    void typeInto(const std::string& path, const std::string& text) {
-        tapWhenShown(path);
-        ASSERT_TRUE(Keyboard::getInstance().receive(KeyInput{Key::SelectAll}));
-        ASSERT_TRUE(Keyboard::getInstance().receive(TextInput{text}));
-        ASSERT_TRUE(Keyboard::getInstance().receive(KeyInput{Key::Enter}));
-        advance(100ms);
-    }
-
-    static std::string toast() { return isShown("alarmTip/text") ? find<Text>("alarmTip/text").getText() : ""; }
     static bool opened(WindowTag tag) { return WindowManager::getInstance().containsWindowByTag(tag) != nullptr; }
 };
 
@@ -64,14 +55,14 @@ TEST_F(AccountForms, EachCheckRefusesWithItsOwnToast) {
         SCOPED_TRACE(index);
         AlarmTip::stop();
         EXPECT_EQ(cases[index].check(), cases[index].passes);
-        EXPECT_EQ(toast(), cases[index].toast);
+        EXPECT_EQ(shownToast(), cases[index].toast);
     }
 }
 
 TEST_F(AccountForms, TheLoginChoiceHandsOverAndIsGoneWhateverTheEditionDoes) {
     WindowManager::getInstance().open<LoginDoor>();
     tapWhenShown("LoginPopu/btn_wechat");
-    ASSERT_TRUE(advanceUntil([] { return toast() == "登录失败"; }, 3s)) << "no screen waits for WeChat";
+    ASSERT_TRUE(advanceUntil([] { return shownToast() == "登录失败"; }, 3s)) << "no screen waits for WeChat";
     advance(500ms);
     EXPECT_FALSE(opened(WindowTag::LoginPopu));
     EXPECT_FALSE(MyUserData->isLogin.get());
@@ -146,7 +137,7 @@ TEST_F(AccountForms, TheCodeButtonCountsDownAndWorksAgainAfter61SecondsOrARefusa
     // A number that is taken is refused at once, with the server's word.
     server.accounts().find(MyUserData->id.get())->phone = "13800138000";
     tap(button);
-    ASSERT_TRUE(advanceUntil([] { return toast() == "手机已注册"; }, 3s));
+    ASSERT_TRUE(advanceUntil([] { return shownToast() == "手机已注册"; }, 3s));
     EXPECT_EQ(label(), "获取验证码");
     EXPECT_TRUE(button.getEnable());
 }
@@ -162,7 +153,7 @@ TEST_F(AccountForms, TheResetFormsCountdownShowsBesideAnUngreyedButton) {
     EXPECT_EQ(find<Text>("TelForgotPopu/text_time").getText(), "重新获取60S");
     EXPECT_TRUE(find<Button>("TelForgotPopu/btn_security_code").getEnable());
     // The number is nobody's: the refusal ends the count.
-    ASSERT_TRUE(advanceUntil([] { return toast() == "手机号尚未注册"; }, 3s));
+    ASSERT_TRUE(advanceUntil([] { return shownToast() == "手机号尚未注册"; }, 3s));
     EXPECT_EQ(find<Text>("TelForgotPopu/text_time").getText(), textOrSpace(""));
 }
 

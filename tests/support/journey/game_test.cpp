@@ -1,6 +1,8 @@
 #include "support/journey/game_test.h"
 
 #include "engine/drawing/stage.h"
+#include "engine/keyboard.h"
+#include "ui/widgets/text.h"
 
 namespace mj {
 namespace {
@@ -49,6 +51,20 @@ void GameTest::endGame() {
 void GameTest::restartGame() {
     endGame();
     startGame();
+}
+
+void GameTest::typeInto(std::string_view path, const std::string& text) {
+    tapWhenShown(path);
+    Keyboard& keyboard = Keyboard::getInstance();
+    for (const Input& input : std::vector<Input>{KeyInput{Key::SelectAll}, TextInput{text}, KeyInput{Key::Enter}}) {
+        if (!keyboard.receive(input))
+            throw std::runtime_error("the field at " + std::string(path) + " takes no typing");
+    }
+    advance(100ms);
+}
+
+std::string GameTest::shownToast() {
+    return isShown("alarmTip/text") ? find<Text>("alarmTip/text").getText() : "";
 }
 
 void GameTest::runFrame(Millis elapsed) {

@@ -49,6 +49,11 @@ protected:
     /// The stand-in, its links to the game and the game, or the error page, in this order.
     void runFrame(Millis elapsed) override;
 
+    /// Taps the field at `path`, types `text` in the place of what it held, and confirms.
+    void typeInto(std::string_view path, const std::string& text);
+    /// The toast that shows, or the empty text.
+    static std::string shownToast();
+
     standin::Server server;
     /// Where the stand-in keeps the crash dumps that it is sent.
     std::string standinDumps() const { return machine.dataDirectory + "/standin/dumps"; }
