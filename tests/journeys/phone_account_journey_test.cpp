@@ -36,7 +36,7 @@ class PhoneAccountJourney : protected StandinLog, public GameTest {
 protected:
     PhoneAccountJourney() : GameTest(options()) {
         // Logging is on, as in a test build, so that a password that reached a log line would show.
-        launch.deployment.startValues.set("isTest", 1);
+        launch.startValues.set("isTest", 1);
         listenToLog(scope, [this](std::string_view line) { log.emplace_back(line); });
     }
 
