@@ -9,6 +9,7 @@
 #include "screens/lobby/lobby_state.h"
 #include "screens/results/result_windows.h"
 #include "screens/rules/rule_sets.h"
+#include "screens/settings/settings_windows.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/room_state.h"
 #include "screens/user/user_windows.h"
@@ -32,6 +33,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerBoxWindows(windows);
     registerResultWindows(windows);
     registerUserWindows(windows);
+    registerSettingsWindows(windows);
     registerRuleResults();
 }
 

@@ -112,6 +112,28 @@ void describeSeveral(const WebCall& call) {
     call.reply(std::move(list));
 }
 
+/// A name of two to ten bytes and a number of 15 digits, or of 17 and a digit or X, as the cards have them.
+bool plausibleRealName(const std::string& name, const std::string& idcard) {
+    constexpr std::size_t kShortest = 4;
+    constexpr std::size_t kLongest = 10;
+    if (name.size() < kShortest || name.size() > kLongest) return false;
+    if (idcard.size() != 15 && idcard.size() != 18) return false;
+    for (std::size_t k = 0; k < idcard.size(); ++k) {
+        const char c = idcard[k];
+        const bool last = k + 1 == idcard.size() && idcard.size() == 18;
+        if (!(c >= '0' && c <= '9') && !(last && (c == 'X' || c == 'x'))) return false;
+    }
+    return true;
+}
+
+/// Only that the check was passed is kept, not the name or the number.
+void checkRealName(const WebCall& call) {
+    if (!plausibleRealName(call.params["name"].asString(), call.params["idcard"].asString()))
+        return call.refuse("认证失败，请核对姓名和身份证号码");
+    call.account().isVerified = true;
+    call.reply(Json::object(), "认证成功");
+}
+
 } // namespace
 
 void addAccountMethods(WebApi& api) {
@@ -121,10 +143,7 @@ void addAccountMethods(WebApi& api) {
     api.on("friend#userinfo", describePlayers);
     api.on("user#getinfos", describeSeveral);
     // Only that it was given is kept, not the name or the number.
-    api.on("user#verify", [](const WebCall& call) {
-        call.account().isVerified = true;
-        call.reply(Json::object(), "认证成功");
-    });
+    api.on("user#verify", checkRealName);
 }
 
 } // namespace mj::standin

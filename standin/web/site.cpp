@@ -16,10 +16,46 @@ constexpr std::string_view kCrashReportPath = "/crash/report3.php";
 constexpr std::size_t kMaxDump = std::size_t{4} << 20;
 constexpr std::size_t kMaxAppIdLength = 9;
 constexpr int kMaxDumps = 1000;
+constexpr std::string_view kWebBase = "/duvurer_e5/";
+
+/// The two terms pages, fixed texts of the house's own; a page is chosen by name from this list only.
+struct TermsPage {
+    std::string_view file;
+    std::string_view title;
+    std::string_view body;
+};
+constexpr TermsPage kTermsPages[] = {
+    {"privacy_policy", "用户条款",
+     "<p>我们只保存游戏所需的资料：账号、昵称、头像、金币和对局记录。</p>"
+     "<p>手机号只用于登录和找回密码；密码只以加盐的摘要保存。</p>"
+     "<p>实名认证只记录是否已经通过，不保存姓名和身份证号码。</p>"},
+    {"terms_of_service", "服务条款",
+     "<p>本游戏的金币只用于娱乐，不能兑换现金，也不能转让。</p>"
+     "<p>请勿利用外挂、漏洞或多个账号牟利；违者将被封停账号。</p>"
+     "<p>未成年玩家请在家长的陪同下游戏，合理安排时间。</p>"},
+};
+
+/// "?m=html&p=load&file=NAME" under the web base.
+SiteReply termsPage(const SiteRequest& request) {
+    const auto asked = [&request](const char* key) {
+        const auto found = request.params.find(key);
+        return found == request.params.end() ? std::string() : found->second;
+    };
+    if (asked("m") != "html" || asked("p") != "load") return {};
+    const std::string file = asked("file");
+    for (const TermsPage& page : kTermsPages) {
+        if (page.file != file) continue;
+        return {200, "text/html; charset=utf-8",
+                fmt::format("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>{0}</title></head>"
+                            "<body><h1>{0}</h1>{1}</body></html>",
+                            page.title, page.body)};
+    }
+    return {};
+}
 
 SiteReply siteList(const SiteAddresses& addresses) {
     const Json gate = Json::object({{"ip", addresses.gateHost}, {"port", addresses.gatePort}});
-    const Json domain = Json::object({{"url", addresses.webHost + "/duvurer_e5/"}});
+    const Json domain = Json::object({{"url", addresses.webHost + std::string(kWebBase)}});
     const Json list = Json::object({{"hall", Json::array({gate})}, {"php", Json::array({domain})}});
     return {200, "application/json", list.encode()};
 }
@@ -60,6 +96,7 @@ Site::Site(const SiteAddresses& addresses) : m_addresses(addresses) {
     on(std::string(kPackPath), [directory = addresses.packDirectory](const SiteRequest& request) {
         return pack(directory.empty() ? assetDirectory() + "/packs" : directory, request.path.substr(kPackPath.size()));
     });
+    on(std::string(kWebBase), termsPage);
     on(std::string(kCrashReportPath),
        [directory = addresses.dumpDirectory](const SiteRequest& request) { return keepDump(directory, request); });
 }

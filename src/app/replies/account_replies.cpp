@@ -228,11 +228,15 @@ void onBestDataResponse(const WebAnswer<BestData>& reply) {
     dispatch(BestRecordLoaded{*type, reply.data.record()});
 }
 
-/// The real-name form's answer. The identity number is not in it.
+/// The real-name form's answer, which the form hears too. The name and the identity number are not in it.
 void onAntiAddictionResponse(const WebAnswer<NoFields>& reply) {
-    if (!reply.succeeded()) return reply.toast("认证失败");
-    MyBaseInfoData->antiAddiction.set(true);
-    reply.toast("认证成功");
+    if (reply.succeeded()) {
+        MyBaseInfoData->antiAddiction.set(true);
+        reply.toast("认证成功");
+    } else {
+        reply.toast("认证失败");
+    }
+    dispatch(RealNameAnswered{.succeeded = reply.succeeded(), .msg = reply.msg});
 }
 
 } // namespace

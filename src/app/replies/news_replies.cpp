@@ -1,5 +1,6 @@
 // The lobby's notices, the update and its award, and the number of activities.
 #include "app/replies/reply_families.h"
+#include "app/replies/reply_messages.h"
 #include "engine/event_dispatcher.h"
 #include "model/player/user_data.h"
 #include "model/welfare/lobby_news.h"
@@ -59,7 +60,10 @@ void storeUpdate(const UpdateOffer& data) {
 
 void onUpdateResponse(const WebAnswer<UpdateOffer>& reply) {
     MyUpdateData->status = reply.status;
-    if (reply.ok(true)) storeUpdate(reply.data);
+    if (reply.ok(true)) {
+        storeUpdate(reply.data);
+        dispatch(UpdateOffered{});
+    }
     // The lobby goes on with its popups as if one had just closed.
     dispatch(ClosePopu{.popuId = WindowTag::UpdatePopu});
 }
@@ -74,6 +78,7 @@ void onUpdateAwardResponse(const WebAnswer<MoneyGiven>& reply) {
         MyUserData->addMoney(reply.data.money, true);
         MyUpdateData->award = false;
         forgetNotifiedVersion();
+        dispatch(UpdateAwardClaimed{});
     } else {
         reply.toast();
     }

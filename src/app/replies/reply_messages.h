@@ -78,6 +78,17 @@ struct RedPacketLogPage {
     std::vector<std::shared_ptr<RedPacketHistory>> entries;
 };
 
+/// An accepted update reply filled the update's record: an update popup opened before it builds its view.
+struct UpdateOffered {};
+/// The update's award was paid.
+struct UpdateAwardClaimed {};
+
+/// The real-name check was answered. The reply's message is shown by whoever heard it; the numbers sent are not kept.
+struct RealNameAnswered {
+    bool succeeded = false;
+    std::string msg;
+};
+
 /// A login was answered: the phone forms know whether the one they asked for went through. A refusal has been
 /// shown already.
 struct LoginAnswered {

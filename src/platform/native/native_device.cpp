@@ -265,6 +265,8 @@ void NativeDevice::onLuaCall() {
         if (opened) answer(kRuleClose, Json::object());
         return;
     }
+    // The page lies in the browser, so the game's side of it closes at once.
+    if (name == kCloseRule) return answer(kRuleClose, Json::object());
     if (name == kUpdateByLocal) return answer(kUpdating, Json::object({{"msg", "暂时无法更新，请稍后再试"}}));
     if (name == kUpdateByUmeng) return answer(kUmengUpdate, Json::object({{"msg", "暂时无法更新，请稍后再试"}}));
     if (name == kGameShare) return share(parameters);

@@ -1,5 +1,6 @@
 // Every registered popup, opened with its sample data over a plain backdrop.
 #include "anim/particle/particle_system.h"
+#include "app/native/native_event.h"
 #include "main/registries.h"
 #include "model/player/base_info_data.h"
 #include "model/player/shield_data.h"
@@ -7,7 +8,9 @@
 #include "model/settings/hall_config.h"
 #include "model/welfare/box_info_data.h"
 #include "model/welfare/daily_gifts.h"
+#include "model/welfare/lobby_news.h"
 #include "net/socket_mgr.h"
+#include "platform/native/native_memory.h"
 #include "screens/common/animation_particles.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/popup_models.h"
@@ -23,6 +26,7 @@ namespace {
 
 const GalleryPage popups("popups", [](Studio& studio) {
     QuietModelHost host;
+    NativeMemory nativeMemory;
     Globals services;
     createUiServices(services);
     services.create<ParticleSystem>();
@@ -37,6 +41,11 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create<BoxInfoData>();
     services.create<NewGiftInfo>();
     MyUserData->id.set(UserId{1001});
+    services.create(MyNoticeData);
+    services.create(MyUpdateData);
+    services.create<ShieldData>(false);
+    // The pages that the device would show open nothing here.
+    services.create<NativeEvent>(nativeMemory, nullptr);
     // No gate, so that the connection is never opened.
     services.create<HallConfig>().gate = {};
     services.create(GameSocketMgr);

@@ -1,0 +1,76 @@
+#include "screens/settings/user_rule_popu.h"
+
+#include "app/native/native_event.h"
+#include "engine/event_dispatcher.h"
+#include "engine/system.h"
+#include "model/settings/game_setting.h"
+#include "ui/overlays/game_loading.h"
+#include "ui/widgets/text.h"
+
+namespace mj {
+namespace {
+
+constexpr PendingCommand kPageLoading = PseudoCommand::GET_RULE_PHP_REQUEST;
+
+constexpr int kSwingSlot = 1;
+constexpr float kSwing = 10;
+constexpr Millis kSwingTime = 800ms;
+const Pivot kSwingPivot{24, 3};
+
+void endLoading() {
+    if (GameLoading::hasInstance()) GameLoading::getInstance().onCommandResponse(kPageLoading);
+}
+
+} // namespace
+
+void coverLobby(bool covering) {
+    if (GameSetting::hasInstance()) GameSetting::getInstance().isSecondScene.set(covering);
+}
+
+void swingPageLantern(DrawingBase& page) {
+    auto& lantern = page.find("img_decorate_r2");
+    lantern.setLevel(2);
+    page.find("img_decorate_r").setLevel(3);
+    lantern.addPropRotate(kSwingSlot, -kSwing, kSwing,
+                          {.duration = kSwingTime, .ease = Ease::SinInOut, .type = kAnimLoop}, kSwingPivot);
+}
+
+void UserRulePopu::fill(const UserRuleData& data) {
+    coverLobby(true);
+    auto& back = find<Button>("btn_back");
+    back.enableAnim(false);
+    back.setOnClick([this] { close(true); });
+    find<Text>("text_title").setText(data.title);
+    listen<Event::Call>(*this, [this](const Event::Call& answer) {
+        if (answer.is(native::kRuleFinish)) return endLoading();
+        if (answer.is(native::kRuleClose)) {
+            Popup::dismiss(true);
+            return;
+        }
+        if (answer.is(native::kKeyBack)) close(true);
+    });
+    NativeEvent::getInstance().openRule(data.url);
+    GameLoading::getInstance().addPhpCommand(kPageLoading);
+    swingPageLantern(*this);
+}
+
+void UserRulePopu::close(bool directFlag) {
+    coverLobby(false);
+    NativeEvent::getInstance().closeRule();
+    endLoading();
+    // Android's page closes by itself and then says so.
+    if (System::getPlatform() != kPlatformAndroid) Popup::dismiss(directFlag);
+}
+
+void UserRulePopu::onHidenEnd(bool isOtherDismiss) {
+    coverLobby(false);
+    Popup::onHidenEnd(isOtherDismiss);
+}
+
+void UserRulePopu::teardown() {
+    coverLobby(false);
+    endLoading();
+    Popup::teardown();
+}
+
+} // namespace mj
