@@ -147,6 +147,10 @@ TEST_F(UserPageJourney, TheNicknameSexAndTitleChangedAreKeptByTheServerAcrossARe
     restartGame();
     ASSERT_NO_FATAL_FAILURE(signIn());
     WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    // A returning player is shown the notices first.
+    ASSERT_TRUE(advanceUntil([] { return WindowManager::getInstance().containsWindowByTag(WindowTag::NoticePopu); }));
+    WindowManager::getInstance().closeWindowByTag(WindowTag::NoticePopu);
+    advance(500ms);
     EXPECT_EQ(MyUserData->nick.get(), "Li Lei");
     openPage();
     EXPECT_EQ(shownNick(), "Li Lei");

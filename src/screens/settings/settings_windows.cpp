@@ -63,11 +63,14 @@ void registerSettingsWindows(WindowConfigMap& windows) {
     windows.add<UpdatePopu>(
         {.layout = "updatePopu", .zOrder = 26, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
         stageOffer);
-    windows.add<ActivityPopu>({.layout = "activityLayout", .zOrder = 27, .backHide = true, .stateRemove = true});
+    // The device's page lies over the whole of it; Back or the device's word closes it.
+    windows.add<ActivityPopu>(
+        {.layout = "activityLayout", .zOrder = 46, .bgTouchHide = true, .backHide = true, .stateRemove = true});
     windows.add<UserRulePopu>({.layout = "userRulePopu", .zOrder = 28, .backHide = true, .stateRemove = true}, [] {
         return UserRuleData{.title = "用户条款", .url = SettingPopu::rulePage("privacy_policy")};
     });
-    windows.add<MessagePopu>({.layout = "activityLayout", .zOrder = 21, .backHide = true, .stateRemove = true});
+    windows.add<MessagePopu>(
+        {.layout = "activityLayout", .zOrder = 16, .bgTouchHide = true, .backHide = true, .stateRemove = true});
     // Above the player's own page, which opens it.
     windows.add<AntiAddictionPopu>(
         {.layout = "antiAddictionLayout", .zOrder = 42, .backHide = true, .stateRemove = true});
