@@ -24,8 +24,6 @@ constexpr Refusal kRefusals[] = {
     {ANTI_ADDICTION_PHP_REQUEST, true, "认证失败"},
     {REGISTER_SECURITY_CODE_PHP_REQUEST, true, "获取验证码失败，请重新获取"},
     {FORGOT_PASSWORD_PHP_REQUEST, true, "找回密码失败"},
-    // The real-name form shows the refusal itself.
-    {ANTI_ADDICTION_PHP_REQUEST, false, ""},
     {GET_BASEINFO_PHP_REQUEST, false, ""},
     {BASEINFO_BOX_PHP_REQUEST, false, ""},
     {GET_BASECONFIG_PHP_REQUEST, false, ""},
