@@ -18,6 +18,7 @@
 #include "ui/widgets/button.h"
 #include "ui/widgets/edit_text.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/mask.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/table_view.h"
 #include "ui/widgets/text.h"
@@ -265,6 +266,29 @@ TEST_F(UserPageJourney, TheRedPacketTabsFollowTheSwitchAndTheMyPacketsLinkOpensO
     EXPECT_FALSE(isShown("view_title/red_packet_get"));
     EXPECT_EQ(find<Button>("view_title/btn_best_grade").getFile(), "common/scenc_title_right_bg1.png");
     EXPECT_EQ(page()->log(RedPacketLog::Received), nullptr);
+}
+
+} // namespace
+} // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(UserPageJourney, APhotoThatTheDeviceCouldNotTakeIsToldAndLeavesTheAvatar) {
+    signInAtLobby();
+    openPage();
+    const std::string before = find<Mask>("img_portrait/img_head").getFile();
+    tap("img_inner_bg/btn_portrait");
+    tapWhenShown("img_bg/btn_takePhoto");
+    ASSERT_TRUE(advanceUntil([] {
+        DrawingBase* toast = stageRoot().tryFind("alarmTip");
+        const auto texts = toast ? below<Text>(*toast) : std::vector<Text*>{};
+        return !texts.empty() && texts.front()->getText() == "保存头像失败";
+    }));
+    advance(1s);
+    EXPECT_EQ(WindowManager::getInstance().containsWindowByTag(WindowTag::PortraitPopu), nullptr);
+    EXPECT_EQ(find<Mask>("img_portrait/img_head").getFile(), before);
+    EXPECT_TRUE(MyUserData->uploadTemp.get().empty());
 }
 
 } // namespace

@@ -12,6 +12,9 @@ public:
 
 protected:
     void fill(const NoData& data) override;
+
+private:
+    void close();
 };
 
 } // namespace mj
