@@ -122,6 +122,10 @@ TEST_F(AccountForms, APasswordThatAnOlderBuildLeftInTheDictionaryFillsTheFormAnd
 TEST_F(AccountForms, TheCodeButtonCountsDownAndWorksAgainAfter61SecondsOrARefusal) {
     WindowManager::getInstance().open<TelRegisterDoor>();
     typeInto("TelRegisterPopu/et_tel", "13800138000");
+    // The password is drawn masked, as in the login form.
+    typeInto("TelRegisterPopu/et_psw", "secret12");
+    EXPECT_EQ(find<EditText>("TelRegisterPopu/et_psw").getText(), "secret12");
+    EXPECT_EQ(find<EditText>("TelRegisterPopu/et_psw").Text::getText().find("secret"), std::string::npos);
     auto& button = find<Button>("TelRegisterPopu/btn_security_code");
     const auto label = [] { return find<Text>("TelRegisterPopu/Text3").getText(); };
     tap(button);
@@ -146,6 +150,8 @@ TEST_F(AccountForms, TheResetFormsCountdownShowsBesideAnUngreyedButton) {
     WindowManager::getInstance().open<TelLoginDoor>(RememberedPhone{});
     tapWhenShown("TelLoginPopu/btn_forgot_psw");
     advance(500ms);
+    typeInto("TelForgotPopu/et_psw", "secret12");
+    EXPECT_EQ(find<EditText>("TelForgotPopu/et_psw").Text::getText().find("secret"), std::string::npos);
     typeInto("TelForgotPopu/et_code", "12345678");
     EXPECT_EQ(find<EditText>("TelForgotPopu/et_code").getText(), "123456");
     typeInto("TelForgotPopu/et_tel", "13900139000");
