@@ -76,15 +76,23 @@ void UpdatePopu::buildView() {
 
     auto& notes = find<ScrollView>("sv_update_info");
     const float width = notes.getSize().width;
-    auto& title = notes.add<Text>(TextParams{.text = offer.title,
-                                             .size = kNotesTitleSize,
-                                             .width = width,
-                                             .color = kNotesColour,
-                                             .font = kFontTextUnderLine,
-                                             .wrap = true});
-    auto& desc = notes.add<Text>(
-        TextParams{.text = offer.desc, .size = kNotesSize, .width = width, .color = kNotesColour, .wrap = true});
-    desc.setPos(0, title.getSize().height + kNotesGap);
+    // An empty title would show as an underlined space.
+    float top = 0;
+    if (!offer.title.empty()) {
+        auto& title = notes.add<Text>(TextParams{.text = offer.title,
+                                                 .size = kNotesTitleSize,
+                                                 .width = width,
+                                                 .color = kNotesColour,
+                                                 .font = kFontTextUnderLine,
+                                                 .wrap = true});
+        top = title.getSize().height + kNotesGap;
+    }
+    if (!offer.desc.empty()) {
+        notes
+            .add<Text>(
+                TextParams{.text = offer.desc, .size = kNotesSize, .width = width, .color = kNotesColour, .wrap = true})
+            .setPos(0, top);
+    }
 
     if (onIOS()) find("img_updateProgressBg").setVisible(false);
 
