@@ -16,6 +16,7 @@
 #include "support/journey/game_test.h"
 #include "ui/widgets/edit_text.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
@@ -198,6 +199,30 @@ TEST_F(SettingsJourney, TheNoticesAndBothTermsPagesOpenFromTheSettings) {
                   .answer({.path = "/duvurer_e5/", .params = {{"m", "html"}, {"p", "load"}, {"file", "../x"}}})
                   .status,
               404);
+}
+
+TEST_F(SettingsJourney, ANoticesLinkClosesTheListAndTheLobbyGoesWhereItLeads) {
+    signIn();
+    MyNoticeData->assign(
+        {Notice{.title = "新版本", .content = "更新即可领奖。", .link_type = 6, .link_content = "去更新"},
+         Notice{.title = "没有去处", .content = "只是看看。", .link_content = "知道了"}});
+    for (const auto& [index, opens] : {std::pair{1, false}, std::pair{0, true}}) {
+        SCOPED_TRACE(index);
+        openSettings();
+        tap("settingPopu/img_bg/btn_notice");
+        ASSERT_TRUE(advanceUntil([] { return isShown("noticePopu/img_bg/sc_notice"); }));
+        advance(400ms);
+        const auto items = find<ScrollView>("noticePopu/img_bg/sc_notice").getChildren();
+        ASSERT_EQ(items.size(), 2U);
+        // The second starts where the first one's height ends.
+        EXPECT_FLOAT_EQ(items[1]->getPos().y, items[0]->getPos().y + items[0]->getSize().height);
+        tap(items[static_cast<std::size_t>(index)]->find("btn_link"));
+        ASSERT_TRUE(advanceUntil([] { return !open(WindowTag::NoticePopu); }));
+        advance(400ms);
+        EXPECT_EQ(open(WindowTag::UpdatePopu), opens);
+        WindowManager::getInstance().closeWindowByTag(WindowTag::UpdatePopu);
+        advance(400ms);
+    }
 }
 
 TEST_F(SettingsJourney, AForcedOfferCannotBeClosedAndItsBarFollowsTheDownload) {
