@@ -29,6 +29,7 @@ private:
     FrameDecoder m_input;
     std::string m_output;
     Account* m_account = nullptr;
+    std::string m_session; ///< of the sign-in here
 };
 
 } // namespace mj::standin

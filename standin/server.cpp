@@ -8,6 +8,7 @@
 #include "standin/room/room_requests.h"
 #include "standin/social/friends.h"
 #include "standin/social/red_packets.h"
+#include "standin/web/feedback_desk.h"
 #include "standin/web/subjects.h"
 
 namespace mj::standin {
@@ -28,6 +29,7 @@ Server::Server(const ServerOptions& options)
     addWebSubjects(*this, m_web);
     m_friends = std::make_unique<Friends>(*this);
     m_redPackets = std::make_unique<RedPackets>(*this, options.seed, options.saved["redPackets"]);
+    m_feedback = std::make_unique<FeedbackDesk>(*this);
     m_rooms.house().today = [this] { return today(); };
     m_rooms.house().unixTime = [this] { return unixTime(); };
     m_rooms.house().bills.load(options.saved["bills"]);
@@ -36,8 +38,17 @@ Server::Server(const ServerOptions& options)
 
 Server::~Server() = default;
 
-std::string Server::newSessionId() {
-    return md5(std::to_string(m_sessionIds.next()));
+std::string Server::newSessionId(Connection& connection) {
+    return connection.m_session = md5(std::to_string(m_sessionIds.next()));
+}
+
+Account* Server::accountOfSession(std::string_view session) const {
+    if (session.empty()) return nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->alive() && connection->m_account && connection->m_session == session)
+            return connection->m_account;
+    }
+    return nullptr;
 }
 
 void Server::log(const std::string& line) const {
@@ -115,6 +126,7 @@ void Server::signIn(Connection& connection, Account& account) {
 
 void Server::signOut(Connection& connection) {
     const Account* account = std::exchange(connection.m_account, nullptr);
+    connection.m_session.clear();
     if (!account) return;
     if (Table* table = m_rooms.tableOf(account->id)) table->drop(account->id);
     m_friends->signedOut(*account);

@@ -12,6 +12,7 @@
 
 namespace mj::standin {
 
+class FeedbackDesk;
 class Friends;
 class RedPackets;
 
@@ -74,8 +75,11 @@ public:
     int today() const;
     /// Until the players' next midnight.
     std::int64_t secondsToTomorrow() const;
-    /// A session id for a sign-in, from the server's seed, so that a seeded run says the same in every run.
-    std::string newSessionId();
+    /// A session id for the sign-in on `connection`, from the server's seed, so that a seeded run says the same in
+    /// every run. The services over plain HTTP know the player by it.
+    std::string newSessionId(Connection& connection);
+    /// Who holds `session` on a live connection, or null.
+    Account* accountOfSession(std::string_view session) const;
     /// A line for whoever runs the stand-in. Never a password.
     void log(const std::string& line) const;
 
@@ -89,6 +93,7 @@ public:
     Site& site() { return m_site; }
     Friends& friends() { return *m_friends; }
     RedPackets& redPackets() { return *m_redPackets; }
+    FeedbackDesk& feedback() { return *m_feedback; }
 
     /// Every request, before it is handled.
     Signal<const Packet&> requested;
@@ -114,6 +119,7 @@ private:
     std::map<std::type_index, std::function<void(Connection&, const Packet&)>> m_handlers;
     std::unique_ptr<Friends> m_friends;
     std::unique_ptr<RedPackets> m_redPackets;
+    std::unique_ptr<FeedbackDesk> m_feedback;
 };
 
 } // namespace mj::standin

@@ -114,7 +114,7 @@ void logIn(const WebCall& call) {
     Account* account = in.account;
     call.server.signIn(call.connection, *account);
     const int userType = byPhone ? kPhoneUserType : std::max(kGuestUserType, call.params["usertype"].asInt());
-    call.reply(loginData(*account, userType, in.isNew, call.server.newSessionId()));
+    call.reply(loginData(*account, userType, in.isNew, call.server.newSessionId(call.connection)));
 
     LoginLobbyRsp lobby;
     if (const Table* table = call.server.rooms().tableOf(account->id)) {
