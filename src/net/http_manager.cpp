@@ -39,8 +39,8 @@ bool HttpManager::check(int command) const {
     return true;
 }
 
-bool HttpManager::execute(int command, const Json& data, bool continueLast) {
-    if (!check(command)) return false;
+std::uint64_t HttpManager::execute(int command, const Json& data, bool continueLast) {
+    if (!check(command)) return 0;
     if (!continueLast) forget(command);
 
     const Row& row = m_configMap.at(command);
@@ -61,7 +61,7 @@ bool HttpManager::execute(int command, const Json& data, bool continueLast) {
             after(row.timeout.value_or(m_timeout), [this, command] { onTimeout(command); });
     logger.printInfo("发起php请求: {}", withoutQuery(request.url));
     Http::execute(m_requests, request, [this, id](const HttpResponse& response) { onReceive(id, response); });
-    return true;
+    return id;
 }
 
 void HttpManager::onReceive(std::uint64_t id, const HttpResponse& response) {
@@ -78,7 +78,7 @@ void HttpManager::onReceive(std::uint64_t id, const HttpResponse& response) {
         m_commandTimeoutAnimMap.erase(timer);
     }
 
-    Result result{.command = command};
+    Result result{.command = command, .request = id};
     if (!response.ok()) {
         result.code = HttpErrorType::NETWORKERROR;
     } else if (Json data = Json::decode(response.body); data.exists()) {
@@ -94,12 +94,14 @@ void HttpManager::onReceive(std::uint64_t id, const HttpResponse& response) {
 }
 
 void HttpManager::onTimeout(int command) {
+    std::uint64_t request = 0;
     if (const auto latest = m_commandHttpMap.find(command); latest != m_commandHttpMap.end()) {
+        request = latest->second;
         m_httpCommandMap.erase(latest->second);
         m_commandHttpMap.erase(latest);
     }
     m_commandTimeoutAnimMap.erase(command);
-    s_event.emit(Result{.command = command, .code = HttpErrorType::TIMEOUT});
+    s_event.emit(Result{.command = command, .request = request, .code = HttpErrorType::TIMEOUT});
 }
 
 void HttpManager::forget(int command) {

@@ -29,6 +29,8 @@ public:
 
     struct Result {
         int command = 0;
+        /// The request that this answers, as `execute` gave it.
+        std::uint64_t request = 0;
         HttpErrorType code{};
         /// The decoded answer, on success.
         Json data;
@@ -44,8 +46,9 @@ public:
     void appendConfigs(const ConfigMap& config);
     void setDefaultTimeout(Millis timeout) { m_timeout = timeout; }
 
-    /// False, with a line in the log, for a command that has no usable row; nothing is sent then.
-    bool execute(int command, const Json& data = {}, bool continueLast = false);
+    /// The request's id, which its result carries; 0, with a line in the log, for a command that has no usable row,
+    /// and nothing is sent then.
+    std::uint64_t execute(int command, const Json& data = {}, bool continueLast = false);
     /// Forgets every tracked request, and tells of each in `forgotten`.
     void destroyAllHttpRequests();
 

@@ -73,15 +73,20 @@ void HttpModule::setUrl(HttpCommand command, std::string url) {
     m_httpManager.appendConfigs({{static_cast<int>(command), row}});
 }
 
-void HttpModule::execute(HttpCommand command, Json data, bool isShowLoading, bool continueLast) {
-    if (!m_httpManager.execute(static_cast<int>(command), data, continueLast)) return;
-    if (isShowLoading) ToastShade::getInstance().play();
+std::uint64_t HttpModule::execute(HttpCommand command, Json data, bool isShowLoading, bool continueLast) {
+    const std::uint64_t request = m_httpManager.execute(static_cast<int>(command), data, continueLast);
+    if (request != 0 && isShowLoading) ToastShade::getInstance().play();
+    return request;
 }
 
 std::string HttpModule::postDataOrganizer(HttpCommand command, std::string_view method, const Json& data) const {
     // The token service belongs to someone else: it learns nothing of our channel, session or device.
     if (command == HttpCommand::WeChatAccessToken) return {};
+    logger.printInfo("signed request for {}", method);
+    return "api=" + dataEncode(signedRecord(method, data).encode());
+}
 
+Json HttpModule::signedRecord(std::string_view method, const Json& data) {
     const PhpManager& php = PhpManager::getInstance();
     const int userId = MyUserData ? MyUserData->id->value : 0;
     const std::string sessionKey = MyUserData ? MyUserData->sessionId.get() : std::string();
@@ -99,14 +104,14 @@ std::string HttpModule::postDataOrganizer(HttpCommand command, std::string_view 
     record.set("usertype", static_cast<int>(php.getUserType()));
     record.set("vkey", php.device_id);
     record.set("sig", upper(md5(Joins(record, sessionKey))));
-    logger.printInfo("signed request for {}", method);
-    return "api=" + dataEncode(record.encode());
+    return record;
 }
 
 void HttpModule::onHttpResponse(const HttpManager::Result& result) {
     const bool success = result.code == HttpErrorType::SUCCESSED;
     if (!success) ToastShade::getInstance().stopTimer();
     dispatch(HttpResult{.command = static_cast<HttpCommand>(result.command),
+                        .request = result.request,
                         .success = success,
                         .data = result.data,
                         .errorText = errorTextOf(result.code),

@@ -20,6 +20,8 @@ enum class HttpCommand {
 /// On the bus after every HTTP result. `errorText` is that of the string table for a failure.
 struct HttpResult {
     HttpCommand command{};
+    /// The request, as `HttpModule::execute` gave it.
+    std::uint64_t request = 0;
     bool success = false;
     Json data;
     std::string errorText;
@@ -40,10 +42,13 @@ public:
     void setUrl(HttpCommand command, std::string url);
 
     /// Shows the shared shade unless `isShowLoading` is false. `continueLast` keeps an earlier request of the command.
-    void execute(HttpCommand command, Json data = {}, bool isShowLoading = true, bool continueLast = false);
+    /// Gives the id that the request's `HttpResult` carries, or 0 when nothing was sent.
+    std::uint64_t execute(HttpCommand command, Json data = {}, bool isShowLoading = true, bool continueLast = false);
 
     /// The signed body of a request.
     std::string postDataOrganizer(HttpCommand command, std::string_view method, const Json& data) const;
+    /// The signed record itself, for a request that the device sends, as the feedback picture's upload.
+    static Json signedRecord(std::string_view method, const Json& param);
 
 private:
     void onHttpResponse(const HttpManager::Result& result);

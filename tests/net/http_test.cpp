@@ -105,11 +105,16 @@ TEST_F(HttpRequests, ALaterRequestReplacesAnEarlierOneUnlessAskedToKeepIt) {
     for (const bool keep : {false, true}) {
         results.clear();
         machine.http.neverAnswer("/api/api.php");
-        module().execute(VoteFeedback);
-        module().execute(VoteFeedback, {}, true, keep);
+        const std::uint64_t first = module().execute(VoteFeedback);
+        const std::uint64_t second = module().execute(VoteFeedback, {}, true, keep);
         machine.http.answer("/api/api.php", "{}");
         advance(50ms);
-        EXPECT_EQ(results.size(), keep ? 2u : 1u);
+        // Each result names its own request, so that a caller with two under way tells them apart.
+        std::vector<std::uint64_t> answered;
+        for (const HttpResult& result : results) answered.push_back(result.request);
+        std::ranges::sort(answered);
+        EXPECT_EQ(answered, (keep ? std::vector{first, second} : std::vector{second}));
+        EXPECT_NE(first, second);
     }
 }
 
