@@ -20,6 +20,7 @@
 #include "model/settings/hall_config.h"
 #include "model/settings/record_data.h"
 #include "model/social/contact_data.h"
+#include "model/social/feedback_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/invitations.h"
 #include "model/social/mail_data.h"
@@ -76,6 +77,7 @@ void Models::createLobbyModels() {
 void Models::createSocialModels() {
     m_globals.create(MyAddFriendShareConfig);
     m_globals.create(MyMailData);
+    m_globals.create(MyFeedbackData);
     m_globals.create(MyFriendData);
     m_globals.create(MyFriendAddData);
     m_globals.create(MyFriendAwardData);
@@ -123,6 +125,7 @@ void Models::clearForLogout() {
     MyBaseConfigData->clear();
     MyFirstPayBagData->clear();
     MyMailData->clear();
+    MyFeedbackData->clear();
     MyActivitiesData->clear();
     MyFriendData->clear();
     MyFriendAddData->clear();

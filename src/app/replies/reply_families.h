@@ -3,6 +3,10 @@
 
 #include "app/replies/reply_tools.h"
 
+namespace mj {
+class Owner;
+}
+
 namespace mj::replies {
 
 void addAccountReplies(ReplyTable& table);
@@ -14,5 +18,7 @@ void addBoxReplies(ReplyTable& table);
 void addSocialReplies(ReplyTable& table);
 void addRedPacketAndRankReplies(ReplyTable& table);
 void addFriendRoomReplies(ReplyTable& table);
+/// The feedback desk answers over plain HTTP, so its handlers hear its results for as long as `owner` lives.
+void addFeedbackReplies(const Owner& owner);
 
 } // namespace mj::replies

@@ -30,6 +30,7 @@ void installReplyHandlers() {
     addRoomEntryReactions(connection.commonProcesser());
     addPushReactions(connection.commonProcesser());
     addFriendReactions(connection.commonProcesser());
+    replies::addFeedbackReplies(connection);
 }
 
 } // namespace mj

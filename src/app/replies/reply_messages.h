@@ -123,4 +123,13 @@ struct BoxAwardOpened {
     std::string msg;
 };
 
+/// The feedback desk has answered a question sent with `sendFeedback`, whose id `request` is.
+struct FeedbackSent {
+    std::uint64_t request = 0;
+    /// No answer came, or none that could be read.
+    bool failed = false;
+    /// The desk's id of the question; 0 when it gave none, which is a refusal.
+    std::int64_t fid = 0;
+};
+
 } // namespace mj

@@ -247,9 +247,12 @@ void NativeDevice::onLuaCall() {
     if (name == kMutiPay) return pay(parameters);
     if (name == kTakePhoto || name == kPickPhoto) {
         if (!m_options.sandbox) return answer(name, std::nullopt);
-        // A sample picture in the place where a camera would have put its photo.
+        // A sample picture in the place where a camera would have put its photo; one picked from the gallery lies with
+        // the pictures that the game can show.
         const std::string file = fmt::format("photos/{}.png", parameters["name"].asString("photo"));
-        const std::string path = dataPath("", file);
+        const std::string path = name == kPickPhoto ? imagePath("", file) : dataPath("", file);
+        std::error_code error;
+        if (!path.empty()) fs::create_directories(fs::path(path).parent_path(), error);
         const bool saved = !path.empty() && Bitmap::filled({96, 96}, Color{92, 158, 122, 255}).savePng(path);
         return answer(name, saved ? std::optional(Json::object({{"name", file}})) : std::nullopt);
     }
@@ -426,7 +429,9 @@ void NativeDevice::unzip(const Json& parameters) {
 }
 
 void NativeDevice::upload(std::string_view name, const Json& parameters) {
-    const std::string file = dataPath("", parameters["uploadImageName"].asString());
+    // The feedback's picture was picked from the gallery; an avatar comes from the camera.
+    const std::string image = parameters["uploadImageName"].asString();
+    const std::string file = name == kUploadFeedImage ? imagePath("", image) : dataPath("", image);
     std::error_code error;
     const auto fail = [this, name = std::string(name)] { answer(name, std::nullopt); };
     if (file.empty() || !fs::is_regular_file(file, error)) return fail();
