@@ -39,6 +39,8 @@ using EnterFriendRoomDoor = Door<WindowTag::EnterFriendRoomPopu>;
 using FriendRoomBillDoor = Door<WindowTag::FriendRoomBillPopu>;
 using WorldChatDoor = Door<WindowTag::WorldChatPopu>;
 using AntiAddictionDoor = Door<WindowTag::AntiAddictionPopu>;
+/// Where phone credit is won; the shop's add button opens it.
+using GetWayDoor = Door<WindowTag::GetWayPopu>;
 
 // The lobby's waiting popups after a login, and the logins.
 using NoticeDoor = Door<WindowTag::NoticePopu>;
