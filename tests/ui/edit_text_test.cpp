@@ -223,6 +223,14 @@ TEST_F(Editing, AMultiLineFieldTakesTheConfirmedTextWithItsSpaces) {
     EXPECT_EQ(EditTextView::active(), nullptr);
 }
 
+TEST_F(Editing, TextTypedAfterTheHintOfAnEmptyViewTakesTheViewsColour) {
+    auto& lines = root().add<EditTextView>(TextParams{.text = "", .width = 300, .height = 100, .color = kInk});
+    lines.setHintText("点击输入内容", kPaper);
+    EXPECT_EQ(lines.getTextColor(), kPaper);
+    lines.setText("卡住了");
+    EXPECT_EQ(lines.getTextColor(), kInk);
+}
+
 // The window's input arrives through the engine, which hands keys and text to the editor rather than to the game.
 TEST(EditorInput, ChineseComesThroughTheEngineFromTheInputMethod) {
     HeadlessDisplay display;

@@ -1,6 +1,5 @@
 #include "tools/gallery/gallery.h"
 
-#include "engine/event_dispatcher.h"
 #include "platform/offscreen.h"
 
 #include <iostream>
@@ -15,9 +14,9 @@ constexpr int kFilmGap = 4;
 } // namespace
 
 Studio::Studio(std::string pathStem, PixelSize screen)
-    : m_pathStem(std::move(pathStem)), m_display(screen), m_engine(m_display, {}) {
-    // The game's other services are a page's own; the bus that popups and screens announce on is there for all.
-    m_engine.globals.create<EventDispatcher>();
+    : m_pathStem(std::move(pathStem)), m_display(screen), m_engine(m_display, {.devices = m_devices.devices()}) {
+    // The game's other services are a page's own. The engine's, with the bus that popups and screens announce on, are
+    // there for all, over a device that plays nothing and leaves every request waiting.
 }
 
 void Studio::advance(Millis duration) {

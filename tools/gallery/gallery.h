@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "tools/props/quiet_devices.h"
 
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@ private:
 
     std::string m_pathStem;
     HeadlessDisplay m_display;
+    QuietDevices m_devices;
     Engine m_engine;
 };
 

@@ -3,6 +3,7 @@
 #include "model/game_types.h"
 #include "model/settings/game_setting.h"
 #include "model/table/level_config_data.h"
+#include "screens/help/feedback_view.h"
 #include "screens/table/card.h"
 #include "screens/table/table_coord.h"
 #include "ui/widgets/button.h"
@@ -183,6 +184,7 @@ void HelpPopu::fill(const LobbyPopupData& data) {
         button.setOnClick([this, index] { changeTab(static_cast<int>(index) + 1); });
     }
     find<Button>("btn_back").enableAnim(false);
+    find<DrawingBase>("view_feed_back").add<FeedbackView>(FeedbackHost::HelpTab);
 
     buildMenu();
     // The list is always one of patterns: every rule set's rules lie at the head of its fan table.
@@ -243,9 +245,13 @@ void HelpPopu::buildLists() {
 }
 
 void HelpPopu::swingDecoration() {
-    auto& lantern = find<DrawingBase>("img_decorate_r2");
+    swingLanterns(*this);
+}
+
+void swingLanterns(DrawingBase& page) {
+    auto& lantern = page.find<DrawingBase>("img_decorate_r2");
     lantern.setLevel(2);
-    find<DrawingBase>("img_decorate_r").setLevel(3);
+    page.find<DrawingBase>("img_decorate_r").setLevel(3);
     lantern.addPropRotate(kSwingSlot, -kSwing, kSwing,
                           {.duration = kSwingTime, .ease = Ease::SinInOut, .type = kAnimLoop}, kSwingPivot);
 }

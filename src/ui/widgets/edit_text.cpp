@@ -163,7 +163,8 @@ void EditTextView::setDefaultMaxClickOffset(std::optional<float> offset) {
 void EditTextView::setHintText(std::string hint, std::optional<Color> color) {
     m_hintText = textOrSpace(std::move(hint));
     m_hintColor = color.value_or(UIConfig::defaults().editTextView.hint.color);
-    if (getText() == " ") setText(m_hintText, {}, {}, m_hintColor);
+    // In the hint's colour, which typed text does not take.
+    if (getText() == " ") TextView::setText(m_hintText, {}, {}, m_hintColor);
 }
 
 void EditTextView::setText(std::string text, std::optional<float> width, std::optional<float> height,

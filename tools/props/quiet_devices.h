@@ -1,0 +1,52 @@
+// A device that does nothing: no sound, no connection, and web requests that wait for ever. The gallery runs its
+// screens over it, so that a popup may ask the network for what its sample has staged already.
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/devices.h"
+#include "platform/http_transport.h"
+#include "platform/keyring.h"
+#include "platform/tcp.h"
+
+namespace mj {
+
+class QuietDevices {
+public:
+    Devices devices() { return {m_audio, m_tcp, m_http, m_keyring}; }
+
+private:
+    struct Silence final : Audio {
+        bool preloadMusic(const std::string&) override { return false; }
+        bool playMusic(const std::string&, bool) override { return false; }
+        void stopMusic(bool) override {}
+        void pauseMusic() override {}
+        void resumeMusic() override {}
+        bool isMusicPlaying() const override { return false; }
+        void setMusicVolume(double) override {}
+        bool preloadEffect(const std::string&) override { return false; }
+        void unloadEffect(const std::string&) override {}
+        std::optional<EffectId> playEffect(const std::string&, bool) override { return std::nullopt; }
+        void stopEffect(EffectId) override {}
+        void setEffectVolume(double) override {}
+    };
+    struct Offline final : TcpNetwork {
+        std::unique_ptr<TcpConnection> connect(const std::string&, int) override { return nullptr; }
+        void poll() override {}
+    };
+    struct Waiting final : HttpTransport {
+        struct Transfer final : HttpTransfer {
+            HttpProgress progress() const override { return {}; }
+            const std::optional<HttpResponse>& response() const override { return m_none; }
+            std::optional<HttpResponse> m_none;
+        };
+        std::unique_ptr<HttpTransfer> start(const HttpRequest&) override { return std::make_unique<Transfer>(); }
+        void poll() override {}
+    };
+
+    Silence m_audio;
+    Offline m_tcp;
+    Waiting m_http;
+    Keyring m_keyring;
+};
+
+} // namespace mj
