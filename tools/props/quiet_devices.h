@@ -2,11 +2,15 @@
 // screens over it, so that a popup may ask the network for what its sample has staged already.
 #pragma once
 
+#include "model/player/shield_data.h"
+#include "model/social/feedback_data.h"
+#include "net/http_module.h"
 #include "platform/audio.h"
 #include "platform/devices.h"
 #include "platform/http_transport.h"
 #include "platform/keyring.h"
 #include "platform/tcp.h"
+#include "tools/props/sample_edition.h"
 
 namespace mj {
 
@@ -48,5 +52,15 @@ private:
     Waiting m_http;
     Keyring m_keyring;
 };
+
+/// What the feedback view reaches beyond the sample edition, the player, the models' host and `HallConfig`: its list
+/// asks the web, which never answers on such a device, so that the list stays as a sample staged it.
+inline void createQuietFeedbackDesk(Globals& services) {
+    static QuietPlatformHost platformHost;
+    services.create<ShieldData>(false);
+    services.create<PlatformManager>(PhpManager::getInstance().currPlatform, platformHost);
+    services.create(MyFeedbackData);
+    services.create<HttpModule>();
+}
 
 } // namespace mj

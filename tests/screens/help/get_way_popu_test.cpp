@@ -17,7 +17,7 @@ protected:
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
         WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
-        ProbeWindow::add<BoxDoor, LoginDoor>();
+        ProbeWindow::add<LoginDoor>();
         ProbeWindow::opened.clear();
         advance(500ms);
     }
@@ -39,7 +39,7 @@ TEST_F(WaysToGet, EachWayOpensItsScreenAndThePopupGoes) {
     // The boxes open even where the server hides them: this way asks nothing.
     ShieldData::getInstance().boxFlag.set(true);
     tapWay("btn_case");
-    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::BoxPopu));
+    EXPECT_TRUE(isOpen(WindowTag::BoxPopu));
     EXPECT_FALSE(isOpen(WindowTag::GetWayPopu));
     WindowManager::getInstance().closeWindowByTag(WindowTag::BoxPopu);
 

@@ -1,10 +1,14 @@
 // The help page's second tab: the blood-flow rules at their head, its patterns with their hands in tiles, and
 // Guobiao's at its kongs, as a player reads them after scrolling.
+#include "model/player/user_data.h"
+#include "model/settings/hall_config.h"
 #include "screens/help/help_popu.h"
 #include "screens/help/help_windows.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
+#include "tools/props/quiet_devices.h"
+#include "tools/props/quiet_model_host.h"
 #include "tools/props/sample_edition.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/scroll_view.h"
@@ -30,6 +34,11 @@ const GalleryPage help("help", [](Studio& studio) {
     createUiServices(services);
     createPopupModels(services);
     createSampleEdition(services);
+    QuietModelHost host;
+    services.create(CurrentModelHost, host);
+    services.create(MyUserData);
+    services.create<HallConfig>();
+    createQuietFeedbackDesk(services);
     registerHelpWindows(WindowConfigMap::getInstance());
     addBackdrop();
     auto& popup = *WindowManager::getInstance().open<HelpPopu>(LobbyPopupData{GameType::SCXLMJ, std::nullopt},

@@ -3,21 +3,19 @@
 #include "app/native/native_event.h"
 #include "main/registries.h"
 #include "model/player/base_info_data.h"
-#include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
-#include "model/social/feedback_data.h"
 #include "model/table/level_config_data.h"
 #include "model/welfare/box_info_data.h"
 #include "model/welfare/daily_gifts.h"
 #include "model/welfare/lobby_news.h"
-#include "net/http_module.h"
 #include "net/socket_mgr.h"
 #include "platform/native/native_memory.h"
 #include "screens/common/animation_particles.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
+#include "tools/props/quiet_devices.h"
 #include "tools/props/quiet_model_host.h"
 #include "tools/props/sample_edition.h"
 #include "ui/ui_services.h"
@@ -52,12 +50,7 @@ const GalleryPage popups("popups", [](Studio& studio) {
     // No gate, so that the connection is never opened.
     services.create<HallConfig>().gate = {};
     services.create(GameSocketMgr);
-    // The feedback desk's list asks the web, which never answers here either.
-    static QuietPlatformHost platformHost;
-    services.create<ShieldData>(false);
-    services.create<PlatformManager>(PhpManager::getInstance().currPlatform, platformHost);
-    services.create(MyFeedbackData);
-    services.create<HttpModule>();
+    createQuietFeedbackDesk(services);
     registerWindows(WindowConfigMap::getInstance());
     addBackdrop();
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
