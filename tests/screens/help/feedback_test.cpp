@@ -29,7 +29,7 @@ using testing::ElementsAre;
 class Feedback : public GameTest {
 protected:
     Feedback() {
-        launch.deployment.startValues.set("sandbox", 1);
+        launch.startValues.set("sandbox", 1);
         startGame();
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
