@@ -3,7 +3,6 @@
 #include "model/player/user_data.h"
 #include "screens/help/get_way_popu.h"
 #include "support/journey/game_test.h"
-#include "support/probe_window.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
@@ -17,8 +16,6 @@ protected:
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
         WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
-        ProbeWindow::add<LoginDoor>();
-        ProbeWindow::opened.clear();
         advance(500ms);
     }
 
@@ -53,7 +50,7 @@ TEST_F(WaysToGet, EachWayOpensItsScreenAndThePopupGoes) {
     // Signed out, the login comes first.
     MyUserData->isLogin.set(false);
     tapWay("btn_activity");
-    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::LoginPopu));
+    EXPECT_TRUE(isOpen(WindowTag::LoginPopu));
     EXPECT_FALSE(isOpen(WindowTag::GetWayPopu));
 }
 
