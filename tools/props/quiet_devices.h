@@ -2,7 +2,6 @@
 // screens over it, so that a popup may ask the network for what its sample has staged already.
 #pragma once
 
-#include "model/player/shield_data.h"
 #include "model/social/feedback_data.h"
 #include "net/http_module.h"
 #include "platform/audio.h"
@@ -10,7 +9,6 @@
 #include "platform/http_transport.h"
 #include "platform/keyring.h"
 #include "platform/tcp.h"
-#include "tools/props/sample_edition.h"
 
 namespace mj {
 
@@ -53,12 +51,10 @@ private:
     Keyring m_keyring;
 };
 
-/// What the feedback view reaches beyond the sample edition, the player, the models' host and `HallConfig`: its list
-/// asks the web, which never answers on such a device, so that the list stays as a sample staged it.
+/// What the feedback view reaches beyond the edition with its adapters, the server's switches, the player, the models'
+/// host and `HallConfig`: its list asks the web, which never answers on such a device, so that the list stays as a
+/// sample staged it.
 inline void createQuietFeedbackDesk(Globals& services) {
-    static QuietPlatformHost platformHost;
-    services.create<ShieldData>(false);
-    services.create<PlatformManager>(PhpManager::getInstance().currPlatform, platformHost);
     services.create(MyFeedbackData);
     services.create<HttpModule>();
 }

@@ -33,7 +33,7 @@ const GalleryPage help("help", [](Studio& studio) {
     Globals services;
     createUiServices(services);
     createPopupModels(services);
-    createSampleEdition(services);
+    createSampleEditionAtTable(services);
     QuietModelHost host;
     services.create(CurrentModelHost, host);
     services.create(MyUserData);
