@@ -3,6 +3,7 @@
 // its fields before the stand-in checks them again.
 #include "app/native/native_event.h"
 #include "app/popup_doors.h"
+#include "base/files.h"
 #include "engine/event_dispatcher.h"
 #include "engine/keyboard.h"
 #include "engine/sound.h"
@@ -19,6 +20,8 @@
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
+
+#include <filesystem>
 
 namespace mj {
 namespace {
@@ -307,6 +310,15 @@ TEST_F(SettingsJourney, TheRealNameFormChecksLengthsAndTheStandinTheDigits) {
     ASSERT_TRUE(advanceUntil([] { return !open(WindowTag::AntiAddictionPopu); }));
     EXPECT_TRUE(account().isVerified);
     EXPECT_TRUE(MyBaseInfoData->antiAddiction.get());
+
+    // Neither side keeps the number it was given: not the stand-in's record, nor any file of the game's.
+    EXPECT_EQ(server.save().encode().find("11010119900307"), std::string::npos);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(machine.dataDirectory)) {
+        if (!entry.is_regular_file()) continue;
+        const auto content = readFile(entry.path().string());
+        ASSERT_TRUE(content.has_value()) << entry.path();
+        EXPECT_EQ(content->find("11010119900307"), std::string::npos) << entry.path();
+    }
 }
 
 } // namespace
