@@ -228,6 +228,26 @@ TEST_F(SettingsJourney, ANoticesLinkClosesTheListAndTheLobbyGoesWhereItLeads) {
     }
 }
 
+TEST_F(SettingsJourney, AnOffersTitleAndThreeLinesOfNotesShowWholeInTheirBox) {
+    signIn();
+    UpdateData& offer = *MyUpdateData;
+    offer.status = 1;
+    offer.update = true;
+    offer.verstr = "1.7.0";
+    offer.title = "本次更新内容";
+    offer.desc = "1. 新增四川血流玩法的好友房；\n2. 优化牌桌的出牌手感；\n3. 修复若干已知问题。";
+    offer.setUrl("http://127.0.0.1/mahjong-1.7.0.zip");
+    offer.init = true;
+    openSettings();
+    tap("settingPopu/img_bg/btn_update");
+    ASSERT_TRUE(advanceUntil([] { return isShown("updatePopu/img_bg/btn_get"); }));
+    advance(400ms);
+    const auto& notes = find<ScrollView>("updatePopu/img_bg/img_info_bg/sv_update_info");
+    ASSERT_EQ(notes.getChildren().size(), 2U);
+    const DrawingBase& lines = *notes.getChildren().back();
+    EXPECT_LE(lines.getPos().y + lines.getSize().height, notes.getSize().height) << "the last line is cut";
+}
+
 TEST_F(SettingsJourney, AForcedOfferCannotBeClosedAndItsBarFollowsTheDownload) {
     signIn();
     UpdateData& offer = *MyUpdateData;
