@@ -5,6 +5,7 @@
 #include "app/platform/remembered_phone.h"
 #include "model/economy/red_packet_data.h"
 #include "model/social/mail_data.h"
+#include "protocol/coins.h"
 #include "protocol/game_type.h"
 #include "ui/windows/window_door.h"
 
@@ -41,6 +42,18 @@ using WorldChatDoor = Door<WindowTag::WorldChatPopu>;
 using AntiAddictionDoor = Door<WindowTag::AntiAddictionPopu>;
 /// Where phone credit is won; the shop's add button opens it.
 using GetWayDoor = Door<WindowTag::GetWayPopu>;
+
+/// What the bankruptcy aid shows: the claim that its button makes today (from 1), the claims a day allows, and the
+/// coins that each pays.
+struct BankruptAidShown {
+    int getTime = 1;
+    int totalTime = 1;
+    Coins awardCoin = 0;
+};
+
+// The welfare centre's rewards, which the recharge offers a broke player too.
+using BankruptDoor = Door<WindowTag::BankruptPopu, BankruptAidShown>;
+using NewGiftDoor = Door<WindowTag::NewGiftPopu>;
 
 // The lobby's waiting popups after a login, and the logins.
 using NoticeDoor = Door<WindowTag::NoticePopu>;

@@ -51,8 +51,11 @@ TEST_F(RewardReplies, TheSignInFillsItsDaysAndStartsThePopupChain) {
     EXPECT_EQ(chains, (std::vector<std::optional<WindowTag>>{std::nullopt}));
 
     completeWelfare();
-    reply(SIGN_GETAWARD_PHP_REQUEST, R"({"status": 1, "data": {"money": 10100}})");
+    std::vector<int> stamped;
+    listen<SignInCollected>(scope, [&](const SignInCollected& signedIn) { stamped.push_back(signedIn.today); });
+    reply(SIGN_GETAWARD_PHP_REQUEST, R"({"status": 1, "data": {"money": 10100, "today": "2"}})");
     EXPECT_EQ(MyUserData->money.get(), 10100);
+    EXPECT_EQ(stamped, std::vector{2});
     EXPECT_EQ(welfare().getWelfareData(WT_SIGN)->status.get(), WAS_HAS_GET);
 }
 
@@ -97,9 +100,12 @@ TEST_F(RewardReplies, ACollectedGiftAsksForTheNextDayOrClosesTheGift) {
 TEST_F(RewardReplies, CollectedRewardsKeepTheBalanceWhenTheServerGivesNoTotal) {
     MyBaseInfoData->flauntOpen.set(true);
     completeWelfare();
-    reply(FLAUNT_AWARD_PHP_REQUEST, R"({"status": 1, "data": {}})");
-    EXPECT_EQ(MyUserData->money.get(), 10000);
+    for (const WebCommand claim : {SIGN_GETAWARD_PHP_REQUEST, PO_CHAN_PHP_REQUEST, FLAUNT_AWARD_PHP_REQUEST}) {
+        reply(claim, R"({"status": 1, "data": {}})");
+        EXPECT_EQ(MyUserData->money.get(), 10000) << static_cast<int>(claim);
+    }
     EXPECT_EQ(toast(), "奖励领取成功");
+    EXPECT_EQ(welfare().getWelfareData(WT_BANKRUPT)->getTime, 0) << "an aid without a total was not paid";
     EXPECT_TRUE(welfare().getWelfareData(WT_FLAUNT)->open.get());
     reply(COMMENT_AWARD_PHP_REQUEST, R"({"status": 1, "data": {"money": 10200}})");
     EXPECT_EQ(MyUserData->money.get(), 10200);

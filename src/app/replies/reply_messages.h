@@ -49,6 +49,11 @@ struct BuyItemSucceeded {};
 /// A trumpet message went out: the world chat empties its input.
 struct WorldChatSent {};
 
+/// Today's sign-in was collected, on `today` of the cycle: the sign-in popup stamps that day.
+struct SignInCollected {
+    int today = 0;
+};
+
 /// The new player's gift was collected: its popup closes.
 struct NewGiftCollected {};
 

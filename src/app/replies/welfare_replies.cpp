@@ -55,11 +55,19 @@ void onSignAwardResponse(const WebAnswer<SignDays>& reply) {
     dispatch(ClosePopu{});
 }
 
-void onSignGetAwardResponse(const WebAnswer<CoinTotal>& reply) {
+struct SignedIn {
+    std::optional<Coins> money;
+    /// The day of the cycle just signed.
+    int today = 0;
+    void json(auto& io) { io("money", money)("today", today); }
+};
+
+void onSignGetAwardResponse(const WebAnswer<SignedIn>& reply) {
     if (!reply.ok()) return;
     MySignAwardData->award = WAS_HAS_GET;
-    setCollectedCoins(reply.data);
+    setCollectedCoins({.money = reply.data.money});
     if (auto entry = existingWelfareEntry(WT_SIGN)) entry->status.set(WAS_HAS_GET);
+    dispatch(SignInCollected{.today = reply.data.today});
 }
 
 void onPoChanAwardResponse(const WebAnswer<CoinTotal>& reply) {

@@ -1,6 +1,7 @@
 #include "app/requests/welfare_requests.h"
 #include "ui/windows/window_manager.h"
 
+#include "app/popup_doors.h"
 #include "app/replies/welfare_entries.h"
 #include "app/requests/room_requests.h"
 #include "base/json_fields.h"
@@ -82,6 +83,13 @@ void requestGetFlauntAward() {
 
 void requestBankruptInfo() {
     send(BANKRUPT_INFO_PHP_REQUEST, true);
+}
+
+bool openBankruptAid() {
+    const auto entry = existingWelfareEntry(WT_BANKRUPT);
+    if (!entry) return false;
+    const BankruptAidShown shown{.getTime = entry->getTime + 1, .totalTime = entry->totalTime, .awardCoin = entry->money};
+    return WindowManager::getInstance().open<BankruptDoor>(shown, WindowStyle::POPUP) != nullptr;
 }
 
 void requestCommentAward() {

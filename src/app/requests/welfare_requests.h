@@ -14,6 +14,8 @@ void requestGiftInfo(bool force = false);
 void requestFlauntInfo();
 void requestGetFlauntAward();
 void requestBankruptInfo();
+/// Offers the bankruptcy aid with what its entry says now. False, and nothing opens, while there is no entry.
+bool openBankruptAid();
 void requestCommentInfo();
 void requestCommentAward();
 /// Notices, the update and the activity count, unless the server's switches hide them.
