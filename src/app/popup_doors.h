@@ -51,9 +51,8 @@ struct BankruptAidShown {
     Coins awardCoin = 0;
 };
 
-// The welfare centre's rewards, which the recharge offers a broke player too.
+// The bankruptcy aid, which the welfare centre offers, and the recharge to a broke player.
 using BankruptDoor = Door<WindowTag::BankruptPopu, BankruptAidShown>;
-using NewGiftDoor = Door<WindowTag::NewGiftPopu>;
 
 // The lobby's waiting popups after a login, and the logins.
 using NoticeDoor = Door<WindowTag::NoticePopu>;

@@ -13,6 +13,7 @@
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/room_state.h"
 #include "screens/user/user_windows.h"
+#include "screens/welfare/welfare_windows.h"
 
 namespace mj {
 
@@ -35,6 +36,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerUserWindows(windows);
     registerSettingsWindows(windows);
     registerRuleResults();
+    registerWelfareWindows(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

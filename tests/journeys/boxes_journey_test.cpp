@@ -26,7 +26,7 @@ protected:
         startGame();
         ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        closeLobbyPopups();
         advance(500ms);
     }
 

@@ -62,7 +62,7 @@ protected:
         account.mails.clear();
         for (const char* title : {"欢迎", "签到奖励", "活动通知"}) account.addMail({.title = title});
         advance(1s);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        closeLobbyPopups();
     }
 
     /// The titles of the rows that the popup's list holds.

@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get() && MyLevelConfigData->init.get(); }));
         advance(1s);
         // A new player is offered the chooser first.
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        closeLobbyPopups();
         advance(1s);
     }
 

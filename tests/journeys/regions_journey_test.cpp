@@ -49,7 +49,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(enterRoom(rules));
         } else {
             // A new player is offered the rule-set chooser first, and puts it away.
-            WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+            closeLobbyPopups();
             advance(1s);
             MyUserData->setMoney(level->toEnter + 1'000);
             app->rooms.requestLoginRoomByLevel(rules, level->id);
@@ -294,7 +294,7 @@ TEST_F(RegionsJourney, AShanghaiContractIsToldAsAToast) {
 TEST_F(RegionsJourney, GuangdongsLevelCardsNameTheirPlayAndAPushDownCardLeadsToAHandThatShowsHorses) {
     startGame();
     signIn();
-    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    closeLobbyPopups();
     advance(1s);
     const auto openLevelPage = [this] {
         tapWhenShown("first_mahjong_view/btn_more_game");
@@ -350,7 +350,7 @@ TEST_F(RegionsJourney, EachRuleSetIsEnteredFromItsLevelCardAndWonToItsResultByTa
     startGame();
     signIn();
     // A new player is offered the rule-set chooser first, and puts it away.
-    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    closeLobbyPopups();
     advance(1s);
     for (const auto& [rules, name] :
          {std::pair{GameType::GDMJ, "gdmj"}, {GameType::HBMJ, "hbmj"}, {GameType::SHMJ, "shmj"}}) {

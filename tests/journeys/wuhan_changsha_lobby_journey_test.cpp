@@ -27,7 +27,7 @@ TEST_P(TappedToAResult, FromTheLobbyToTheResultAndTheNextHand) {
     startGame();
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get() && MyLevelConfigData->init.get(); }));
     advance(1s);
-    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    closeLobbyPopups();
     advance(1s);
     server.rooms().chooseWall(GetParam().wall);
 

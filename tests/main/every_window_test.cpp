@@ -17,7 +17,7 @@ TEST_F(GameTest, EveryRegisteredPopupOpensAndCloses) {
     startGame();
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
     advance(2s);
-    for (GameWindow* open : WindowManager::getInstance().windows()) open->releaseWindow();
+    closeLobbyPopups();
     EXPECT_EQ(openEveryWindow([this](Millis time) { advance(time); }),
               static_cast<int>(WindowConfigMap::getInstance().tags().size()));
 }
@@ -61,7 +61,7 @@ TEST_F(GameTest, TheBackKeyClosesTheTopPopupUnlessARevealHoldsIt) {
     startGame();
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
     advance(2s);
-    for (GameWindow* open : WindowManager::getInstance().windows()) open->releaseWindow();
+    closeLobbyPopups();
     WindowManager::getInstance().open<MessageBox>(MessageBoxData{.text = "确定要离开吗？"});
     advance(300ms);
 

@@ -88,7 +88,8 @@ void requestBankruptInfo() {
 bool openBankruptAid() {
     const auto entry = existingWelfareEntry(WT_BANKRUPT);
     if (!entry) return false;
-    const BankruptAidShown shown{.getTime = entry->getTime + 1, .totalTime = entry->totalTime, .awardCoin = entry->money};
+    const BankruptAidShown shown{
+        .getTime = entry->getTime + 1, .totalTime = entry->totalTime, .awardCoin = entry->money};
     return WindowManager::getInstance().open<BankruptDoor>(shown, WindowStyle::POPUP) != nullptr;
 }
 

@@ -6,16 +6,23 @@ namespace mj {
 
 const LobbyCoinNode::CharMap& LobbyCoinNode::defaultMap() {
     static const CharMap map = [] {
-        CharMap digits;
-        for (char digit = '0'; digit <= '9'; ++digit) digits[digit] = std::string("lobby/number/") + digit + ".png";
-        digits[','] = "lobby/number/d.png";
-        digits['.'] = "lobby/number/p.png";
-        digits['w'] = "lobby/number/w.png";
-        digits['y'] = "lobby/number/y.png";
+        CharMap digits = digitMap("lobby/number/");
         digits['-'] = "lobby/number/-.png";
         digits['x'] = "lobby/number/x.png";
         return digits;
     }();
+    return map;
+}
+
+LobbyCoinNode::CharMap LobbyCoinNode::digitMap(std::string_view prefix, bool marks) {
+    CharMap map;
+    const auto picture = [prefix](char name) { return std::string(prefix) + name + ".png"; };
+    for (char digit = '0'; digit <= '9'; ++digit) map[digit] = picture(digit);
+    if (!marks) return map;
+    map[','] = picture('d');
+    map['.'] = picture('p');
+    map['w'] = picture('w');
+    map['y'] = picture('y');
     return map;
 }
 

@@ -17,6 +17,9 @@ public:
 
     /// "lobby/number/…": the digits, "," "." "w" "y" "-" and "x".
     static const CharMap& defaultMap();
+    /// `prefix`, a character and ".png" for each digit, and with `marks` for "," "." "w" and "y" as "d", "p", "w"
+    /// and "y".
+    static CharMap digitMap(std::string_view prefix, bool marks = true);
     /// "room/awardNum/…": the digits of a gain or a loss, with "," "." "w" "y" and both signs.
     static CharMap awardMap(bool win);
 

@@ -175,7 +175,7 @@ TEST_F(Hostess, ATapAsksForAGameOfTheLastPlayedRuleSet) {
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
     // The chooser that the lobby offers a new player would take the tap.
     advance(100ms);
-    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    closeLobbyPopups();
     StateMachine::getInstance().registerState<TableState>(States::Room);
     GameConfig::getInstance().setLastType(GameType::GBMJ);
     GrilEnterAnim& hostess = guobiao();

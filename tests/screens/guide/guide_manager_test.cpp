@@ -24,7 +24,7 @@ protected:
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(2s);
         // The lobby greets a new player with its popups; the tips are for the table.
-        for (GameWindow* open : WindowManager::getInstance().windows()) open->releaseWindow();
+        closeLobbyPopups();
         advance(500ms);
         seat(GameType::GBMJ);
     }

@@ -26,12 +26,6 @@ protected:
         closeLobbyPopups();
     }
 
-    void closeLobbyPopups() {
-        for (GameWindow* window : WindowManager::getInstance().windows())
-            WindowManager::getInstance().closeWindowByTag(window->tag());
-        advance(500ms);
-    }
-
     HelpPopu& open(std::optional<GameType> type = {}) {
         GameWindow* popup =
             WindowManager::getInstance().open<HelpPopu>(LobbyPopupData{type, std::nullopt}, WindowStyle::NORMAL);

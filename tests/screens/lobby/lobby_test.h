@@ -22,7 +22,7 @@ protected:
         startGame();
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get() && MyLevelConfigData->init.get(); }));
         advance(1s);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        closeLobbyPopups();
         advance(1s);
         sent.clear();
     }

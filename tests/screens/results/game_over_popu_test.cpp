@@ -36,7 +36,7 @@ protected:
         startGame();
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        closeLobbyPopups();
         MyFanXingConfig->fill({{"9", {{"1", "清一色"}, {"2", "碰碰和"}, {"3", "门前清"}, {"4", "自摸"}}}});
         EventDispatcher& bus = EventDispatcher::getInstance();
         bus.on<RequestReady>(m_scope, [this] { ++readied; });

@@ -37,7 +37,7 @@ protected:
         startGame();
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        closeLobbyPopups();
         MyFanXingConfig->fill({{"25", {{"1", "大胡基础分"}, {"2", "小胡基础分"}, {"3", "开口"}}}});
     }
 

@@ -3,6 +3,7 @@
 #include "engine/drawing/stage.h"
 #include "engine/keyboard.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
@@ -46,6 +47,16 @@ void GameTest::endGame() {
     m_error.reset();
     m_game.reset();
     freeDestroyed();
+}
+
+void GameTest::closeLobbyPopups() {
+    WindowManager& windows = WindowManager::getInstance();
+    for (int round = 0; round < 8 && !windows.windows().empty(); ++round) {
+        for (GameWindow* open : windows.windows()) open->releaseWindow();
+        advance(100ms);
+    }
+    // The shade fades meanwhile.
+    advance(500ms);
 }
 
 void GameTest::restartGame() {

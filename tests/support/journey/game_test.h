@@ -42,6 +42,9 @@ protected:
     /// Ends the game and starts it afresh on the same machine, as the error page does. The stand-in runs on.
     void restartGame();
     void endGame();
+    /// Closes every popup, and then those that the lobby's order opens as each goes (the new player's chooser, the
+    /// day's sign-in), so that the lobby lies bare.
+    void closeLobbyPopups();
     bool running() const { return m_game.has_value(); }
     /// The error page that a failure of the game led to, as the client shows it; its button starts the game afresh.
     bool showingError() const { return m_error.has_value(); }

@@ -9,6 +9,7 @@
 #include "model/welfare/box_info_data.h"
 #include "model/welfare/daily_gifts.h"
 #include "model/welfare/lobby_news.h"
+#include "model/welfare/welfare_info_data.h"
 #include "net/socket_mgr.h"
 #include "platform/native/native_memory.h"
 #include "screens/common/animation_particles.h"
@@ -41,6 +42,8 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(MyBaseInfoData);
     services.create<BoxInfoData>();
     services.create<NewGiftInfo>();
+    services.create(MySignAwardData);
+    services.create<WelfareInfoData>();
     MyUserData->id.set(UserId{1001});
     services.create(MyNoticeData);
     services.create(MyUpdateData);
