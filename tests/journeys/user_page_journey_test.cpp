@@ -37,7 +37,7 @@ protected:
     void signInAtLobby() {
         startGame();
         ASSERT_NO_FATAL_FAILURE(signIn());
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        closeLobbyPopups();
         advance(1s);
         server.requested.connect(scope, [this](const Packet& packet) {
             if (const auto* request = packet.as<PhpRequest>()) methods.push_back(methodOf(*request));
@@ -148,10 +148,9 @@ TEST_F(UserPageJourney, TheNicknameSexAndTitleChangedAreKeptByTheServerAcrossARe
     restartGame();
     ASSERT_NO_FATAL_FAILURE(signIn());
     WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
-    // A returning player is shown the notices first.
+    // A returning player is shown the notices first, and the day's sign-in after them.
     ASSERT_TRUE(advanceUntil([] { return WindowManager::getInstance().containsWindowByTag(WindowTag::NoticePopu); }));
-    WindowManager::getInstance().closeWindowByTag(WindowTag::NoticePopu);
-    advance(500ms);
+    closeLobbyPopups();
     EXPECT_EQ(MyUserData->nick.get(), "Li Lei");
     openPage();
     EXPECT_EQ(shownNick(), "Li Lei");
@@ -167,7 +166,7 @@ TEST_F(UserPageJourney, TheBestRecordShowsTheHandWonAtTheTable) {
     ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 15s));
     room()->leaveToLobby();
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
-    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    closeLobbyPopups();
     advance(2s);
     server.requested.connect(scope, [this](const Packet& packet) {
         if (const auto* request = packet.as<PhpRequest>()) methods.push_back(methodOf(*request));
