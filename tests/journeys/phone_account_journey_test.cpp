@@ -48,7 +48,7 @@ protected:
     /// A new player is greeted by the rule-set chooser, which stands over the forms.
     void settle() {
         advance(1s);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        closeLobbyPopups();
         advance(500ms);
     }
 
@@ -77,6 +77,7 @@ protected:
 
     /// From the login choice, through the phone form.
     void phoneLogin(const std::string& password, bool remember = true) {
+        closeLobbyPopups();
         WindowManager::getInstance().open<LoginDoor>();
         tapWhenShown("LoginPopu/btn_phone");
         advance(500ms);
@@ -90,6 +91,7 @@ protected:
     }
 
     void guestLogin() {
+        closeLobbyPopups();
         WindowManager::getInstance().open<LoginDoor>();
         tapWhenShown("LoginPopu/btn_guest");
         ASSERT_TRUE(advanceUntil(

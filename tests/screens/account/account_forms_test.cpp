@@ -22,7 +22,7 @@ protected:
         startGame();
         ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }));
         advance(1s);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        closeLobbyPopups();
         advance(500ms);
     }
 
@@ -72,7 +72,7 @@ TEST_F(AccountForms, TheLoginChoiceHandsOverAndIsGoneWhateverTheEditionDoes) {
     ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }, 5s));
     advance(1s);
     EXPECT_FALSE(opened(WindowTag::LoginPopu));
-    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+    closeLobbyPopups();
 
     WindowManager::getInstance().open<LoginDoor>();
     tapWhenShown("LoginPopu/btn_phone");

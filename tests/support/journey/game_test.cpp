@@ -51,6 +51,8 @@ void GameTest::endGame() {
 
 void GameTest::closeLobbyPopups() {
     WindowManager& windows = WindowManager::getInstance();
+    // What a reply on its way would open comes first.
+    advance(100ms);
     for (int round = 0; round < 8 && !windows.windows().empty(); ++round) {
         for (GameWindow* open : windows.windows()) open->releaseWindow();
         advance(100ms);
