@@ -32,12 +32,9 @@ protected:
         startGame();
         ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
         // Whatever the lobby offers after a login waits its turn.
         ASSERT_TRUE(advanceUntil([] { return MyNoticeData->init.get(); }));
-        for (const WindowTag tag : {WindowTag::NoticePopu, WindowTag::TelRegisterPopu, WindowTag::SignAwardPopu})
-            WindowManager::getInstance().closeWindowByTag(tag);
-        advance(500ms);
+        closeLobbyPopups();
     }
 
     void openSettings() {

@@ -9,6 +9,7 @@
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_setting.h"
+#include "model/welfare/lobby_news.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/web_tunnel.h"
 #include "screens/table/card.h"
@@ -147,9 +148,8 @@ TEST_F(UserPageJourney, TheNicknameSexAndTitleChangedAreKeptByTheServerAcrossARe
 
     restartGame();
     ASSERT_NO_FATAL_FAILURE(signIn());
-    WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
     // A returning player is shown the notices first, and the day's sign-in after them.
-    ASSERT_TRUE(advanceUntil([] { return WindowManager::getInstance().containsWindowByTag(WindowTag::NoticePopu); }));
+    ASSERT_TRUE(advanceUntil([] { return MyNoticeData->init.get(); }));
     closeLobbyPopups();
     EXPECT_EQ(MyUserData->nick.get(), "Li Lei");
     openPage();
