@@ -33,7 +33,7 @@ protected:
         startGame();
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
+        closeLobbyPopups();
         advance(1s);
     }
 

@@ -2,6 +2,8 @@
 
 #include "engine/drawing/stage.h"
 #include "engine/keyboard.h"
+#include "model/player/user_data.h"
+#include "model/welfare/daily_gifts.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
@@ -51,11 +53,15 @@ void GameTest::endGame() {
 
 void GameTest::closeLobbyPopups() {
     WindowManager& windows = WindowManager::getInstance();
-    // What a reply on its way would open comes first.
-    advance(100ms);
-    for (int round = 0; round < 8 && !windows.windows().empty(); ++round) {
-        for (GameWindow* open : windows.windows()) open->releaseWindow();
+    // The sign-in state is asked for only once the chooser has gone, and its answer runs the order again.
+    const auto signInPending = [] {
+        return MySignAwardData && MyUserData && MyUserData->isLogin.get() && !MySignAwardData->init.get();
+    };
+    for (int round = 0; round < 10; ++round) {
+        // What a reply on its way would open comes first.
         advance(100ms);
+        if (windows.windows().empty() && !signInPending()) break;
+        for (GameWindow* open : windows.windows()) open->releaseWindow();
     }
     // The shade fades meanwhile.
     advance(500ms);
