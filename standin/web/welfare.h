@@ -15,7 +15,8 @@ inline constexpr int kSignCycle = static_cast<int>(kSignRewards.size());
 inline constexpr Coins kNewGiftCoins = 3'000;
 inline constexpr int kNewGiftTrumpets = 2;
 inline constexpr int kNewGiftDays = 3;
-inline constexpr Coins kAidCoins = 3'000;
+/// The aid pays the broke line itself, which its information names as the coins a claim pays.
+inline constexpr Coins kAidCoins = kBrokenLine;
 inline constexpr int kAidsPerDay = 2;
 inline constexpr Coins kShareReward = 500;
 inline constexpr Coins kReviewReward = 1'000;

@@ -168,7 +168,9 @@ TEST_F(WebMethods, DailyRewardsComeOnceADay) {
     EXPECT_EQ(status("user", "bankrupt"), 0);
     account().money = 10;
     EXPECT_EQ(call("bankrupt", "bankruptData")["data"]["status"].asInt(), 1);
-    EXPECT_EQ(call("user", "bankrupt")["data"]["money"].asInt(), 3'010);
+    // The aid pays what its information names as a claim's coins.
+    EXPECT_EQ(call("user", "bankrupt")["data"]["money"].asInt64(),
+              10 + call("bankrupt", "bankruptData")["data"]["money"].asInt64());
     account().money = 10;
     EXPECT_EQ(status("user", "bankrupt"), 1);
     account().money = 10;
