@@ -19,8 +19,10 @@ constexpr Millis kDumpTimeout = 5000ms;
 // The error page may follow a game whose device services outlived it, or come before any were made.
 void createDeviceServices(Globals& services, const Launch& launch) {
     if (!NativeEvent::hasInstance()) {
-        createNativeBridge(
-            services, nativeOptions(launch.deployment, launch.startValues, System::getStorageUserPath() + "device"));
+        NativeOptions options =
+            nativeOptions(launch.deployment, launch.startValues, System::getStorageUserPath() + "device");
+        options.browser = launch.browser;
+        createNativeBridge(services, std::move(options));
     }
     if (!PhpManager::hasInstance()) {
         // The device's start record, which carries the deployment's start values.

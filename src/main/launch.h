@@ -1,6 +1,8 @@
 // What one run of the game is started with, from the command line or from a test.
 #pragma once
 
+#include <string>
+
 #include "base/json.h"
 #include "base/time.h"
 #include "main/game_host.h"
@@ -20,6 +22,8 @@ struct Launch {
     std::uint64_t seed = 1;
     /// The wall clock in seconds; the real one when empty.
     GameHost::Clock clock{};
+    /// The program that web pages are handed to; none when empty.
+    std::string browser = "xdg-open";
 
     /// The start value "isTest": debug texts, and a free choice of servers.
     bool testBuild() const { return startValues["isTest"].asInt() != 0; }

@@ -51,13 +51,12 @@ std::string osVersion() {
 }
 
 /// Hands a web address to the desktop's browser, without a shell in between. Nothing when it could not start.
-std::optional<pid_t> openInBrowser(const std::string& url) {
-    if (!isWebUrl(url)) return std::nullopt;
-    std::string program = "xdg-open";
+std::optional<pid_t> openInBrowser(std::string program, const std::string& url) {
+    if (program.empty() || !isWebUrl(url)) return std::nullopt;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) return std::nullopt;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) return std::nullopt;
     return child;
 }
 
@@ -339,7 +338,7 @@ void NativeDevice::share(const Json& parameters) {
 }
 
 bool NativeDevice::browse(const std::string& url) {
-    const auto child = openInBrowser(url);
+    const auto child = openInBrowser(m_options.browser, url);
     if (child) m_openers.push_back(*child);
     return child.has_value();
 }

@@ -38,6 +38,8 @@ struct NativeOptions {
     bool serverIsLocal = true;
     /// Where the game's error reports are kept for the crash-report server, which the game uploads them to.
     std::string dumpFile;
+    /// The program that web pages are handed to; none when empty, and then the game shows them no way out.
+    std::string browser = "xdg-open";
 };
 
 /// Caps on what comes from outside.

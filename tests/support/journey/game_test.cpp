@@ -22,6 +22,8 @@ GameTest::GameTest(standin::ServerOptions options)
     launch.deployment = Deployment(kServer);
     launch.dataDirectory = machine.dataDirectory;
     launch.clock = [this] { return server.unixTime(); };
+    // Whether this machine has a browser must not change what a journey sees: no page leaves the game.
+    launch.browser.clear();
     plugIn();
 }
 
