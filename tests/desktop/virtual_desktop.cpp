@@ -2,11 +2,13 @@
 
 #include "base/files.h"
 
+#include <X11/Xlib.h>
 #include <fmt/core.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
@@ -59,6 +61,28 @@ void VirtualDesktop::click(Vec2 point) {
 void VirtualDesktop::xdotool(const std::string& arguments, bool wait) {
     const std::string command = "xdotool " + arguments + (wait ? "" : " &");
     if (std::system(command.c_str()) != 0) throw std::runtime_error("xdotool failed: " + arguments);
+}
+
+void VirtualDesktop::addKeys(std::u32string_view text) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) throw std::runtime_error("cannot reach the desktop's keyboard");
+    int first = 0;
+    int last = 0;
+    int perKey = 0;
+    XDisplayKeycodes(display, &first, &last);
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKey);
+    auto character = text.begin();
+    for (int code = first; code <= last && character != text.end(); ++code) {
+        const KeySym* syms = map + static_cast<std::ptrdiff_t>(code - first) * perKey;
+        if (std::any_of(syms, syms + perKey, [](KeySym sym) { return sym != NoSymbol; })) continue;
+        // Unicode characters have key symbols of their own, above this bit.
+        KeySym sym = 0x01000000 | *character++;
+        XChangeKeyboardMapping(display, code, 1, &sym, 1);
+    }
+    XFree(map);
+    XSync(display, False);
+    XCloseDisplay(display);
+    if (character != text.end()) throw std::runtime_error("the desktop's keyboard has no free keys left");
 }
 
 Bitmap VirtualDesktop::screen() const {

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 
 namespace mj {
 
@@ -21,6 +22,9 @@ public:
     /// Any pointer or keyboard action: "key Return", "click 5" (the wheel, downwards). Text that the keyboard has no
     /// key for is typed on keys that are mapped for a moment, so the window must be read meanwhile: do not `wait` then.
     static void xdotool(const std::string& arguments, bool wait = true);
+    /// Gives each character of the text a key of its own that stays, so that typing it remaps nothing. A key that is
+    /// mapped only while it is pressed reads as another one, or as none, to a window that is slow to look it up.
+    static void addKeys(std::u32string_view text);
     Bitmap screen() const;
 
 private:

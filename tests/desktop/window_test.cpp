@@ -95,6 +95,7 @@ TEST_F(RealWindow, ChineseTypedIntoAFieldArrivesThroughTheInputBar) {
     ASSERT_TRUE(runUntil([] { return true; }));
     VirtualDesktop::click(field.convertPointToSurface({150, 20}));
     ASSERT_TRUE(runUntil([] { return TextEditor::current() != nullptr; }));
+    VirtualDesktop::addKeys(U"中文");
     VirtualDesktop::xdotool("type --delay 100 '中文 ok'", false);
     ASSERT_TRUE(runUntil([] { return TextEditor::current()->getText() == "中文 ok"; }))
         << TextEditor::current()->getText();
