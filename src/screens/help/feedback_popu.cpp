@@ -1,8 +1,8 @@
 #include "screens/help/feedback_popu.h"
 
 #include "model/settings/game_setting.h"
+#include "screens/common/page_lantern.h"
 #include "screens/help/feedback_view.h"
-#include "screens/help/help_popu.h"
 #include "ui/widgets/scroll_bar.h"
 
 namespace mj {
@@ -14,7 +14,7 @@ void FeedbackPopu::fill(const LobbyPopupData& /*data*/) {
     find<DrawingBase>("view_feed_back").add<FeedbackView>(FeedbackHost::Popup);
 
     find<Button>("btn_back").enableAnim(false);
-    swingLanterns(*this);
+    swingPageLantern(*this);
 }
 
 void FeedbackPopu::onHidenEnd(bool isOtherDismiss) {

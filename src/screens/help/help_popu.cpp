@@ -3,6 +3,7 @@
 #include "model/game_types.h"
 #include "model/settings/game_setting.h"
 #include "model/table/level_config_data.h"
+#include "screens/common/page_lantern.h"
 #include "screens/help/feedback_view.h"
 #include "screens/table/card.h"
 #include "screens/table/table_coord.h"
@@ -38,12 +39,6 @@ constexpr float kTileOverlap = 5;
 /// How far the strip drops when a kong's fourth stands above it, and how high that fourth stands.
 constexpr float kKongRoom = 10;
 constexpr float kKongLift = 22;
-
-// The swinging lantern at the top right
-constexpr int kSwingSlot = 1;
-constexpr float kSwing = 10;
-constexpr Millis kSwingTime = 800ms;
-const Pivot kSwingPivot{24, 3};
 
 struct Tab {
     std::string_view button;
@@ -245,15 +240,7 @@ void HelpPopu::buildLists() {
 }
 
 void HelpPopu::swingDecoration() {
-    swingLanterns(*this);
-}
-
-void swingLanterns(DrawingBase& page) {
-    auto& lantern = page.find<DrawingBase>("img_decorate_r2");
-    lantern.setLevel(2);
-    page.find<DrawingBase>("img_decorate_r").setLevel(3);
-    lantern.addPropRotate(kSwingSlot, -kSwing, kSwing,
-                          {.duration = kSwingTime, .ease = Ease::SinInOut, .type = kAnimLoop}, kSwingPivot);
+    swingPageLantern(*this);
 }
 
 void HelpPopu::changeTab(int index) {

@@ -80,9 +80,6 @@ private:
     std::map<GameType, std::unique_ptr<help::RuleData>> m_ruleData;
 };
 
-/// Swings a full-screen page's hanging lantern, `img_decorate_r2`, to and fro beneath `img_decorate_r`, without end.
-void swingLanterns(DrawingBase& page);
-
 /// Draws an example hand into `parent` and gives its strip, which is as tall as the hand and 0 wide; null for no
 /// tiles. A tile equal to the three before it is a kong's fourth and lies on the second of them.
 DrawingBase* createCards(DrawingBase& parent, const Tiles& cards);

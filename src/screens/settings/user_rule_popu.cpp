@@ -4,6 +4,7 @@
 #include "engine/event_dispatcher.h"
 #include "engine/system.h"
 #include "model/settings/game_setting.h"
+#include "screens/common/page_lantern.h"
 #include "ui/overlays/game_loading.h"
 #include "ui/widgets/text.h"
 
@@ -11,11 +12,6 @@ namespace mj {
 namespace {
 
 constexpr PendingCommand kPageLoading = PseudoCommand::GET_RULE_PHP_REQUEST;
-
-constexpr int kSwingSlot = 1;
-constexpr float kSwing = 10;
-constexpr Millis kSwingTime = 800ms;
-const Pivot kSwingPivot{24, 3};
 
 void endLoading() {
     if (GameLoading::hasInstance()) GameLoading::getInstance().onCommandResponse(kPageLoading);
@@ -25,14 +21,6 @@ void endLoading() {
 
 void coverLobby(bool covering) {
     if (GameSetting::hasInstance()) GameSetting::getInstance().isSecondScene.set(covering);
-}
-
-void swingPageLantern(DrawingBase& page) {
-    auto& lantern = page.find("img_decorate_r2");
-    lantern.setLevel(2);
-    page.find("img_decorate_r").setLevel(3);
-    lantern.addPropRotate(kSwingSlot, -kSwing, kSwing,
-                          {.duration = kSwingTime, .ease = Ease::SinInOut, .type = kAnimLoop}, kSwingPivot);
 }
 
 void UserRulePopu::fill(const UserRuleData& data) {

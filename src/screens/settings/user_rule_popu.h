@@ -30,7 +30,4 @@ protected:
 /// Tells the lobby that a page covers it, so that it hides its own view meanwhile.
 void coverLobby(bool covering);
 
-/// Sets the page's lantern swinging and lays the lanterns at the top right over one another.
-void swingPageLantern(DrawingBase& page);
-
 } // namespace mj

@@ -11,6 +11,7 @@
 #include "model/settings/game_setting.h"
 #include "model/settings/hall_config.h"
 #include "net/socket_mgr.h"
+#include "screens/common/page_lantern.h"
 #include "screens/user/portrait_popu.h"
 #include "screens/user/user_requests.h"
 #include "ui/overlays/alarm_tip.h"
@@ -52,8 +53,6 @@ constexpr const char* kUnchecked = "user/check_box1.png";
 constexpr const char* kChecked = "user/check_box2.png";
 constexpr float kTitleRow = 36;
 constexpr int kTitleRowsShown = 3;
-constexpr int kSwingSlot = 1;
-constexpr auto kSwingTime = std::chrono::milliseconds(800);
 
 using enum UserPopu::Tab;
 
@@ -115,12 +114,7 @@ void UserPopu::fill(const LobbyPopupData& data) {
         *this, [this](const BestRecordLoaded& loaded) { m_bestGrade->onRecord(loaded.gameType, loaded.record); });
     listen<OwnProfileLoaded>(*this, [this](const OwnProfileLoaded&) { fillProfile(); });
 
-    // The decoration swings for as long as the page shows.
-    find("img_decorate_r2").setLevel(2);
-    find("img_decorate_r").setLevel(3);
-    find("img_decorate_r2")
-        .addPropRotate(kSwingSlot, -10, 10, {.duration = kSwingTime, .ease = Ease::SinInOut, .type = kAnimLoop},
-                       Pivot(24, 3));
+    swingPageLantern(*this);
 
     setupTabs();
     find("img_inner_bg/view_huafee").setVisible(!ShieldData::getInstance().exchangeFlag.get());
