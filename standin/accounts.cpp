@@ -62,6 +62,8 @@ void eachSavedField(auto& account, auto visit) {
     visit("payDay", account.payDay);
     visit("paidOnPayDay", account.paidOnPayDay);
     visit("isVerified", account.isVerified);
+    visit("redeemedCodes", account.redeemedCodes);
+    visit("exchanges", account.exchanges);
     visit("signDay", account.signDay);
     visit("signStreak", account.signStreak);
     visit("aidDay", account.aidDay);
@@ -107,6 +109,17 @@ Json stored(const FriendGift& gift) {
     return Json::object({{"from", gift.from.value}, {"time", gift.time}, {"money", gift.money}});
 }
 Json stored(const Mail& mail);
+Json stored(const Exchange& exchange) {
+    return Json::object({{"cid", exchange.cid},
+                         {"name", exchange.name},
+                         {"type", exchange.type},
+                         {"num", exchange.num},
+                         {"consume", exchange.consume},
+                         {"time", exchange.time},
+                         {"receiver", exchange.receiver},
+                         {"phone", exchange.phone},
+                         {"address", exchange.address}});
+}
 Json stored(const BestRecord& record) {
     return Json::object({{"hands", record.hands},
                          {"biggestWin", record.biggestWin},
@@ -171,6 +184,17 @@ void restore(const Json& saved, FriendGift& gift) {
     restore(saved["money"], gift.money);
 }
 void restore(const Json& saved, Mail& mail);
+void restore(const Json& saved, Exchange& exchange) {
+    restore(saved["cid"], exchange.cid);
+    restore(saved["name"], exchange.name);
+    restore(saved["type"], exchange.type);
+    restore(saved["num"], exchange.num);
+    restore(saved["consume"], exchange.consume);
+    restore(saved["time"], exchange.time);
+    restore(saved["receiver"], exchange.receiver);
+    restore(saved["phone"], exchange.phone);
+    restore(saved["address"], exchange.address);
+}
 void restore(const Json& saved, BestRecord& record) {
     restore(saved["hands"], record.hands);
     restore(saved["biggestWin"], record.biggestWin);

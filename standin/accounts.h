@@ -50,6 +50,19 @@ std::string hashPassword(std::string_view password);
 /// Whether `password` is the one that `hash` was made from. A damaged or empty hash matches nothing.
 bool passwordMatches(std::string_view hash, std::string_view password);
 
+/// A prize or item taken in the shop for vouchers, with where a physical prize was sent.
+struct Exchange {
+    int cid = 0;
+    std::string name; ///< of the prize
+    int type = 1;     ///< 1 virtual, 2 a physical good
+    int num = 1;
+    Coins consume = 0;     ///< vouchers spent
+    std::int64_t time = 0; ///< seconds since 1970
+    std::string receiver;
+    std::string phone;
+    std::string address;
+};
+
 /// The record of a player's hands of one rule set, with the best hand won.
 struct BestRecord {
     int hands = 0;
@@ -87,9 +100,11 @@ struct Account {
     int trumpets = 0;
     Coins huaFee = 0; ///< phone-fee vouchers
     bool hasPaid = false;
-    int payDay = 0;          ///< of the last purchase
-    int paidOnPayDay = 0;    ///< yuan paid that day
-    bool isVerified = false; ///< has given a real name
+    int payDay = 0;                      ///< of the last purchase
+    int paidOnPayDay = 0;                ///< yuan paid that day
+    bool isVerified = false;             ///< has given a real name
+    std::set<std::string> redeemedCodes; ///< gift codes, each good once a player
+    std::vector<Exchange> exchanges;     ///< oldest first
 
     // The free rewards. A day is a calendar day of the players, numbered from 1970.
     int signDay = 0;             ///< of the last sign-in

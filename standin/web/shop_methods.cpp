@@ -1,9 +1,14 @@
 #include "protocol/packets/pushes.h"
+#include "standin/accounts.h"
 #include "standin/server.h"
 #include "standin/web/subjects.h"
 
+#include <fmt/core.h>
+
 #include <array>
+#include <ctime>
 #include <memory>
+#include <utility>
 
 namespace mj::standin {
 namespace {
@@ -144,12 +149,23 @@ struct Item {
 };
 constexpr std::array kItems{
     Item{static_cast<int>(ItemId::Trumpet), "喇叭", "在世界频道说一句话", 1, 1, 2'000, 2},
-    Item{101, "5万金币", "用话费券兑换金币", 1, 2, 5, 1},
-    Item{102, "10元话费", "充到绑定的手机号", 1, 2, 100, 3},
-    Item{201, "麻将抱枕", "寄到您填写的地址", 2, 2, 500, 4},
+    Item{202, "5万金币", "用话费券兑换金币", 1, 2, 5, 1},
+    Item{401, "10元话费", "充到绑定的手机号", 1, 2, 100, 3},
+    Item{501, "麻将抱枕", "寄到您填写的地址", 2, 2, 500, 4},
     Item{static_cast<int>(ItemId::ActivationCode), "礼包码", "输入礼包码领取礼包", 1, 3, 0, 1},
 };
 constexpr Coins kCoinsForVouchers = 50'000;
+/// At most this many of an item at once, as the client's counter allows.
+constexpr int kMostAtOnce = 100;
+
+/// The gift codes handed out, each good once for every player: what it gives.
+struct GiftCode {
+    const char* code;
+    Coins coins;
+    int trumpets;
+};
+constexpr std::array kGiftCodes{GiftCode{"MAJIANG2026", 20'000, 0}, GiftCode{"XINCHUN888", 88'888, 0},
+                                GiftCode{"LABA5", 0, 5}, GiftCode{"CHAGUAN666", 6'666, 2}};
 
 void listItems(const WebCall& call) {
     Json list = Json::array();
@@ -171,22 +187,60 @@ Json balances(const Account& account) {
                         Json::object({{"type", 2}, {"value", account.huaFee}})});
 }
 
+/// "2026-12-29 20:25" in the players' zone.
+std::string timeText(std::int64_t unixTime) {
+    constexpr std::int64_t kZoneOffset = 8 * 3600;
+    const std::time_t local = unixTime + kZoneOffset;
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                       parts.tm_hour, parts.tm_min);
+}
+
+void redeemCode(const WebCall& call, Account& account, const std::string& given) {
+    const auto code = std::ranges::find_if(kGiftCodes, [&given](const GiftCode& each) { return given == each.code; });
+    if (code == kGiftCodes.end()) return call.refuse("礼包码无效");
+    if (!account.redeemedCodes.insert(code->code).second) return call.refuse("该礼包码已经兑换过了");
+    account.money += code->coins;
+    account.trumpets += code->trumpets;
+    Json data = Json::object({{"cid", static_cast<int>(ItemId::ActivationCode)}, {"value", balances(account)}});
+    std::string gift = code->coins > 0 ? fmt::format("{}金币", code->coins) : "";
+    if (code->trumpets > 0) {
+        gift += fmt::format("{}{}个喇叭", gift.empty() ? "" : "和", code->trumpets);
+        // The client takes a trumpet count only from a purchase of trumpets.
+        data.set("cid", static_cast<int>(ItemId::Trumpet));
+        data.set("num", account.trumpets);
+    }
+    call.reply(std::move(data), "兑换成功，获得" + gift);
+}
+
 void buyItem(const WebCall& call) {
     Account& account = call.account();
     const Json& param = call.params["param"];
     const int cid = param["cid"].asInt();
-    const int count = std::max(1, param["num"].asInt(1));
+    const int count = param["num"].asInt(1);
     const auto item = std::ranges::find(kItems, cid, &Item::cid);
     if (item == kItems.end()) return call.refuse("没有这种商品");
+    if (count < 1 || count > kMostAtOnce) return call.refuse("购买数量不对");
+    if (item->vtype == 3) return redeemCode(call, account, param["append"].asString());
 
     Json data = Json::object({{"cid", cid}, {"stype", item->stype}});
-    // No gift codes have been handed out.
-    if (item->vtype == 3) return call.refuse("礼包码无效");
-
     const Coins cost = Coins{item->price} * count;
     Coins& purse = item->vtype == 1 ? account.money : account.huaFee;
     if (purse < cost) return call.refuse(item->vtype == 1 ? "金币不足，购买失败" : "话费券不足，兑换失败");
+    if (item->type == 2 && param["name"].asString().empty()) return call.refuse("请填写收货信息");
     purse -= cost;
+    if (item->vtype == 2) {
+        account.exchanges.push_back({.cid = cid,
+                                     .name = item->name,
+                                     .type = item->type,
+                                     .num = count,
+                                     .consume = cost,
+                                     .time = call.server.unixTime(),
+                                     .receiver = param["name"].asString(),
+                                     .phone = param["phone"].asString(),
+                                     .address = param["address"].asString()});
+    }
 
     if (cid == static_cast<int>(ItemId::Trumpet)) {
         account.trumpets += count;
@@ -202,6 +256,26 @@ void buyItem(const WebCall& call) {
     call.reply(std::move(data), item->type == 2 ? "兑换成功，我们会尽快寄出" : "购买成功");
 }
 
+/// The player's exchanges, newest first; a physical prize with where it went.
+void listExchanges(const WebCall& call) {
+    const Account& account = call.account();
+    Json list = Json::array();
+    for (auto exchange = account.exchanges.rbegin(); exchange != account.exchanges.rend(); ++exchange) {
+        list.push(Json::object({{"cid", exchange->cid},
+                                {"gname", exchange->name},
+                                {"img", ""},
+                                {"num", exchange->num},
+                                {"type", exchange->type},
+                                {"consume", exchange->consume},
+                                {"time", timeText(exchange->time)},
+                                {"status", exchange->type == 2 ? "已寄出" : "已到账"},
+                                {"name", exchange->receiver},
+                                {"phone", exchange->phone},
+                                {"address", exchange->address}}));
+    }
+    call.reply(std::move(list));
+}
+
 } // namespace
 
 void addShopMethods(Server& server) {
@@ -214,9 +288,18 @@ void addShopMethods(Server& server) {
     api.on("pay#checkWebPay", [](const WebCall& call) { call.reply(Json::object({{"open", 1}})); });
     api.on("pay#recommend", recommendPrices);
     api.on("pay#reportOrder", [](const WebCall& call) { call.reply(Json::object()); });
-    api.on("market#getlist", listItems, WebApi::Access::Anyone);
+    // The codes go to the log with the first catalogue asked for, after the address has been printed.
+    api.on(
+        "market#getlist",
+        [&server, told = std::make_shared<bool>(false)](const WebCall& call) {
+            if (!std::exchange(*told, true))
+                for (const GiftCode& code : kGiftCodes)
+                    server.log(fmt::format("gift code {} is handed out", code.code));
+            listItems(call);
+        },
+        WebApi::Access::Anyone);
     api.on("market#change", buyItem);
-    api.on("market#getchangelog", [](const WebCall& call) { call.reply(Json::array()); });
+    api.on("market#getchangelog", listExchanges);
 }
 
 } // namespace mj::standin

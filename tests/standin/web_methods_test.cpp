@@ -248,3 +248,45 @@ TEST_F(WebMethods, TheNewPlayersGiftWaitsUntilMidnightOnceCollected) {
 
 } // namespace
 } // namespace mj::standin
+
+namespace mj::standin {
+namespace {
+
+using MarketMethods = StandinTest;
+
+TEST_F(MarketMethods, AGiftCodeIsGoodOnceForEachPlayerAndExchangesAreKeptWithWhereTheyWent) {
+    const auto change = [this](Json param) { return call("market", "change", Json::object({{"param", param}})); };
+    const Json redeem = Json::object({{"cid", 9999}, {"num", 1}, {"append", "CHAGUAN666"}});
+    const Coins before = account().money;
+    const Json first = change(redeem);
+    ASSERT_EQ(first["status"].asInt(), 1) << first["msg"].asString();
+    EXPECT_EQ(account().money, before + 6'666);
+    EXPECT_EQ(first["data"]["num"].asInt(), account().trumpets) << "the trumpets it gave are counted";
+    EXPECT_EQ(change(redeem)["msg"].asString(), "该礼包码已经兑换过了");
+    EXPECT_EQ(change(Json::object({{"cid", 9999}, {"append", "NOSUCHCODE"}}))["msg"].asString(), "礼包码无效");
+    EXPECT_EQ(account().money, before + 6'666);
+
+    for (const int count : {0, 101}) {
+        EXPECT_EQ(change(Json::object({{"cid", 22}, {"num", count}}))["status"].asInt(), 0) << count;
+    }
+    account().huaFee = 600;
+    const Json unsent = Json::object({{"cid", 501}, {"num", 1}, {"address", ""}});
+    EXPECT_EQ(change(unsent)["status"].asInt(), 0) << "a physical prize needs a receiver";
+    const Json prize =
+        Json::object({{"cid", 501}, {"num", 1}, {"name", "张三"}, {"phone", "13812345678"}, {"address", "苏州平江路"}});
+    ASSERT_EQ(change(prize)["status"].asInt(), 1);
+    EXPECT_EQ(account().huaFee, 100);
+
+    Server restarted({.saved = Json::decode(server.save().encode())});
+    const Account& kept = *restarted.accounts().find(account().id);
+    ASSERT_EQ(kept.exchanges.size(), 1u);
+    EXPECT_EQ(kept.exchanges.front().receiver, "张三");
+    EXPECT_TRUE(kept.redeemedCodes.contains("CHAGUAN666"));
+    const Json records = call("market", "getchangelog", {})["data"];
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["address"].asString(), "苏州平江路");
+    EXPECT_EQ(records[0]["type"].asInt(), 2);
+}
+
+} // namespace
+} // namespace mj::standin
