@@ -35,7 +35,7 @@ protected:
         startGame();
         StateMachine::getInstance().registerState<PlainLobby>(States::Lobby);
         addChainProbes();
-        ProbeWindow::add<RankDoor, ShopDoor>();
+        ProbeWindow::add<RankDoor, MailBoxDoor>();
         EXPECT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }));
         EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
         ProbeWindow::opened.clear();
@@ -102,15 +102,15 @@ TEST_F(PopupPriorityTest, NothingOpensOverAPopupOrAfterAnAnswerThatLeadsElsewher
     advance(100ms);
     EXPECT_TRUE(ProbeWindow::opened.empty());
 
-    WindowManager::getInstance().open<ShopDoor>();
+    WindowManager::getInstance().open<MailBoxDoor>();
     advance(500ms);
     dispatch(ClosePopu{});
     advance(100ms);
-    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::ShopPopu));
+    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::MailBoxPopu));
     EXPECT_EQ(WindowManager::getInstance().getVisibleTb().size(), 1U);
 
-    // Nothing was marked shown on the way: the shop's closing starts the order from its top.
-    WindowManager::getInstance().closeWindowByTag(WindowTag::ShopPopu);
+    // Nothing was marked shown on the way: the mailbox's closing starts the order from its top.
+    WindowManager::getInstance().closeWindowByTag(WindowTag::MailBoxPopu);
     advance(100ms);
     ASSERT_EQ(WindowManager::getInstance().getVisibleTb().size(), 1U);
     EXPECT_EQ(WindowManager::getInstance().getVisibleTb().back()->tag(), WindowTag::UpdatePopu);
@@ -134,13 +134,13 @@ TEST_F(PopupPriorityTest, ANewGuestIsInvitedToBindAPhoneOnlyFromTheLobbysSecondS
 }
 
 TEST_F(PopupPriorityTest, ScenesAskForTheLoginAndHonourTheServersSwitches) {
-    app->enter2Scene<ShopDoor>();
+    app->enter2Scene<MailBoxDoor>();
     advance(100ms);
     EXPECT_TRUE(WindowManager::getInstance().containsWindowByTag(WindowTag::LoginPopu));
-    EXPECT_FALSE(ProbeWindow::opened.contains(WindowTag::ShopPopu));
-    app->enter2Scene<ShopDoor>(false);
+    EXPECT_FALSE(ProbeWindow::opened.contains(WindowTag::MailBoxPopu));
+    app->enter2Scene<MailBoxDoor>(false);
     advance(100ms);
-    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::ShopPopu));
+    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::MailBoxPopu));
 
     ShieldData::getInstance().rankFlag.set(true);
     app->enter2Scene<RankDoor>(false);

@@ -62,14 +62,21 @@ void Button::onClick(const Touch& touch) {
         m_downPos = placeOnScreen();
         m_enableEvent = true;
         m_moved = false;
+        if (m_holdCallback) m_holdCallback(true);
         break;
     case kFingerMove:
         if (!m_moved) showEnable(m_responseType == kButtonUpInside && !touch.inside(), false);
         m_moved = true;
         m_enableEvent = m_enableEvent && stayedInPlace();
         break;
-    case kFingerUp: onRelease(touch); break;
-    case kFingerCancel: showEnable(true, true); break;
+    case kFingerUp:
+        if (m_holdCallback) m_holdCallback(false);
+        onRelease(touch);
+        break;
+    case kFingerCancel:
+        if (m_holdCallback) m_holdCallback(false);
+        showEnable(true, true);
+        break;
     }
 }
 

@@ -28,6 +28,10 @@ public:
     void setOnClick(TouchCallback callback, ButtonResponse response = kButtonUpInside);
     const TouchCallback& getEventCallback() const { return m_eventCallback; }
 
+    /// Hears the finger go down on the button (true) and leave it, by a release or a cancel (false), as for a step that
+    /// repeats while the button is held. The click is still called as before.
+    void setOnHold(std::function<void(bool held)> callback) { m_holdCallback = std::move(callback); }
+
     /// A disabled button still swallows touches.
     void setEnable(bool enable);
     bool getEnable() const { return m_enable; }
@@ -49,6 +53,7 @@ private:
     Vec2 placeOnScreen() const;
 
     TouchCallback m_eventCallback;
+    std::function<void(bool held)> m_holdCallback;
     ButtonResponse m_responseType = kButtonUpInside;
     bool m_enable = true;
     bool m_animFlag = true;

@@ -105,9 +105,9 @@ void GameWindow::onHidenEnd(bool isOtherDismiss) {
     dispatch(ClosePopu{.popuId = tag, .isOtherDismiss = isOtherDismiss});
 }
 
-void GameWindow::releaseWindow() {
+void GameWindow::releaseWindow(bool isOtherDismiss) {
     m_autoRemove = true;
-    onHidenEnd(false);
+    onHidenEnd(isOtherDismiss);
 }
 
 void throwWrongWindowData(WindowTag tag, const std::type_info& given) {

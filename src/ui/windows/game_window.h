@@ -60,8 +60,9 @@ public:
     /// Refused (false) while a motion runs or when hidden. `directFlag` hides at once, whatever the style, and during
     /// the show as soon as that ends, so that a popup that hands over to another never stays behind it.
     bool dismiss(bool directFlag = false, bool isOtherDismiss = false);
-    /// Removes the popup at once from any state; `ClosePopu` is still sent.
-    void releaseWindow();
+    /// Removes the popup at once from any state; `ClosePopu` is still sent, saying whether something other than the
+    /// popup's own controls closed it.
+    void releaseWindow(bool isOtherDismiss = false);
 
     /// Runs once the window manager has let the popup go, unless the whole game is ending. The popup may open its own
     /// tag again from here.

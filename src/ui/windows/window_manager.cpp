@@ -100,8 +100,8 @@ GameWindow* WindowManager::containsWindowByTag(WindowTag tag) const {
     return nullptr;
 }
 
-void WindowManager::closeWindowByTag(WindowTag tag) {
-    if (GameWindow* window = containsWindowByTag(tag)) window->releaseWindow();
+void WindowManager::closeWindowByTag(WindowTag tag, bool isOtherDismiss) {
+    if (GameWindow* window = containsWindowByTag(tag)) window->releaseWindow(isOtherDismiss);
 }
 
 bool WindowManager::onKeyBack() {

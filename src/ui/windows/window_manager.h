@@ -51,8 +51,8 @@ public:
     GameWindow* openSample(WindowTag tag);
     /// The popup of the tag, visible or hidden.
     GameWindow* containsWindowByTag(WindowTag tag) const;
-    /// Removes the popup of the tag at once, if there is one, and sends `ClosePopu`.
-    void closeWindowByTag(WindowTag tag);
+    /// Removes the popup of the tag at once, if there is one, and sends `ClosePopu` with `isOtherDismiss`.
+    void closeWindowByTag(WindowTag tag, bool isOtherDismiss = false);
     /// From the top down, dismisses the first popup that Back closes and that accepts. False when none did.
     bool onKeyBack();
     /// Removes every popup that does not survive a change of screen, at once and without `ClosePopu`.
