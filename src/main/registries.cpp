@@ -10,6 +10,7 @@
 #include "screens/results/result_windows.h"
 #include "screens/rules/rule_sets.h"
 #include "screens/settings/settings_windows.h"
+#include "screens/store/store_windows.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/room_state.h"
 #include "screens/user/user_windows.h"
@@ -35,6 +36,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerResultWindows(windows);
     registerUserWindows(windows);
     registerSettingsWindows(windows);
+    registerStoreWindows(windows);
     registerRuleResults();
     registerWelfareWindows(windows);
 }

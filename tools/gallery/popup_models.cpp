@@ -1,6 +1,8 @@
 #include "tools/gallery/popup_models.h"
 
+#include "model/economy/item_data.h"
 #include "model/economy/red_packet_data.h"
+#include "model/economy/shop_data.h"
 #include "model/game_types.h"
 #include "model/help/help_texts.h"
 #include "model/player/shield_data.h"
@@ -22,6 +24,10 @@ void createPopupModels(Globals& services) {
     services.create<ShieldData>(false);
     services.create(MyFanXingConfig);
     services.create<RedPacketConfig>();
+    services.create(MyPayData);
+    services.create(ItemConfig);
+    services.create(ExchangeItemConfig);
+    services.create(MyExchangeRecData);
 }
 
 } // namespace mj

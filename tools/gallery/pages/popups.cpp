@@ -1,6 +1,10 @@
 // Every registered popup, opened with its sample data over a plain backdrop.
+#include "anim/keyframe/atom_anim_manager.h"
 #include "anim/particle/particle_system.h"
 #include "app/native/native_event.h"
+#include "base/files.h"
+#include "engine/dict.h"
+#include "engine/system.h"
 #include "main/registries.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
@@ -23,6 +27,8 @@
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
+#include <filesystem>
+
 namespace mj {
 namespace {
 
@@ -32,7 +38,16 @@ const GalleryPage popups("popups", [](Studio& studio) {
     Globals services;
     createUiServices(services);
     services.create<ParticleSystem>();
+    // The shop's coins sparkle.
+    services.create<AtomAnimManager>(assetDirectory() + "/animations");
     createPopupModels(services);
+    // The shipping form reads the details that it kept, of which a fresh folder has none.
+    if (!System::hasInstance()) {
+        const auto scratch = std::filesystem::temp_directory_path() / "mahjong-gallery-popups";
+        std::filesystem::remove_all(scratch);
+        services.create<System>(SystemInfo{.dataDirectory = scratch.string()});
+        services.create<DictStore>();
+    }
     // The edition with its adapters, over the server's switches as they stand before any answer.
     createSampleEditionAtTable(services);
     ShieldData::getInstance().mmPay.set(false);
