@@ -28,8 +28,7 @@ protected:
         startGame();
         ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get() && ItemConfig->init.get(); }));
         advance(1s);
-        WindowManager::getInstance().closeWindowByTag(WindowTag::GuidePopu);
-        advance(500ms);
+        closeLobbyPopups();
         tap("btn_shop");
         ASSERT_TRUE(advanceUntil([] { return shop() != nullptr; }));
         advance(500ms);
