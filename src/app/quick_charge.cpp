@@ -30,9 +30,15 @@ void noAmount(WebCommand missing) {
 
 } // namespace
 
+Json yuanJson(Fen price) {
+    // The web reads prices in yuan; a whole price goes as a whole number.
+    if (price.whole()) return Json(price.value / 100);
+    return Json(price.yuan());
+}
+
 Json QuickCharge::goodsRecord(const Shop& goods) {
     return Json::object({{"id", goods.id},
-                         {"pamount", goods.pamount},
+                         {"pamount", yuanJson(goods.pamount)},
                          {"pchips", goods.pchips},
                          {"pname", goods.pname},
                          {"pdesc", goods.pdesc},
@@ -44,6 +50,12 @@ Json QuickCharge::goodsRecord(const Shop& goods) {
                          {"pnum", goods.pnum},
                          {"psort", goods.psort},
                          {"pimg", goods.pimg}});
+}
+
+void QuickCharge::buy(const Shop& goods, std::optional<ChargeType> reason) {
+    Json scene = Json::object();
+    if (reason) scene.set("chargeType", static_cast<int>(*reason));
+    PlatformManager::getInstance().selectPayWay(goodsRecord(goods), false, scene);
 }
 
 bool QuickCharge::judgeShowFirstPayPopu(const ChargeRequest& request) const {
@@ -59,10 +71,7 @@ bool QuickCharge::offerFirstPay(const ChargeRequest& request, bool skip, bool br
 }
 
 void QuickCharge::offer(const ListedGoods& goods, ChargeType shown, bool direct) {
-    if (direct) {
-        PlatformManager::getInstance().selectPayWay(goodsRecord(goods.goods), false, Json::object());
-        return;
-    }
+    if (direct) return buy(goods.goods);
     WindowManager::getInstance().open<RechargeDoor>(
         RechargeOffer{.goodsIndex = goods.position, .goodsInfo = goods.goods, .chargeType = shown});
 }

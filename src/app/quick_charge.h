@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "model/constants.h"
 #include "model/economy/shop_data.h"
+#include "protocol/game_type.h"
 #include "ui/windows/window_door.h"
 
 #include <optional>
@@ -25,10 +26,16 @@ struct ChargeRequest {
 
 /// The data of the recharge popup.
 struct RechargeOffer {
+    /// The pack's place in `MyPayData`, from 0.
     std::size_t goodsIndex = 0;
     Shop goodsInfo;
     ChargeType chargeType = ChargeType::QuickCharge;
+    /// The rule set that the second action of a room refused for want of coins enters; the last played when none.
+    std::optional<GameType> gameType;
 };
+
+/// A price as the web names it, in yuan.
+Json yuanJson(Fen price);
 
 using FirstPayBagDoor = Door<WindowTag::FirstPayBagPopu, ChargeRequest>;
 using RechargeDoor = Door<WindowTag::RechargePopu, RechargeOffer>;
@@ -44,6 +51,9 @@ public:
 
     /// A goods item as an order's record.
     static Json goodsRecord(const Shop& goods);
+    /// Starts the purchase of `goods` through the edition's choice of a pay method; `reason` names the popup's
+    /// scene of the purchase, when a popup offered it.
+    static void buy(const Shop& goods, std::optional<ChargeType> reason = {});
 
 private:
     /// After the first-purchase offer, the next charge skips it while the player stays broke.

@@ -36,6 +36,7 @@ constexpr Refusal kRefusals[] = {
     {UPDATE_AWARD_PHP_REQUEST, true, ""},
     {NOTIFY_UPDATE_AWARD_PHP_REQUEST, false, ""},
     {GET_ACTRELATED_PHP_REQUEST, false, ""},
+    {NEW_PAY_PHP_REQUEST, true, ""},
     {FIRST_PAY_BAG_PHP_REQUEST, true, ""},
     {PAY_RECOMMEND_PHP_REQUEST, true, ""},
     {ITEM_LIST_PHP_REQUEST, false, ""},

@@ -151,7 +151,7 @@ TEST_F(RewardReplies, TheFirstPurchasePackFallsBackToItsDefaults) {
     EXPECT_EQ(bag.award, FirstPayBag::kAwardDone);
     EXPECT_EQ(bag.btn, "购 买");
     EXPECT_EQ(bag.money, 0);
-    EXPECT_EQ(bag.rmb, 6);
+    EXPECT_EQ(bag.rmb, fenOfYuan(6));
 }
 
 TEST_F(RewardReplies, ItemsAreSortedByWhatTheyCostAndBoughtWithTheirNewBalances) {
@@ -173,7 +173,23 @@ TEST_F(RewardReplies, ItemsAreSortedByWhatTheyCostAndBoughtWithTheirNewBalances)
 
 TEST_F(RewardReplies, RecommendedAmountsAddUpUntilTheNextLogin) {
     reply(PAY_RECOMMEND_PHP_REQUEST, R"({"status": 1, "data": {"money": [{"price": 6, "min": 0, "max": 5000}]}})");
-    EXPECT_EQ(MyMoneyRecommendData->getPamountByMoney(100), 6);
+    EXPECT_EQ(MyMoneyRecommendData->getPamountByMoney(100), fenOfYuan(6));
+}
+
+TEST_F(RewardReplies, CoinPacksArePricedInFenAsTheyArrive) {
+    reply(NEW_PAY_PHP_REQUEST, R"({"status": 1, "data": [{"id": 1, "pamount": 6, "pchips": 60000},
+        {"id": 2, "pamount": "0.1", "pchips": "12345678901"}, {"id": 3, "pamount": 19.99}, {"id": 4, "pamount": "?"},
+        {"id": 5, "pamount": 1e300}]})");
+    ASSERT_TRUE(MyPayData->init.get());
+    ASSERT_EQ(MyPayData->count(), 3u) << "goods without a price that can be paid are left out";
+    EXPECT_EQ(MyPayData->get(0)->pamount, fenOfYuan(6));
+    EXPECT_EQ(MyPayData->get(1)->pamount, Fen{10});
+    EXPECT_EQ(MyPayData->get(1)->pchips, 12'345'678'901);
+    EXPECT_EQ(MyPayData->get(2)->pamount, Fen{1999});
+
+    reply(NEW_PAY_PHP_REQUEST, R"({"status": 1, "data": [{"id": 9, "pamount": 30}]})");
+    ASSERT_EQ(MyPayData->count(), 1u) << "a new list replaces the old";
+    EXPECT_EQ(MyPayData->get(0)->id, 9);
 }
 
 TEST_F(RewardReplies, TheBoxListKeepsWhatIsStillToBeDone) {

@@ -23,11 +23,15 @@ namespace {
 
 constexpr int kLevel = 1;
 constexpr Coins kBroke = 100;
-constexpr LevelConfig kRow{
-    .gameType = GameType::GBMJ, .level = kLevel, .recommend = 6, .require = 1000, .xzrequire = 800, .uppermost = 50000};
+constexpr LevelConfig kRow{.gameType = GameType::GBMJ,
+                           .level = kLevel,
+                           .recommend = fenOfYuan(6),
+                           .require = 1000,
+                           .xzrequire = 800,
+                           .uppermost = 50000};
 constexpr LevelConfig kHigherRow{.gameType = GameType::GBMJ,
                                  .level = 2,
-                                 .recommend = 30,
+                                 .recommend = fenOfYuan(30),
                                  .require = 40000,
                                  .xzrequire = 30000,
                                  .uppermost = 1000000};
@@ -46,10 +50,10 @@ protected:
         MyLevelConfigData->add(kRow);
         MyLevelConfigData->add(kHigherRow);
         MyLevelConfigData->init.set(true);
-        MyPayData->add({.id = 1, .pamount = 6, .pchips = 60000});
-        MyPayData->add({.id = 2, .pamount = 30, .pchips = 300000});
+        MyPayData->add({.id = 1, .pamount = fenOfYuan(6), .pchips = 60000});
+        MyPayData->add({.id = 2, .pamount = fenOfYuan(30), .pchips = 300000});
         MyPayData->init.set(true);
-        MyMoneyRecommendData->add({.price = 6, .min = 0, .max = 100000});
+        MyMoneyRecommendData->add({.price = fenOfYuan(6), .min = 0, .max = 100000});
         MyMoneyRecommendData->init.set(true);
         // The pack has been bought this month, and the least levels' players are not broke.
         MyBaseInfoData->firstPay.set(true);

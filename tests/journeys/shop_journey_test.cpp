@@ -74,7 +74,8 @@ TEST_F(ShopJourney, CoinsBuyTrumpetsThatTheStandinCharges) {
     openShop();
     EXPECT_TRUE(GameSetting::getInstance().isSecondScene.get());
     // Packs that arrive while the shop is open are shown, each with its coin flash.
-    MyPayData->assign({{.id = 1, .pamount = 6}, {.id = 2, .pamount = 30}, {.id = 3, .pamount = 6}});
+    MyPayData->assign(
+        {{.id = 1, .pamount = fenOfYuan(6)}, {.id = 2, .pamount = fenOfYuan(30)}, {.id = 3, .pamount = fenOfYuan(6)}});
     MyPayData->init.set(true);
     ASSERT_EQ(rows("view_shop").size(), 3u);
     EXPECT_EQ(shop()->coinFlashCount(), 3u);

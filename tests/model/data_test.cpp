@@ -178,20 +178,23 @@ TEST_F(Data, LevelsAreSuggestedByCoinsAndRuleSetsByPreference) {
 
 TEST_F(Data, GoodsAreFoundByPriceAndByCoins) {
     ShopData& shop = *MyPayData;
-    shop.assign({{1, 30, 30000}, {2, 98, 20000}, {3, 6, 6000}, {4, 31, 30000}});
-    EXPECT_FALSE(shop.getGoodsInfoByPamount(30));
+    shop.assign(
+        {{1, fenOfYuan(30), 30000}, {2, fenOfYuan(98), 20000}, {3, fenOfYuan(6), 6000}, {4, fenOfYuan(31), 30000}});
+    EXPECT_FALSE(shop.getGoodsInfoByPamount(fenOfYuan(30)));
     shop.init.set(true);
-    for (const auto& [price, id] : {std::pair{30, 1}, {20, 1}, {5, 3}, {120, 2}}) {
-        EXPECT_EQ(shop.getGoodsInfoByPamount(price)->goods.id, id) << price;
+    // 30.01 yuan is dearer than the 30 yuan pack, by one fen.
+    for (const auto& [price, id] :
+         {std::pair{fenOfYuan(30), 1}, {fenOfYuan(20), 1}, {fenOfYuan(5), 3}, {fenOfYuan(120), 2}, {Fen{3001}, 4}}) {
+        EXPECT_EQ(shop.getGoodsInfoByPamount(price)->goods.id, id) << price.value;
     }
     EXPECT_EQ(shop.getGoodsInfoBySuggestMoney(25000)->position, 3u);
     EXPECT_EQ(shop.getGoodsInfoBySuggestMoney(50000)->goods.id, 2);
-    EXPECT_EQ(shop.getIndexByPamount(31), 3);
+    EXPECT_EQ(shop.getIndexByPamount(fenOfYuan(31)), 3);
 
-    MyMoneyRecommendData->assign({{30, 10000, 50000}, {6, 0, 10000}});
+    MyMoneyRecommendData->assign({{fenOfYuan(30), 10000, 50000}, {fenOfYuan(6), 0, 10000}});
     MyMoneyRecommendData->init.set(true);
     for (const auto& [coins, price] : {std::pair{9999, 6}, {10000, 30}, {50000, 30}}) {
-        EXPECT_EQ(MyMoneyRecommendData->getPamountByMoney(coins), price);
+        EXPECT_EQ(MyMoneyRecommendData->getPamountByMoney(coins), fenOfYuan(price));
     }
 }
 

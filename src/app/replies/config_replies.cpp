@@ -228,7 +228,7 @@ std::optional<LevelConfig> levelOf(const LevelRow& row) {
     if (!gameType) return std::nullopt;
     return LevelConfig{.gameType = *gameType,
                        .level = row.level,
-                       .recommend = row.recommend,
+                       .recommend = Fen::fromYuan(row.recommend).value_or(Fen{}),
                        .require = row.require,
                        .xzrequire = row.xzrequire,
                        .uppermost = row.uppermost,

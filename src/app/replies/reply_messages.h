@@ -46,6 +46,9 @@ struct AwardFriendGiftResponse {
 /// An item was bought: the gift-code popup empties its field.
 struct BuyItemSucceeded {};
 
+/// The first-purchase pack has been told, and `MyFirstPayBagData` holds it.
+struct FirstPayBagLoaded {};
+
 /// A trumpet message went out: the world chat empties its input.
 struct WorldChatSent {};
 

@@ -1,9 +1,11 @@
-// The first-purchase pack, the amounts to recommend, the item catalogue, buying and exchanging items, and the records
-// of exchanges.
+// The coin packs, the first-purchase pack, the amounts to recommend, the item catalogue, buying and exchanging items,
+// and the records of exchanges.
+#include "app/native/native_event.h"
 #include "app/replies/reply_families.h"
 #include "app/replies/reply_messages.h"
 #include "base/enum_from.h"
 #include "engine/event_dispatcher.h"
+#include "engine/system.h"
 #include "model/economy/item_data.h"
 #include "model/economy/shop_data.h"
 #include "model/player/user_data.h"
@@ -35,21 +37,85 @@ void onFirstPayBagResponse(const WebAnswer<FirstPayOffer>& reply) {
     bag.money = static_cast<Coins>(data.money);
     bag.gif = static_cast<Coins>(data.gif);
     bag.award = static_cast<int>(data.award);
-    bag.rmb = data.rmb;
+    bag.rmb = Fen::fromYuan(data.rmb).value_or(Fen{});
     bag.btn = data.btn;
     bag.init = true;
+    dispatch(FirstPayBagLoaded{});
 }
 
+struct PriceBand {
+    double price = 0;
+    Coins min = 0;
+    Coins max = 0;
+    void json(auto& io) { io("price", price)("min", min)("max", max); }
+};
+
 struct PriceBands {
-    std::vector<MoneyRecommend> money;
+    std::vector<PriceBand> money;
     void json(auto& io) { io("money", money); }
 };
 
 void onPayRecommendResponse(const WebAnswer<PriceBands>& reply) {
     if (!reply.ok()) return;
     MoneyRecommendData& bands = *MyMoneyRecommendData;
-    for (const MoneyRecommend& band : reply.data.money) bands.add(band);
+    for (const PriceBand& band : reply.data.money) {
+        // A band without a price could offer nothing.
+        if (const auto price = Fen::fromYuan(band.price))
+            bands.add(MoneyRecommend{.price = *price, .min = band.min, .max = band.max});
+    }
     bands.init.set(true);
+}
+
+struct GoodsEntry {
+    int id = 0;
+    std::optional<double> pamount;
+    int pcard = 0;
+    Coins pchips = 0;
+    int pcoins = 0;
+    std::string pdesc;
+    std::string pimg;
+    std::string pname;
+    int pnum = 0;
+    int psort = 0;
+    int ptype = 0;
+    std::string iden;
+    std::string idenHD;
+    void json(auto& io) {
+        io("id", id)("pamount", pamount)("pcard", pcard)("pchips", pchips)("pcoins", pcoins)("pdesc", pdesc)(
+            "pimg", pimg)("pname", pname)("pnum", pnum)("psort", psort)("ptype", ptype)("iden", iden)("idenHD", idenHD);
+    }
+};
+
+void onPayResponse(const WebAnswer<std::vector<GoodsEntry>>& reply) {
+    if (!reply.ok()) return;
+    std::vector<Shop> packs;
+    for (const GoodsEntry& entry : reply.data) {
+        // Goods without a price that can be paid are not offered.
+        const auto price = entry.pamount ? Fen::fromYuan(*entry.pamount) : std::nullopt;
+        if (!price) continue;
+        packs.push_back({.id = entry.id,
+                         .pamount = *price,
+                         .pchips = entry.pchips,
+                         .pname = entry.pname,
+                         .pdesc = entry.pdesc,
+                         .ptype = entry.ptype,
+                         .iden = entry.iden,
+                         .idenHD = entry.idenHD,
+                         .pcard = entry.pcard,
+                         .pcoins = entry.pcoins,
+                         .pnum = entry.pnum,
+                         .psort = entry.psort,
+                         .pimg = entry.pimg});
+    }
+    // The phone's store sells by its own product ids.
+    if (System::getPlatform() == kPlatformIOS && !packs.empty()) {
+        Json idens = Json::object();
+        for (const Shop& goods : packs)
+            idens.set(std::to_string(goods.id), Json::object({{"iden", goods.iden}, {"idenHD", goods.idenHD}}));
+        NativeEvent::getInstance().ReportGoodsIden(idens);
+    }
+    MyPayData->assign(std::move(packs));
+    MyPayData->init.set(true);
 }
 
 struct ItemEntry {
@@ -168,6 +234,7 @@ void onExchangeItemRecRequest(const WebAnswer<std::vector<ExchangeEntry>>& reply
 } // namespace
 
 void addShopReplies(ReplyTable& table) {
+    table.on(NEW_PAY_PHP_REQUEST, onPayResponse);
     table.on(FIRST_PAY_BAG_PHP_REQUEST, onFirstPayBagResponse);
     table.on(PAY_RECOMMEND_PHP_REQUEST, onPayRecommendResponse);
     table.on(ITEM_LIST_PHP_REQUEST, onItemListResponse);

@@ -20,7 +20,7 @@ std::optional<ListedGoods> ShopData::orDearest(const Shop* choice) const {
     return ListedGoods{static_cast<std::size_t>(choice - getData().data()), *choice};
 }
 
-std::optional<ListedGoods> ShopData::getGoodsInfoByPamount(double pamount) const {
+std::optional<ListedGoods> ShopData::getGoodsInfoByPamount(Fen pamount) const {
     const Shop* best = nullptr;
     for (const Shop& goods : getData()) {
         if (goods.pamount >= pamount && (!best || goods.pamount < best->pamount)) best = &goods;
@@ -36,20 +36,20 @@ std::optional<ListedGoods> ShopData::getGoodsInfoBySuggestMoney(Coins suggestMon
     return orDearest(best);
 }
 
-int ShopData::getIndexByPamount(double pamount) const {
+int ShopData::getIndexByPamount(Fen pamount) const {
     if (!findBy(&Shop::pamount, pamount)) return 1;
     const auto isCheaper = [pamount](const Shop& goods) { return goods.pamount < pamount; };
     return 1 + static_cast<int>(std::ranges::count_if(getData(), isCheaper));
 }
 
-std::optional<double> MoneyRecommendData::getPamountByMoney(std::optional<Coins> money) {
+std::optional<Fen> MoneyRecommendData::getPamountByMoney(std::optional<Coins> money) {
     if (!init.get() || count() == 0) return std::nullopt;
     const Coins coins = money.value_or(MyUserData->money.get());
     sort([](const MoneyRecommend& a, const MoneyRecommend& b) { return a.min < b.min; });
     for (const MoneyRecommend& band : getData()) {
         if (band.min <= coins && coins < band.max) return band.price;
     }
-    logger.printInfo("找不到配置返回最后一个配置额度： {}", getData().back().price);
+    logger.printInfo("找不到配置返回最后一个配置额度： {}", yuanText(getData().back().price));
     return getData().back().price;
 }
 

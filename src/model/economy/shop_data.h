@@ -3,6 +3,7 @@
 
 #include "base/global.h"
 #include "model/data_list.h"
+#include "model/economy/fen.h"
 #include "protocol/coins.h"
 
 #include <string>
@@ -11,8 +12,8 @@ namespace mj {
 
 struct Shop {
     int id = 0;
-    double pamount = 0; ///< the price in yuan
-    Coins pchips = 0;   ///< the coins that it gives
+    Fen pamount;      ///< the price
+    Coins pchips = 0; ///< the coins that it gives
     std::string pname;
     std::string pdesc;
     int ptype = 0; ///< passed on with an order
@@ -37,30 +38,28 @@ struct ListedGoods {
 class ShopData : public DataList<Shop> {
 public:
     /// The cheapest goods that cost at least this much, or else the dearest.
-    std::optional<ListedGoods> getGoodsInfoByPamount(double pamount) const;
+    std::optional<ListedGoods> getGoodsInfoByPamount(Fen pamount) const;
     /// The smallest pack that gives at least these coins, or else the dearest.
     std::optional<ListedGoods> getGoodsInfoBySuggestMoney(Coins suggestMoney) const;
     /// The place of a price among all prices, from 1 for the lowest; 1 if nothing has it.
-    int getIndexByPamount(double pamount) const;
+    int getIndexByPamount(Fen pamount) const;
     std::optional<Shop> getGoodsInfoById(int id) const { return findBy(&Shop::id, id); }
 
 private:
     std::optional<ListedGoods> orDearest(const Shop* choice) const;
 };
 
-/// The price in yuan to recommend to a player who holds from `min` up to, but not including, `max` coins.
+/// The price to recommend to a player who holds from `min` up to, but not including, `max` coins.
 struct MoneyRecommend {
-    double price = 0;
+    Fen price;
     Coins min = 0;
     Coins max = 0;
-
-    void json(auto& io) { io("price", price)("min", min)("max", max); }
 };
 
 class MoneyRecommendData : public DataList<MoneyRecommend> {
 public:
     /// For the player's coins, unless given others. Coins outside every band get the highest band's price.
-    std::optional<double> getPamountByMoney(std::optional<Coins> money = {});
+    std::optional<Fen> getPamountByMoney(std::optional<Coins> money = {});
 };
 
 /// The pack offered for the month's first purchase.
@@ -73,7 +72,7 @@ struct FirstPayBag {
     Coins money = 0;
     Coins gif = 0; ///< the bonus
     int award = kAwardDone;
-    double rmb = 0; ///< the price, by which the goods are found
+    Fen rmb; ///< the price, by which the goods are found
     std::string btn = "购 买";
 
     /// The button's text stays.

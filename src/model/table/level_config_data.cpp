@@ -35,7 +35,7 @@ std::optional<LevelConfig> LevelConfigData::rowOfLevel(std::optional<int> level)
     return findBy(&LevelConfig::level, level.value_or(G_RoomCfg->level.get()));
 }
 
-std::optional<double> LevelConfigData::getPamountByLevel(std::optional<int> level) const {
+std::optional<Fen> LevelConfigData::getPamountByLevel(std::optional<int> level) const {
     if (!init.get() || count() == 0) return std::nullopt;
     return rowOfLevel(level).value_or(getData().back()).recommend;
 }

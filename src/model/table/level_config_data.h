@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "model/constants.h"
 #include "model/data_list.h"
+#include "model/economy/fen.h"
 #include "protocol/coins.h"
 #include "protocol/game_type.h"
 
@@ -15,11 +16,11 @@ namespace mj {
 struct LevelConfig {
     GameType gameType{};
     int level = 0;
-    double recommend = 0; ///< the price, in yuan, of the goods offered to a player who lacks coins here
-    Coins require = 0;    ///< to enter
-    Coins xzrequire = 0;  ///< to play on
-    Coins uppermost = 0;  ///< the most that a player may enter with
-    Coins di = 0;         ///< the stake
+    Fen recommend;       ///< the price of the goods offered to a player who lacks coins here
+    Coins require = 0;   ///< to enter
+    Coins xzrequire = 0; ///< to play on
+    Coins uppermost = 0; ///< the most that a player may enter with
+    Coins di = 0;        ///< the stake
     std::string name;
 };
 
@@ -34,7 +35,7 @@ public:
     std::optional<LevelConfig> getSuggestLevelConfigVarMoney(std::optional<Coins> money = {},
                                                              std::optional<GameType> type = {}) const;
     /// An unlisted level gets the last row's price.
-    std::optional<double> getPamountByLevel(std::optional<int> level = {}) const;
+    std::optional<Fen> getPamountByLevel(std::optional<int> level = {}) const;
     /// An unlisted level counts as Guobiao.
     std::optional<GameType> getGameTypeByLevel(std::optional<int> level = {}) const;
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace mj {
 namespace {
@@ -17,13 +16,8 @@ constexpr std::array kOwnPictures{22, 201, 202, 301, 302, 303, 401, 402, 501, 50
 
 } // namespace
 
-std::string yuanText(double yuan) {
-    if (yuan == std::floor(yuan)) return fmt::format("{}元", static_cast<long long>(yuan));
-    return fmt::format("{}元", yuan);
-}
-
-int coinFlashRank(const ShopData& packs, double yuan) {
-    return std::min(packs.getIndexByPamount(yuan), kCoinFlashes);
+int coinFlashRank(const ShopData& packs, Fen price) {
+    return std::min(packs.getIndexByPamount(price), kCoinFlashes);
 }
 
 bool hasOwnPicture(int id) {

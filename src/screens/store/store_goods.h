@@ -2,6 +2,8 @@
 // pictures that items have of their own.
 #pragma once
 
+#include "model/economy/fen.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,10 +17,8 @@ class Owner;
 /// The highest coin flash there is; dearer packs share it.
 inline constexpr int kCoinFlashes = 10;
 
-/// "6元", or "6.5元": a whole price has no point.
-std::string yuanText(double yuan);
 /// The coin flash of a pack of this price: its rank among the list's prices, cheapest first, at most `kCoinFlashes`.
-int coinFlashRank(const ShopData& packs, double yuan);
+int coinFlashRank(const ShopData& packs, Fen price);
 /// Whether the item's id has a picture of its own, "props/item_<id>_large.png".
 bool hasOwnPicture(int id);
 /// Puts the item's picture on `node`: its own picture, or else the one it names, downloaded and shown when it comes.

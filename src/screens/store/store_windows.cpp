@@ -12,8 +12,12 @@
 namespace mj {
 namespace {
 
-Shop samplePack(int id, double yuan, Coins coins, std::string name) {
-    return {.id = id, .pamount = yuan, .pchips = coins, .pname = name, .pdesc = "超值购买" + name + "，再送幸运礼包"};
+Shop samplePack(int id, int yuan, Coins coins, std::string name) {
+    return {.id = id,
+            .pamount = fenOfYuan(yuan),
+            .pchips = coins,
+            .pname = name,
+            .pdesc = "超值购买" + name + "，再送幸运礼包"};
 }
 
 std::shared_ptr<Item> sampleItem(int id, std::string name, std::string desc, ItemTypeVR type, ItemCost cost,

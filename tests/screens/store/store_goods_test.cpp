@@ -6,24 +6,19 @@
 namespace mj {
 namespace {
 
-TEST(StoreGoods, APriceIsReadWithoutAPointWhenWhole) {
-    EXPECT_EQ(yuanText(6), "6元");
-    EXPECT_EQ(yuanText(648), "648元");
-    EXPECT_EQ(yuanText(0.5), "0.5元");
-}
-
 TEST(StoreGoods, APackSparklesByItsPriceRankUpToTheTenth) {
     ShopData packs;
-    packs.assign({{.id = 1, .pamount = 6}, {.id = 2, .pamount = 30}, {.id = 3, .pamount = 6}});
-    EXPECT_EQ(coinFlashRank(packs, 6), 1) << "equal prices share the first rank";
-    EXPECT_EQ(coinFlashRank(packs, 30), 3);
-    EXPECT_EQ(coinFlashRank(packs, 12), 1) << "a price that no pack has";
+    packs.assign(
+        {{.id = 1, .pamount = fenOfYuan(6)}, {.id = 2, .pamount = fenOfYuan(30)}, {.id = 3, .pamount = fenOfYuan(6)}});
+    EXPECT_EQ(coinFlashRank(packs, fenOfYuan(6)), 1) << "equal prices share the first rank";
+    EXPECT_EQ(coinFlashRank(packs, fenOfYuan(30)), 3);
+    EXPECT_EQ(coinFlashRank(packs, fenOfYuan(12)), 1) << "a price that no pack has";
 
     std::vector<Shop> twelve;
-    for (int id = 1; id <= 12; ++id) twelve.push_back({.id = id, .pamount = 100.0 - id});
+    for (int id = 1; id <= 12; ++id) twelve.push_back({.id = id, .pamount = fenOfYuan(100 - id)});
     packs.assign(twelve);
-    for (const auto& [price, rank] : {std::pair{100.0 - 12, 1}, {100.0 - 4, 9}, {100.0 - 3, 10}, {100.0 - 1, 10}})
-        EXPECT_EQ(coinFlashRank(packs, price), rank) << price;
+    for (const auto& [price, rank] : {std::pair{100 - 12, 1}, {100 - 4, 9}, {100 - 3, 10}, {100 - 1, 10}})
+        EXPECT_EQ(coinFlashRank(packs, fenOfYuan(price)), rank) << price;
 }
 
 TEST(StoreGoods, TheItemsWithPicturesOfTheirOwnAreThoseDrawn) {
