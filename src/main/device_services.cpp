@@ -30,6 +30,7 @@ void createDeviceServices(Globals& services, const Launch& launch) {
         if (!start.isObject()) start = launch.startValues;
         PhpManager& php = services.create<PhpManager>(start, System::getPlatform(), System::getGuid(),
                                                       &PluginUtil::convertPlugin2PlatformId);
+        if (launch.edition) php.currPlatform = *launch.edition;
         php.initExtraInfo();
         // A crash dump of an earlier run goes to the crash-report server once a start, and only over Wi-Fi.
         NativeFiles::getInstance().uploadDump(kDumpAppId, launch.deployment.crashReportUrl, System::getDumpFile(),

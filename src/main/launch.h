@@ -1,6 +1,7 @@
 // What one run of the game is started with, from the command line or from a test.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/json.h"
@@ -19,6 +20,8 @@ struct Launch {
     /// ("isTest"), the sandbox ("sandbox"), and so on.
     Json startValues = defaultStartValues();
     std::string dataDirectory;
+    /// The edition's id, over the one that the start record's channel names.
+    std::optional<int> edition;
     std::uint64_t seed = 1;
     /// The wall clock in seconds; the real one when empty.
     GameHost::Clock clock{};

@@ -33,8 +33,10 @@ void run(const Options& options) {
     if (const auto problem = dataFolderProblem(options.dataDirectory)) std::cerr << *problem << '\n';
     Window window(options.window);
     const DesktopDevices desktop(options.dataDirectory);
-    Launch launch{
-        .deployment = options.deployment, .startValues = options.startValues, .dataDirectory = options.dataDirectory};
+    Launch launch{.deployment = options.deployment,
+                  .startValues = options.startValues,
+                  .dataDirectory = options.dataDirectory,
+                  .edition = options.edition};
     for (;;) {
         launch.seed = Random::freshSeed();
         const auto error = play(window, desktop, launch);

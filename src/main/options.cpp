@@ -58,6 +58,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         ->check(CLI::Range(kShortestSide, kLongestSide).description(""));
     parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     parser.add_flag("--test-build", testBuild, "Run as a test build: debug texts, and a choice of servers");
+    parser.add_option("--edition", options.edition, "The edition to play, by its id (1 the main one)")->type_name("ID");
     parser.add_flag("--sandbox", sandbox, "What needs a phone or a vendor succeeds with sample data");
     try {
         parser.parse(argc, argv);

@@ -16,6 +16,8 @@ struct Options {
     /// The hosts, channel ids and keys, and the phone's start values, from `--server` and `--config`.
     Deployment deployment{Deployment::kDefaultServer};
     Json startValues = Launch::defaultStartValues();
+    /// The edition to play, by its id, in place of the one that the start record's channel names.
+    std::optional<int> edition;
 };
 
 /// The options, or the exit status once help or a complaint has been printed.

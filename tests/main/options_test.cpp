@@ -19,10 +19,12 @@ std::variant<Options, int> parse(std::vector<std::string> arguments) {
 }
 
 TEST(Options, TheServerAndTheFlagsReachTheDeployment) {
-    const auto parsed =
-        parse({"--server", "http://127.0.0.1:9000/", "--test-build", "--sandbox", "--size", "1560x720"});
+    const auto parsed = parse(
+        {"--server", "http://127.0.0.1:9000/", "--test-build", "--sandbox", "--size", "1560x720", "--edition", "50"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options& options = std::get<Options>(parsed);
+    // An edition that no channel's start value reaches may still be played.
+    EXPECT_EQ(options.edition, 50);
     EXPECT_EQ(options.deployment.assetHost, "http://127.0.0.1:9000");
     EXPECT_EQ(options.startValues["isTest"].asInt(), 1);
     EXPECT_EQ(options.startValues["sandbox"].asInt(), 1);

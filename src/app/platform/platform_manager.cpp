@@ -23,7 +23,8 @@ PlatformManager::PlatformManager(int platformId, PlatformHost& host)
     const bool known = m_platformRef != nullptr;
     if (!known) {
         // Without an edition the start would never leave for the lobby.
-        logger.printInfo("edition {} is not built here: the main edition stands in", platformId);
+        // The id comes from the device's start record, so it is the device's fault, logged as such.
+        logger.printInfo("no edition has the id {}: the main edition stands in", platformId);
         m_platformRef = std::make_unique<MainPlatform>(host);
     }
     // The edition has the last word over the server's switches.

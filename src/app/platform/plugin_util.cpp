@@ -32,7 +32,7 @@ constexpr std::array kPlugin2Platform{
 constexpr std::array kPlugin2Login{
     Row{QQPlugin, 5},      Row{WechatPLugin, 3},  Row{OppoPlugin, 9},        Row{HuaweiPlugin, 13},
     Row{LenovoPlugin, 19}, Row{QihooPlugin, 8},   Row{YdjdLianYunPlugin, 7}, Row{EgameLianYunPlugin, 46},
-    Row{YYPlugin, 47},     Row{AotianPlugin, 44}, Row{MiPlugin, 49},
+    Row{YYPlugin, 47},     Row{AotianPlugin, 44}, Row{MiPlugin, 49},         Row{QBaoPlugin, 45},
 };
 
 constexpr std::array kPlugin2Pay{

@@ -31,6 +31,8 @@ inline constexpr int AotianPlugin = 90;
 inline constexpr int UnicomLianYunPlugin = 7;
 inline constexpr int mmLianYunPlugin = 5;
 inline constexpr int MiPlugin = 110;
+/// The 钱宝 channel's SDK answers by its account type.
+inline constexpr int QBaoPlugin = 45;
 inline constexpr int CommonPlugin = 999;
 } // namespace plugin
 

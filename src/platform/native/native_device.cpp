@@ -300,6 +300,12 @@ void NativeDevice::login(const Json& parameters) {
         reply.set("appId", "sandbox").set("appSecret", "sandbox").set("code", id);
         reply.set("openid", id).set("access_token", cat("sandbox-", id));
         reply.set("id", id).set("token", cat("sandbox-", id));
+        // The channels' SDKs, each with its own names for the same two things.
+        for (const char* key : {"userId", "userID", "realm", "imei", "account"}) reply.set(key, id);
+        for (const char* key : {"accessToken", "lpsust", "authocode", "qianbaocode", "sid"})
+            reply.set(key, cat("sandbox-", id));
+        reply.set("name", "沙盒玩家").set("userName", "沙盒玩家").set("version", "1");
+        reply.set("appid", "sandbox").set("appkey", "sandbox").set("time", "0");
     }
     answer(kMutiLogin, reply);
 }

@@ -29,6 +29,9 @@ TEST(PluginUtil, EditionsAndLoginsTurnIntoPluginIds) {
 TEST(PluginUtil, UnknownLoginPluginsMeanAGuest) {
     EXPECT_EQ(PluginUtil::convertPlugin2LoginId(9), UserType::QQ);
     EXPECT_EQ(PluginUtil::convertPlugin2LoginId(3), UserType::WeChat);
+    // The 钱宝 SDK answers by its account type, so that its logins are not mistaken for a guest's.
+    EXPECT_EQ(PluginUtil::convertPlugin2LoginId(45), UserType::QBao);
+    EXPECT_EQ(PluginUtil::convertLoginId2Plugin(UserType::QBao), 45);
     for (const int unknown : {1, 2, 50, 999}) EXPECT_EQ(PluginUtil::convertPlugin2LoginId(unknown), UserType::Visitor);
 }
 
