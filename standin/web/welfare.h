@@ -18,6 +18,11 @@ inline constexpr int kNewGiftDays = 3;
 /// The aid pays the broke line itself, which its information names as the coins a claim pays.
 inline constexpr Coins kAidCoins = kBrokenLine;
 inline constexpr int kAidsPerDay = 2;
+/// The first-purchase pack: the price in yuan of the goods that it is, the coins that they buy, and the coins given
+/// on top with a player's first purchase at that price.
+inline constexpr int kFirstPackYuan = 6;
+inline constexpr Coins kFirstPackCoins = 60'000;
+inline constexpr Coins kFirstPackGift = 30'000;
 inline constexpr Coins kShareReward = 500;
 inline constexpr Coins kReviewReward = 1'000;
 

@@ -185,11 +185,11 @@ void answerBoxes(const WebCall& call) {
 void giveFirstPayOffer(const WebCall& call) {
     const bool taken = call.account().hasPaid;
     call.reply(Json::object({{"open", taken ? 0 : 1},
-                             {"title", "首充6元送6万金币"},
-                             {"money", 60'000},
-                             {"gif", 5},
+                             {"title", "首次充值6元得6万金币，再送3万金币"},
+                             {"money", kFirstPackCoins},
+                             {"gif", kFirstPackGift},
                              {"award", taken ? 2 : 0},
-                             {"rmb", 6},
+                             {"rmb", kFirstPackYuan},
                              {"btn", "购 买"}}));
 }
 

@@ -12,8 +12,8 @@
 #include "net/socket_mgr.h"
 #include "protocol/packets/seating.h"
 #include "protocol/packets/web_tunnel.h"
+#include "screens/store/recharge_popu.h"
 #include "support/journey/game_test.h"
-#include "support/probe_window.h"
 #include "ui/overlays/game_loading.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
@@ -44,8 +44,6 @@ protected:
         server.on<PhpRequest>([](standin::Connection&, standin::Account&, const PhpRequest&) {});
         startGame();
         EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
-        ProbeWindow::opened.clear();
-        ProbeWindow::add<RechargeDoor, FirstPayBagDoor>();
         signIn(5000);
         MyLevelConfigData->add(kRow);
         MyLevelConfigData->add(kHigherRow);
@@ -83,9 +81,20 @@ protected:
     }
 
     static std::optional<RechargeOffer> recharge() {
-        const auto found = ProbeWindow::opened.find(WindowTag::RechargePopu);
-        if (found == ProbeWindow::opened.end()) return std::nullopt;
-        return std::any_cast<RechargeOffer>(found->second);
+        const auto* popup = dynamic_cast<const RechargePopu*>(
+            WindowManager::getInstance().containsWindowByTag(WindowTag::RechargePopu));
+        if (!popup) return std::nullopt;
+        return popup->offer();
+    }
+
+    static bool packShown() {
+        return WindowManager::getInstance().containsWindowByTag(WindowTag::FirstPayBagPopu) != nullptr;
+    }
+    /// Closes the pack and the quick purchase, in this order, since the one may lead to the other.
+    void closeOffers() {
+        WindowManager::getInstance().closeWindowByTag(WindowTag::FirstPayBagPopu);
+        WindowManager::getInstance().closeWindowByTag(WindowTag::RechargePopu);
+        advance(50ms);
     }
 
     std::vector<Packet> sent;
@@ -102,7 +111,7 @@ TEST_F(RoomEntryTest, TheLevelsLimitsAreInclusive) {
          {Case{kRow.require, true, {}, false}, Case{kRow.require - 1, false, ChargeType::LobbyNotEnoughMoney, false},
           Case{kRow.uppermost, true, {}, false}, Case{kRow.uppermost + 1, false, {}, true}}) {
         SCOPED_TRACE(coins);
-        ProbeWindow::opened.clear();
+        closeOffers();
         WindowManager::getInstance().closeWindowByTag(WindowTag::UppermostPopu);
         sent.clear();
         signIn(coins);
@@ -197,7 +206,7 @@ TEST_F(RoomEntryTest, ReadyOffersCoinsOnlyWhenSomeLevelSuits) {
           Case{kHigherRow.xzrequire - 1, false, false, ChargeType::NotEnoughMoney},
           Case{kBroke, false, false, ChargeType::BrokeCharge}, Case{kBroke, true, true, {}}}) {
         SCOPED_TRACE(coins);
-        ProbeWindow::opened.clear();
+        closeOffers();
         sent.clear();
         signIn(coins);
         G_RoomCfg->isFriendRoom.set(friendRoom);
@@ -245,14 +254,14 @@ TEST_F(RoomEntryTest, TheFirstPurchasePackIsOfferedOnceToABrokePlayerInTheLobby)
     ShieldData::getInstance().firstPayFlag.set(false);
     signIn(kBroke);
     app->charge.selectGoodsForChargeVarMoney();
-    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::FirstPayBagPopu));
+    EXPECT_TRUE(packShown());
     EXPECT_FALSE(recharge());
     EXPECT_TRUE(MyUserData->avoidFirstPay.get());
 
     WindowManager::getInstance().closeWindowByTag(WindowTag::FirstPayBagPopu);
-    ProbeWindow::opened.clear();
+    closeOffers();
     app->charge.selectGoodsForChargeVarMoney();
-    EXPECT_FALSE(ProbeWindow::opened.contains(WindowTag::FirstPayBagPopu));
+    EXPECT_FALSE(packShown());
     ASSERT_TRUE(recharge());
     EXPECT_EQ(recharge()->chargeType, ChargeType::BrokeCharge);
     EXPECT_EQ(recharge()->goodsInfo.id, 1);
@@ -270,7 +279,7 @@ TEST_F(RoomEntryTest, TheChargeForALevelAlwaysShowsTheGoodsForItsPrice) {
     EXPECT_EQ(recharge()->goodsInfo.id, 2);
 
     // Without goods the list is asked for again.
-    ProbeWindow::opened.clear();
+    closeOffers();
     MyPayData->clear();
     app->charge.selectGoodsForChargeByLevel({.level = 2});
     EXPECT_FALSE(recharge());

@@ -79,6 +79,17 @@ protected:
         advance(1s);
     }
     void sitDown() { tap("lobbyEntranceLayout/quick_start_btn"); }
+    /// Closes what a broke player is offered on sitting down: the first-purchase pack, the quick purchase that
+    /// follows it and the aid that follows that.
+    void declineOffers() {
+        for (const std::string_view close :
+             {"firstGiftBagLayout/btn_close", "rechargePopu/btn_close", "bankruptPopu/btn_close"}) {
+            if (!advanceUntil([close] { return isShown(close); }, 1s)) continue;
+            advance(400ms);
+            tap(close);
+            advance(600ms);
+        }
+    }
 
     /// Once its opening has run, as a player would see it.
     void whenUp(std::string_view path) {
@@ -96,6 +107,7 @@ TEST_F(WelfareJourney, APlayerWhoLostEverythingClaimsTheAidAndSitsDownAgain) {
     sitDown();
     advance(2s);
     EXPECT_EQ(joins, 0) << "a broke player is not seated";
+    declineOffers();
     EXPECT_TRUE(isShown("LobbyLayout/btn_welfare/welfare_num_bg"));
 
     openCentre();

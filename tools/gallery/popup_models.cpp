@@ -25,6 +25,7 @@ void createPopupModels(Globals& services) {
     services.create(MyFanXingConfig);
     services.create<RedPacketConfig>();
     services.create(MyPayData);
+    services.create(MyFirstPayBagData);
     services.create(ItemConfig);
     services.create(ExchangeItemConfig);
     services.create(MyExchangeRecData);

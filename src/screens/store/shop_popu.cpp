@@ -51,7 +51,6 @@ constexpr int kCoinFlashLevel = 55;
 /// How wide a name may be before it is drawn smaller.
 constexpr float kTitleRoom = 360;
 constexpr float kItemTitleRoom = 220;
-constexpr int kFitSlot = 1;
 
 constexpr Color kSelectedLabel{255, 235, 85};
 
@@ -102,13 +101,6 @@ const LobbyCoinNode::CharMap& shopDigits() {
 void showBalance(DrawingBase& holder, Coins amount) {
     holder.removeAllChildren();
     holder.add<LobbyCoinNode>(shopDigits()).setNumber(ToolKit::skipMoney(amount));
-}
-
-void fitText(Text& text, const std::string& line, float room) {
-    text.setText(line, 0);
-    text.removeProp(kFitSlot);
-    const float width = text.getSize().width;
-    if (width > room) text.addPropScaleSolid(kFitSlot, room / width, room / width);
 }
 
 BaseLayer& addRow(ScrollViewEx& list, std::string_view layout) {

@@ -5,6 +5,8 @@
 #include "model/player/user_data.h"
 #include "screens/store/activation_code_popu.h"
 #include "screens/store/buy_prop_popu.h"
+#include "screens/store/first_pay_bag_popu.h"
+#include "screens/store/recharge_popu.h"
 #include "screens/store/shop_popu.h"
 #include "screens/store/write_msg_popu.h"
 #include "ui/windows/window_config.h"
@@ -64,6 +66,25 @@ void stageShop() {
                                sampleRecord(999, "5万金币", ItemTypeVR::VType, "已到账")});
 }
 
+/// The dearest pack, with the longest name.
+RechargeOffer sampleOffer() {
+    return {.goodsIndex = 4,
+            .goodsInfo = samplePack(5, 648, 99'999'999, "9999万金币大礼包"),
+            .chargeType = ChargeType::LobbyNotEnoughMoney};
+}
+
+void stageFirstPack() {
+    stageShop();
+    FirstPayBag& pack = *MyFirstPayBagData;
+    pack.clear();
+    pack.open = true;
+    pack.title = "首次充值648元即得9999万金币，再送8888万金币，仅此一次";
+    pack.money = 99'999'999;
+    pack.gif = 88'888'888;
+    pack.rmb = fenOfYuan(648);
+    pack.init = true;
+}
+
 } // namespace
 
 void registerStoreWindows(WindowConfigMap& windows) {
@@ -78,6 +99,13 @@ void registerStoreWindows(WindowConfigMap& windows) {
         {.layout = "activationCodePopu", .zOrder = 46, .bgTouchHide = true, .backHide = true, .stateRemove = true});
     windows.add<WriteMsgPopu>(
         {.layout = "writeMsgPopu", .zOrder = 48, .bgTouchHide = true, .backHide = true, .stateRemove = true});
+    // Over the shop and its popups, since either may run short; the pay popups stand above both.
+    windows.add<RechargePopu>(
+        {.layout = "rechargePopu", .zOrder = 52, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+        sampleOffer, stageShop);
+    windows.add<FirstPayBagPopu>(
+        {.layout = "firstGiftBagLayout", .zOrder = 54, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+        [] { return ChargeRequest{.chargeType = ChargeType::BrokeCharge}; }, stageFirstPack);
     windows.add<WriteMsgShowPopu>(
         {.layout = "writeMsgShowPopu", .zOrder = 50, .bgTouchHide = true, .backHide = true, .stateRemove = true},
         [] { return sampleRecord(201, "麻将抱枕绣花款", ItemTypeVR::RType, "已寄出"); });
