@@ -124,15 +124,21 @@ void collectOnce(const WebCall& call, const OnceReward& reward) {
     call.reply(Json::object({{"money", account.money}}), "奖励领取成功");
 }
 
+/// The task as the box shows it: the day's purchase goal as a whole, the hands as those still to play.
+std::string boxTask(const BoxTask& box, int done) {
+    if (box.bought) return "今日充值满" + std::to_string(box.goal) + "元即可开启";
+    if (done >= box.goal) return "任务已完成，可以开启宝箱";
+    return "再玩" + std::to_string(box.goal - done) + "局即可开启";
+}
+
 Json boxRow(const Account& account, const BoxTask& box, int day) {
     const int done = boxProgress(account, box, day);
     const bool opened = boxOpenedFor(account, box, day);
-    const std::string goal = std::to_string(box.goal);
     return Json::object({{"id", box.id},
                          {"type", box.id},
                          {"title", box.name},
                          {"desc", std::to_string(box.reward) + "金币"},
-                         {"remark", box.bought ? "今日充值满" + goal + "元即可开启" : "再玩" + goal + "局即可开启"},
+                         {"remark", boxTask(box, done)},
                          {"goal", box.goal},
                          {"now", std::min(done, box.goal)},
                          {"fee", box.fee},

@@ -188,9 +188,21 @@ TEST_F(WebMethods, ATreasureBoxOpensWhenItsHandsArePlayedOrForAFee) {
     const auto open = [this](int id) {
         return call("activity", "taskbox", Json::object({{"act", "award"}, {"id", id}}));
     };
+    const auto copper = [this] {
+        return call("activity", "taskbox", Json::object({{"act", "detail"}}))["data"]["list"][std::size_t{0}];
+    };
     account().money = 100;
     EXPECT_EQ(open(1)["status"].asInt(), 0);
     EXPECT_EQ(me.last<PhpResponse>().data["act"].asString(), "award");
+
+    // The task tells how many hands are still to play, as its bar counts them.
+    EXPECT_EQ(copper()["remark"].asString(), "再玩3局即可开启");
+    account().wins = 1;
+    EXPECT_EQ(copper()["now"].asInt(), 1);
+    EXPECT_EQ(copper()["remark"].asString(), "再玩2局即可开启");
+    account().wins = 5;
+    EXPECT_EQ(copper()["now"].asInt(), 3);
+    EXPECT_EQ(copper()["remark"].asString(), "任务已完成，可以开启宝箱");
 
     account().wins = 3;
     const Json opened = open(1);

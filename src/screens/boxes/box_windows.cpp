@@ -35,7 +35,7 @@ void answerLater(std::function<void()> answer) {
 void stageBoxes() {
     BoxInfoData& boxes = BoxInfoData::getInstance();
     boxes.clear();
-    boxes.add(sampleBox(1, 3, 5, 300, BoxRight::CanOpen, "1,000,000金币", "再玩3局即可开启"));
+    boxes.add(sampleBox(1, 3, 5, 300, BoxRight::CanOpen, "1,000,000金币", "任务已完成，可以开启宝箱"));
     boxes.add(
         sampleBox(2, 8, 2, 1'234'567, BoxRight::TaskOpen, "3000金币或10元话费券", "今日对局满8局，任一玩法均可计数"));
     boxes.add(sampleBox(3, 30, 0, 0, BoxRight::TaskOpen, "99,999,999金币", "今日充值满30元即可开启"));
