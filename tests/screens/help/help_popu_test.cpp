@@ -151,6 +151,26 @@ TEST_F(HelpPage, FromTheLobbyGuobiaoAndBloodFlowReadToTheirEndsWithTheirHandsInT
     }
 }
 
+TEST_F(HelpPage, EveryExampleHandLiesWithinItsListOnTheSmallestScreen) {
+    HelpPopu& popup = open();
+    for (const GameType type : kGameTypes) {
+        popup.onClickHelp(type);
+        const help::FanData& data = *popup.fanData(type);
+        for (int pull = 0; pull < 40 && data.load < static_cast<int>(data.count()); ++pull)
+            popup.onClickTab(type, Kind::Fans, false);
+        ScrollViewEx& list = *popup.listOf(type, Kind::Fans);
+        const float width = list.getSize().width;
+        for (const DrawingBase* chunk : chunks(list))
+            for (const DrawingBase* row : chunk->getChildren())
+                for (const DrawingBase* part : row->getChildren()) {
+                    const auto* tile = dynamic_cast<const Card*>(part);
+                    if (!tile) continue;
+                    const float right = row->getPos().x + tile->getPos().x + 0.9F * tile->getSize().width;
+                    EXPECT_LE(right, width) << static_cast<int>(type) << " row " << row->getPos().y;
+                }
+    }
+}
+
 TEST_F(HelpPage, RowsShowTheirHeadingTermAndDescriptionAsTheirKindAsks) {
     HelpPopu& popup = open(GameType::SCXLMJ);
     for (int pull = 0; pull < 10; ++pull) popup.onClickTab(GameType::SCXLMJ, Kind::Fans, false);
