@@ -192,21 +192,49 @@ TEST_F(RendererTest, SmallPartsOfLargePicturesShareDrawCallsWithSmallPictures) {
     EXPECT_EQ(offscreenGpu().drawCalls(), 1);
 }
 
-TEST_F(RendererTest, PartsAtTheEdgeOrTooLargeForASheetAreDrawnFromTheirPicture) {
+TEST_F(RendererTest, PartsAtTheEdgeShareASheetAndThoseTooLargeForOneAreDrawnFromTheirPicture) {
     const Sprite picture = page();
     renderer.drawSprite(partOf(picture, 0, 10), {30, 100}, {});
     renderer.drawSprite(strip({kWhite}), {10, 100}, Matrix::translation({30, 0}));
-    renderer.drawSprite(partOf(picture, 0, 1200), {60, 100}, Matrix::translation({40, 0}));
+    renderer.drawSprite(partOf(picture, 1190, 1200), {30, 100}, Matrix::translation({40, 0}));
+    renderer.drawSprite(partOf(picture, 0, 1200), {30, 100}, Matrix::translation({70, 0}));
     expectPixels({{0, 50, kRed},
                   {29, 50, kRed},
                   {35, 50, kWhite},
-                  {40, 50, kRed},
-                  {59, 50, kRed},
-                  {61, 50, kGreen},
-                  {79, 50, kGreen},
-                  {81, 50, kBlue},
+                  {40, 50, kBlue},
+                  {69, 50, kBlue},
+                  {70, 50, kRed},
+                  {80, 50, kGreen},
                   {99, 50, kBlue}});
-    EXPECT_EQ(offscreenGpu().drawCalls(), 3);
+    EXPECT_EQ(offscreenGpu().drawCalls(), 2);
+}
+
+TEST_F(RendererTest, AFilteredPartAtTheCornersOfItsPictureShowsTheirTexelsAsThePictureDoes) {
+    // Too tall for a sheet, as a page of digits is, with each corner in a colour of its own, and not opaque, as pages
+    // seldom are.
+    Bitmap bitmap = Bitmap::filled({4, 512}, kGreen);
+    bitmap.at(2, 256) = kClear;
+    bitmap.at(0, 0) = kRed;
+    bitmap.at(3, 0) = kBlue;
+    bitmap.at(0, 511) = kBlue;
+    bitmap.at(3, 511) = kRed;
+    const Sprite picture{.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
+                         .size = bitmap.size.toSize()};
+    Sprite white = strip({kWhite, kWhite});
+    white.filter = kFilterLinear;
+    // The white picture lies on the sheet just before the copies: a copy without its edge texels again around it
+    // would let filtering reach into what lies beside it.
+    renderer.drawSprite(white, {1, 1}, Matrix::translation({99, 99}));
+    Sprite part = picture;
+    part.region = {0, 0, 1, 4.0F / 512};
+    renderer.drawSprite(part, {50, 100}, {});
+    part.region.y = 508.0F / 512;
+    renderer.drawSprite(part, {50, 100}, Matrix::translation({50, 0}));
+    const Bitmap drawn = renderOffscreen(renderer.list());
+    EXPECT_EQ(offscreenGpu().drawCalls(), 1) << "both parts are drawn from copies on the sheet";
+    for (const auto& [x, y, color] : {std::tuple{0, 0, kRed}, {49, 0, kBlue}, {50, 99, kBlue}, {98, 99, kRed}}) {
+        EXPECT_EQ(drawn.at(x, y), color) << "at " << x << ", " << y;
+    }
 }
 
 TEST(RendererSheetTest, APartIsCopiedAgainOnceTheSheetsItWasOnAreRenewed) {

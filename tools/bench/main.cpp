@@ -4,7 +4,8 @@
 // works. `--breakdown lobby` prints, for the lobby as a new player sees it and once its popups are closed, each draw
 // call of a frame with the pixels it shades.
 // `--repeat-scene SET FRAMES` brings a late table of the rule set SET up as the full run does and then repeats only its
-// scene frame (timers, recording and batching) FRAMES times, so that a profiler sees nothing else; under
+// scene frame (timers, recording and batching) FRAMES times, so that a profiler sees nothing else, and then prints
+// its figures and each draw call of one more such frame; under
 // `valgrind --tool=callgrind --toggle-collect='*Bench::repeatScene*'` it gives the instructions of that frame alone.
 // `--frames SET` measures only the slowest frame of a hand at the tables of that rule set ("all" for every one),
 // and prints the slowest frames with what each spent; `--quick` before it makes it shorter.
@@ -372,6 +373,7 @@ void Bench::profileScene(GameType rules, int frames) {
     const Frame frame = medianFrame();
     print(fmt::format("table_scene_ms.{}", GameTagImageTb(rules)), frame.own, "ms");
     print(fmt::format("table_draw_calls.{}", GameTagImageTb(rules)), frame.drawCalls, "calls");
+    printBreakdown(fmt::format("table.{}", GameTagImageTb(rules)), [this] { sceneFrame(); });
 }
 
 void Bench::repeatScene(int frames) {

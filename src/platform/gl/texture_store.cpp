@@ -56,6 +56,25 @@ Bitmap withBorder(const Bitmap& bitmap) {
     return bordered;
 }
 
+/// Texels of one side of a picture to copy: `count` from `from` on, to `offset` in the copy.
+struct Band {
+    int from;
+    int count;
+    int offset;
+};
+
+/// The texels from `first` on, `count` of them, along a side of `side` texels. One texel before the start or past the
+/// end is the edge texel again, as a clamped picture gives it to filtering.
+std::vector<Band> bandsOf(int first, int count, int side) {
+    const int low = std::max(first, 0);
+    const int high = std::min(first + count, side);
+    std::vector<Band> bands;
+    if (first < 0) bands.push_back({0, 1, 0});
+    bands.push_back({low, high - low, low - first});
+    if (first + count > side) bands.push_back({side - 1, 1, high - first});
+    return bands;
+}
+
 using WorkClock = std::chrono::steady_clock;
 
 /// Adds the time from its making to its end to a count.
@@ -142,7 +161,8 @@ TextureStore::Part* TextureStore::partOf(Resident& resident, const Rect& part) {
     const auto top = static_cast<int>(std::floor(part.y * static_cast<float>(size.height))) - 1;
     const auto right = static_cast<int>(std::ceil(part.right() * static_cast<float>(size.width))) + 1;
     const auto bottom = static_cast<int>(std::ceil(part.bottom() * static_cast<float>(size.height))) + 1;
-    const bool inside = left >= 0 && top >= 0 && right <= size.width && bottom <= size.height;
+    // At the picture's edge, the texel beyond it that filtering reads is the edge's own, as the copy repeats it.
+    const bool inside = left >= -1 && top >= -1 && right <= size.width + 1 && bottom <= size.height + 1;
     if (resident.onSheet || resident.overflow || !inside || right - left > kLargestOnSheet.width ||
         bottom - top > kLargestOnSheet.height) {
         return nullptr;
@@ -407,7 +427,13 @@ std::optional<Placement> TextureStore::copyToSheet(const Placement& whole, const
     Shelf& shelf = *room;
     ++m_work.copied;
     const Timing copying(account(&TextureWork::copies));
-    shelf.sheet->copy(*whole.texture, left, top, {width, height}, shelf.x, shelf.y);
+    const PixelSize size = whole.texture->size();
+    for (const Band& across : bandsOf(left, width, size.width)) {
+        for (const Band& down : bandsOf(top, height, size.height)) {
+            shelf.sheet->copy(*whole.texture, across.from, down.from, {across.count, down.count},
+                              shelf.x + across.offset, shelf.y + down.offset);
+        }
+    }
     // Maps the whole texture's coordinates, so that those of the vertices stay as they are.
     const Vec2 origin{static_cast<float>(shelf.x - left), static_cast<float>(shelf.y - top)};
     shelf.x += width;

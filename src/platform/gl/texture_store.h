@@ -65,7 +65,8 @@ public:
     const Placement& place(const std::shared_ptr<const Texture>& texture);
     /// Where to find the `part` of a texture (in fractions of it) that is drawn. A small part of a texture that has
     /// its own GL texture, a picture on a page, is copied onto a sheet with the texels around it that filtering
-    /// reaches, so that it shares draw calls with what lies on that sheet.
+    /// reaches, so that it shares draw calls with what lies on that sheet; at the texture's edge these are the edge's
+    /// own texels again, as filtering reads them from the texture itself.
     const Placement& place(const std::shared_ptr<const Texture>& texture, const Rect& part);
     /// A quad of a texture that `place` placed this frame, and that it does not keep whole, reading from `from` at its
     /// first corner to `to` at the opposite one: how it shows when it may be `cut` to what shows (see `Coverage::cut`),
