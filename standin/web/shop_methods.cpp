@@ -2,6 +2,7 @@
 #include "standin/accounts.h"
 #include "standin/server.h"
 #include "standin/web/subjects.h"
+#include "standin/web/welfare.h"
 
 #include <fmt/core.h>
 
@@ -76,10 +77,12 @@ private:
         const int today = m_server.today();
         paid.paidOnPayDay = paid.paidOn(today) + order.goods->price;
         paid.payDay = today;
-        paid.money += order.goods->coins;
+        // The first purchase at the first-purchase pack's price is the pack, whose gift comes with it.
+        const Coins gift = first && order.goods->price == kFirstPackYuan ? kFirstPackGift : 0;
+        paid.money += order.goods->coins + gift;
         const Json change = Json::object({{"type", first ? kFirstPurchase : 0},
                                           {"money", paid.money},
-                                          {"turnmoney", order.goods->coins},
+                                          {"turnmoney", order.goods->coins + gift},
                                           {"coinflag", 1},
                                           {"titleflag", 1},
                                           {"msg", std::string("购买成功，获得") + order.goods->name}});

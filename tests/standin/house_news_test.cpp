@@ -1,5 +1,6 @@
 #include "protocol/packets/pushes.h"
 #include "standin/standin_test.h"
+#include "standin/web/welfare.h"
 
 namespace mj::standin {
 namespace {
@@ -116,17 +117,29 @@ TEST_F(HouseNews, AnOrderIsDeliveredOnceTheStoreSaysItWasPaid) {
     server.advance(1min);
     EXPECT_FALSE(me.has<FreshMoneyBd>()) << "a cancelled payment brings nothing";
 
-    const std::string url = order["notify_url"].asString();
-    const auto query = url.find('?');
-    ASSERT_NE(query, std::string::npos);
-    const SiteRequest notice{url.substr(url.find("/mahjong"), query - url.find("/mahjong")),
-                             {{"order", order["ORDER"].asString()}}};
+    const auto noticeOf = [](const Json& paid) {
+        const std::string url = paid["notify_url"].asString();
+        const auto query = url.find('?');
+        const auto path = url.find("/mahjong");
+        return SiteRequest{query == std::string::npos ? "" : url.substr(path, query - path),
+                           {{"order", paid["ORDER"].asString()}}};
+    };
+    const SiteRequest notice = noticeOf(order);
     EXPECT_EQ(server.site().answer(notice).status, 200);
-    EXPECT_EQ(me.last<FreshMoneyBd>().iInfoTb["money"].asInt(), kStartingCoins + 60'000);
+    // The first purchase at the pack's price is the first-purchase pack, with its gift.
+    EXPECT_EQ(me.last<FreshMoneyBd>().iInfoTb["money"].asInt(), kStartingCoins + kFirstPackCoins + kFirstPackGift);
     EXPECT_EQ(me.last<FreshMoneyBd>().iInfoTb["type"].asInt(), 204);
     EXPECT_EQ(me.all<TramissionBd>().front().iInfoTb["pmode"].asInt(), 265);
     EXPECT_EQ(server.site().answer(notice).status, 404) << "and only once";
     EXPECT_EQ(call("activity", "firstpay")["data"]["award"].asInt(), 2);
+    EXPECT_EQ(call("activity", "firstpay")["data"]["open"].asInt(), 0);
+
+    const Json again =
+        call("newpay", "createorder", Json::object({{"param", Json::object({{"id", 1}, {"pmode", 265}})}}))["data"];
+    EXPECT_EQ(server.site().answer(noticeOf(again)).status, 200);
+    EXPECT_EQ(me.last<FreshMoneyBd>().iInfoTb["money"].asInt(), kStartingCoins + 2 * kFirstPackCoins + kFirstPackGift)
+        << "the gift comes once";
+    EXPECT_EQ(me.last<FreshMoneyBd>().iInfoTb["type"].asInt(), 0);
     EXPECT_EQ(call("newpay", "createorder", Json::object({{"param", Json::object({{"id", 99}})}}))["status"].asInt(),
               0);
 }
