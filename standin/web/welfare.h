@@ -14,7 +14,7 @@ inline constexpr int kSignCycle = static_cast<int>(kSignRewards.size());
 /// Days on which a new player's gift may be collected, and what each gives.
 inline constexpr Coins kNewGiftCoins = 3'000;
 inline constexpr int kNewGiftTrumpets = 2;
-inline constexpr int kNewGiftDays = 3;
+inline constexpr int kNewGiftDays = 5;
 /// The aid pays the broke line itself, which its information names as the coins a claim pays.
 inline constexpr Coins kAidCoins = kBrokenLine;
 inline constexpr int kAidsPerDay = 2;

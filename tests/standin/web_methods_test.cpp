@@ -261,6 +261,17 @@ TEST_F(WebMethods, TheNewPlayersGiftWaitsUntilMidnightOnceCollected) {
     EXPECT_EQ(info()["award"].asInt(), 1);
 }
 
+TEST_F(WebMethods, TheNewPlayersGiftLastsTheFiveDaysThatTheWelfareCentrePromises) {
+    for (int day = 1; day <= 5; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(call("rggif", "info")["data"]["open"].asInt(), 1);
+        EXPECT_EQ(call("rggif", "award")["status"].asInt(), 1);
+        server.advance(24h);
+    }
+    EXPECT_EQ(call("rggif", "info")["data"]["open"].asInt(), 0);
+    EXPECT_EQ(call("rggif", "award")["status"].asInt(), 0);
+}
+
 } // namespace
 } // namespace mj::standin
 
