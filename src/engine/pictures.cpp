@@ -91,24 +91,40 @@ private:
 };
 
 Pictures::Pictures(const std::string& assetFolder, std::string dataFolder, float pixelScale)
-    : m_dataFolder(std::move(dataFolder)) {
-    std::istringstream index(readFile(assetFolder + "/images.index").value_or(""));
+    : m_dataFolder(std::move(dataFolder)), m_pixelScale(pixelScale) {
+    readIndex(assetFolder + "/images.index", assetFolder + "/images/");
+}
+
+bool Pictures::addPack(const std::string& folder) {
+    const std::filesystem::path where = std::filesystem::path(folder).is_absolute() || m_dataFolder.empty()
+                                            ? std::filesystem::path(folder)
+                                            : std::filesystem::path(m_dataFolder) / withoutRoot(folder);
+    const std::string base = where.lexically_normal().string() + "/";
+    return readIndex(base + "images.index", base) > 0;
+}
+
+int Pictures::readIndex(const std::string& indexFile, const std::string& pageFolder) {
+    std::istringstream index(readFile(indexFile).value_or(""));
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures;
+    int added = 0;
     for (std::string line; std::getline(index, line);) {
         std::istringstream fields(line);
         std::string name, file, halfFile;
         int pageWidth = 0, pageHeight = 0, x = 0, y = 0, width = 0, height = 0, scale = 1;
         if (!(fields >> name >> file >> pageWidth >> pageHeight >> x >> y >> width >> height >> scale)) continue;
+        // A page lies in the index's folder: a pack names none outside it.
+        if (file.find('/') != std::string::npos || pageWidth <= 0 || pageHeight <= 0 || scale <= 0) continue;
         fields >> halfFile;
+        if (halfFile.find('/') != std::string::npos) halfFile.clear();
         auto& texture = textures[file];
         if (!texture) {
-            int halvings = halvingsFor(scale, pixelScale);
+            int halvings = halvingsFor(scale, m_pixelScale);
             // The builder has halved it already, which saves decoding four times the pixels.
             if (halvings > 0 && !halfFile.empty()) {
                 file = halfFile;
                 --halvings;
             }
-            auto reader = std::make_shared<PageReader>(assetFolder + "/images/" + file, halvings);
+            auto reader = std::make_shared<PageReader>(pageFolder + file, halvings);
             texture =
                 std::make_shared<const Texture>(Texture{.load = [reader] { return reader->read(); },
                                                         .dropped = [reader] { reader->dropped(); },
@@ -121,7 +137,9 @@ Pictures::Pictures(const std::string& assetFolder, std::string dataFolder, float
             picture.sprite.region = Matrix::scaling(1.0F / pageWidth, 1.0F / pageHeight).bounds(*picture.frame);
         }
         m_index[name] = std::move(picture);
+        ++added;
     }
+    return added;
 }
 
 Picture Pictures::find(const std::string& name) {

@@ -55,6 +55,9 @@ public:
     bool contains(const std::string& name) const;
     /// The names in the index, sorted.
     std::vector<std::string> names() const;
+    /// Adds the pictures of an unpacked pack: its folder, below the data folder unless it is a full path, holds an
+    /// index and the pages it names, as the built pictures do. Whether it added any.
+    bool addPack(const std::string& folder);
     /// Adds a picture made at run time, at one pixel a unit.
     void add(const std::string& name, Bitmap bitmap);
 
@@ -69,12 +72,15 @@ private:
     };
 
     void readAhead(std::string_view prefix, bool again);
+    /// Adds the pictures of an index whose pages lie in `pageFolder`; how many.
+    int readIndex(const std::string& indexFile, const std::string& pageFolder);
     /// The readers of the pages of the built pictures whose names begin with `prefix`.
     std::unordered_set<const PageReader*> pagesOf(std::string_view prefix) const;
     std::optional<std::string> downloadPath(const std::string& name) const;
     Picture findDownload(const std::string& path);
 
     std::string m_dataFolder;
+    float m_pixelScale = 0;
     std::unordered_map<std::string, Picture> m_index;
     std::unordered_map<const Texture*, std::shared_ptr<PageReader>> m_readers;
     std::unordered_map<std::string, Download> m_downloads;

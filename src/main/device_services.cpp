@@ -32,6 +32,7 @@ void createDeviceServices(Globals& services, const Launch& launch) {
                                                       &PluginUtil::convertPlugin2PlatformId);
         if (launch.edition) php.currPlatform = *launch.edition;
         php.initExtraInfo();
+        usePicturePacks();
         // A crash dump of an earlier run goes to the crash-report server once a start, and only over Wi-Fi.
         NativeFiles::getInstance().uploadDump(kDumpAppId, launch.deployment.crashReportUrl, System::getDumpFile(),
                                               kDumpTimeout, php.net == "wifi");

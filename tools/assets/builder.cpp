@@ -43,6 +43,11 @@ struct NamedPage {
     std::string halfFile;
 };
 
+/// A group named so goes into a pack of the rest of its name.
+constexpr std::string_view kPackGroup = "pack:";
+/// The index of a pack's pictures, at the top of the pack.
+constexpr auto kPackIndex = "images.index";
+
 } // namespace
 
 Builder::Builder(const fs::path& sources, const fs::path& cache, std::vector<Row> generated)
@@ -103,35 +108,67 @@ void Builder::buildImages(const fs::path& output) {
         rowsByPicture.insert({{m_rows[i].group, fileName}, &m_rows[i]});
     }
 
+    // The pages of a pack lie in a folder of its own under packs/, with an index of their own whose pages are named
+    // from that folder, and go zipped to the device.
+    struct Pack {
+        std::string index;
+        std::set<std::string> files;
+    };
+    std::map<std::string, Pack> packs;
     std::vector<NamedPage> pages;
+    std::vector<fs::path> folders;
     std::set<std::string> files;
     std::string index;
-    for (const auto& [group, pictures] : groups)
+    for (const auto& [group, pictures] : groups) {
+        const bool inPack = group.starts_with(kPackGroup);
+        const std::string name = inPack ? group.substr(kPackGroup.size()) : group;
+        Pack* bundle = inPack ? &packs[name] : nullptr;
+        const fs::path folder = inPack ? output / "packs" / name : output / "images";
         for (const Page& page : pack(pictures)) {
-            const auto file = fmt::format("{}-{:.12}.png", group, page.fileName());
+            const auto file = fmt::format("{}-{:.12}.png", name, page.fileName());
             int scale = std::numeric_limits<int>::max();
             for (const Placement& place : page.placements)
                 for (auto [row, end] = rowsByPicture.equal_range({group, place.fileName}); row != end; ++row)
                     scale = std::min(scale, row->second->scale);
-            const auto halfFile = scale >= 2 ? fmt::format("{}-{:.12}-half.png", group, page.fileName()) : "";
+            const auto halfFile = scale >= 2 ? fmt::format("{}-{:.12}-half.png", name, page.fileName()) : "";
             pages.push_back({file, page, halfFile});
-            files.insert(file);
-            if (!halfFile.empty()) files.insert(halfFile);
+            folders.push_back(folder);
+            std::set<std::string>& written = inPack ? bundle->files : files;
+            written.insert(file);
+            if (!halfFile.empty()) written.insert(halfFile);
             for (const Placement& place : page.placements)
                 for (auto [row, end] = rowsByPicture.equal_range({group, place.fileName}); row != end; ++row)
-                    index += fmt::format("{} {} {} {} {} {} {} {} {}{}{}\n", row->second->name, file, page.width,
-                                         page.height, place.x, place.y, place.width, place.height, row->second->scale,
-                                         halfFile.empty() ? "" : " ", halfFile);
+                    (inPack ? bundle->index : index) += fmt::format(
+                        "{} {} {} {} {} {} {} {} {}{}{}\n", row->second->name, file, page.width, page.height, place.x,
+                        place.y, place.width, place.height, row->second->scale, halfFile.empty() ? "" : " ", halfFile);
         }
+    }
 
     inParallel(pages.size(), [&](std::size_t i) {
-        const auto path = output / "images" / pages[i].file;
+        const auto path = folders[i] / pages[i].file;
         if (!exists(path)) update(path, read(m_painter.paint(pages[i].page)));
-        const auto half = output / "images" / pages[i].halfFile;
+        const auto half = folders[i] / pages[i].halfFile;
         if (!pages[i].halfFile.empty() && !exists(half)) update(half, read(m_painter.paintHalf(pages[i].page)));
     });
     update(output / "images.index", index);
     removeAllBut(files, output / "images");
+
+    m_packFiles.clear();
+    for (auto& [name, bundle] : packs) {
+        const fs::path folder = output / "packs" / name;
+        update(folder / kPackIndex, bundle.index);
+        bundle.files.insert(kPackIndex);
+        removeAllBut(bundle.files, folder);
+        std::vector<std::pair<std::string, fs::path>> entries;
+        for (const std::string& file : bundle.files) entries.emplace_back(file, folder / file);
+        const fs::path zip = output / "packs" / (name + ".zip");
+        const fs::path made = fs::path(zip.string() + ".new");
+        writeZip(made, entries);
+        update(zip, read(made));
+        fs::remove(made);
+        m_packFiles.insert(name + ".zip");
+        for (const std::string& file : bundle.files) m_packFiles.insert(name + "/" + file);
+    }
 }
 
 } // namespace mj::assets

@@ -3,6 +3,9 @@
 
 #include "tools/assets/templates.h"
 
+#include <set>
+#include <string>
+
 namespace mj::assets {
 
 class Builder {
@@ -18,6 +21,10 @@ public:
     /// Shows the pictures whose name, source or manifest contains one of the filters.
     void writeContactSheet(const std::filesystem::path& file, const std::vector<std::string>& filters);
 
+    /// What the picture packs put under packs/: each pack's zip and the unpacked folder beside it, whose pages and
+    /// index the tests and the gallery read. A manifest's group "[pack:NAME]" makes the pack NAME.
+    const std::set<std::string>& packFiles() const { return m_packFiles; }
+
     /// How many pictures and pages were not in the cache.
     int paintedCount() const { return m_painter.paintedCount(); }
 
@@ -29,6 +36,7 @@ private:
     Templates m_templates;
     Painter m_painter;
     std::vector<Row> m_rows;
+    std::set<std::string> m_packFiles;
 };
 
 } // namespace mj::assets

@@ -36,7 +36,7 @@ int main(int count, char** values) try {
     builder.build(arguments[2]);
     if (builder.paintedCount() > 0) fmt::print("painted {} pictures\n", builder.paintedCount());
     mj::assets::SoundBuilder sounds(arguments[1], cacheFolder());
-    sounds.build(arguments[2]);
+    sounds.build(arguments[2], builder.packFiles());
     if (sounds.madeCount() > 0) fmt::print("made {} sounds and packs\n", sounds.madeCount());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

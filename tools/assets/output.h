@@ -5,6 +5,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mj::assets {
 
@@ -19,6 +21,11 @@ void update(const std::filesystem::path& path, const std::string& content);
 
 /// Deletes the files below `folder` whose relative path is not in `kept`.
 void removeAllBut(const std::set<std::string>& kept, const std::filesystem::path& folder);
+
+/// Writes a zip of the files, stored as they are under the given names with a fixed time, so that the same files
+/// give the same archive; the archive appears whole or not at all.
+void writeZip(const std::filesystem::path& path,
+              const std::vector<std::pair<std::string, std::filesystem::path>>& entries);
 
 /// Calls `work` with 0 to `count` - 1 on every core, and passes on the first failure.
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& work);

@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/event_dispatcher.h"
+#include "engine/pictures.h"
 #include "engine/system.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
@@ -76,7 +77,24 @@ void setCanUse(NativePack pack, bool usable) {
     if (int* flag = canUse(pack)) *flag = usable ? 1 : 0;
 }
 
+/// Whether the pack's pictures could be read, or it brings none.
+bool readPictures(NativePack pack) {
+    const NativePackInfo& info = packInfo(pack);
+    if (!info.pictures) return true;
+    return Pictures::hasInstance() && Pictures::getInstance().addPack(std::string(info.folder));
+}
+
 } // namespace
+
+void usePicturePacks() {
+    for (const NativePack pack : {NativePack::Faces, NativePack::Props}) {
+        const int* flag = canUse(pack);
+        if (flag && *flag == 1 && !readPictures(pack)) {
+            logger.printInfo("the pictures of the pack {} cannot be read", packInfo(pack).tag);
+            setCanUse(pack, false);
+        }
+    }
+}
 
 const std::map<std::string, NativeEvent::Handler, std::less<>>& NativeEvent::handlers() {
     static const std::map<std::string, Handler, std::less<>> map{
@@ -156,7 +174,7 @@ void NativeEvent::onUnzip(const Result& result) {
     if (!result.data) return;
     const std::string tag = textOf(result, "tag");
     const NativePackInfo* pack = packOfTag(tag);
-    if (statusOf(result) == 1 && pack) {
+    if (statusOf(result) == 1 && pack && readPictures(pack->pack)) {
         toast(fmt::format("解压{}完成", tag));
         setCanUse(pack->pack, true);
         return;

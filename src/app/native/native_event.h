@@ -55,11 +55,17 @@ struct NativePackInfo {
     std::string_view tag;
     /// Below the data folder, ending in "/".
     std::string_view folder;
+    /// Whether it brings pictures of its own, with an index of them, which the game reads once it is unpacked.
+    bool pictures = false;
 };
 
 const NativePackInfo& packInfo(NativePack pack);
 /// Nothing for a tag of no pack.
 const NativePackInfo* packOfTag(std::string_view tag);
+
+/// Reads the pictures of the packs that are there and bring pictures; a pack that should be there but whose pictures
+/// cannot be read is taken as missing, so that it is fetched again.
+void usePicturePacks();
 
 /// The room link that the game was opened with, or that arrived while it runs; all 0 when there is none.
 struct InviteLink {

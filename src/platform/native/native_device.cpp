@@ -172,7 +172,9 @@ Json NativeDevice::startRecord() const {
     desktop.osVersion = osVersion();
     desktop.net = networkUp() ? "wifi" : "none";
     desktop.simType = 0;
-    desktop.propCanUse = 1;
+    // A pack of pictures is there once its index is.
+    std::error_code error;
+    desktop.propCanUse = fs::is_regular_file(imagePath("friendsAnim/", "images.index"), error) ? 1 : 0;
     desktop.faceCanUse = 1;
     desktop.gdmjCanUse = packThere("ogg/gdmj/");
     desktop.shmjCanUse = packThere("ogg/shmj/");

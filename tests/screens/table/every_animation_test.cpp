@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "engine/pictures.h"
 #include "engine/res_text.h"
+#include "model/constants.h"
 #include "model/settings/game_setting.h"
 #include "model/sound/game_sound.h"
 #include "screens/common/animation_particles.h"
@@ -20,6 +21,7 @@
 #include "screens/table/anim/coin_fly_anim.h"
 #include "screens/table/anim/expression_anim.h"
 #include "screens/table/anim/face_anim.h"
+#include "screens/table/anim/prop_throw_anim.h"
 #include "screens/table/anim/seat_badges.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/anim/upgrade_coin_show.h"
@@ -29,6 +31,7 @@
 #include "ui/widgets/images.h"
 #include "ui/widgets/node.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace mj {
@@ -38,6 +41,7 @@ class EveryAnimation : public SceneTest {
 protected:
     EveryAnimation() {
         globals.create<Pictures>(assetDirectory());
+        Pictures::getInstance().addPack(assetDirectory() + "/packs/friendsAnim");
         globals.create<TextDefaults>();
         globals.create<GameSetting>();
         globals.create(kEffectPlayer);
@@ -62,7 +66,7 @@ std::vector<DirectAnimation> directAnimations() {
         anim.play(params);
         return Handle<Owner>(anim);
     };
-    return {
+    std::vector<DirectAnimation> kinds{
         {"add money",
          [=](DrawingBase& seat) {
              return played(seat.add<AnimAddMoney>(), AddMoneyParams{-1200, {300, 200}});
@@ -100,6 +104,16 @@ std::vector<DirectAnimation> directAnimations() {
              return upgrade ? Handle<Owner>(playUpgradeCoins(*upgrade, 3)) : Handle<Owner>{};
          }},
     };
+    // Each prop, from the player to the right seat's face.
+    for (int prop = 1; prop <= kPropCount; ++prop)
+        kinds.push_back({fmt::format("prop {}", prop), [prop](DrawingBase& seat) {
+                             auto& thrown = seat.add<PropThrowAnim>(
+                                 *propLook(prop),
+                                 PropThrow{.from = {300, 520}, .to = {1040, 260}, .sender = SEAT_1, .target = SEAT_2});
+                             thrown.play();
+                             return Handle<Owner>(thrown);
+                         }});
+    return kinds;
 }
 
 TEST_F(EveryAnimation, EachEndsOnceAndDiesWithItsParent) {

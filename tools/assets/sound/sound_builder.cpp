@@ -6,12 +6,8 @@
 #include "tools/assets/sound/speech.h"
 #include "tools/assets/sound/synth.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <map>
-
-#include <unistd.h>
 
 namespace mj::assets {
 namespace {
@@ -40,7 +36,7 @@ SoundBuilder::SoundBuilder(const fs::path& sources, const fs::path& cache) : m_c
     }
 }
 
-void SoundBuilder::build(const fs::path& output) {
+void SoundBuilder::build(const fs::path& output, const std::set<std::string>& otherPacks) {
     create_directories(m_cache);
     std::vector<fs::path> made(m_rows.size());
     inParallel(m_rows.size(), [&](std::size_t i) {
@@ -60,7 +56,7 @@ void SoundBuilder::build(const fs::path& output) {
     }
     removeAllBut(installed, output / kInstalled);
 
-    std::set<std::string> zips;
+    std::set<std::string> zips = otherPacks;
     for (const auto& [pack, sounds] : packs) {
         const auto file = pack + ".zip";
         update(output / "packs" / file, read(makePack(pack, sounds)));
@@ -95,28 +91,7 @@ fs::path SoundBuilder::makePack(const std::string& pack, const std::vector<fs::p
     const auto path = m_cache / (md5(recipe) + ".zip");
     if (exists(path)) return path;
 
-    const auto temporary = path.string() + fmt::format(".{}.tmp", gettid());
-    int error = 0;
-    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive) fail("cannot write {}", temporary);
-    for (const auto& [name, file] : entries) {
-        zip_source_t* source = zip_source_file(archive, file.c_str(), 0, -1);
-        const zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            if (source) zip_source_free(source);
-            zip_discard(archive);
-            fail("cannot put {} into {}", name, temporary);
-        }
-        // Ogg is compressed already, and a fixed time keeps the pack the same from build to build.
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 1'000'000'000, 0);
-    }
-    if (zip_close(archive) != 0) {
-        const std::string reason = zip_strerror(archive);
-        zip_discard(archive);
-        fail("cannot write {}: {}", temporary, reason);
-    }
-    fs::rename(temporary, path);
+    writeZip(path, entries);
     ++m_made;
     return path;
 }

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <set>
+#include <string>
 
 namespace mj::assets {
 
@@ -14,8 +16,8 @@ public:
     SoundBuilder(const std::filesystem::path& sources, const std::filesystem::path& cache);
 
     /// Writes sounds/ogg/NAME.ogg for every sound outside a pack, and packs/PACK.zip for each pack, touching only what
-    /// differs.
-    void build(const std::filesystem::path& output);
+    /// differs. What else lies in packs/ is removed, unless it is one of `otherPacks`.
+    void build(const std::filesystem::path& output, const std::set<std::string>& otherPacks = {});
 
     /// Every sound, in the order of the recipes.
     const std::vector<SoundRow>& rows() const { return m_rows; }

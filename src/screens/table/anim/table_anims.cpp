@@ -6,6 +6,7 @@
 #include "screens/table/anim/coin_fly_anim.h"
 #include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/operate_anim.h"
+#include "screens/table/anim/prop_throw_anim.h"
 #include "screens/table/anim/shaizi_anim.h"
 #include "screens/table/anim/shake_anim.h"
 
@@ -34,6 +35,7 @@ void registerTableAnims(AnimManager& anims) {
                                           .sample = CoinFlyParams{.from = {centre.x - 400, centre.y + 200},
                                                                   .to = {centre.x + 380, centre.y - 220},
                                                                   .delay = 100ms}});
+    registerPropThrows();
 }
 
 } // namespace mj
