@@ -13,6 +13,7 @@
 #include "screens/store/store_windows.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/room_state.h"
+#include "screens/table/user_info_popu.h"
 #include "screens/user/user_windows.h"
 #include "screens/welfare/welfare_windows.h"
 
@@ -39,6 +40,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerStoreWindows(windows);
     registerRuleResults();
     registerWelfareWindows(windows);
+    registerPlayerCardWindow(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

@@ -512,6 +512,10 @@ void RoomController::initMessageFuncMap() {
     listen<SendChatWord>(*this, [](const SendChatWord& word) {
         if (GameSocketMgr) GameSocketMgr->sendMsg(SendChat{.iChatInfo = word.text});
     });
+    listen<ThrowProp>(*this, [](const ThrowProp& prop) {
+        if (GameSocketMgr)
+            GameSocketMgr->sendMsg(SendProp{.a_uid = MyUserData->id.get(), .p_id = prop.prop, .b_uid = prop.target});
+    });
     listen<AskAi>(*this, [this](const AskAi& ask) {
         if (RoomSeat* me = mySelf()) me->requestAi(ask.on);
     });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/packets/room_entry.h"
+#include "protocol/user_id.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ struct SendChatFace {
 };
 struct SendChatWord {
     std::string text;
+};
+/// A prop thrown from the player card at the player it shows.
+struct ThrowProp {
+    int prop = 0;
+    UserId target;
 };
 /// The trusteeship badge was tapped: `false` takes the hand back.
 struct AskAi {

@@ -7,9 +7,12 @@
 #include "engine/system.h"
 #include "main/registries.h"
 #include "model/player/base_info_data.h"
+#include "model/economy/prop_data.h"
 #include "model/player/user_data.h"
+#include "model/social/friend_data.h"
 #include "model/settings/hall_config.h"
 #include "model/table/level_config_data.h"
+#include "model/table/room_config.h"
 #include "model/welfare/box_info_data.h"
 #include "model/welfare/daily_gifts.h"
 #include "model/welfare/lobby_news.h"
@@ -63,6 +66,10 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(MyNoticeData);
     services.create(MyUpdateData);
     services.create<ShieldData>(false);
+    // The player card's models: the table's level, its props and the friends.
+    services.create(G_RoomCfg);
+    services.create(MyPropData);
+    services.create(MyFriendData);
     // The pages that the device would show open nothing here.
     services.create<NativeEvent>(nativeMemory, nullptr);
     // No gate, so that the connection is never opened.
