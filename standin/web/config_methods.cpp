@@ -28,8 +28,11 @@ void listProps(const WebCall& call) {
     const Level* level = findLevel(call.params["level"].asInt());
     if (!level) return call.refuse("该场次不存在");
 
+    // The card shows five: every other level starts its list at the sixth, so that between them all are offered.
     Json props = Json::array();
-    for (int id = 1; id <= kPropCount; ++id) props.push(Json::object({{"id", id}, {"money", level->propPrice()}}));
+    const int shift = level->id % 2 == 0 ? 0 : 5;
+    for (int i = 0; i < kPropCount; ++i)
+        props.push(Json::object({{"id", (i + shift) % kPropCount + 1}, {"money", level->propPrice()}}));
     call.reply(Json::object({{"level", level->id}, {"limit", level->toThrowProps()}, {"prop", props}}));
 }
 

@@ -381,6 +381,8 @@ TEST_F(HandJourney, AKongThatCouldOnlyBeRobbedForTooFewFansIsPassedWithoutBeingO
 TEST_F(HandJourney, APropFliesFromItsSenderToItsTargetOnlyWhenItsPackIsThere) {
     sitDown(standin::ChosenWall{.mine = "258m 258p 258s 1357z"});
     advance(3s);
+    // As if the props' pack had been fetched before.
+    PhpManager::getInstance().propCanUse = 1;
     std::vector<PropThrow> thrown;
     for (const int prop : {2, 5})
         registerPropThrow(std::string(*PropConfig(prop)),

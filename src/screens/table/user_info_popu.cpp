@@ -161,12 +161,11 @@ void UserInfoPopu::throwProp(int prop, Coins price) {
     if (!seat || !seat->isExist.get()) return refuse("该玩家不在座位上，无法发送道具");
     const auto config = MyPropData->getConfigByLevel(G_RoomCfg->level.get());
     const Coins coins = MyUserData->money.get();
-    if (config && config->limit > coins)
-        return refuse(fmt::format("持有金币大于{}金币才能使用道具！", config->limit));
+    if (config && config->limit > coins) return refuse(fmt::format("持有金币大于{}金币才能使用道具！", config->limit));
     if (price > coins) return refuse(fmt::format("金币不足{},不能使用该道具！", price));
     dispatch(ThrowProp{.prop = prop, .target = target->id.get()});
     // Gone at once, without its closing motion.
-    destroy();
+    dismiss(true);
 }
 
 void registerPlayerCardWindow(WindowConfigMap& windows) {
