@@ -7,6 +7,7 @@
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
 #include "screens/table/anim/table_anims.h"
+#include "ui/layers/base_controller.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/images.h"
 
@@ -23,6 +24,8 @@ constexpr float kStraightWithin = 100;
 constexpr float kDrift = 50;
 constexpr Millis kPlainTick = 20ms;
 constexpr int kShardTicks = 9;
+/// Over the screen, under the popups.
+constexpr int kThrowLevel = BaseController::kLevel + 10;
 
 // Slots of a drawing's property animations: frame timers and spins in 0, end fades in 1, effects from 10.
 constexpr int kTimerSlot = 0;
@@ -241,8 +244,10 @@ const PropLook* propLook(int id) {
 }
 
 PropThrowAnim::PropThrowAnim(const PropLook& look, const PropThrow& thrown) : m_look(look), m_thrown(thrown) {
-    // At the top of the screen, where the seats' anchor points apply unchanged.
+    // At the top of the screen, where the seats' anchor points apply unchanged: over the table's screen, under its
+    // popups and toasts.
     m_root = stageRoot().add<Node>();
+    m_root->setLevel(kThrowLevel);
     m_flyer = m_root->add<Image>(std::string(look.flyer));
     m_flyer->setPos(thrown.from);
     m_flyer->setVisible(false);
