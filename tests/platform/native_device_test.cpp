@@ -11,6 +11,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace mj {
 namespace {
@@ -164,6 +165,31 @@ TEST_F(NativeDeviceTest, TheSandboxPaysByTellingTheOrdersNoticeAddress) {
     EXPECT_EQ(answers[0].second["status"].asString(), "1");
     EXPECT_EQ(answers[1].second["status"].asString(), "0") << "the server did not take the notice";
     EXPECT_EQ(http.requests.size(), 2u);
+}
+
+TEST_F(NativeDeviceTest, OnlyWebPagesReachTheBrowserAndEachAsOneArgument) {
+    // A browser that notes what it was handed, one argument a line.
+    const std::string opened = m_folder + "/opened";
+    const std::string browser = m_folder + "/browser";
+    ASSERT_TRUE(writeFile(browser, fmt::format("#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> {}\n", opened)));
+    fs::permissions(browser, fs::perms::owner_all);
+    device({.sandbox = true, .browser = browser});
+    const std::string page = "https://example.test/join?k=a;b$(touch${IFS}x)&c=`id`";
+    call(kOpenWeb, Json::object({{"url", page}}));
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "https://a.test/x y", "-e", ""})
+        call(kOpenWeb, Json::object({{"url", refused}}));
+    // A group's join key and a pay service's page are the phone's to open: the desktop hands on neither.
+    call(kEnterQGroup, Json::object({{"qNumber", "123456789"}, {"qLink", "https://example.test/group"}, {"tip", 0}}));
+    call(kMutiPay, Json::object({{"pluginId", 2}, {"url", "https://example.test/pay"}}));
+    std::optional<std::string> lines;
+    for (int round = 0; round < 200 && !lines; ++round) {
+        pollUntilQuiet();
+        lines = readFile(opened);
+        if (!lines) std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(readFile(opened).value_or(""), "1|" + page + "\n");
+    EXPECT_FALSE(fs::exists(fs::current_path() / "x"));
 }
 
 TEST_F(NativeDeviceTest, TheInviteLinkIsHandedOutOnce) {
