@@ -25,8 +25,7 @@ AnimManager::AnimManager() {
     setName("animManager");
     addToRoot();
     setLevel(kLevel);
-    // The gallery draws animations without the event bus, and nothing there presses back.
-    if (EventDispatcher::hasInstance()) listen<BackKey::AtAnimation>(*this, [this] { return hasRootAnim(); });
+    listen<BackKey::AtAnimation>(*this, [this] { return hasRootAnim(); });
 }
 
 AnimationBase* AnimManager::play(AnimationTag tag, const std::any& params) {

@@ -11,8 +11,7 @@ constexpr Logger logger = overridePrint("Socket");
 } // namespace
 
 Socket::Socket() {
-    // An engine made without devices, as the gallery's, has no services, and its sockets are never opened.
-    if (Services::hasInstance()) Services::getInstance().polled.connect(*this, [this] { poll(); });
+    Services::getInstance().polled.connect(*this, [this] { poll(); });
 }
 
 void Socket::open(const std::string& host, int port) {

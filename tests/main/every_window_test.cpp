@@ -1,13 +1,20 @@
 #include "anim/anim_manager.h"
 #include "engine/event_dispatcher.h"
 #include "model/player/user_data.h"
+#include "model/settings/game_setting.h"
+#include "screens/settings/settings_windows.h"
+#include "screens/settings/user_rule_popu.h"
 #include "support/every_window.h"
 #include "support/journey/game_test.h"
+#include "support/ui_scene_test.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/window_door.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <iostream>
+#include <stdexcept>
 
 namespace mj {
 namespace {
@@ -20,6 +27,50 @@ TEST_F(GameTest, EveryRegisteredPopupOpensAndCloses) {
     closeLobbyPopups();
     EXPECT_EQ(openEveryWindow([this](Millis time) { advance(time); }),
               static_cast<int>(WindowConfigMap::getInstance().tags().size()));
+}
+
+// A page over the whole screen hides the lobby behind it, and shows it again when it is removed without hiding first,
+// as a change of screen removes it.
+TEST_F(GameTest, APageRemovedWithoutHidingShowsTheLobbyAgain) {
+    startGame();
+    ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+    advance(2s);
+    closeLobbyPopups();
+    WindowManager& windows = WindowManager::getInstance();
+    int pages = 0;
+    for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
+        SCOPED_TRACE(windowTagName(tag));
+        GameWindow* window = windows.openSample(tag);
+        if (!window) continue;
+        const Handle<GameWindow> popup = *window;
+        advance(400ms);
+        if (GameSetting::getInstance().isSecondScene.get()) {
+            ++pages;
+            popup.destroy();
+            advance(100ms);
+            EXPECT_FALSE(GameSetting::getInstance().isSecondScene.get());
+            GameSetting::getInstance().isSecondScene.set(false);
+        } else if (popup) {
+            windows.closeWindowByTag(tag);
+            advance(400ms);
+        }
+    }
+    // Help, feedback, shop, player, terms and activity pages at least.
+    EXPECT_GE(pages, 6);
+}
+
+// A screen reaches its services without asking whether they are there, so a test that lacks one hears its name.
+class WithoutTheSettings : public UiSceneTest {};
+
+TEST_F(WithoutTheSettings, APopupThatNeedsThemFailsNamingThem) {
+    registerSettingsWindows(WindowConfigMap::getInstance());
+    try {
+        WindowManager::getInstance().open<UserRulePopu>(UserRuleData{.title = "用户条款"});
+        ADD_FAILURE() << "it opened";
+    } catch (const std::logic_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("GameSetting does not exist"));
+    }
+    EXPECT_EQ(WindowManager::getInstance().containsWindowByTag(WindowTag::UserRulePopu), nullptr);
 }
 
 // Every door that code of the game opens, against the window table: a popup class has its row, and every row takes the

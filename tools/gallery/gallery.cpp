@@ -1,7 +1,12 @@
 #include "tools/gallery/gallery.h"
 
+#include "engine/drawing/stage.h"
 #include "platform/offscreen.h"
 
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <iostream>
 
 namespace mj {
@@ -13,8 +18,22 @@ constexpr int kFilmGap = 4;
 
 } // namespace
 
+Studio::Scratch::Scratch() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("mahjong-gallery-{}", ::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    path = folder.string();
+}
+
+Studio::Scratch::~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
 Studio::Studio(std::string pathStem, PixelSize screen)
-    : m_pathStem(std::move(pathStem)), m_display(screen), m_engine(m_display, {.devices = m_devices.devices()}) {
+    : m_pathStem(std::move(pathStem)), m_display(screen),
+      m_engine(m_display, {.dataFolder = m_scratch.path, .devices = m_devices.devices()}) {
     // The game's other services are a page's own. The engine's, with the bus that popups and screens announce on, are
     // there for all, over a device that plays nothing and leaves every request waiting.
 }
@@ -43,6 +62,12 @@ void Studio::save(const Bitmap& picture, const std::string& part) const {
     const std::string path = m_pathStem + (part.empty() ? "" : "-") + part + ".png";
     if (!picture.savePng(path)) throw std::runtime_error("cannot write " + path);
     std::cout << path << '\n';
+}
+
+PageServices::~PageServices() {
+    stageRoot().removeAllChildren();
+    freeDestroyed();
+    clear();
 }
 
 std::map<std::string, GalleryPage::Script>& GalleryPage::all() {

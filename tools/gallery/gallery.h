@@ -3,6 +3,7 @@
 //     const GalleryPage page("lobby", [](Studio& studio) { stageRoot().add<Lobby>(); studio.shoot(); });
 #pragma once
 
+#include "base/global.h"
 #include "engine/engine.h"
 #include "tools/props/quiet_devices.h"
 
@@ -28,9 +29,26 @@ private:
     void save(const Bitmap& picture, const std::string& part) const;
 
     std::string m_pathStem;
+    /// The page's own data folder, made empty for it and taken away after it, so that what it saves stays with it.
+    struct Scratch {
+        Scratch();
+        ~Scratch();
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        std::string path;
+    } m_scratch;
     HeadlessDisplay m_display;
     QuietDevices m_devices;
     Engine m_engine;
+};
+
+/// A page's services. As in the game, the page's drawings go before the services that they use up to their teardown.
+class PageServices : public Globals {
+public:
+    PageServices() = default;
+    PageServices(const PageServices&) = delete;
+    PageServices& operator=(const PageServices&) = delete;
+    ~PageServices();
 };
 
 struct GalleryPage {

@@ -10,6 +10,7 @@
 #include "model/settings/fan_xing_config.h"
 #include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
+#include "model/settings/guide_config.h"
 #include "model/table/level_config_data.h"
 
 namespace mj {
@@ -18,6 +19,7 @@ void createPopupModels(Globals& services) {
     services.create<Deployment>();
     services.create<GameConfig>();
     services.create<GameSetting>();
+    services.create<GuideConfig>();
     services.create(GameSupportStateMap, kGameTypes.begin(), kGameTypes.end());
     services.create(MyLevelConfigData);
     services.create(MyHelpTexts);

@@ -10,6 +10,7 @@
 #include "screens/table/hand/card_panel.h"
 #include "screens/table/hand_record.h"
 #include "screens/table/seat/user_panel.h"
+#include "tools/gallery/gallery.h"
 #include "tools/props/quiet_panel_host.h"
 #include "ui/widgets/image.h"
 
@@ -25,7 +26,7 @@ namespace mj {
 /// the popups registered, the player signed in as user 1001, at a table of `type`.
 struct TablePageServices {
     explicit TablePageServices(GameType type);
-    Globals services;
+    PageServices services;
 };
 
 void addTable();

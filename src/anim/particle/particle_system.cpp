@@ -114,8 +114,7 @@ void ParticleNode::teardown() {
     m_isStoped = true;
     m_isPaused = true;
     m_particles.clear();
-    // An emitter that outlives the system, as one in the tree does when the game's services end, has nothing to leave.
-    if (ParticleSystem::hasInstance()) ParticleSystem::getInstance().remove(m_index);
+    ParticleSystem::getInstance().remove(m_index);
     Node::teardown();
 }
 

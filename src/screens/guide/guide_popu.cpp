@@ -190,13 +190,10 @@ void GuidePopu::enterLastType() {
 }
 
 void GuidePopu::teardown() {
-    // A guide still open when the game ends is torn down after the settings have ended.
-    if (GuideConfig::hasInstance()) {
-        GuideConfig& guide = GuideConfig::getInstance();
-        if (guide.guidePopued == 0) {
-            guide.guidePopued = 1;
-            guide.save();
-        }
+    GuideConfig& guide = GuideConfig::getInstance();
+    if (guide.guidePopued == 0) {
+        guide.guidePopued = 1;
+        guide.save();
     }
     Popup::teardown();
 }

@@ -22,4 +22,10 @@ void FeedbackPopu::onHidenEnd(bool isOtherDismiss) {
     GameWindow::onHidenEnd(isOtherDismiss);
 }
 
+void FeedbackPopu::teardown() {
+    // Removed with its screen, without hiding first.
+    GameSetting::getInstance().isSecondScene.set(false);
+    Popup::teardown();
+}
+
 } // namespace mj

@@ -14,6 +14,7 @@ public:
 protected:
     void fill(const LobbyPopupData& data) override;
     void onHidenEnd(bool isOtherDismiss) override;
+    void teardown() override;
 };
 
 } // namespace mj

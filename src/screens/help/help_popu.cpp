@@ -198,7 +198,7 @@ void HelpPopu::onHidenEnd(bool isOtherDismiss) {
 }
 
 void HelpPopu::teardown() {
-    if (GameSetting::hasInstance()) GameSetting::getInstance().isSecondScene.set(false);
+    GameSetting::getInstance().isSecondScene.set(false);
     Popup::teardown();
 }
 

@@ -33,8 +33,7 @@ constexpr int kRuleSize = 30;
 constexpr Color kRuleColour{255, 23, 23};
 
 bool onIOS() {
-    return PhpManager::hasInstance() &&
-           PhpManager::getInstance().currPlatform == static_cast<int>(PlatformConfig::applePlatform);
+    return PhpManager::getInstance().currPlatform == static_cast<int>(PlatformConfig::applePlatform);
 }
 
 /// The packs in the order they start, with their state on the start record: 0 absent, 1 there, 2 on its way.
@@ -115,8 +114,7 @@ void SettingPopu::fill(const LobbyPopupData& /*data*/) {
 
     addRuleButton("btn_user_rule", "用户条款", "privacy_policy");
     addRuleButton("btn_service_rule", "服务条款", "terms_of_service");
-    if (PlatformManager::hasInstance())
-        PlatformManager::getInstance().settingServiceAdapter(find("btn_user_rule"), find("btn_service_rule"));
+    PlatformManager::getInstance().settingServiceAdapter(find("btn_user_rule"), find("btn_service_rule"));
 }
 
 void SettingPopu::showAccount() {
@@ -147,7 +145,7 @@ void SettingPopu::showBind() {
     }
     auto& row = find("view_bind");
     if (ShieldData::getInstance().mutiLoginFlag.get()) row.setVisible(false);
-    if (PlatformManager::hasInstance()) PlatformManager::getInstance().settingBindAdapter(row);
+    PlatformManager::getInstance().settingBindAdapter(row);
 }
 
 void SettingPopu::bindToggle(std::string_view path, Property<double>& volume, std::function<void(double)> player) {
@@ -196,8 +194,7 @@ void SettingPopu::handOver(const std::function<void()>& open) {
 }
 
 void SettingPopu::save() {
-    // The gallery keeps no files.
-    if (m_saved || !GameSetting::hasInstance() || !System::hasInstance()) return;
+    if (m_saved) return;
     m_saved = true;
     GameSetting::getInstance().save();
 }

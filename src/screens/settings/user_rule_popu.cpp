@@ -14,13 +14,13 @@ namespace {
 constexpr PendingCommand kPageLoading = PseudoCommand::GET_RULE_PHP_REQUEST;
 
 void endLoading() {
-    if (GameLoading::hasInstance()) GameLoading::getInstance().onCommandResponse(kPageLoading);
+    GameLoading::getInstance().onCommandResponse(kPageLoading);
 }
 
 } // namespace
 
 void coverLobby(bool covering) {
-    if (GameSetting::hasInstance()) GameSetting::getInstance().isSecondScene.set(covering);
+    GameSetting::getInstance().isSecondScene.set(covering);
 }
 
 void UserRulePopu::fill(const UserRuleData& data) {

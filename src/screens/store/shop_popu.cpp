@@ -204,12 +204,11 @@ void ShopPopu::onHidenEnd(bool isOtherDismiss) {
 
 void ShopPopu::teardown() {
     // A change of screen removes the shop without hiding it, and must leave the lobby shown again too.
-    if (GameSetting::hasInstance()) GameSetting::getInstance().isSecondScene.set(false);
+    GameSetting::getInstance().isSecondScene.set(false);
     for (const Handle<AtomAnimNode>& flash : m_coinFlashes)
         if (flash) flash->release();
     m_coinFlashes.clear();
-    if (WindowManager::hasInstance())
-        WindowManager::getInstance().closeWindowByTag(WindowTag::ActivationCodePopu, /*isOtherDismiss=*/true);
+    WindowManager::getInstance().closeWindowByTag(WindowTag::ActivationCodePopu, /*isOtherDismiss=*/true);
     Popup::teardown();
 }
 

@@ -100,7 +100,7 @@ UserPopu::~UserPopu() = default;
 
 void UserPopu::teardown() {
     // A popup that a change of screen removes leaves the lobby shown again.
-    if (GameSetting::hasInstance()) GameSetting::getInstance().isSecondScene.set(false);
+    GameSetting::getInstance().isSecondScene.set(false);
     Popup::teardown();
 }
 

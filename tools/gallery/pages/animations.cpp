@@ -114,7 +114,7 @@ std::vector<ParticleSample> particleSamples() {
 }
 
 const GalleryPage animations("animations", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createUiServices(services);
     createAnimServices(services);
     registerAnimations(AnimManager::getInstance());

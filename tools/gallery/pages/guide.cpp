@@ -10,7 +10,7 @@ namespace mj {
 namespace {
 
 const GalleryPage guide("guide", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createUiServices(services);
     registerRuleWelcomes();
     GuideManager& manager = services.create<GuideManager>();

@@ -30,7 +30,7 @@ void scrollTo(HelpPopu& popup, GameType type, std::string_view term) {
 }
 
 const GalleryPage help("help", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createUiServices(services);
     createPopupModels(services);
     createSampleEditionAtTable(services);

@@ -10,7 +10,7 @@ namespace mj {
 namespace {
 
 const GalleryPage hostess("hostess", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createAnimServices(services);
     createUiServices(services);
     registerRuleWelcomes();

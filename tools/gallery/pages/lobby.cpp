@@ -13,7 +13,7 @@ namespace mj {
 namespace {
 
 const GalleryPage lobby("lobby", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createUiServices(services);
     DrawingBase& screen = SceneLoader::load(stageRoot(), "LobbyLayout");
     studio.shoot("screen");

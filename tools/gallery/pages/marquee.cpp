@@ -9,7 +9,7 @@ namespace mj {
 namespace {
 
 const GalleryPage marquee("marquee", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createUiServices(services);
     services.create<MsgQueue>();
     services.create<WorldChatHistory>();

@@ -10,7 +10,7 @@ namespace mj {
 namespace {
 
 const GalleryPage overlays("overlays", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createUiServices(services);
     addBackdrop();
     ToastShade::getInstance().play();

@@ -3,8 +3,6 @@
 #include "anim/particle/particle_system.h"
 #include "app/native/native_event.h"
 #include "base/files.h"
-#include "engine/dict.h"
-#include "engine/system.h"
 #include "main/registries.h"
 #include "model/economy/prop_data.h"
 #include "model/player/base_info_data.h"
@@ -30,27 +28,18 @@
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
-#include <filesystem>
-
 namespace mj {
 namespace {
 
 const GalleryPage popups("popups", [](Studio& studio) {
     QuietModelHost host;
     NativeMemory nativeMemory;
-    Globals services;
+    PageServices services;
     createUiServices(services);
     services.create<ParticleSystem>();
     // The shop's coins sparkle.
     services.create<AtomAnimManager>(assetDirectory() + "/animations");
     createPopupModels(services);
-    // The shipping form reads the details that it kept, of which a fresh folder has none.
-    if (!System::hasInstance()) {
-        const auto scratch = std::filesystem::temp_directory_path() / "mahjong-gallery-popups";
-        std::filesystem::remove_all(scratch);
-        services.create<System>(SystemInfo{.dataDirectory = scratch.string()});
-        services.create<DictStore>();
-    }
     // The edition with its adapters, over the server's switches as they stand before any answer.
     createSampleEditionAtTable(services);
     ShieldData::getInstance().mmPay.set(false);

@@ -9,7 +9,7 @@ namespace mj {
 namespace {
 
 const GalleryPage seatFigures("seat-figures", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createUiServices(services);
     services.create(GameRandom, 3);
     addBackdrop();

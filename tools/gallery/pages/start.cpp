@@ -9,7 +9,7 @@ namespace mj {
 namespace {
 
 const GalleryPage start("start", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createUiServices(services);
     SceneLoader::load(stageRoot(), "startScreen");
     studio.shoot("start-screen");

@@ -32,7 +32,7 @@ void lay(CardPanel& panel, int discards, bool laidDown) {
 }
 
 const GalleryPage tableHand("table-hands", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createUiServices(services);
     services.create<ShieldData>(false);
     createSampleEditionAtTable(services);

@@ -51,7 +51,7 @@ std::vector<std::shared_ptr<RedPacketHistory>> sampleEntries() {
 
 const GalleryPage userPage("user", [](Studio& studio) {
     QuietModelHost host;
-    Globals services;
+    PageServices services;
     createUiServices(services);
     createPopupModels(services);
     createSampleEditionAtTable(services);

@@ -169,7 +169,7 @@ void addControls(DrawingBase& panel) {
 }
 
 const GalleryPage widgets("widgets", [](Studio& studio) {
-    Globals services;
+    PageServices services;
     createUiServices(services);
     addBackdrop();
     {
