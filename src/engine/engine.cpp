@@ -68,7 +68,10 @@ void Engine::route(const Input& event) {
     } else if (Keyboard::getInstance().receive(event)) {
         // While someone types, the keys are theirs: Back closes the editor and nothing else.
     } else if (const auto* key = std::get_if<KeyInput>(&event)) {
-        if (key->key == Key::Back) announce(Event::Back{});
+        if (key->key == Key::Back)
+            announce(Event::Back{});
+        else
+            announce(Event::KeyDown{key->key});
     } else if (const auto* change = std::get_if<WindowInput>(&event)) {
         m_shown.reset();
         if (*change == WindowInput::Minimized) announce(Event::Pause{});

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/global.h"
+#include "platform/input.h"
 #include "protocol/packet.h"
 
 #include <functional>
@@ -21,6 +22,10 @@ namespace Event {
 struct Back {};
 struct Pause {};
 struct Resume {};
+/// A key that nobody typing took, other than Back.
+struct KeyDown {
+    Key key = Key::Back;
+};
 } // namespace Event
 
 template <class P>

@@ -12,6 +12,7 @@
 #include "screens/settings/settings_windows.h"
 #include "screens/store/store_windows.h"
 #include "screens/table/anim/table_anims.h"
+#include "screens/table/popups/table_windows.h"
 #include "screens/table/room_state.h"
 #include "screens/table/user_info_popu.h"
 #include "screens/user/user_windows.h"
@@ -35,6 +36,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerHelpWindows(windows);
     registerBoxWindows(windows);
     registerResultWindows(windows);
+    registerTableWindows(windows);
     registerUserWindows(windows);
     registerSettingsWindows(windows);
     registerStoreWindows(windows);

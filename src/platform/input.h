@@ -39,6 +39,8 @@ enum class Key : std::uint8_t {
     Copy,
     Cut,
     Paste,
+    /// A development key of the desktop: the table sends a chat face.
+    SendFace,
 };
 
 struct KeyInput {

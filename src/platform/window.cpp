@@ -39,6 +39,7 @@ constexpr auto kKeyBindings = std::to_array<KeyBinding>({
     {SDLK_c, Key::Copy, true},
     {SDLK_x, Key::Cut, true},
     {SDLK_v, Key::Paste, true},
+    {SDLK_r, Key::SendFace},
 });
 
 std::optional<Input> translateKey(const SDL_KeyboardEvent& event) {

@@ -30,16 +30,6 @@ constexpr float kScrollBar = 8;
 constexpr float kListInsetX = 50;
 constexpr float kListInsetY = 40;
 
-// Example hands
-constexpr float kTileScale = 0.9F;
-constexpr float kFaceScale = 0.7F;
-constexpr float kFaceLift = 15;
-/// How much of a tile the next one covers.
-constexpr float kTileOverlap = 5;
-/// How far the strip drops when a kong's fourth stands above it, and how high that fourth stands.
-constexpr float kKongRoom = 10;
-constexpr float kKongLift = 22;
-
 struct Tab {
     std::string_view button;
     std::string_view title;
@@ -90,7 +80,7 @@ float drawTerm(DrawingBase& chunk, const std::string& term, const std::string& d
 }
 
 /// Gives the row's height.
-float drawFanRow(DrawingBase& chunk, const help::Fan& fan, float top, float width) {
+float drawFanRow(DrawingBase& chunk, const help::Fan& fan, float top, float width, bool /*last*/) {
     if (!fan.title.empty())
         return addText(chunk, fan.title, kTitleSize, HelpPopu::kYellow, 0, top).getSize().height + kGap;
     float y = top;
@@ -103,33 +93,10 @@ float drawFanRow(DrawingBase& chunk, const help::Fan& fan, float top, float widt
     return y - top;
 }
 
-float drawRuleRow(DrawingBase& chunk, const help::Rule& rule, float top, float width) {
+float drawRuleRow(DrawingBase& chunk, const help::Rule& rule, float top, float width, bool /*last*/) {
     if (!rule.title.empty())
         return addText(chunk, rule.title, kTitleSize, HelpPopu::kYellow, 0, top).getSize().height + kGap;
     return rule.term.empty() ? 0 : drawTerm(chunk, rule.term, rule.description, top, width);
-}
-
-/// The next records of `data`, from the first not drawn, as one container below what the list holds: at least
-/// `kChunkRecords` of them, and more until the chunk is taller than the list. Null once every record is drawn.
-template <class Data, class Draw>
-DrawingBase* loadChunk(ScrollViewEx& list, Data& data, const Draw& draw) {
-    const int count = static_cast<int>(data.count());
-    if (data.load >= count) return nullptr;
-    const Size size = list.getSize();
-    const float top = list.getNodeSize().height;
-    auto& chunk = list.add<Node>();
-    float height = 0;
-    const int first = data.load + 1;
-    int next = first;
-    for (; next <= count; ++next) {
-        if (next - first >= HelpPopu::kChunkRecords && height > size.height) break;
-        height += draw(chunk, *data.get(static_cast<std::size_t>(next - 1)), height, size.width);
-    }
-    chunk.setSize(size.width, height);
-    chunk.setPos(0, top);
-    list.setNodeSize({size.width, top + height});
-    data.load = next - 1;
-    return &chunk;
 }
 
 bool endsKong(const Tiles& cards, std::size_t at) {
@@ -138,11 +105,11 @@ bool endsKong(const Tiles& cards, std::size_t at) {
 
 } // namespace
 
-DrawingBase* createCards(DrawingBase& parent, const Tiles& cards) {
+DrawingBase* createCards(DrawingBase& parent, const Tiles& cards, const TileStripLook& look) {
     if (cards.empty()) return nullptr;
     bool anyKong = false;
     for (std::size_t at = 0; at < cards.size(); ++at) anyKong = anyKong || endsKong(cards, at);
-    const float top = anyKong ? kKongRoom : 0;
+    const float top = anyKong ? look.kongRoom : 0;
 
     const SeatCardCoord coord = CardPanelCoord::of(SEAT_1);
     auto& strip = parent.add<Node>();
@@ -151,13 +118,13 @@ DrawingBase* createCards(DrawingBase& parent, const Tiles& cards) {
     for (std::size_t at = 0; at < cards.size(); ++at) {
         auto& tile = strip.add<Card>(cards[at], coord.extraCardBg, coord.extraCardImage);
         const Size size = tile.getSize();
-        const float step = kTileScale * size.width - kTileOverlap;
+        const float step = look.tileScale * size.width - look.overlap;
         tile.setBgAlign(kAlignTopLeft);
-        tile.setScale(kTileScale);
-        tile.scaleCardTo(kFaceScale, kFaceScale);
-        if (Image* face = tile.getCardImage()) face->setPos(face->getPos().x, face->getPos().y - kFaceLift);
+        tile.setScale(look.tileScale);
+        tile.scaleCardTo(look.faceScale, look.faceScale);
+        if (Image* face = tile.getCardImage()) face->setPos(face->getPos().x, face->getPos().y - look.faceLift);
         if (endsKong(cards, at)) {
-            tile.setPos(x - 2 * step, top - kKongLift);
+            tile.setPos(x - 2 * step, top - look.kongLift);
             height = std::max(height, size.height + top);
         } else {
             tile.setPos(x, top);
@@ -304,12 +271,12 @@ const help::FanData* HelpPopu::fanData(GameType type) const {
 
 DrawingBase* HelpPopu::loadFan(GameType type, ScrollViewEx& list) {
     help::FanData* data = loadFanData(type);
-    return data ? loadChunk(list, *data, drawFanRow) : nullptr;
+    return data ? loadChunk(list, *data, list.getSize(), drawFanRow) : nullptr;
 }
 
 DrawingBase* HelpPopu::loadRule(GameType type, ScrollViewEx& list) {
     help::RuleData* data = loadRuleData(type);
-    return data ? loadChunk(list, *data, drawRuleRow) : nullptr;
+    return data ? loadChunk(list, *data, list.getSize(), drawRuleRow) : nullptr;
 }
 
 help::FanData* HelpPopu::loadFanData(GameType type) {

@@ -5,6 +5,7 @@
 
 #include "app/popup_doors.h"
 #include "model/help/help_texts.h"
+#include "screens/help/help_rows.h"
 #include "ui/windows/popup.h"
 
 #include <map>
@@ -22,8 +23,6 @@ public:
     static constexpr int kFeedbackTab = 1;
     static constexpr int kHelpTab = 2;
     enum class ListKind { Rules = 1, Fans = 2 };
-    /// A chunk holds at least this many records, and goes on until it is taller than its list.
-    static constexpr int kChunkRecords = 10;
     /// From one rule set's button of the menu to the next.
     static constexpr float kMenuStep = 103;
     static constexpr Color kSelectedTitle{0xFF, 0xEB, 0x55};
@@ -79,9 +78,5 @@ private:
     std::map<GameType, std::unique_ptr<help::FanData>> m_fanData;
     std::map<GameType, std::unique_ptr<help::RuleData>> m_ruleData;
 };
-
-/// Draws an example hand into `parent` and gives its strip, which is as tall as the hand and 0 wide; null for no
-/// tiles. A tile equal to the three before it is a kong's fourth and lies on the second of them.
-DrawingBase* createCards(DrawingBase& parent, const Tiles& cards);
 
 } // namespace mj

@@ -1,6 +1,7 @@
 #include "screens/help/help_windows.h"
 
 #include "model/social/feedback_data.h"
+#include "screens/help/fan_help_popu.h"
 #include "screens/help/feedback_popu.h"
 #include "screens/help/get_way_popu.h"
 #include "screens/help/help_popu.h"
@@ -45,6 +46,11 @@ void registerHelpWindows(WindowConfigMap& windows) {
     // The same desk on a page of its own, as the activity centre asks for it.
     windows.add<FeedbackPopu>({.layout = "feedbackPopu", .zOrder = 40, .backHide = true, .stateRemove = true}, {},
                               stageFeedback);
+    // The table's pattern help has no close button: a tap beside it or Back closes it, and it goes with the table.
+    windows.add<FanHelpPopu>(
+        {.layout = "fanHelpPopu", .zOrder = 28, .bgTouchHide = true, .backHide = true, .stateRemove = true}, [] {
+            return LobbyPopupData{GameType::GBMJ, std::nullopt};
+        });
     // Above the shop that opens it; what it leads to replaces it.
     windows.add<GetWayPopu>({.layout = "getWayLayout", .zOrder = 64, .bgTouchHide = true, .backHide = true});
 }

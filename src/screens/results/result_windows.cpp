@@ -1,6 +1,7 @@
 #include "screens/results/result_windows.h"
 
 #include "model/player/user_data.h"
+#include "screens/results/game_over_detail_popu.h"
 #include "screens/results/game_over_popu.h"
 #include "screens/table/hand_record.h"
 #include "ui/windows/window_config.h"
@@ -27,6 +28,19 @@ std::shared_ptr<HandRecord> sampleWin(Coins amount) {
     return record;
 }
 
+/// A hand won on a discard by the next seat, which the opposite seat dealt; the player paid a share and the last seat
+/// nothing.
+std::shared_ptr<HandRecord> sampleDiscardWin() {
+    auto record = fourSeatRecord(GameType::GBMJ, 1, {-320, 960, -640, 0},
+                                 {"我自己", "一二三四五六七八九十", "对家的月", "上家的花"});
+    SeatResult& winner = seatOf(*record, LocalSeat{2});
+    winner.result.iHuType = HuType::OnDiscard;
+    winner.result.iFansTb = {{1, 8}, {2, 6}, {3, 2}};
+    seatOf(*record, LocalSeat{3}).result.iHuType = HuType::DealtIn;
+    record->iResult.iHuOrPaoUserId = winner.result.iUserId;
+    return record;
+}
+
 } // namespace
 
 void registerResultWindows(WindowConfigMap& windows) {
@@ -35,6 +49,12 @@ void registerResultWindows(WindowConfigMap& windows) {
                                  [] { return sampleWin(960); });
     windows.add<GameOverLosePopu>({.layout = "gameOverLosePopu", .zOrder = 20, .backHide = true, .stateRemove = true},
                                   [] { return sampleWin(-960); });
+    // Nothing in the game opens these yet; they go with the table, and "继续游戏" readies the player.
+    windows.add<GameOverWinDetailPopu>(
+        {.layout = "gameOverWinDetailPopu", .zOrder = 22, .backHide = true, .stateRemove = true},
+        [] { return sampleWin(960); });
+    windows.add<GameOverLoseDetailPopu>(
+        {.layout = "gameOverLoseDetailPopu", .zOrder = 22, .backHide = true, .stateRemove = true}, sampleDiscardWin);
 }
 
 std::shared_ptr<HandRecord> fourSeatRecord(GameType type, int endType, const std::array<Coins, 4>& amounts,

@@ -120,9 +120,13 @@ std::optional<std::string> playOperateSound(OpValue operation, Sex sex, GameType
     return playOne(callVoice(currentVoice(), sex, *call), variant);
 }
 
+std::vector<std::string> chatPhrases() {
+    return GameString::getList(currentVoice() == SoundType::SCMJ ? "ScmjChatArray" : "SysChatArray");
+}
+
 std::optional<std::string> playChatSound(const std::string& text, Sex sex) {
     const SoundType voice = currentVoice();
-    const auto phrases = GameString::getList(voice == SoundType::SCMJ ? "ScmjChatArray" : "SysChatArray");
+    const auto phrases = chatPhrases();
     const auto found = std::ranges::find(phrases, text);
     if (found == phrases.end()) return std::nullopt;
     return playOne(chatVoice(voice, sex, static_cast<int>(found - phrases.begin())));

@@ -69,5 +69,7 @@ std::optional<std::string> playOutCardSound(Tile tile, Sex sex);
 std::optional<std::string> playOperateSound(OpValue operation, Sex sex, GameType type, std::optional<int> variant = {});
 /// Only the phrases of the voice set's own list are spoken.
 std::optional<std::string> playChatSound(const std::string& text, Sex sex);
+/// The phrases that the chat offers, in the dialect of the voice in use; a phrase's position names its voice.
+std::vector<std::string> chatPhrases();
 
 } // namespace mj

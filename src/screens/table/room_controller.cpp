@@ -509,6 +509,10 @@ void RoomController::initMessageFuncMap() {
     listen<SendChatFace>(*this, [](const SendChatFace& face) {
         if (GameSocketMgr) GameSocketMgr->sendMsg(SendFace{.iFaceType = face.face});
     });
+    // The desktop's development key sends one face, as a tap on it in the chat would.
+    listen<Event::KeyDown>(*this, [](const Event::KeyDown& key) {
+        if (key.key == Key::SendFace) EventDispatcher::getInstance().dispatch(SendChatFace{kDesktopKeyFace});
+    });
     listen<SendChatWord>(*this, [](const SendChatWord& word) {
         if (GameSocketMgr) GameSocketMgr->sendMsg(SendChat{.iChatInfo = word.text});
     });

@@ -17,9 +17,12 @@ struct ShowReadyView {};
 struct RequestChangeDesk {
     std::optional<ChangeDeskType> type;
 };
+/// A face, 1 to 27.
 struct SendChatFace {
     int face = 0;
 };
+/// The face that the desktop's development key sends.
+constexpr int kDesktopKeyFace = 12;
 struct SendChatWord {
     std::string text;
 };

@@ -171,7 +171,8 @@ void TextEditor::onKey(const KeyInput& key) {
         if (key.key == Key::Cut) eraseSelection();
         break;
     case Key::Paste: insert(decodeUtf8(Keyboard::getInstance().clipboard())); break;
-    case Key::Tab: break;
+    case Key::Tab:
+    case Key::SendFace: break;
     }
     refresh();
 }

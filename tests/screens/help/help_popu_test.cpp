@@ -63,7 +63,7 @@ TEST_F(HelpPage, OpensOnTheFeedbackTabWithTheFirstChunkOfGuobiaoReadyBehindIt) {
     ScrollViewEx& list = *popup.listOf(GameType::GBMJ, Kind::Fans);
     ASSERT_EQ(chunks(list).size(), 1);
     // At least ten rows, and on past them until the chunk is taller than the list.
-    EXPECT_GE(guobiao->load, HelpPopu::kChunkRecords);
+    EXPECT_GE(guobiao->load, kChunkRecords);
     EXPECT_LT(guobiao->load, static_cast<int>(guobiao->count()));
     EXPECT_GT(chunks(list).front()->getSize().height, list.getSize().height);
     // Only the rule set shown is read.

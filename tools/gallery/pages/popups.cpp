@@ -3,6 +3,7 @@
 #include "anim/particle/particle_system.h"
 #include "app/native/native_event.h"
 #include "base/files.h"
+#include "engine/game_string.h"
 #include "main/registries.h"
 #include "model/economy/prop_data.h"
 #include "model/player/base_info_data.h"
@@ -40,6 +41,8 @@ const GalleryPage popups("popups", [](Studio& studio) {
     // The shop's coins sparkle.
     services.create<AtomAnimManager>(assetDirectory() + "/animations");
     createPopupModels(services);
+    // The table's chat offers the phrases of the string table.
+    GameString::load("string", "zh");
     // The edition with its adapters, over the server's switches as they stand before any answer.
     createSampleEditionAtTable(services);
     ShieldData::getInstance().mmPay.set(false);

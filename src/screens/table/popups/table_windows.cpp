@@ -1,0 +1,36 @@
+#include "screens/table/popups/table_windows.h"
+
+#include "model/table/room_config.h"
+#include "screens/table/popups/room_chat_popu.h"
+#include "screens/table/popups/room_setting.h"
+#include "ui/windows/window_config.h"
+
+namespace mj {
+namespace {
+
+/// A table's talk as a long evening leaves it: more lines than the list shows, some of them wrapping.
+void stageChatHistory() {
+    G_RoomCfg->chatHistory.set({
+        {"东风不与周郎便", "大家好！很高兴见到各位！"},
+        {"南山", "快点吧，我等到花儿都谢了！"},
+        {"一二三四五六七八九十", "这一把我要是再点炮，我就请大家喝一个月的早茶，说话算话，谁也别拦着我"},
+        {"西窗", "君子报仇,十盘不算晚!"},
+        {"北斗", "真不好意思,又胡啦!哈哈~"},
+        {"东风不与周郎便", "打错了,呜呜~~"},
+        {"南山", "好牌"},
+    });
+}
+
+} // namespace
+
+void registerTableWindows(WindowConfigMap& windows) {
+    // Both go when they hide, so that a history or a voice choice is never shown stale, and with the table.
+    windows.add<RoomSetting>(
+        {.layout = "roomSetting", .zOrder = 24, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+        [] { G_RoomCfg->gameType.set(GameType::GDMJ); });
+    windows.add<RoomChatPopu>(
+        {.layout = "roomChatPopu", .zOrder = 26, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+        stageChatHistory);
+}
+
+} // namespace mj
