@@ -25,8 +25,6 @@ constexpr float kRowWiden = 76;
 constexpr float kTextInset = 10;
 constexpr float kScrollBar = 8;
 constexpr Insets kRecordGrid{20, 20, 20, 20};
-constexpr int kPhraseTab = 1;
-constexpr int kRecordTab = 2;
 
 /// The grid is a little wider than its three cells, so that the last column's faces stand clear of the scroll bar.
 constexpr float kFaceGridWidth = 384;
@@ -128,9 +126,12 @@ void RoomChatPopu::createRecordNode() {
         auto& row = list.add<Image>(picture("record_bg.png"), kRecordGrid);
         // Every row is as wide as the first.
         if (rowWidth == 0) rowWidth = row.getSize().width + kRowWiden;
+        auto& remove = row.add<Button>(picture("del_record.png"));
+        // The line wraps short of the delete button, which stands at its right.
+        const float wrap = rowWidth - 40 - remove.getSize().width;
         auto& text = row.add<Text>(TextParams{.text = fmt::format("[{}]{}", record.nick, record.chatInfo),
                                               .size = kTextSize,
-                                              .width = rowWidth - 40,
+                                              .width = wrap,
                                               .color = kBrown,
                                               .wrap = true});
         text.setPickable(false);
@@ -138,7 +139,6 @@ void RoomChatPopu::createRecordNode() {
         const float height = text.getSize().height + 20;
         row.setSize(rowWidth, height);
         row.setPos(0, y);
-        auto& remove = row.add<Button>(picture("del_record.png"));
         remove.setAlign(kAlignRight);
         remove.setPos(kTextInset, 0);
         remove.setOnClick([this, &row] {

@@ -30,8 +30,13 @@ public:
     static constexpr float kRecordGap = 20;
     static constexpr std::string_view kFolder = "popu/room/roomChat/";
 
+    static constexpr int kPhraseTab = 1;
+    static constexpr int kRecordTab = 2;
+
     using Popup::Popup;
 
+    /// Marks the tab's button and shows its list, as a tap on the button does.
+    void selectTab(int tab);
     /// The phrase tab, built on its first showing.
     void initChatView();
     /// The history tab, built on its first showing from the room's history.
@@ -54,7 +59,6 @@ protected:
     void fill(const Data& data) override;
 
 private:
-    void selectTab(int tab);
     void createWordView(const std::vector<std::string>& phrases);
     void createRecordNode();
     void initFaceView();

@@ -1,14 +1,17 @@
 #include "screens/table/popups/table_windows.h"
 
+#include "engine/motion/timer.h"
 #include "model/table/room_config.h"
 #include "screens/table/popups/room_chat_popu.h"
 #include "screens/table/popups/room_setting.h"
 #include "ui/windows/window_config.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
 
-/// A table's talk as a long evening leaves it: more lines than the list shows, some of them wrapping.
+/// A table's talk as a long evening leaves it, more lines than the list shows and some of them wrapping, and the
+/// chat open on it.
 void stageChatHistory() {
     G_RoomCfg->chatHistory.set({
         {"东风不与周郎便", "大家好！很高兴见到各位！"},
@@ -18,6 +21,11 @@ void stageChatHistory() {
         {"北斗", "真不好意思,又胡啦!哈哈~"},
         {"东风不与周郎便", "打错了,呜呜~~"},
         {"南山", "好牌"},
+    });
+    runAfter(WindowManager::getInstance(), 0ms, [] {
+        if (auto* chat =
+                dynamic_cast<RoomChatPopu*>(WindowManager::getInstance().containsWindowByTag(WindowTag::RoomChat)))
+            chat->selectTab(RoomChatPopu::kRecordTab);
     });
 }
 
