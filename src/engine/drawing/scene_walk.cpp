@@ -22,6 +22,14 @@ void SceneWalk::draw(Renderer& renderer, const DrawingBase& drawing, const Matri
 
 void SceneWalk::drawContent(Renderer& renderer, const DrawingBase& drawing, const Look& look, const Matrix& matrix,
                             const Tint& tint) {
+    // The children lie apart in memory, and the walk would wait for each in turn: asked for at once, while this one
+    // draws, the parts of them that it reads first arrive together.
+    for (const DrawingBase* child : drawing.drawOrder()) {
+        __builtin_prefetch(child);
+        __builtin_prefetch(&child->m_visible);
+        __builtin_prefetch(&child->m_box);
+        __builtin_prefetch(&child->m_matrix);
+    }
     if (look.clip) renderer.pushClip(*look.clip, matrix);
     if (!drawing.m_packed) {
         const Paint paint{.tint = tint, .offset = drawing.m_colorOffset, .blend = drawing.m_blend};
