@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/native/native_event.h"
+#include "app/pay/unite_pay.h"
 #include "app/platform/platform_manager.h"
 #include "app/platform/plugin_util.h"
 #include "app/popup_doors.h"
@@ -69,9 +70,15 @@ void LoginMethod::requestWeChatToken(const std::string& url) {
     http.execute(HttpCommand::WeChatAccessToken);
 }
 
-void LoginMethod::requestChargeList(bool) {}
+void LoginMethod::requestChargeList(bool force) {
+    UnitePay& pay = UnitePay::getInstance();
+    pay.requestChargeConfig(force);
+    pay.requestChargeList(force);
+}
 
-void LoginMethod::selectPayWay(const Json&, bool, const Json&) {}
+void LoginMethod::selectPayWay(const Shop& goods, bool isLuoMaFirst, std::optional<ChargeType> sceneChargeData) {
+    UnitePay::getInstance().autoSelectPay({.goodsInfo = goods, .sceneChargeData = sceneChargeData}, isLuoMaFirst);
+}
 
 void LoginMethod::onNativeCallDone(const Event::Call& answer) {
     if (!answer.is(native::kMutiLogin)) return;

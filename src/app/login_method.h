@@ -35,7 +35,7 @@ public:
     void requestWeChatToken(const std::string& url) override;
     /// The shop and its payments are not part of this client yet: neither sends anything.
     void requestChargeList(bool force) override;
-    void selectPayWay(const Json& goods, bool isLuoMaFirst, const Json& sceneChargeData) override;
+    void selectPayWay(const Shop& goods, bool isLuoMaFirst, std::optional<ChargeType> sceneChargeData) override;
 
 private:
     void onNativeCallDone(const Event::Call& answer);

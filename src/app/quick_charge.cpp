@@ -30,32 +30,8 @@ void noAmount(WebCommand missing) {
 
 } // namespace
 
-Json yuanJson(Fen price) {
-    // The web reads prices in yuan; a whole price goes as a whole number.
-    if (price.whole()) return Json(price.value / 100);
-    return Json(price.yuan());
-}
-
-Json QuickCharge::goodsRecord(const Shop& goods) {
-    return Json::object({{"id", goods.id},
-                         {"pamount", yuanJson(goods.pamount)},
-                         {"pchips", goods.pchips},
-                         {"pname", goods.pname},
-                         {"pdesc", goods.pdesc},
-                         {"ptype", goods.ptype},
-                         {"iden", goods.iden},
-                         {"idenHD", goods.idenHD},
-                         {"pcard", goods.pcard},
-                         {"pcoins", goods.pcoins},
-                         {"pnum", goods.pnum},
-                         {"psort", goods.psort},
-                         {"pimg", goods.pimg}});
-}
-
 void QuickCharge::buy(const Shop& goods, std::optional<ChargeType> reason) {
-    Json scene = Json::object();
-    if (reason) scene.set("chargeType", static_cast<int>(*reason));
-    PlatformManager::getInstance().selectPayWay(goodsRecord(goods), false, scene);
+    PlatformManager::getInstance().selectPayWay(goods, false, reason);
 }
 
 bool QuickCharge::judgeShowFirstPayPopu(const ChargeRequest& request) const {
@@ -71,7 +47,7 @@ bool QuickCharge::offerFirstPay(const ChargeRequest& request, bool skip, bool br
 }
 
 void QuickCharge::offer(const ListedGoods& goods, ChargeType shown, bool direct) {
-    if (direct) return buy(goods.goods);
+    if (direct) return buy(goods.goods, shown);
     WindowManager::getInstance().open<RechargeDoor>(
         RechargeOffer{.goodsIndex = goods.position, .goodsInfo = goods.goods, .chargeType = shown});
 }

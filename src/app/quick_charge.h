@@ -49,8 +49,6 @@ public:
     /// Coins for a level's recommended price.
     void selectGoodsForChargeByLevel(const ChargeRequest& request = {});
 
-    /// A goods item as an order's record.
-    static Json goodsRecord(const Shop& goods);
     /// Starts the purchase of `goods` through the edition's choice of a pay method; `reason` names the popup's
     /// scene of the purchase, when a popup offered it.
     static void buy(const Shop& goods, std::optional<ChargeType> reason = {});

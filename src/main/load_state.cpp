@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/login_method.h"
 #include "app/native/native_event.h"
+#include "app/pay/unite_pay.h"
 #include "app/platform/platform_manager.h"
 #include "app/replies/reply_handlers.h"
 #include "app/room_loading.h"
@@ -74,6 +75,7 @@ void LoadState::createServices(Globals& services, const Launch& launch) {
     if (!PlatformManager::hasInstance()) {
         services.create<PlatformManager>(PhpManager::getInstance().currPlatform, LoginMethod::getInstance());
     }
+    if (!UnitePay::hasInstance()) services.create<UnitePay>();
     if (!GlobalRoomLoading) services.create(GlobalRoomLoading);
     if (!GuideManager::hasInstance()) services.create<GuideManager>();
     // Of the settings, the models load the server's and the player's only now, so that the device's start values

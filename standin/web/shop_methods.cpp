@@ -28,6 +28,7 @@ constexpr int kFirstPurchase = 204;
 // What the web side pushes after a purchase.
 constexpr int kDeliveredAct = 1;
 constexpr int kFirstPaidAct = 3;
+constexpr int kTotalsAct = 4;
 /// Where a store tells of a paid order, as "?order=" and its number.
 constexpr std::string_view kNoticePath = "/mahjong/pay/notify";
 
@@ -47,6 +48,7 @@ public:
         const std::string notice =
             call.server.site().addresses().webHost + std::string(kNoticePath) + "?order=" + number;
         call.reply(Json::object({{"ORDER", number},
+                                 {"PMODE", param["pmode"].asInt()},
                                  {"PAMOUNT", goods->price},
                                  {"ITEMID", goods->id},
                                  {"SITEMID", std::to_string(buyer.value)},
@@ -89,6 +91,9 @@ private:
         m_server.push(order.buyer, FreshMoneyBd{order.buyer, change});
         m_server.push(order.buyer,
                       TramissionBd{.iInfoTb = Json::object({{"act", kDeliveredAct}, {"pmode", order.pmode}})});
+        const Json totals = Json::object({{std::to_string(static_cast<int>(ItemId::Money)), paid.money},
+                                          {std::to_string(static_cast<int>(ItemId::Trumpet)), paid.trumpets}});
+        m_server.push(order.buyer, TramissionBd{.iInfoTb = Json::object({{"act", kTotalsAct}, {"data", totals}})});
         if (first) m_server.push(order.buyer, TramissionBd{.iInfoTb = Json::object({{"act", kFirstPaidAct}})});
     }
 

@@ -54,10 +54,10 @@ TEST_F(AppTest, EveryLobbyLoginSendsTheBurstAndTellsTheServerOfAnUpdateOnce) {
     update.save();
     logInAgain();
     // The room levels, the recommended amounts and the items came with the first login, and stay.
-    const std::vector<WebCommand> first{ONEKEY_HIDE_PHP_REQUEST,     NOTIFY_UPDATE_AWARD_PHP_REQUEST,
-                                        GET_BASECONFIG_PHP_REQUEST,  GET_BASEINFO_PHP_REQUEST,
-                                        FIRST_PAY_BAG_PHP_REQUEST,   GET_FRIEND_LSIT_PHP_REQUEST,
-                                        FRIEND_SHENQING_LIST_REQUEST};
+    const std::vector<WebCommand> first{
+        ONEKEY_HIDE_PHP_REQUEST,   NOTIFY_UPDATE_AWARD_PHP_REQUEST, GET_BASECONFIG_PHP_REQUEST,
+        GET_BASEINFO_PHP_REQUEST,  PAY_CONFIG_PHP_REQUEST,          NEW_PAY_PHP_REQUEST,
+        FIRST_PAY_BAG_PHP_REQUEST, GET_FRIEND_LSIT_PHP_REQUEST,     FRIEND_SHENQING_LIST_REQUEST};
     // The answers bring requests of their own after these.
     ASSERT_GE(sent.size(), first.size());
     EXPECT_EQ(std::vector(sent.begin(), sent.begin() + std::ssize(first)), first);

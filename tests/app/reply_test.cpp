@@ -1,4 +1,5 @@
 #include "app/reply_test.h"
+#include "app/pay/unite_pay.h"
 
 #include "app/login_method.h"
 #include "app/platform/platform_manager.h"
@@ -17,6 +18,7 @@ ReplyTest::ReplyTest() {
     m_connection.create(GameSocketMgr);
     m_connection.create<LoginMethod>();
     m_connection.create<PlatformManager>(1, LoginMethod::getInstance());
+    m_connection.create<UnitePay>();
     installReplyHandlers();
     GameSocketMgr->openSocket();
     EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));

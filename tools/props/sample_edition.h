@@ -30,7 +30,7 @@ struct QuietPlatformHost final : PlatformHost {
     void openPhoneLogin() override {}
     void requestWeChatToken(const std::string&) override {}
     void requestChargeList(bool) override {}
-    void selectPayWay(const Json&, bool, const Json&) override {}
+    void selectPayWay(const Shop&, bool, std::optional<ChargeType>) override {}
 };
 
 /// The sample edition with its adapters, which the table's seats ask whether they offer charging, after the

@@ -50,7 +50,7 @@ void BasePlatform::requestChargeList(bool isLogin) {
     m_host.requestChargeList(isLogin);
 }
 
-void BasePlatform::selectPayWay(const Json& goodsInfo, bool isLuoMaFirst, const Json& sceneChargeData) {
+void BasePlatform::selectPayWay(const Shop& goodsInfo, bool isLuoMaFirst, std::optional<ChargeType> sceneChargeData) {
     m_host.selectPayWay(goodsInfo, isLuoMaFirst, sceneChargeData);
 }
 

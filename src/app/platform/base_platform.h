@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "model/constants.h"
+#include "model/economy/shop_data.h"
 
 #include <span>
 #include <string>
@@ -54,7 +55,7 @@ public:
 
     virtual void startSceneInit();
     virtual void requestChargeList(bool isLogin);
-    virtual void selectPayWay(const Json& goodsInfo, bool isLuoMaFirst, const Json& sceneChargeData);
+    virtual void selectPayWay(const Shop& goodsInfo, bool isLuoMaFirst, std::optional<ChargeType> sceneChargeData);
     /// Every connection of the game socket starts a login here.
     virtual void autoLoginAdapter(bool autoFlag);
     /// A channel SDK's login answer that matched the account type.

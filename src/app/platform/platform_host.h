@@ -2,6 +2,10 @@
 #pragma once
 
 #include "base/json.h"
+#include "model/constants.h"
+#include "model/economy/shop_data.h"
+
+#include <optional>
 
 #include <string>
 
@@ -28,7 +32,7 @@ public:
     /// The pay configuration, then the goods list.
     virtual void requestChargeList(bool force) = 0;
     /// The automatic choice of a pay method for `goods`.
-    virtual void selectPayWay(const Json& goods, bool isLuoMaFirst, const Json& sceneChargeData) = 0;
+    virtual void selectPayWay(const Shop& goods, bool isLuoMaFirst, std::optional<ChargeType> sceneChargeData) = 0;
 };
 
 } // namespace mj

@@ -46,7 +46,8 @@ void PlatformManager::requestChargeList(bool isLogin) {
     m_platformRef->requestChargeList(isLogin);
 }
 
-void PlatformManager::selectPayWay(const Json& goodsInfo, bool isLuoMaFirst, const Json& sceneChargeData) {
+void PlatformManager::selectPayWay(const Shop& goodsInfo, bool isLuoMaFirst,
+                                   std::optional<ChargeType> sceneChargeData) {
     announce(AdapterCommand::SelectPayWay, *m_platformRef);
     m_platformRef->selectPayWay(goodsInfo, isLuoMaFirst, sceneChargeData);
 }

@@ -54,7 +54,8 @@ public:
 
     void startSceneInit();
     void requestChargeList(bool isLogin);
-    void selectPayWay(const Json& goodsInfo, bool isLuoMaFirst, const Json& sceneChargeData);
+    /// Buys `goodsInfo` by the method that the edition chooses; `sceneChargeData` is why, for the report.
+    void selectPayWay(const Shop& goodsInfo, bool isLuoMaFirst, std::optional<ChargeType> sceneChargeData = {});
     void autoLoginAdapter(bool autoFlag);
     void loginCallbackAdapter(UserType type, const Json& data = Json::object());
     void loginPopuAdapter(std::span<LoginView, 4> views);

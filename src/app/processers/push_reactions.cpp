@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/pay/unite_pay.h"
 #include "app/popup_doors.h"
 #include "app/processers/lobby_reactions.h"
 #include "app/requests/welfare_requests.h"
@@ -65,7 +66,11 @@ void setItemAmounts(const Json& amounts) {
 void onTramissionBd(const TramissionBd& push) {
     const Json& info = push.iInfoTb;
     switch (info["act"].asInt()) {
-    case 1: requestBoxAward(); break;
+    case 1:
+        // A purchase was delivered: its method is tried first next time.
+        UnitePay::getInstance().onDelivered(info["pmode"].asInt());
+        requestBoxAward();
+        break;
     case 2: MyMailData->numTip.set(info["num"].asInt()); break;
     case 3: MyBaseInfoData->firstPay.set(true); break;
     case 4: setItemAmounts(info["data"]); break;

@@ -13,6 +13,7 @@ void addAccountReplies(ReplyTable& table);
 void addConfigReplies(ReplyTable& table);
 void addNewsReplies(ReplyTable& table);
 void addShopReplies(ReplyTable& table);
+void addPayReplies(ReplyTable& table);
 void addWelfareReplies(ReplyTable& table);
 void addBoxReplies(ReplyTable& table);
 void addSocialReplies(ReplyTable& table);

@@ -13,6 +13,7 @@ const ReplyTable& replyHandlers() {
         replies::addConfigReplies(handlers);
         replies::addNewsReplies(handlers);
         replies::addShopReplies(handlers);
+        replies::addPayReplies(handlers);
         replies::addWelfareReplies(handlers);
         replies::addBoxReplies(handlers);
         replies::addSocialReplies(handlers);

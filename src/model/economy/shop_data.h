@@ -27,6 +27,12 @@ struct Shop {
     int pnum = 0;
     int psort = 0;
     std::string pimg;
+
+    void json(auto& io) {
+        io("id", id)("pamount", pamount)("pchips", pchips)("pname", pname)("pdesc", pdesc)("ptype", ptype)(
+            "iden", iden)("idenHD", idenHD)("pcard", pcard)("pcoins", pcoins)("pnum", pnum)("psort", psort)("pimg",
+                                                                                                            pimg);
+    }
 };
 
 struct ListedGoods {

@@ -26,6 +26,26 @@ std::string withoutFinalSlash(std::string_view url) {
     return std::string(url.substr(0, url.find_last_not_of('/') + 1));
 }
 
+/// A row takes the columns that it names; a flag that is true is present.
+bool readPayCodes(std::vector<PayCodeRow>& rows, const Json& value) {
+    if (!value.isArray()) return false;
+    rows.clear();
+    for (const Json& item : value.items()) {
+        PayCodeRow& row = rows.emplace_back();
+        row.pamount = item["pamount"].asString();
+        if (!row.price()) return false;
+        for (std::size_t column = 0; column < kPayCodeColumns; ++column) {
+            const Json& code = item[payCodeName(static_cast<PayCode>(column))];
+            if (code.isBool()) {
+                if (code.asBool()) row.codes[column] = "";
+            } else if (code.exists()) {
+                row.codes[column] = code.asString();
+            }
+        }
+    }
+    return true;
+}
+
 /// Tells whether `name` is a setting and `value` fits it.
 bool applySetting(Deployment& deployment, std::string_view name, const Json& value) {
     const std::map<std::string_view, std::string*> addresses{{"assetHost", &deployment.assetHost},
@@ -52,6 +72,8 @@ bool applySetting(Deployment& deployment, std::string_view name, const Json& val
         if (type) deployment.ForceSuggestGameType = type;
         return type.has_value();
     }
+    if (name == "PlatformPayCode") return readPayCodes(deployment.PlatformPayCode, value);
+    if (name == "jidiSecret") return isJidiSecret(deployment.jidiSecret = value.asString());
     return name == "startValues" && value.isObject();
 }
 
@@ -92,6 +114,8 @@ void Deployment::apply(std::string_view configuration) {
         }
     }
     assetHost = withoutFinalSlash(assetHost);
+    for (PayCodeRow& row : PlatformPayCode)
+        if (auto& code = row[PayCode::JIDICODE]) code = withJidiSecret(*code, jidiSecret);
 }
 
 } // namespace mj

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/global.h"
+#include "model/settings/pay_codes.h"
 #include "protocol/game_type.h"
 
 namespace mj {
@@ -61,6 +62,10 @@ struct Deployment : Singleton<Deployment> {
     std::string qqGroupKey = "00000000000000000000000000000000";
     /// A rule set that goes first wherever one is suggested.
     std::optional<GameType> ForceSuggestGameType;
+    /// The billing codes of each price, replaced whole by a configuration's list of rows.
+    std::vector<PayCodeRow> PlatformPayCode = samplePayCodes();
+    /// The game base's secret inside every JIDICODE. Never logged.
+    std::string jidiSecret = std::string(40, '0');
 
     /// Every address is on `server`, a scheme and a host. Throws `std::invalid_argument` if it is no web address.
     explicit Deployment(std::string_view server = kDefaultServer);

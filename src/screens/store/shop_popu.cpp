@@ -295,9 +295,7 @@ void ShopPopu::createShopItem(ScrollViewEx& list, const Shop& goods, std::size_t
         fmt::format("atomAnimTable/coinflash{}", rank),
         {.x = 0, .y = 0, .parent = &icon, .level = kCoinFlashLevel, .autoRelease = false}));
 
-    row.find<Button>("btn_bg").setOnClick([goods] {
-        PlatformManager::getInstance().selectPayWay(QuickCharge::goodsRecord(goods), false, Json::object());
-    });
+    row.find<Button>("btn_bg").setOnClick([goods] { PlatformManager::getInstance().selectPayWay(goods, false); });
 }
 
 void ShopPopu::initItem(Tab tab) {

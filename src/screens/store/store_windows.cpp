@@ -1,11 +1,13 @@
 #include "screens/store/store_windows.h"
 
+#include "app/pay/unite_pay.h"
 #include "model/economy/item_data.h"
 #include "model/economy/shop_data.h"
 #include "model/player/user_data.h"
 #include "screens/store/activation_code_popu.h"
 #include "screens/store/buy_prop_popu.h"
 #include "screens/store/first_pay_bag_popu.h"
+#include "screens/store/pay_popu.h"
 #include "screens/store/recharge_popu.h"
 #include "screens/store/shop_popu.h"
 #include "screens/store/write_msg_popu.h"
@@ -85,6 +87,15 @@ void stageFirstPack() {
     pack.init = true;
 }
 
+const Shop kSampleGoods = samplePack(3, 30, 99'999'999, "9999万金币超值至尊大礼包加赠幸运喇叭十个");
+
+/// Every method of the main edition open, the SMS one with a quota that the price fits.
+void stagePayMethods() {
+    MyPayData->assign({kSampleGoods});
+    unitePayTables().UnitePaySupportConfigMap = {
+        {.id = pay::ALI_PAY}, {.id = pay::WECHAT_PAY}, {.id = pay::UNION_PAY}, {.id = pay::MOBILEMM_PAY, .limit = 50}};
+}
+
 } // namespace
 
 void registerStoreWindows(WindowConfigMap& windows) {
@@ -109,6 +120,14 @@ void registerStoreWindows(WindowConfigMap& windows) {
     windows.add<WriteMsgShowPopu>(
         {.layout = "writeMsgShowPopu", .zOrder = 50, .bgTouchHide = true, .backHide = true, .stateRemove = true},
         [] { return sampleRecord(201, "麻将抱枕绣花款", ItemTypeVR::RType, "已寄出"); });
+    // The choice of a method and its confirmation stand above every popup that buys, below the message boxes.
+    windows.add<PayPopu>(
+        {.layout = "payPopu", .zOrder = 180, .backHide = true, .stateRemove = true},
+        [] { return PayBundle{.goodsInfo = kSampleGoods}; }, stagePayMethods);
+    windows.add<PayComfirmPopu>({.layout = "payComfirmPopu", .zOrder = 190, .backHide = true, .stateRemove = true}, [] {
+        return PayConfirmData{.text = "亲爱的玩家，您即将购买" + kSampleGoods.pname +
+                                      "，花费30元。确认则进行充值，关闭不扣费。你确定要购买吗？"};
+    });
 }
 
 } // namespace mj

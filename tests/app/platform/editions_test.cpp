@@ -42,7 +42,7 @@ struct NetPlatformHost final : PlatformHost {
     void openPhoneLogin() override { ++phoneForms; }
     void requestWeChatToken(const std::string& url) override { tokenUrls.push_back(url); }
     void requestChargeList(bool) override {}
-    void selectPayWay(const Json&, bool, const Json&) override {}
+    void selectPayWay(const Shop&, bool, std::optional<ChargeType>) override {}
 };
 
 class EditionsTest : public NetTest {

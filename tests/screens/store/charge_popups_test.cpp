@@ -157,6 +157,8 @@ TEST_F(ChargePopups, ABrokePlayerWhoClosesItIsOfferedTheAidWhileClaimsRemain) {
         EXPECT_FALSE(opened(WindowTag::RechargePopu)) << "closed at once";
         EXPECT_EQ(opened(WindowTag::BankruptPopu), close.aid);
         windows().closeWindowByTag(WindowTag::BankruptPopu);
+        // The desktop cancels a payment, which offers the pay methods again.
+        windows().closeWindowByTag(WindowTag::PayPopu);
         advance(400ms);
     }
 }

@@ -2,6 +2,7 @@
 #include "anim/keyframe/atom_anim_manager.h"
 #include "anim/particle/particle_system.h"
 #include "app/native/native_event.h"
+#include "app/pay/unite_pay.h"
 #include "base/files.h"
 #include "engine/game_string.h"
 #include "main/registries.h"
@@ -68,6 +69,7 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create<HallConfig>().gate = {};
     services.create(GameSocketMgr);
     createQuietFeedbackDesk(services);
+    services.create<UnitePay>();
     registerWindows(WindowConfigMap::getInstance());
     addBackdrop();
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
