@@ -2,28 +2,21 @@
 #pragma once
 
 #include "app/popup_doors.h"
-#include "screens/account/phone_form.h"
+#include "screens/account/code_form.h"
 #include "ui/windows/popup.h"
 
 namespace mj {
 
-class TelForgotPopu : public Popup<TelForgotPopu, NoData> {
+class TelForgotPopu : public Popup<TelForgotPopu, NoData, CodeForm> {
 public:
     static constexpr WindowTag kTag = WindowTag::TelForgotPopu;
     using Popup::Popup;
 
 protected:
     void fill(const NoData& data) override;
-
-private:
-    void onAskCode();
-    void onConfirm();
-    void codeIdle();
-
-    std::optional<phone_form::CodeFields> m_fields;
-    Text* m_time = nullptr;
-    Text* m_label = nullptr;
-    std::optional<phone_form::CodeCountdown> m_countdown;
+    void showCounting(Button& button, int left) override;
+    void showIdle(Button& button) override;
+    void confirm(const phone_form::CodeFields::Typed& typed) override;
 };
 
 } // namespace mj

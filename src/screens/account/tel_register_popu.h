@@ -2,28 +2,21 @@
 #pragma once
 
 #include "app/popup_doors.h"
-#include "screens/account/phone_form.h"
+#include "screens/account/code_form.h"
 #include "ui/windows/popup.h"
 
 namespace mj {
 
-class TelRegisterPopu : public Popup<TelRegisterPopu, TelRegisterDoor> {
+class TelRegisterPopu : public Popup<TelRegisterPopu, TelRegisterDoor, CodeForm> {
 public:
     static constexpr WindowTag kTag = WindowTag::TelRegisterPopu;
     using Popup::Popup;
 
 protected:
     void fill(const NoData& data) override;
-
-private:
-    void onAskCode();
-    void onConfirm();
-    /// The code button works again and says so.
-    void codeIdle();
-
-    std::optional<phone_form::CodeFields> m_fields;
-    Button* m_codeButton = nullptr;
-    std::optional<phone_form::CodeCountdown> m_countdown;
+    void showCounting(Button& button, int left) override;
+    void showIdle(Button& button) override;
+    void confirm(const phone_form::CodeFields::Typed& typed) override;
 };
 
 } // namespace mj

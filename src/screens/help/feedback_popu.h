@@ -13,8 +13,6 @@ public:
 
 protected:
     void fill(const LobbyPopupData& data) override;
-    void onHidenEnd(bool isOtherDismiss) override;
-    void teardown() override;
 };
 
 } // namespace mj

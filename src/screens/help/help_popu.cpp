@@ -1,8 +1,8 @@
 #include "screens/help/help_popu.h"
 
 #include "model/game_types.h"
-#include "model/settings/game_setting.h"
 #include "model/table/level_config_data.h"
+#include "screens/common/lobby_cover.h"
 #include "screens/common/page_lantern.h"
 #include "screens/help/feedback_view.h"
 #include "screens/table/card.h"
@@ -137,7 +137,7 @@ DrawingBase* createCards(DrawingBase& parent, const Tiles& cards, const TileStri
 }
 
 void HelpPopu::fill(const LobbyPopupData& data) {
-    GameSetting::getInstance().isSecondScene.set(true);
+    coverLobby(*this);
     ScrollBar::setDefaultImage("rank/scroller.png");
 
     for (std::size_t index = 0; index < kTabs.size(); ++index) {
@@ -157,16 +157,6 @@ void HelpPopu::fill(const LobbyPopupData& data) {
 
     onClickHelp(data.gameType.value_or(GameType::GBMJ));
     changeTab(kFeedbackTab);
-}
-
-void HelpPopu::onHidenEnd(bool isOtherDismiss) {
-    GameSetting::getInstance().isSecondScene.set(false);
-    Popup::onHidenEnd(isOtherDismiss);
-}
-
-void HelpPopu::teardown() {
-    GameSetting::getInstance().isSecondScene.set(false);
-    Popup::teardown();
 }
 
 void HelpPopu::buildMenu() {

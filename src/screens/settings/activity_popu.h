@@ -13,8 +13,6 @@ public:
 
 protected:
     void fill(const LobbyPopupData& data) override;
-    void onHidenEnd(bool isOtherDismiss) override;
-    void teardown() override;
 };
 
 /// A popup with nothing in it, which nothing opens.

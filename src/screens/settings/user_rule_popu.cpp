@@ -4,6 +4,7 @@
 #include "engine/event_dispatcher.h"
 #include "engine/system.h"
 #include "model/settings/game_setting.h"
+#include "screens/common/lobby_cover.h"
 #include "screens/common/page_lantern.h"
 #include "ui/overlays/game_loading.h"
 #include "ui/widgets/text.h"
@@ -19,12 +20,8 @@ void endLoading() {
 
 } // namespace
 
-void coverLobby(bool covering) {
-    GameSetting::getInstance().isSecondScene.set(covering);
-}
-
 void UserRulePopu::fill(const UserRuleData& data) {
-    coverLobby(true);
+    coverLobby(*this);
     auto& back = find<Button>("btn_back");
     back.enableAnim(false);
     back.setOnClick([this] { close(true); });
@@ -43,20 +40,15 @@ void UserRulePopu::fill(const UserRuleData& data) {
 }
 
 void UserRulePopu::close(bool directFlag) {
-    coverLobby(false);
+    // The lobby shows again while the device is still closing its page.
+    GameSetting::getInstance().isSecondScene.set(false);
     NativeEvent::getInstance().closeRule();
     endLoading();
     // Android's page closes by itself and then says so.
     if (System::getPlatform() != kPlatformAndroid) Popup::dismiss(directFlag);
 }
 
-void UserRulePopu::onHidenEnd(bool isOtherDismiss) {
-    coverLobby(false);
-    Popup::onHidenEnd(isOtherDismiss);
-}
-
 void UserRulePopu::teardown() {
-    coverLobby(false);
     endLoading();
     Popup::teardown();
 }

@@ -23,11 +23,7 @@ public:
 
 protected:
     void fill(const UserRuleData& data) override;
-    void onHidenEnd(bool isOtherDismiss) override;
     void teardown() override;
 };
-
-/// Tells the lobby that a page covers it, so that it hides its own view meanwhile.
-void coverLobby(bool covering);
 
 } // namespace mj

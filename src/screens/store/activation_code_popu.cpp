@@ -9,6 +9,7 @@
 #include "model/constants.h"
 #include "model/settings/deployment.h"
 #include "ui/overlays/alarm_tip.h"
+#include "ui/tool_kit.h"
 #include "ui/widgets/edit_text.h"
 #include "ui/widgets/text.h"
 
@@ -18,15 +19,6 @@ namespace {
 constexpr int kHotlineSize = 28;
 constexpr float kHotlineHeight = 45;
 constexpr Color kHotlineColor{0, 135, 3};
-
-std::string firstCharacters(const std::string& text, std::size_t count) {
-    std::string kept;
-    for (const std::string_view character : utf8Characters(text)) {
-        if (count-- == 0) break;
-        kept += character;
-    }
-    return kept;
-}
 
 } // namespace
 
@@ -45,7 +37,7 @@ void ActivationCodePopu::onEdited(const std::string& text) {
     std::string kept = text;
     if (utf8Length(text) > kMostCharacters) {
         AlarmTip::play("最多输入20个字符");
-        kept = firstCharacters(text, kMostCharacters);
+        kept = ToolKit::subString(text, kMostCharacters);
     }
     if (kept != text) m_field->setText(kept);
     find("img_bg/view_body/view_input/edit_tip").setVisible(kept.empty());

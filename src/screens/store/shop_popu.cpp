@@ -10,9 +10,10 @@
 #include "model/economy/shop_data.h"
 #include "model/player/shield_data.h"
 #include "model/player/user_data.h"
-#include "model/settings/game_setting.h"
 #include "net/php_manager.h"
 #include "net/socket_mgr.h"
+#include "screens/common/lobby_cover.h"
+#include "screens/common/page_lantern.h"
 #include "screens/lobby/lobby_coin_node.h"
 #include "screens/store/activation_code_popu.h"
 #include "screens/store/buy_prop_popu.h"
@@ -53,12 +54,6 @@ constexpr float kTitleRoom = 360;
 constexpr float kItemTitleRoom = 220;
 
 constexpr Color kSelectedLabel{255, 235, 85};
-
-// The swinging lantern at the top right
-constexpr int kSwingSlot = 1;
-constexpr float kSwing = 10;
-constexpr Millis kSwingTime = 800ms;
-const Pivot kSwingPivot{24, 3};
 
 struct TabNodes {
     Tab tab;
@@ -164,7 +159,7 @@ void showOff() {
 
 ShopPopu::ShopPopu(std::string_view layout) : Popup(layout) {
     // Charges reported while the shop is open name the market as their scene.
-    GameSetting::getInstance().isSecondScene.set(true);
+    coverLobby(*this);
 }
 
 ShopPopu::~ShopPopu() = default;
@@ -192,32 +187,17 @@ void ShopPopu::fill(const LobbyPopupData& data) {
     });
 
     PlatformManager::getInstance().requestChargeList(false);
-    swingDecoration();
+    swingPageLantern(*this);
     onClickTask(data.index == static_cast<int>(Tab::Exchange) ? Tab::Exchange : Tab::Gold);
     adapterForExchange();
 }
 
-void ShopPopu::onHidenEnd(bool isOtherDismiss) {
-    GameSetting::getInstance().isSecondScene.set(false);
-    Popup::onHidenEnd(isOtherDismiss);
-}
-
 void ShopPopu::teardown() {
-    // A change of screen removes the shop without hiding it, and must leave the lobby shown again too.
-    GameSetting::getInstance().isSecondScene.set(false);
     for (const Handle<AtomAnimNode>& flash : m_coinFlashes)
         if (flash) flash->release();
     m_coinFlashes.clear();
     WindowManager::getInstance().closeWindowByTag(WindowTag::ActivationCodePopu, /*isOtherDismiss=*/true);
     Popup::teardown();
-}
-
-void ShopPopu::swingDecoration() {
-    auto& lantern = find("img_decorate_r2");
-    lantern.setLevel(2);
-    find("img_decorate_r").setLevel(3);
-    lantern.addPropRotate(kSwingSlot, -kSwing, kSwing,
-                          {.duration = kSwingTime, .ease = Ease::SinInOut, .type = kAnimLoop}, kSwingPivot);
 }
 
 void ShopPopu::adapterForExchange() {

@@ -33,7 +33,6 @@ public:
 
 protected:
     void fill(const LobbyPopupData& data) override;
-    void onHidenEnd(bool isOtherDismiss) override;
     void teardown() override;
 
 private:
@@ -47,7 +46,6 @@ private:
     void createExchangeItemRec(ScrollViewEx& list, const std::shared_ptr<ExchangeRec>& record, std::size_t place);
     static void onItemTapped(const std::shared_ptr<Item>& item);
     void adapterForExchange();
-    void swingDecoration();
 
     Tab m_selected = Tab::Gold;
     std::map<Tab, bool> m_built;

@@ -8,9 +8,9 @@
 #include "model/player/base_info_data.h"
 #include "model/player/shield_data.h"
 #include "model/player/user_data.h"
-#include "model/settings/game_setting.h"
 #include "model/settings/hall_config.h"
 #include "net/socket_mgr.h"
+#include "screens/common/lobby_cover.h"
 #include "screens/common/page_lantern.h"
 #include "screens/user/portrait_popu.h"
 #include "screens/user/user_requests.h"
@@ -81,7 +81,7 @@ void sendRequest(const Request& request, bool shade) {
 } // namespace
 
 UserPopu::UserPopu(std::string_view layout) : Popup(layout) {
-    GameSetting::getInstance().isSecondScene.set(true);
+    coverLobby(*this);
     listen<Event::Call>(*this, [this](const Event::Call& answer) {
         if (!answer.is(native::kTakePhoto) && !answer.is(native::kPickPhoto)) return;
         const std::string name = answer.failed() ? "" : (*answer.data)["name"].asString();
@@ -97,12 +97,6 @@ UserPopu::UserPopu(std::string_view layout) : Popup(layout) {
 }
 
 UserPopu::~UserPopu() = default;
-
-void UserPopu::teardown() {
-    // A popup that a change of screen removes leaves the lobby shown again.
-    GameSetting::getInstance().isSecondScene.set(false);
-    Popup::teardown();
-}
 
 void UserPopu::fill(const LobbyPopupData& data) {
     m_redPackets = RedPacketConfig::getInstance().open.get();
@@ -329,7 +323,6 @@ void UserPopu::sendChanges() {
 
 void UserPopu::onHidenEnd(bool isOtherDismiss) {
     sendChanges();
-    GameSetting::getInstance().isSecondScene.set(false);
     Popup::onHidenEnd(isOtherDismiss);
 }
 

@@ -47,7 +47,6 @@ public:
 protected:
     void fill(const LobbyPopupData& data) override;
     void onHidenEnd(bool isOtherDismiss) override;
-    void teardown() override;
 
 private:
     void wireProfile();
