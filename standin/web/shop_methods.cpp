@@ -122,11 +122,12 @@ void listGoods(const WebCall& call) {
     call.reply(std::move(list));
 }
 
-/// The ways to pay that the desktop offers, each without a quota.
+/// The ways to pay that the desktop offers, each without a quota: Alipay, WeChat and UnionPay first, then the
+/// channels' own methods and the China Mobile game base's, which only the channels' editions show.
 void givePayConfig(const WebCall& call) {
-    constexpr std::array kAliPay{24, 8, 6};
+    constexpr std::array kOffered{24, 8, 6, 1001, 1002, 1003, 1015, 1020, 1021, 1023, 1024, 28, 15};
     Json list = Json::array();
-    for (const int id : kAliPay) list.push(Json::object({{"id", id}, {"limit", -1}, {"tips", 0}}));
+    for (const int id : kOffered) list.push(Json::object({{"id", id}, {"limit", -1}, {"tips", 0}}));
     call.reply(std::move(list));
 }
 

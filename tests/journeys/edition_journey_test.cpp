@@ -1,5 +1,7 @@
-// Each edition of the game, started by its id against the stand-in: it signs in its own way, and the login choice
-// offers what the edition offers.
+// Each edition of the game, started by its id against the stand-in: it signs in its own way, the login choice offers
+// what the edition offers, and so do its pay methods.
+#include "app/platform/channel_platforms.h"
+#include "app/platform/pay_tables.h"
 #include "app/platform/platform_manager.h"
 #include "app/popup_doors.h"
 #include "base/log.h"
@@ -10,6 +12,8 @@
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
+
+#include <algorithm>
 
 namespace mj {
 namespace {
@@ -24,6 +28,8 @@ struct EditionRow {
     int own;
     const char* picture;
     const char* label;
+    /// The methods that the pay configuration leaves this edition, in the server's order.
+    const char* pays;
 };
 
 std::ostream& operator<<(std::ostream& out, const EditionRow& row) {
@@ -53,18 +59,40 @@ protected:
         closeLobbyPopups();
     }
 
+    /// The pay ids of the pictures of an edition's pay methods, in order.
+    static std::vector<int> showable(int id) {
+        std::vector<int> ids;
+        if (id == static_cast<int>(PlatformConfig::basePlatform)) ids = {4, 5, 6, 8, 10, 20, 24};
+        // On a desktop the server's switch lets the iOS edition offer more than Apple's own.
+        if (id == static_cast<int>(PlatformConfig::applePlatform)) ids = {6, 24, 101, 102};
+        if (const ChannelEdition* channel = findChannelEdition(id))
+            for (const PayPicture& picture : channel->payPictures) ids.push_back(picture.payId);
+        std::ranges::sort(ids);
+        return ids;
+    }
+
     static std::string path(int choice, const char* part) {
         return std::string("LoginPopu/img_bg/view_login/") + kViews[choice] + "/" + part;
     }
 };
 
-TEST_P(EditionJourney, SignsInItsWayAndOffersItsLoginChoices) {
+TEST_P(EditionJourney, SignsInItsWayAndOffersItsLoginChoicesAndPayMethods) {
     const EditionRow& row = GetParam();
     startGame();
     signIn(row.signsInAs);
     EXPECT_EQ(PlatformManager::getInstance().edition().getName(), row.name);
     EXPECT_EQ(GameConfig::getInstance().lastUserType, row.signsInAs);
     const UserId player = MyUserData->id.get();
+
+    // The pay methods that the edition may show, and of those the ones that the server's configuration leaves it.
+    std::vector<int> pictures;
+    for (const PayPicture& picture : unitePayTables().UnitePayConfigMap) pictures.push_back(picture.payId);
+    std::ranges::sort(pictures);
+    EXPECT_EQ(pictures, showable(row.id));
+    std::string supported;
+    for (const PaySupport& method : unitePayTables().UnitePaySupportConfigMap)
+        supported += (supported.empty() ? "" : ",") + std::to_string(method.id);
+    EXPECT_EQ(supported, row.pays);
 
     WindowManager::getInstance().open<LoginDoor>();
     ASSERT_TRUE(advanceUntil([] { return isShown("LoginPopu"); }, 2s));
@@ -90,23 +118,23 @@ TEST_P(EditionJourney, SignsInItsWayAndOffersItsLoginChoices) {
 INSTANTIATE_TEST_SUITE_P(
     EveryEdition, EditionJourney,
     testing::Values(
-        EditionRow{1, "MainPlatform", UserType::Visitor, "1111", 4, "login/login_guest.png", "游客登录"},
-        EditionRow{54, "ApplePlatform", UserType::Visitor, "1111", 4, "login/login_guest.png", "游客登录"},
-        EditionRow{7, "MobilePlatform", UserType::Mobile, "0001", 4, "login/login_guest.png", "游客登录"},
-        EditionRow{5, "OppoPlatform", UserType::Oppo, "0001", 4, "login/login_guest.png", "OPPO登录"},
-        EditionRow{12, "HuaWeiPlatform", UserType::HuaWei, "0001", 4, "login/huawei.png", "华为登录"},
-        EditionRow{8, "EgamePlatform", UserType::Egame, "0110", 2, "login/egame.png", "爱游戏登录"},
-        EditionRow{18, "LenovoPlatform", UserType::Lenovo, "0001", 4, "login/lenovoLoginIcon.png", "联想登录"},
-        EditionRow{50, "PPAssistantPlatform", UserType::Visitor, "0001", 4, "login/login_guest.png", "游客登录"},
-        EditionRow{3, "QiHooPlatform", UserType::QiHoo, "0001", 4, "login/360LoginIcon.png", "360登录"},
-        EditionRow{47, "BaiduPlatform", UserType::Visitor, "0001", 4, "login/login_guest.png", "游客登录"},
-        EditionRow{48, "AoTianPlatform", UserType::AoTian, "0001", 4, "login/aotian.png", "傲天登录"},
-        EditionRow{52, "QBaoPlatform", UserType::QBao, "0001", 4, "login/login_guest.png", "钱宝登录"},
-        EditionRow{53, "JiuYouPlatform", UserType::Visitor, "0001", 4, "login/login_guest.png", "游客登录"},
-        EditionRow{55, "YYPlatform", UserType::YY, "0001", 4, "login/yy.png", "YY登录"},
-        EditionRow{56, "UnicomPlatform", UserType::Visitor, "0001", 4, "login/login_guest.png", "游客登录"},
-        EditionRow{13, "mmPlatform", UserType::Visitor, "0001", 4, "login/login_guest.png", "游客登录"},
-        EditionRow{57, "MiPlatform", UserType::Mi, "0001", 4, "login/mi.png", "小米登录"}),
+        EditionRow{1, "MainPlatform", UserType::Visitor, "1111", 4, "login/login_guest.png", "游客登录", "24,8,6"},
+        EditionRow{54, "ApplePlatform", UserType::Visitor, "1111", 4, "login/login_guest.png", "游客登录", "24,6"},
+        EditionRow{7, "MobilePlatform", UserType::Mobile, "0001", 4, "login/login_guest.png", "游客登录", "15"},
+        EditionRow{5, "OppoPlatform", UserType::Oppo, "0001", 4, "login/login_guest.png", "OPPO登录", "1001"},
+        EditionRow{12, "HuaWeiPlatform", UserType::HuaWei, "0001", 4, "login/huawei.png", "华为登录", "1003"},
+        EditionRow{8, "EgamePlatform", UserType::Egame, "0110", 2, "login/egame.png", "爱游戏登录", ""},
+        EditionRow{18, "LenovoPlatform", UserType::Lenovo, "0001", 4, "login/lenovoLoginIcon.png", "联想登录", "1015"},
+        EditionRow{50, "PPAssistantPlatform", UserType::Visitor, "0001", 4, "login/login_guest.png", "游客登录", ""},
+        EditionRow{3, "QiHooPlatform", UserType::QiHoo, "0001", 4, "login/360LoginIcon.png", "360登录", "1002"},
+        EditionRow{47, "BaiduPlatform", UserType::Visitor, "0001", 4, "login/login_guest.png", "游客登录", ""},
+        EditionRow{48, "AoTianPlatform", UserType::AoTian, "0001", 4, "login/aotian.png", "傲天登录", "1020"},
+        EditionRow{52, "QBaoPlatform", UserType::QBao, "0001", 4, "login/login_guest.png", "钱宝登录", "1021"},
+        EditionRow{53, "JiuYouPlatform", UserType::Visitor, "0001", 4, "login/login_guest.png", "游客登录", "1023"},
+        EditionRow{55, "YYPlatform", UserType::YY, "0001", 4, "login/yy.png", "YY登录", "1024"},
+        EditionRow{56, "UnicomPlatform", UserType::Visitor, "0001", 4, "login/login_guest.png", "游客登录", ""},
+        EditionRow{13, "mmPlatform", UserType::Visitor, "0001", 4, "login/login_guest.png", "游客登录", ""},
+        EditionRow{57, "MiPlatform", UserType::Mi, "0001", 4, "login/mi.png", "小米登录", "28"}),
     [](const testing::TestParamInfo<EditionRow>& info) { return std::string(info.param.name); });
 
 } // namespace
