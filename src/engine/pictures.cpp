@@ -93,6 +93,11 @@ private:
 Pictures::Pictures(const std::string& assetFolder, std::string dataFolder, float pixelScale)
     : m_dataFolder(std::move(dataFolder)), m_pixelScale(pixelScale) {
     readIndex(assetFolder + "/images.index", assetFolder + "/images/");
+    // Without a device's storage nothing is downloaded: the packs' pictures are there as built.
+    if (!m_dataFolder.empty()) return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(assetFolder + "/packs", error))
+        if (entry.is_directory(error)) addPack(entry.path().string());
 }
 
 bool Pictures::addPack(const std::string& folder) {

@@ -32,9 +32,9 @@ struct ImagePickers {
 /// the full path of a file in the data folder is a name too. Built pictures are not decoded until they are drawn.
 class Pictures : public Singleton<Pictures> {
 public:
-    /// Without a data folder there are only the built pictures. Given the screen's `pixelScale`, a page painted at
-    /// twice that or more is halved once it is read: it takes a quarter of the memory, and draws more smoothly than
-    /// the full page shrunk by the GPU.
+    /// Without a data folder there are only the built pictures, those of the packs among them. Given the screen's
+    /// `pixelScale`, a page painted at twice that or more is halved once it is read: it takes a quarter of the memory,
+    /// and draws more smoothly than the full page shrunk by the GPU.
     explicit Pictures(const std::string& assetFolder, std::string dataFolder = {}, float pixelScale = 0);
 
     /// A missing picture is logged, once, and has no texture and no size.

@@ -1,8 +1,10 @@
 #include "anim/keyframe/atom_anim_node.h"
+#include "app/native/native_event.h"
 #include "engine/drawing/stage.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
+#include "net/php_manager.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/seating.h"
@@ -206,7 +208,15 @@ TEST_F(SeatingJourney, TheSeatsShowTrusteeshipChatAndTheDealtFlowers) {
     advance(5s);
     EXPECT_TRUE(below<AnimChat>(right).empty()) << "the bubble goes by itself";
 
-    // A chat face plays at the seat, a newer one in its place, and goes when it has played.
+    // A chat face plays at the seat once the faces' pack is there, a newer one in its place, and goes when it has
+    // played.
+    ASSERT_EQ(PhpManager::getInstance().faceCanUse, 0);
+    server.push(MyUserData->id.get(), UserFace{.iUserId = users[SEAT_2.index()], .iFaceType = 3});
+    advance(200ms);
+    EXPECT_TRUE(below<AnimFace>(right).empty()) << "no faces without their pack";
+    PhpManager::getInstance().faceCanUse = 2;
+    NativeEvent::getInstance().downloadFile(NativePack::Faces);
+    ASSERT_TRUE(advanceUntil([] { return PhpManager::getInstance().faceCanUse == 1; }, 10s));
     server.push(MyUserData->id.get(), UserFace{.iUserId = users[SEAT_2.index()], .iFaceType = 3});
     server.push(MyUserData->id.get(), UserFace{.iUserId = users[SEAT_2.index()], .iFaceType = 14});
     advance(200ms);

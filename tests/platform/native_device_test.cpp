@@ -100,7 +100,7 @@ TEST_F(NativeDeviceTest, StartRecordKeepsItsDeviceIdAndTellsTheBuild) {
     const Json first = Json::decode(memory.getString(kGetInitValue, "GetInitValue_result").value_or(""));
     EXPECT_EQ(first["isTest"].asInt(), 1);
     EXPECT_EQ(first["currPlatform"].asInt(), 54);
-    EXPECT_EQ(first["faceCanUse"].asInt(), 1);
+    EXPECT_EQ(first["faceCanUse"].asInt(), 0);
     EXPECT_EQ(first["gdmjCanUse"].asInt(), 0);
     EXPECT_EQ(first["propCanUse"].asInt(), 0) << "the props' pictures come with their pack";
     EXPECT_GE(first["device_id"].asString().size(), 16u);
@@ -108,12 +108,14 @@ TEST_F(NativeDeviceTest, StartRecordKeepsItsDeviceIdAndTellsTheBuild) {
     // A dialect pack found on disk counts as there; the id outlives the run.
     ASSERT_TRUE(writeFile(m_folder + "/audio/ogg/shmj/man11.ogg", "sound"));
     ASSERT_TRUE(writeFile(m_folder + "/images/friendsAnim/images.index", "index"));
+    ASSERT_TRUE(writeFile(m_folder + "/images/expression/images.index", "index"));
     device();
     call(kGetInitValue);
     const Json second = Json::decode(memory.getString(kGetInitValue, "GetInitValue_result").value_or(""));
     EXPECT_EQ(second["device_id"], first["device_id"]);
     EXPECT_EQ(second["shmjCanUse"].asInt(), 1);
     EXPECT_EQ(second["propCanUse"].asInt(), 1);
+    EXPECT_EQ(second["faceCanUse"].asInt(), 1);
     EXPECT_EQ(second["isTest"].asInt(), 0);
 }
 

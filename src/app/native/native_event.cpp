@@ -32,7 +32,7 @@ std::string cat(std::string_view a, std::string_view b) {
 }
 
 constexpr std::array kPacks{
-    NativePackInfo{NativePack::Faces, "image", "expression.zip", "表情", "expression/"},
+    NativePackInfo{NativePack::Faces, "image", "expression.zip", "表情", "expression/", true},
     NativePackInfo{NativePack::Props, "image", "friendsAnim.zip", "道具", "friendsAnim/", true},
     NativePackInfo{NativePack::GuangdongVoices, "audio", "gdmj.zip", "广东声音", "ogg/gdmj/"},
     NativePackInfo{NativePack::ShanghaiVoices, "audio", "shmj.zip", "上海声音", "ogg/shmj/"},

@@ -173,9 +173,12 @@ Json NativeDevice::startRecord() const {
     desktop.net = networkUp() ? "wifi" : "none";
     desktop.simType = 0;
     // A pack of pictures is there once its index is.
-    std::error_code error;
-    desktop.propCanUse = fs::is_regular_file(imagePath("friendsAnim/", "images.index"), error) ? 1 : 0;
-    desktop.faceCanUse = 1;
+    const auto picturesThere = [&](std::string_view folder) {
+        std::error_code error;
+        return fs::is_regular_file(imagePath(folder, "images.index"), error) ? 1 : 0;
+    };
+    desktop.propCanUse = picturesThere("friendsAnim/");
+    desktop.faceCanUse = picturesThere("expression/");
     desktop.gdmjCanUse = packThere("ogg/gdmj/");
     desktop.shmjCanUse = packThere("ogg/shmj/");
     desktop.scmjCanUse = packThere("ogg/scmj_1/");

@@ -41,7 +41,6 @@ class EveryAnimation : public SceneTest {
 protected:
     EveryAnimation() {
         globals.create<Pictures>(assetDirectory());
-        Pictures::getInstance().addPack(assetDirectory() + "/packs/friendsAnim");
         globals.create<TextDefaults>();
         globals.create<GameSetting>();
         globals.create(kEffectPlayer);

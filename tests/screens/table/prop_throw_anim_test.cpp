@@ -52,7 +52,6 @@ class PropThrows : public SceneTest {
 protected:
     PropThrows() {
         globals.create<Pictures>(assetDirectory());
-        Pictures::getInstance().addPack(assetDirectory() + "/packs/friendsAnim");
         globals.create<TextDefaults>();
         globals.create<GameSetting>();
         globals.create(kEffectPlayer);

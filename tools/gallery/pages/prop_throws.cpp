@@ -29,7 +29,6 @@ Vec2 pointOf(LocalSeat seat, bool face) {
 
 const GalleryPage props("props", [](Studio& studio) {
     const TablePageServices services(GameType::GBMJ);
-    Pictures::getInstance().addPack(assetDirectory() + "/packs/friendsAnim");
     const std::array<Strip, 9> strips{{{1, 240ms},
                                        {1, 240ms, SEAT_3, SEAT_4},
                                        {2, 240ms},
