@@ -1,13 +1,18 @@
 // The player card at a real table: the props' pack fetched from the stand-in on the first throw, a throw that the
 // stand-in charges for and tells the whole table of, its flight and landing, and a pack that does not unpack.
 #include "base/files.h"
+#include "engine/event_dispatcher.h"
 #include "engine/pictures.h"
+#include "model/economy/prop_data.h"
 #include "model/player/user_data.h"
+#include "model/social/friend_data.h"
+#include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "net/php_manager.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/table/anim/prop_throw_anim.h"
 #include "screens/table/room_controller.h"
+#include "screens/table/room_messages.h"
 #include "screens/table/seat/player.h"
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_panel.h"
@@ -148,6 +153,112 @@ TEST_F(PlayerCardJourney, APackThatFailsToUnpackIsTakenAsMissingAndCanBeFetchedA
     tapProp(*card, prop);
     EXPECT_EQ(packState(), 2);
     ASSERT_TRUE(advanceUntil([] { return packState() == 1; }, 20s));
+}
+
+/// The card in the signed-in game, on models filled by hand.
+class PlayerCards : public GameTest {
+protected:
+    PlayerCards() {
+        startGame();
+        EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+        advance(1s);
+        closeLobbyPopups();
+        standinHeld = true;
+        PhpManager::getInstance().propCanUse = 1;
+        G_RoomCfg->level.set(kLevel);
+        listen<ThrowProp>(watcher, [this](const ThrowProp& prop) { thrown.push_back(prop); });
+    }
+
+    UserInfoPopu& open(std::shared_ptr<UserData> user) {
+        GameWindow* card = WindowManager::getInstance().open<UserInfoDoor>(PlayerCardData{std::move(user), seat});
+        advance(400ms);
+        return dynamic_cast<UserInfoPopu&>(*card);
+    }
+
+    static std::shared_ptr<UserData> player(int id) {
+        auto user = std::make_shared<UserData>();
+        user->id.set(UserId{id});
+        user->nick.set("对面的玩家");
+        return user;
+    }
+
+    void offer(Coins limit, std::vector<PropPrice> props) {
+        MyPropData->add(LevelProps{.level = kLevel, .limit = limit, .propList = std::move(props)});
+    }
+
+    static constexpr int kLevel = 77;
+    std::shared_ptr<GameData> seat = [] {
+        auto made = std::make_shared<GameData>();
+        made->isExist.set(true);
+        return made;
+    }();
+    Owner watcher;
+    std::vector<ThrowProp> thrown;
+};
+
+TEST_F(PlayerCards, FiveKnownPropsFillTheCellsInTheirOrderAndUnknownOnesTakeNone) {
+    offer(0, {{9, 10}, {2, 20}, {7, 30}, {1, 40}, {8, 50}, {3, 60}, {6, 70}});
+    UserInfoPopu& card = open(player(4242));
+    EXPECT_EQ(card.shownProps(), (std::vector<int>{2, 7, 1, 8, 3}));
+    EXPECT_EQ(card.find<Text>("img_bg/props_view/face_1/gold_view/gold_text").getText(), "20");
+    EXPECT_TRUE(card.find("img_bg/props_view/face_5").getVisible());
+}
+
+TEST_F(PlayerCards, AThrowPassesWithCoinsEqualToTheLimitAndThePriceAndIsRefusedBelowEither) {
+    MyUserData->setMoney(5000);
+    struct Case {
+        Coins limit;
+        Coins price;
+        std::string toast;
+    };
+    const std::vector<Case> cases{{5000, 5000, ""},
+                                  {5001, 100, "持有金币大于5001金币才能使用道具！"},
+                                  {100, 5001, "金币不足5001,不能使用该道具！"}};
+    for (const Case& each : cases) {
+        MyPropData->clear();
+        offer(each.limit, {{2, each.price}});
+        thrown.clear();
+        UserInfoPopu& card = open(player(4242));
+        tap(card.find<Button>("img_bg/props_view/face_1/send_btn"));
+        advance(100ms);
+        if (each.toast.empty()) {
+            ASSERT_EQ(thrown.size(), 1U);
+            EXPECT_EQ(thrown[0].prop, 2);
+            EXPECT_EQ(thrown[0].target, UserId{4242});
+            EXPECT_FALSE(WindowManager::getInstance().containsWindowByTag(WindowTag::UserInfoPopu));
+        } else {
+            EXPECT_TRUE(thrown.empty());
+            EXPECT_EQ(shownToast(), each.toast);
+            card.dismiss();
+        }
+        advance(1s);
+    }
+}
+
+TEST_F(PlayerCards, RefusesThrowsAtHimselfAndAtAnEmptySeatAndFollowsTheFriendList) {
+    offer(0, {{2, 10}});
+    UserInfoPopu& own = open(MyUserData->shared_from_this());
+    EXPECT_FALSE(own.find("img_bg/friend_view").getVisible());
+    tap(own.find<Button>("img_bg/props_view/face_1/send_btn"));
+    EXPECT_EQ(shownToast(), "不能给自己发送");
+    own.dismiss();
+    advance(1s);
+
+    // A new card after one's own shows the friend buttons again; a player who left makes the throw a refusal.
+    UserInfoPopu& card = open(player(4242));
+    EXPECT_TRUE(card.find("img_bg/friend_view").getVisible());
+    EXPECT_TRUE(card.find("img_bg/friend_view/add_friend_btn").getVisible());
+    seat->isExist.set(false);
+    tap(card.find<Button>("img_bg/props_view/face_1/send_btn"));
+    EXPECT_EQ(shownToast(), "该玩家不在座位上，无法发送道具");
+    EXPECT_TRUE(thrown.empty());
+    // The server confirms the friendship while the card shows.
+    auto friendship = std::make_shared<Friend>();
+    friendship->id = UserId{4242};
+    MyFriendData->add(friendship, false);
+    MyFriendData->changed.set(true);
+    EXPECT_FALSE(card.find("img_bg/friend_view/add_friend_btn").getVisible());
+    EXPECT_TRUE(card.find("img_bg/friend_view/del_friend_btn").getVisible());
 }
 
 } // namespace

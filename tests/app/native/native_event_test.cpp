@@ -99,8 +99,15 @@ TEST_F(NativeEventTest, PackAnswersSwitchThePackAndRefuseUnknownTags) {
     EXPECT_EQ(php.faceCanUse, 0);
     EXPECT_EQ(toast(), "下载表情失败");
 
+    php.gdmjCanUse = 2;
+    bridge().onNativeCallDone(
+        {.name = std::string(kUnzip), .data = Json::object({{"status", 1}, {"tag", "广东声音"}})});
+    EXPECT_EQ(php.gdmjCanUse, 1);
+    // A pack of pictures whose index cannot be read is not there, whatever the device says of its unpacking.
+    php.faceCanUse = 2;
     bridge().onNativeCallDone({.name = std::string(kUnzip), .data = Json::object({{"status", 1}, {"tag", "表情"}})});
-    EXPECT_EQ(php.faceCanUse, 1);
+    EXPECT_EQ(php.faceCanUse, 0);
+    EXPECT_EQ(toast(), "解压表情失败");
 
     // A pack that is none of the game's is not unpacked anywhere.
     bridge().onNativeCallDone({.name = std::string(kDownloadFile),
