@@ -492,6 +492,8 @@ void PropThrowAnim::breakGlass() {
     // The crack's middle is the middle of a flyer-sized box at the aim.
     const Vec2 box{m_flyerSize.width, m_flyerSize.height};
     auto& crack = m_root->add<Image>(atlas + "glass_crack.png");
+    // Beneath what else lies at the aim: a bomb's blast goes off over its own crack.
+    crack.setLevel(-1);
     const Size size = crack.getSize();
     crack.setPos(m_thrown.to + Vec2{box.x / 2 - size.width / 2, box.y / 2 - size.height / 2});
     crack.addPropScale(kBaseSequence, 0.5F, 1.0F, {50ms}, kCenterDrawing);
