@@ -94,7 +94,10 @@ Pictures::Pictures(const std::string& assetFolder, std::string dataFolder, float
     : m_dataFolder(std::move(dataFolder)), m_pixelScale(pixelScale) {
     readIndex(assetFolder + "/images.index", assetFolder + "/images/");
     // Without a device's storage nothing is downloaded: the packs' pictures are there as built.
-    if (!m_dataFolder.empty()) return;
+    if (m_dataFolder.empty()) addBuiltPacks(assetFolder);
+}
+
+void Pictures::addBuiltPacks(const std::string& assetFolder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(assetFolder + "/packs", error))
         if (entry.is_directory(error)) addPack(entry.path().string());

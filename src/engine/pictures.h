@@ -58,6 +58,8 @@ public:
     /// Adds the pictures of an unpacked pack: its folder, below the data folder unless it is a full path, holds an
     /// index and the pages it names, as the built pictures do. Whether it added any.
     bool addPack(const std::string& folder);
+    /// Adds the pictures of every pack as the asset builder left it unpacked, as if each had been downloaded.
+    void addBuiltPacks(const std::string& assetFolder);
     /// Adds a picture made at run time, at one pixel a unit.
     void add(const std::string& name, Bitmap bitmap);
 

@@ -1,6 +1,8 @@
 #include "tools/gallery/gallery.h"
 
+#include "base/files.h"
 #include "engine/drawing/stage.h"
+#include "engine/pictures.h"
 #include "platform/offscreen.h"
 
 #include <fmt/core.h>
@@ -35,7 +37,9 @@ Studio::Studio(std::string pathStem, PixelSize screen)
     : m_pathStem(std::move(pathStem)), m_display(screen),
       m_engine(m_display, {.dataFolder = m_scratch.path, .devices = m_devices.devices()}) {
     // The game's other services are a page's own. The engine's, with the bus that popups and screens announce on, are
-    // there for all, over a device that plays nothing and leaves every request waiting.
+    // there for all, over a device that plays nothing and leaves every request waiting. The packs that a device
+    // downloads are shown as if they were there.
+    Pictures::getInstance().addBuiltPacks(assetDirectory());
 }
 
 void Studio::advance(Millis duration) {
