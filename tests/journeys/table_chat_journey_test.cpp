@@ -100,9 +100,17 @@ TEST_F(TableChatJourney, APhraseALineAndAFaceGoRoundTheTableAndTheHistoryFillsFr
     EXPECT_EQ(history().back(), me + ":今晚早点散");
     EXPECT_EQ(other.last<UserChat>().iChatInfo, "今晚早点散");
 
-    // A face plays at the player's seat and goes to the other person; it is no line of the history.
+    // The first face fetches the faces' pack and sends nothing.
     openChat();
     other.forget();
+    ASSERT_EQ(PhpManager::getInstance().faceCanUse, 0);
+    tap(*below<Button>(find(at("face_bg/face_list")))[4]);
+    ASSERT_TRUE(advanceUntil([] { return PhpManager::getInstance().faceCanUse == 1; }, 10s));
+    EXPECT_FALSE(other.has<UserFace>());
+    advance(500ms);
+
+    // Then a face plays at the player's seat and goes to the other person; it is no line of the history.
+    openChat();
     tap(*below<Button>(find(at("face_bg/face_list")))[4]);
     advance(300ms);
     ASSERT_TRUE(other.has<UserFace>());
@@ -162,8 +170,8 @@ TEST_F(TableChatJourney, EmptyOrOverlongLinesAndAMissingFacePackSendNothing) {
     tap(at("close_btn"));
     advance(500ms);
 
-    // While the face pack is on its way a face only says so; without it, a face asks for it, which this desktop
-    // has not to give.
+    // While the face pack is on its way a face only says so; without it, a face asks for it, and sends nothing
+    // meanwhile.
     PhpManager::getInstance().faceCanUse = 2;
     openChat();
     tap(*below<Button>(find(at("face_bg/face_list")))[0]);
@@ -174,9 +182,8 @@ TEST_F(TableChatJourney, EmptyOrOverlongLinesAndAMissingFacePackSendNothing) {
     PhpManager::getInstance().faceCanUse = 0;
     openChat();
     tap(*below<Button>(find(at("face_bg/face_list")))[0]);
-    advance(500ms);
-    EXPECT_EQ(shownToast(), "下载表情失败");
-    EXPECT_EQ(PhpManager::getInstance().faceCanUse, 0);
+    EXPECT_EQ(PhpManager::getInstance().faceCanUse, 2);
+    EXPECT_TRUE(advanceUntil([] { return PhpManager::getInstance().faceCanUse == 1; }, 10s));
     EXPECT_EQ(sent, 0);
 }
 

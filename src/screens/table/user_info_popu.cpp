@@ -1,6 +1,6 @@
 #include "screens/table/user_info_popu.h"
 
-#include "app/native/native_event.h"
+#include "app/native/pack_request.h"
 #include "app/requests/friend_requests.h"
 #include "base/json_fields.h"
 #include "model/constants.h"
@@ -9,7 +9,6 @@
 #include "model/social/friend_data.h"
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
-#include "net/php_manager.h"
 #include "net/socket_mgr.h"
 #include "screens/table/room_messages.h"
 #include "ui/overlays/alarm_tip.h"
@@ -146,14 +145,7 @@ void UserInfoPopu::updateView(const PlayerCardData& data) {
 
 void UserInfoPopu::throwProp(int prop, Coins price) {
     const auto refuse = [](const std::string& why) { AlarmTip::play(why); };
-    PhpManager& php = PhpManager::getInstance();
-    if (php.propCanUse == 0) {
-        AlarmTip::play("开始下载互动道具资源");
-        php.propCanUse = 2;
-        NativeEvent::getInstance().downloadFile(NativePack::Props);
-        return;
-    }
-    if (php.propCanUse == 2) return refuse("道具正在下载中，请稍后");
+    if (!packReadyOrFetch(NativePack::Props, "开始下载互动道具资源", "道具正在下载中，请稍后")) return;
     // Read now: the throw aims at whoever the card shows at this moment.
     const UserData* target = m_shown.userData.get();
     const GameData* seat = m_shown.gameData.get();
