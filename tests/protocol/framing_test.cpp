@@ -52,6 +52,15 @@ TEST(Wire, AFieldThatIsCutShortEndsTheBody) {
     EXPECT_EQ(decode<SendChat>(bytes("i-1 x6162")).iChatInfo, "");
 }
 
+TEST(Wire, AListThatClaimsMoreThanItsBodyHoldsEndsWithTheBody) {
+    // A throw's list of targets says two thousand million and brings one.
+    const auto thrown = decode<UserProp>(bytes("i1 i7 i50 x7fffffff i8 i2 i0"));
+    ASSERT_EQ(thrown.data.size(), 1U);
+    EXPECT_EQ(thrown.data[0].tagmid, UserId{8});
+    EXPECT_EQ(thrown.data[0].pid, 2);
+    EXPECT_TRUE(decode<UserProp>(bytes("i1 i7 i50 i-5")).data.empty());
+}
+
 TEST(Wire, ANumberTooLargeForItsFieldKeepsItsSign) {
     WireWriter writer;
     Coins fortune = 5'000'000'000, debt = -fortune;
