@@ -1,18 +1,26 @@
 // What the game knows of paying on a China Mobile phone of the main edition: the server's pay configuration as it is
 // kept, the methods that each number finds, the chooser's order, the delivery that names the next method, and the
 // order replies that cannot pay.
+#include "app/native/native_event.h"
 #include "app/pay/unite_pay.h"
 #include "app/reply_test.h"
+#include "engine/event_dispatcher.h"
 #include "model/player/shield_data.h"
 #include "model/settings/game_config.h"
 #include "net/php_manager.h"
+#include "platform/native/native_names.h"
 #include "protocol/packets/pushes.h"
+#include "screens/store/store_windows.h"
+#include "ui/windows/window_config.h"
+#include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
 
 class UnitePayTest : public ReplyTest {
 protected:
+    UnitePayTest() { registerStoreWindows(WindowConfigMap::getInstance()); }
+
     static UnitePay& unite() { return UnitePay::getInstance(); }
     static const std::vector<PaySupport>& supported() { return unitePayTables().UnitePaySupportConfigMap; }
 
@@ -118,6 +126,34 @@ TEST_F(UnitePayTest, WithoutMethodsNothingIsChosen) {
     EXPECT_EQ(toast(), "未获取到可支持的支付方式");
     unite().showMutiPay(PayBundle{.goodsInfo = {.id = 1, .pamount = fenOfYuan(6)}});
     EXPECT_EQ(toast(), "没有可支持的支付方式");
+}
+
+TEST_F(UnitePayTest, TheDevicesAnswerOffersTheMethodsAgainUnlessTheOrderWentOff) {
+    configure(R"([{"id": 24, "limit": -1}, {"id": 8, "limit": -1}])");
+    const PayBundle bundle{.goodsInfo = {.id = 1, .pamount = fenOfYuan(6), .pname = "6万金币"}};
+    GameConfig::getInstance().lastPayId = 24;
+    unite().setChargeInfo(24, bundle, {});
+    const auto answer = [this](std::string_view status) {
+        const Json data = Json::object({{"status", std::string(status)}, {"pluginId", 2}});
+        dispatch(Event::Call{.name = native::kMutiPay, .data = &data});
+        advance(400ms);
+    };
+    const auto chooserShows = [] { return WindowManager::getInstance().containsWindowByTag(WindowTag::PayPopu); };
+
+    answer("1");
+    EXPECT_EQ(toast(), "您的支付请求已发送，可能由于网络延时，金币将会稍后到账，请耐心等待");
+    EXPECT_FALSE(chooserShows());
+    answer("2");
+    EXPECT_FALSE(chooserShows()) << "an answer not known changes nothing";
+    answer("0");
+    EXPECT_TRUE(chooserShows());
+    EXPECT_EQ(GameConfig::getInstance().lastPayId, 24) << "a cancel keeps the method";
+    WindowManager::getInstance().closeWindowByTag(WindowTag::PayPopu);
+    advance(400ms);
+    // A failed payment by the last method forgets it.
+    answer("-1");
+    EXPECT_TRUE(chooserShows());
+    EXPECT_EQ(GameConfig::getInstance().lastPayId, 0);
 }
 
 } // namespace
