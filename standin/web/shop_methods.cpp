@@ -123,9 +123,10 @@ void listGoods(const WebCall& call) {
 }
 
 /// The ways to pay that the desktop offers, each without a quota: Alipay, WeChat and UnionPay first, then the
-/// channels' own methods and the China Mobile game base's, which only the channels' editions show.
+/// channels' own methods and the China Mobile game base's, which only the channels' editions show, and last the
+/// carriers' text messages, which a game takes only where the phone's card is the carrier's.
 void givePayConfig(const WebCall& call) {
-    constexpr std::array kOffered{24, 8, 6, 1001, 1002, 1003, 1015, 1020, 1021, 1023, 1024, 28, 15};
+    constexpr std::array kOffered{24, 8, 6, 1001, 1002, 1003, 1015, 1020, 1021, 1023, 1024, 28, 15, 4, 5, 20};
     Json list = Json::array();
     for (const int id : kOffered) list.push(Json::object({{"id", id}, {"limit", -1}, {"tips", 0}}));
     call.reply(std::move(list));
