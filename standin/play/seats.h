@@ -15,7 +15,10 @@ struct Seat {
     Coins* score = nullptr; ///< in a friend room, what hands are played for instead of coins; it may fall below 0
 
     UserId id() const { return account->id; }
-    bool isBot() const { return account->isBot; }
+    /// Only a friend room leaves a seat empty, and only until its series starts.
+    bool isEmpty() const { return account == nullptr; }
+    bool isBot() const { return account && account->isBot; }
+    bool isPerson() const { return account && !account->isBot; }
     Coins& coins() const { return score ? *score : account->money; }
 };
 

@@ -14,6 +14,14 @@ std::array<Coins, 4> Bill::totals() const {
     return sums;
 }
 
+bool Bill::mayTip(UserId player) const {
+    const auto seat = std::ranges::find(players, player);
+    if (seat == players.end() || player == master) return false;
+    const auto sums = totals();
+    const Coins mine = sums[static_cast<std::size_t>(seat - players.begin())];
+    return mine > 0 && mine == std::ranges::max(sums);
+}
+
 void Bills::load(const Json& saved) {
     for (const Json& fields : saved.items()) {
         const auto gameType = knownEnum<GameType>(fields["gameType"].asInt());
@@ -32,6 +40,7 @@ void Bills::load(const Json& saved) {
             auto& scores = bill.hands.emplace_back();
             for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = hand[i].asInt64();
         }
+        for (const Json& giver : fields["tippedBy"].items()) bill.tippedBy.push_back(UserId{giver.asInt()});
         m_bills.push_back(std::move(bill));
     }
 }
@@ -43,6 +52,8 @@ Json Bills::save() const {
         for (const UserId id : bill.players) players.push(id.value);
         Json hands = Json::array();
         for (const auto& hand : bill.hands) hands.push(Json::array({hand[0], hand[1], hand[2], hand[3]}));
+        Json tippedBy = Json::array();
+        for (const UserId giver : bill.tippedBy) tippedBy.push(giver.value);
         saved.push(Json::object({{"id", bill.id},
                                  {"roomNumber", bill.roomNumber},
                                  {"gameType", static_cast<int>(bill.gameType)},
@@ -53,7 +64,8 @@ Json Bills::save() const {
                                  {"rounds", bill.rounds},
                                  {"time", bill.time},
                                  {"players", std::move(players)},
-                                 {"hands", std::move(hands)}}));
+                                 {"hands", std::move(hands)},
+                                 {"tippedBy", std::move(tippedBy)}}));
     }
     return saved;
 }
@@ -69,6 +81,10 @@ std::vector<const Bill*> Bills::of(UserId player) const {
 const Bill* Bills::find(std::string_view id) const {
     const auto found = std::ranges::find(m_bills, id, &Bill::id);
     return found == m_bills.end() ? nullptr : &*found;
+}
+
+Bill* Bills::find(std::string_view id) {
+    return const_cast<Bill*>(std::as_const(*this).find(id));
 }
 
 } // namespace mj::standin

@@ -23,8 +23,11 @@ struct Bill {
     std::int64_t time = 0; ///< of its end, seconds since 1970
     std::array<UserId, 4> players{};
     std::vector<std::array<Coins, 4>> hands; ///< each hand's scores, in the order of `players`
+    std::vector<UserId> tippedBy;            ///< who has passed the master's fee back to him
 
     std::array<Coins, 4> totals() const;
+    /// Those offered to tip the master: whoever shares the highest score, above 0, but the master himself.
+    bool mayTip(UserId player) const;
 };
 
 class Bills {
@@ -37,6 +40,7 @@ public:
     /// Where the player sat, the newest first.
     std::vector<const Bill*> of(UserId player) const;
     const Bill* find(std::string_view id) const;
+    Bill* find(std::string_view id);
 
 private:
     std::vector<Bill> m_bills;

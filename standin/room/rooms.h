@@ -20,6 +20,7 @@ public:
     void setSeed(std::uint64_t seed);
     House& house() { return m_house; }
     const Bills& bills() const { return m_house.bills; }
+    Bills& bills() { return m_house.bills; }
 
     /// Null for a player without a seat. Keep a `Handle`, since a table goes with its last person.
     Table* tableOf(UserId user);

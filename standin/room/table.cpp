@@ -15,8 +15,8 @@ constexpr int kWindRounds = 4;
 constexpr int kDieFaces = 6;
 constexpr Millis kBotsReadyTime = 500ms;
 constexpr Millis kAllReadyTime = 500ms;
-/// Before a friend room's series, bots wait this long for the friends who were asked to come.
-constexpr Millis kFriendsArrivalTime = 10s;
+/// Before a friend room's series, an empty seat waits this long for a friend, and then a bot takes it.
+constexpr Millis kFriendsArrivalTime = 30s;
 
 } // namespace
 
@@ -24,7 +24,11 @@ Table::Table(int id, const Level& level, std::unique_ptr<RuleSet> rules, House& 
              std::optional<FriendRoomSetup> friendRoom)
     : m_id(id), m_level(level), m_rules(std::move(rules)), m_house(house), m_seats(level.gameType) {
     m_rules->openTable(friendRoom ? std::optional(friendRoom->playType) : level.playType);
-    if (friendRoom) m_series.emplace(std::move(*friendRoom));
+    if (friendRoom) {
+        m_series.emplace(std::move(*friendRoom));
+        m_emptySince.fill(m_house.timeline.now());
+        return;
+    }
     for (const ServerSeat place : kServerSeats) seatBot(place);
 }
 
@@ -42,13 +46,16 @@ InvitedTable Table::invitation() const {
 }
 
 void Table::enter(Connection& connection) {
+    // An empty seat before a bot's.
+    const bool anyEmpty = std::ranges::any_of(m_seats, &Seat::isEmpty);
     ServerSeat place = m_house.seating.pick(kServerSeats);
-    while (!m_seats[place].isBot()) place = place.next();
+    while (anyEmpty ? !m_seats[place].isEmpty() : !m_seats[place].isBot()) place = place.next();
     m_countdown.reset();
-    vacate(place);
+    if (!m_seats[place].isEmpty()) vacate(place);
     seat(place, *connection.account());
     m_seats[place].connection = connection;
     welcome(place);
+    if (m_series) waitForFriends();
 }
 
 void Table::comeBack(Connection& connection) {
@@ -59,7 +66,9 @@ void Table::comeBack(Connection& connection) {
 
 void Table::welcome(ServerSeat place) const {
     LoginRoomRsp reply{config(place), place, m_seats[place].coins()};
-    for (const ServerSeat other : seatsAfter(place)) reply.iPlayersInfo.push_back(describe(other));
+    for (const ServerSeat other : seatsAfter(place)) {
+        if (!m_seats[other].isEmpty()) reply.iPlayersInfo.push_back(describe(other));
+    }
     m_seats.send(place, reply);
     sendRoomInfo(place);
 }
@@ -113,11 +122,33 @@ void Table::vacate(ServerSeat place) {
 void Table::release(ServerSeat place) {
     m_countdown.reset();
     vacate(place);
-    seatBot(place);
-    if (!people().empty()) return readyBots();
+    if (m_series) {
+        m_emptySince[place] = m_house.timeline.now();
+    } else {
+        seatBot(place);
+    }
+    if (!people().empty()) return waitForFriends();
 
-    for (const Seat& bot : m_seats) bot.account->tableId = 0;
+    for (const Seat& bot : m_seats) {
+        if (bot.account) bot.account->tableId = 0;
+    }
     destroy();
+}
+
+void Table::waitForFriends() {
+    m_seatWait.reset();
+    std::optional<Millis> next;
+    for (const ServerSeat place : kServerSeats) {
+        if (!m_seats[place].isEmpty()) continue;
+        const Millis due = m_emptySince[place] + kFriendsArrivalTime;
+        if (due <= m_house.timeline.now()) {
+            seatBot(place);
+        } else if (!next || due < *next) {
+            next = due;
+        }
+    }
+    if (next) m_house.timeline.after(m_seatWait, *next - m_house.timeline.now(), [this] { waitForFriends(); });
+    readyBots();
 }
 
 void Table::setReady(UserId user) {
@@ -136,9 +167,10 @@ void Table::readyBots() {
         }
     }
     if (!std::ranges::all_of(people(), [this](ServerSeat place) { return m_seats[place].isReady; })) return;
+    // A friend room's series waits for four players.
+    if (std::ranges::any_of(m_seats, &Seat::isEmpty)) return;
 
-    const bool waitForFriends = m_series && !m_series->isRunning();
-    m_house.timeline.after(m_countdown, waitForFriends ? kFriendsArrivalTime : kBotsReadyTime, [this] {
+    m_house.timeline.after(m_countdown, kBotsReadyTime, [this] {
         for (const ServerSeat place : kServerSeats) {
             if (m_seats[place].isReady) continue;
             if (!m_series && m_seats[place].coins() < m_level.toStay) {
@@ -266,7 +298,9 @@ void Table::dissolve(UserId by) {
     m_countdown.reset();
     m_seats.broadcast(FriendSureLeaveRoomNot{by, m_house.accounts.find(by)->nick});
     if (m_series->isRunning()) sendBill(0);
-    for (const Seat& each : m_seats) each.account->tableId = 0;
+    for (const Seat& each : m_seats) {
+        if (each.account) each.account->tableId = 0;
+    }
     destroy();
 }
 
@@ -320,6 +354,7 @@ void Table::throwProp(UserId user, const SendProp& request) {
 void Table::announceCoins() const {
     NoticeMoneyChangeRsp notice;
     for (const Seat& each : m_seats) {
+        if (each.isEmpty()) continue;
         notice.iUserInfoJsons.push_back(Json::object({{"UID", each.id().value}, {"MONEY", each.coins()}}).encode());
     }
     m_seats.broadcast(notice);
@@ -328,7 +363,7 @@ void Table::announceCoins() const {
 std::vector<ServerSeat> Table::people() const {
     std::vector<ServerSeat> places;
     for (const ServerSeat place : kServerSeats) {
-        if (!m_seats[place].isBot()) places.push_back(place);
+        if (m_seats[place].isPerson()) places.push_back(place);
     }
     return places;
 }

@@ -29,7 +29,8 @@ struct House {
     Bills bills;
 };
 
-/// It is `alive` until the last person has left. Calls that name a user are for one who sits here.
+/// It is `alive` until the last person has left. Calls that name a user are for one who sits here. A friend room opens
+/// with empty seats, which wait for friends; one that stays empty for a while is given a bot.
 class Table final : public Owner {
 public:
     /// A friend room plays `level` at the stake that its master chose.
@@ -82,6 +83,9 @@ private:
     void seat(ServerSeat place, Account& account);
     void seatBot(ServerSeat place);
     void vacate(ServerSeat place);
+    /// Gives a bot each seat that has waited long enough for a friend and waits for the next, then sees whether the
+    /// hand can start.
+    void waitForFriends();
     void release(ServerSeat place);
     void readyBots();
     void markReady(ServerSeat place);
@@ -109,6 +113,8 @@ private:
     std::unique_ptr<Hand> m_hand;
     std::optional<FriendSeries> m_series;
     Scope m_countdown{*this}; ///< from the last person's ready to the deal
+    Scope m_seatWait{*this};  ///< until the next empty seat is given a bot
+    BySeat<Millis> m_emptySince{};
     int m_handsPlayed = 0;
     int m_refusedMoves = 0;
 };

@@ -125,19 +125,21 @@ void giveInviteText(const WebCall& call) {
     call.reply(std::move(channels));
 }
 
-/// The big winner of a finished series may pass the master's fee back to him. The server tells the table, so that
-/// nobody can announce a tip that was not paid.
+/// The big winner of a finished series may pass the master's fee back to him, once. The fee is what the master paid,
+/// whatever the request says, and the server tells the table, so that nobody can announce a tip that was not paid.
 void tipMaster(const WebCall& call) {
     Account& giver = call.account();
-    const Bill* bill = call.server.rooms().bills().find(call.params["battleid"].asString());
+    Bill* bill = call.server.rooms().bills().find(call.params["battleid"].asString());
     if (!bill || std::ranges::find(bill->players, giver.id) == bill->players.end()) return call.refuse("对局不存在");
     const Level* level = friendLevel(bill->level);
-    const Coins fee = call.params["money"].asInt64();
     if (giver.id == bill->master) return call.refuse("不能打赏自己");
-    if (!level || fee <= 0 || fee > level->fee * bill->rounds) return call.refuse("打赏金额不对");
+    if (!level || !bill->mayTip(giver.id)) return call.refuse("只有大赢家才能打赏房主");
+    if (std::ranges::find(bill->tippedBy, giver.id) != bill->tippedBy.end()) return call.refuse("您已经打赏过房主了");
+    const Coins fee = level->fee * bill->rounds;
     if (giver.money < fee) return call.refuse("您的金币不足");
 
     Account& master = *call.server.accounts().find(bill->master);
+    bill->tippedBy.push_back(giver.id);
     giver.money -= fee;
     master.money += fee;
     call.reply(Json::object({{"money", giver.money}}));

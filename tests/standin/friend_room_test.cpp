@@ -54,12 +54,41 @@ TEST_F(FriendRoom, IsOpenedByItsMasterAndFoundByItsNumber) {
     EXPECT_TRUE(stranger.has<LoginRoomServerErr>());
 }
 
+TEST_F(FriendRoom, ItsSeatsWaitForFriendsAndThenForBots) {
+    const int number = open();
+    EXPECT_TRUE(me.last<LoginRoomRsp>().iPlayersInfo.empty()) << "nobody else sits there yet";
+    server.advance(20s);
+    enter(friendOfMine, number);
+    EXPECT_EQ(friendOfMine.last<LoginRoomRsp>().iPlayersInfo.size(), 1u);
+    friendOfMine.send(ReadyReq{});
+
+    me.forget();
+    server.advance(9s);
+    EXPECT_FALSE(me.has<UserEnterBd>()) << "an empty seat waits 30 s";
+    server.advance(1s);
+    EXPECT_EQ(std::ranges::count(me.commands(), Command::UserEnterBd), 2);
+    EXPECT_EQ(next<GameReadyStartBd>().iFriendRoundCount, 1);
+}
+
+TEST_F(FriendRoom, AGuestWhoGoesBeforeTheSeriesLeavesAnEmptySeat) {
+    const int number = open();
+    server.advance(25s);
+    enter(friendOfMine, number);
+    friendOfMine.send(FriendLeaveRoomReq{friendOfMine.id, number});
+    me.forget();
+    server.advance(5s);
+    EXPECT_EQ(std::ranges::count(me.commands(), Command::UserEnterBd), 2) << "the seats empty from the start";
+    server.advance(25s);
+    EXPECT_FALSE(me.has<GameReadyStartBd>()) << "the guest's seat waits afresh";
+    EXPECT_EQ(next<GameReadyStartBd>().iFriendRoundCount, 1);
+}
+
 TEST_F(FriendRoom, TheMasterPaysForTheSeriesWhichIsPlayedForAScore) {
     const int number = open();
     enter(friendOfMine, number);
     friendOfMine.send(ReadyReq{});
-    server.advance(9s);
-    EXPECT_FALSE(table().isPlaying()) << "the bots wait for friends";
+    server.advance(29s);
+    EXPECT_FALSE(table().isPlaying()) << "the empty seats wait for friends";
 
     const auto start = next<GameReadyStartBd>();
     EXPECT_EQ(start.iFriendRoundCount, 1);
@@ -90,15 +119,33 @@ TEST_F(FriendRoom, TheMasterPaysForTheSeriesWhichIsPlayedForAScore) {
     EXPECT_EQ(detail["list"].size(), 4);
     EXPECT_TRUE(call("battle", "billing", Json::object({{"page", 1}}))["data"]["list"].empty());
 
-    // The big winner may pass the fee back to the master, and the table hears of it.
-    friendOfMine.forget();
-    Json tip = Json::object({{"battleid", bill.iBattleId}, {"money", 800}});
-    friendOfMine.request("award", "room_gift_money", tip);
-    EXPECT_EQ(friendOfMine.last<PhpResponse>().data["data"]["money"].asInt(), kStartingCoins - 800);
+    // The big winner may pass the fee back to the master once, and the table hears of it. The stand-in works the fee
+    // out itself: the request's amount does not count.
+    Bill& kept = *server.rooms().bills().find(bill.iBattleId);
+    const auto seat = [&](UserId id) { return std::ranges::find(kept.players, id) - kept.players.begin(); };
+    std::array<Coins, 4> scores{-10, -10, -10, -10};
+    scores[seat(friendOfMine.id)] = 20;
+    scores[seat(me.id)] = 10;
+    kept.hands = {scores};
+    const auto tip = [&](Peer& giver, Coins asked) {
+        giver.forget();
+        giver.request("award", "room_gift_money", Json::object({{"battleid", bill.iBattleId}, {"money", asked}}));
+        return giver.last<PhpResponse>().data;
+    };
+    EXPECT_EQ(tip(me, 800)["status"].asInt(), 0) << "the master tips nobody";
+    EXPECT_EQ(tip(late, 800)["status"].asInt(), 0) << "one who did not play";
+
+    me.forget();
+    EXPECT_EQ(tip(friendOfMine, 1)["data"]["money"].asInt(), kStartingCoins - 800);
     EXPECT_EQ(account().money, kStartingCoins);
     EXPECT_EQ(me.last<FriendRoomRewardMasterResp>().iGiverId, friendOfMine.id);
-    friendOfMine.request("award", "room_gift_money", tip.set("money", 100'000));
-    EXPECT_EQ(friendOfMine.last<PhpResponse>().data["status"].asInt(), 0);
+    EXPECT_EQ(me.last<FriendRoomRewardMasterResp>().iTaiFee, 800);
+    EXPECT_EQ(tip(friendOfMine, 800)["status"].asInt(), 0) << "once a series";
+    EXPECT_EQ(account().money, kStartingCoins);
+
+    Bills reloaded;
+    reloaded.load(server.rooms().bills().save());
+    EXPECT_THAT(reloaded.find(bill.iBattleId)->tippedBy, ElementsAre(friendOfMine.id));
 }
 
 TEST_F(FriendRoom, LeavingARunningSeriesNeedsEveryonesConsent) {
