@@ -132,6 +132,23 @@ void RoomEntry::requestLoginFriendRoomByRoomId(int roomId) {
     });
 }
 
+void RoomEntry::requestCreateFriendRoom(FriendRoomChoice choice) {
+    showLoader();
+    sendEntry([choice = std::move(choice)] {
+        GameSocketMgr->sendMsg(FriendCreateRoomReq{.iLevel = choice.level,
+                                                   .iChip = coins(),
+                                                   .login = roomLogin(),
+                                                   .iLoginWay = static_cast<int>(MyUserData->userType.get()),
+                                                   .iReady = true,
+                                                   .iRoundNum = choice.roundNum,
+                                                   .iPlayType = choice.playType,
+                                                   .iBasePoint = choice.basePoint,
+                                                   .iHuan3 = choice.huan3,
+                                                   .iDingQue = choice.dingQue,
+                                                   .iExtend = choice.extend});
+    });
+}
+
 bool RoomEntry::checkReadyByGameAndLevel(GameType type, int level) const {
     const auto row = MyLevelConfigData->getLevelConfig(type, level);
     return !row || coins() >= row->xzrequire;

@@ -14,6 +14,17 @@ namespace mj {
 /// A lobby login has found the player at a table that is to be entered afresh: the room clears what it shows.
 struct RequestReconn {};
 
+/// What a friend room is opened with: its rules by their friend-room level, the hands of its series, and the options.
+struct FriendRoomChoice {
+    int level = 0;
+    int roundNum = 0;
+    int playType = 0;
+    int basePoint = 1;
+    bool dingQue = false;
+    bool huan3 = false;
+    std::vector<int> extend;
+};
+
 /// Every entry that is sent shows the room-entry loader first. A level without a row lets the server decide. The
 /// server takes no entry on a connection before the lobby has signed the player in on it, so an entry asked for
 /// while a new connection signs in waits for that.
@@ -34,6 +45,9 @@ public:
     void requestLoginRoomByRoomId(GameType type, int roomId, int level);
     /// A friend room by its number, without any test.
     void requestLoginFriendRoomByRoomId(int roomId);
+    /// Opens a friend room with these choices, whose master the player becomes; he is ready at once. The fee is the
+    /// creator's to test.
+    void requestCreateFriendRoom(FriendRoomChoice choice);
 
     /// Enough coins to play on at the level.
     bool checkReadyByGameAndLevel(GameType type, int level) const;

@@ -41,6 +41,40 @@ private:
     T* m_instance = nullptr;
 };
 
+/// The services of one of several games that share a process and take turns: while its scope is entered, a game's
+/// services fill the globals, and once it is left they are hidden until it is entered again. Services created while no
+/// scope is entered belong to everyone. A scope that goes leaves its services to everyone.
+class GlobalScope {
+public:
+    GlobalScope() = default;
+    GlobalScope(const GlobalScope&) = delete;
+    GlobalScope& operator=(const GlobalScope&) = delete;
+    ~GlobalScope();
+
+    /// Only one at a time; entering the entered one changes nothing.
+    void enter();
+    void leave();
+    bool isEntered() const { return s_entered == this; }
+    /// The entered one, or null.
+    static GlobalScope* entered() { return s_entered; }
+
+private:
+    friend class Globals;
+    struct Service {
+        std::function<void(bool shown)> place;
+        GlobalScope* scope = nullptr;
+        /// Whether it fills its place.
+        bool shown = true;
+
+        void show(bool shown) {
+            this->shown = shown;
+            place(shown);
+        }
+    };
+    std::vector<std::shared_ptr<Service>> m_services;
+    static inline GlobalScope* s_entered = nullptr;
+};
+
 /// The base of a service that goes by its class's name: `GameConfig::getInstance()`.
 template <class T>
 class Singleton {
@@ -67,10 +101,16 @@ public:
     T& create(Global<T>& place, Args&&... args) {
         auto service = std::make_shared<T>(std::forward<Args>(args)...);
         place.m_instance = service.get();
-        m_releases.push_back([&place, service] {
+        auto scoped = std::make_shared<GlobalScope::Service>(GlobalScope::Service{
+            [&place, instance = service.get()](bool shown) { place.m_instance = shown ? instance : nullptr; },
+            GlobalScope::s_entered});
+        if (scoped->scope) scoped->scope->m_services.push_back(scoped);
+        m_releases.push_back([&place, service, scoped] {
             if constexpr (std::derived_from<T, Owner>) service->destroy();
             freeDestroyed();
-            place.m_instance = nullptr;
+            // A hidden service leaves the place to the scope that is entered.
+            if (scoped->shown) place.m_instance = nullptr;
+            if (scoped->scope) std::erase(scoped->scope->m_services, scoped);
         });
         return *service;
     }

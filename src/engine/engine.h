@@ -18,7 +18,8 @@ struct EngineOptions {
     std::optional<Devices> devices;
 };
 
-/// One at a time, since the services are globals. The clock is the caller's: it says how long each frame took.
+/// One at a time, since the services are globals, or several that take turns, each in its own `GlobalScope`. The clock
+/// is the caller's: it says how long each frame took.
 class Engine {
 public:
     Engine(Display& display, const EngineOptions& options);

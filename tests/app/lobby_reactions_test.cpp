@@ -219,6 +219,7 @@ TEST_F(LobbyReactions, TheFinalBillSortsTheScoresAndCompletesTheSeries) {
     for (const auto& row : MyFriendRoomOverResultData->getData()) order.push_back(row->id.value);
     EXPECT_EQ(order, (std::vector{5, 7, 3, 9}));
     EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRoundCount, 8);
+    EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRealRoundCount, 5) << "the hands that were really played";
 }
 
 TEST_F(LobbyReactions, ASeatThatNoEntryWaitsForOrThatTheClientCannotPlayIsLeft) {

@@ -34,5 +34,45 @@ TEST(Global, AMissingServiceIsNamedWhenItIsReached) {
     EXPECT_FALSE(Ledger::hasInstance());
 }
 
+TEST(Global, GamesInScopesOfTheirOwnTakeTurnsWithTheirServices) {
+    Globals shared;
+    shared.create(Tally, 1);
+    Globals first;
+    Globals second;
+    {
+        GlobalScope one;
+        GlobalScope two;
+        one.enter();
+        first.create<Ledger>().entries = 10;
+        EXPECT_THROW(two.enter(), std::logic_error) << "one at a time";
+        one.leave();
+        EXPECT_FALSE(Ledger::hasInstance());
+        EXPECT_EQ(*Tally, 1) << "made outside any scope, it is everyone's";
+
+        two.enter();
+        second.create<Ledger>().entries = 20;
+        two.leave();
+        one.enter();
+        EXPECT_EQ(Ledger::getInstance().entries, 10);
+        one.leave();
+        two.enter();
+        EXPECT_EQ(Ledger::getInstance().entries, 20);
+
+        // One that ends while hidden leaves the entered scope's service in place.
+        first.clear();
+        EXPECT_EQ(Ledger::getInstance().entries, 20);
+        two.leave();
+        one.enter();
+        EXPECT_FALSE(Ledger::hasInstance());
+        one.leave();
+        two.enter();
+    }
+    // The entered scope has gone; what it made stays until it ends.
+    EXPECT_EQ(Ledger::getInstance().entries, 20);
+    second.clear();
+    EXPECT_FALSE(Ledger::hasInstance());
+    EXPECT_EQ(GlobalScope::entered(), nullptr);
+}
+
 } // namespace
 } // namespace mj

@@ -206,7 +206,8 @@ void onFinalBill(const FriendRoomBillResultResp& bill) {
 
     RoomConfig& room = *G_RoomCfg;
     if (auto info = room.friendRoomInfo.get()) {
-        // The series counts as complete.
+        // The series counts as complete, and the bill tells how far it really went.
+        info->iRealRoundCount = info->iRoundCount;
         info->iRoundCount = info->iRoundNum;
         room.friendRoomInfo.set(info);
     }

@@ -147,7 +147,7 @@ BillPtr billOf(const BillEntry& entry) {
     bill->gameType = *gameType;
     bill->level = entry.level;
     bill->playType = entry.playtype;
-    bill->roundNum = entry.total;
+    bill->roundNum = std::clamp(entry.total, 0, FriendRoomBillInfo::kMostRounds);
     bill->horseNum = entry.horsenum;
     bill->minFan = entry.minfan;
     const std::array<const BillPlayer*, PLAYER_COUNT> players{&entry.me, &entry.play[0], &entry.play[1],

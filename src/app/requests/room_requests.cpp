@@ -76,6 +76,26 @@ void globalFriendRoomRewardMasterNoti() {
                                                      .iInfoStr = names.encode()});
 }
 
+void globalRequestRewardMaster() {
+    FriendRoomRewardMasterData& tip = *MyFriendRoomRewardMasterData;
+    if (MyUserData->money.get() < tip.taiFee) {
+        app->charge.selectGoodsForChargeVarMoney();
+        return;
+    }
+    const int roomNumber = tip.roomId;
+    const bool seated = app->isInRoom() && G_RoomCfg->isFriendRoom.get();
+    if (!seated) tip.roomId = 0;
+    GameSocketMgr->sendMsg(FRIEND_ROOM_REWARD_MASTER_REQUEST,
+                           Json::object({{"rmid", tip.masterId.value},
+                                         {"roomid", roomNumber},
+                                         {"battleid", MyFriendRoomOverResultData->battleId},
+                                         {"roomstatus", seated ? 1 : 0},
+                                         {"roundnum", tip.roundNum},
+                                         {"level", tip.level},
+                                         {"money", tip.taiFee},
+                                         {"game", static_cast<int>(tip.gameType)}}));
+}
+
 void globalSendRedPacket(std::int64_t amount, int count, const std::string& message) {
     GameSocketMgr->sendMsg(SEND_RED_PACKET_PHP_REQUEST, Json::object({{"money", amount},
                                                                       {"num", count},

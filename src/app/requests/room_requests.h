@@ -26,6 +26,9 @@ struct FriendRoomInviteContent {
 void globalInviteFriendContentInfo(const FriendRoomInviteContent& room);
 /// Tells the others at the table who tipped the room master.
 void globalFriendRoomRewardMasterNoti();
+/// The top scorer tips the master the series' fee: without the coins for it he is offered coins instead. Once the
+/// room is gone the tip still goes, and its announcement names room 0.
+void globalRequestRewardMaster();
 
 void globalSendRedPacket(std::int64_t amount, int count, const std::string& message);
 /// Shows a packet that the player has already tried, or else grabs it.

@@ -20,6 +20,9 @@ using BillRow = std::array<Coins, PLAYER_COUNT>;
 /// The bill of one series; its elements are the hands.
 class FriendRoomBillInfo : public DataList<BillRow> {
 public:
+    /// More rounds than any series has: a sheet draws no more rows than this, whatever it is told.
+    static constexpr int kMostRounds = 64;
+
     std::string id;
     Coins basePoint = 0;
     Timestamp time = 0;
@@ -30,7 +33,7 @@ public:
     /// The player comes first.
     std::array<UserId, PLAYER_COUNT> mids{};
     std::array<std::string, PLAYER_COUNT> nicks;
-    int roundNum = 0;
+    int roundNum = 0; ///< from 0 to `kMostRounds`
     int minFan = 0;   ///< Guobiao
     int horseNum = 0; ///< Guangdong
 

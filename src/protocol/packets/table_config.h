@@ -6,6 +6,7 @@
 #include "protocol/wire.h"
 
 #include <array>
+#include <optional>
 
 namespace mj {
 
@@ -21,6 +22,9 @@ struct FriendRoomInfo {
     std::array<int, 10> iExtra{};
     int iRoundCount = 0;  ///< the hand in play, from 1
     Coins iRealMoney = 0; ///< the player's coins, since `iMyMoney` holds the score here
+    /// Kept by the client once the series' bill has come, which counts the series as played through: the hands that
+    /// were really played. Not on the wire.
+    std::optional<int> iRealRoundCount;
 
     void wire(Wire& io);
 };

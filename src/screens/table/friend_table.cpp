@@ -36,6 +36,10 @@ FriendTable::FriendTable(RoomController& room) : m_room(room), m_own(room) {
     G_RoomCfg->isFriendRoom.bind(m_own, [this](bool) { updateFriendRoomAbout(); });
 }
 
+FriendTable::~FriendTable() {
+    MyFriendRoomLeaveApplyData->clear();
+}
+
 void FriendTable::initCommandFuncMap(Owner& commandMap) {
     Owner& commands = m_commands.within(commandMap);
     listen<FriendSureLeaveRoomNot>(commands,

@@ -17,6 +17,10 @@ struct FriendSureLeaveRoomNot;
 class FriendTable {
 public:
     explicit FriendTable(RoomController& room);
+    /// Requests to leave that still wait are of this room, and go with it.
+    ~FriendTable();
+    FriendTable(const FriendTable&) = delete;
+    FriendTable& operator=(const FriendTable&) = delete;
 
     void initCommandFuncMap(Owner& commands);
 

@@ -17,6 +17,15 @@ standin::ServerOptions withAddresses(standin::ServerOptions options, standin::Si
 
 } // namespace
 
+struct GameTest::Client {
+    FakeMachine machine;
+    HeadlessDisplay display;
+    Launch launch;
+    GlobalScope scope;
+    std::optional<StandinPlug> plug;
+    std::optional<Game> game;
+};
+
 GameTest::GameTest(standin::ServerOptions options)
     : SceneTest(WholeEngine{}), server(withAddresses(std::move(options), addresses(standinDumps()))) {
     launch.deployment = Deployment(kServer);
@@ -24,11 +33,36 @@ GameTest::GameTest(standin::ServerOptions options)
     launch.clock = [this] { return server.unixTime(); };
     // Whether this machine has a browser must not change what a journey sees: no page leaves the game.
     launch.browser.clear();
+    m_scope.enter();
     plugIn();
 }
 
 GameTest::~GameTest() {
     endGame();
+    for (int client = 1; client < clientCount(); ++client) {
+        as(client, [&] {
+            m_others[client - 1]->game.reset();
+            freeDestroyed();
+        });
+    }
+    m_others.clear();
+}
+
+int GameTest::addClient() {
+    auto& client = *m_others.emplace_back(std::make_unique<Client>());
+    client.launch = launch;
+    client.launch.dataDirectory = client.machine.dataDirectory;
+    client.plug.emplace(server, client.machine.network);
+    routeToSite(server, client.machine.http, kServer);
+    const int number = clientCount() - 1;
+    as(number, [&] { client.game.emplace(client.display, client.machine.devices(), client.launch); });
+    return number;
+}
+
+GlobalScope& GameTest::scopeOf(int client) {
+    if (client == kFirstClient) return m_scope;
+    if (client < 0 || client >= clientCount()) throw std::out_of_range("no game " + std::to_string(client));
+    return m_others[client - 1]->scope;
 }
 
 standin::SiteAddresses GameTest::addresses(const std::string& dumpDirectory) {
@@ -90,6 +124,19 @@ std::string GameTest::shownToast() {
 
 void GameTest::runFrame(Millis elapsed) {
     if (!standinHeld) server.advance(elapsed);
+    for (int client = 1; client < clientCount(); ++client) {
+        as(client, [&] {
+            Client& other = *m_others[client - 1];
+            other.plug->carry();
+            other.machine.network.advance(elapsed);
+            if (other.game) other.game->engine().runFrame(elapsed);
+        });
+    }
+    if (GlobalScope::entered() != &m_scope) return as(kFirstClient, [&] { runFirstFrame(elapsed); });
+    runFirstFrame(elapsed);
+}
+
+void GameTest::runFirstFrame(Millis elapsed) {
     m_plug->carry();
     machine.network.advance(elapsed);
     if (m_error) {

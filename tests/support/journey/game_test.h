@@ -27,6 +27,12 @@ const P* lastOf(const std::vector<Packet>& packets) {
 }
 
 class GameTest : public SceneTest {
+    struct Client;
+
+public:
+    /// The first game, which the test drives unless it says otherwise.
+    static constexpr int kFirstClient = 0;
+
 protected:
     /// The address that the game is started with, where the stand-in's web site answers.
     static constexpr std::string_view kServer = "http://127.0.0.1:8080";
@@ -49,8 +55,33 @@ protected:
     /// The error page that a failure of the game led to, as the client shows it; its button starts the game afresh.
     bool showingError() const { return m_error.has_value(); }
 
-    /// The stand-in, its links to the game and the game, or the error page, in this order.
+    /// The stand-in, then for each game its links to the stand-in and the game, or the error page.
     void runFrame(Millis elapsed) override;
+
+    // Further games against the same stand-in, each on a machine of its own, so that each signs in as a player of its
+    // own. They take turns with the first one frame by frame, and the test drives one at a time.
+
+    /// Starts one more game, as `startGame` does; gives its number, from 1.
+    int addClient();
+    int clientCount() const { return 1 + static_cast<int>(m_others.size()); }
+    /// Runs `act` with the services of game `client`, the first one being 0: what it finds, taps and waits for is
+    /// that game's, while all of them run on.
+    template <class Act>
+    decltype(auto) as(int client, Act&& act) {
+        GlobalScope& was = *GlobalScope::entered();
+        GlobalScope& next = scopeOf(client);
+        was.leave();
+        next.enter();
+        struct Back {
+            GlobalScope& was;
+            GlobalScope& next;
+            ~Back() {
+                next.leave();
+                was.enter();
+            }
+        } back{was, next};
+        return std::forward<Act>(act)();
+    }
 
     /// Taps the field at `path`, types `text` in the place of what it held, and confirms.
     void typeInto(std::string_view path, const std::string& text);
@@ -70,13 +101,18 @@ protected:
     HeadlessDisplay& display() { return m_display; }
 
 private:
+    GlobalScope& scopeOf(int client);
+    void runFirstFrame(Millis elapsed);
     void plugIn();
     static standin::SiteAddresses addresses(const std::string& dumpDirectory);
 
+    /// The first game's services; the others have their own.
+    GlobalScope m_scope;
     HeadlessDisplay m_display;
     std::optional<StandinPlug> m_plug;
     std::optional<Game> m_game;
     std::optional<ErrorScreen> m_error;
+    std::vector<std::unique_ptr<Client>> m_others;
 };
 
 } // namespace mj

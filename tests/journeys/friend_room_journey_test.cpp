@@ -1,0 +1,266 @@
+// Friend rooms with several games on one stand-in: one player opens a room, the others join it by its number, they
+// play its series, vote on leaving and end with the bill, through the game's own requests.
+#include "app/app.h"
+#include "app/requests/room_requests.h"
+#include "engine/state_machine.h"
+#include "model/friend_room/series_end.h"
+#include "model/player/user_data.h"
+#include "model/table/room_config.h"
+#include "screens/table/friend_table.h"
+#include "standin/room/rooms.h"
+#include "standin/room/table.h"
+#include "support/journey/table_journey.h"
+#include "ui/widgets/text.h"
+#include "ui/widgets/text_view.h"
+#include "ui/windows/window_manager.h"
+
+#include <algorithm>
+
+namespace mj {
+namespace {
+
+constexpr int kGuobiaoRoom = 180;
+constexpr int kWuhanRoom = 580;
+
+class FriendRoomsJourney : public TableJourney {
+protected:
+    /// Starts `count` games and signs each in as a player of its own.
+    void startClients(int count) {
+        startGame();
+        while (clientCount() < count) addClient();
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                for (int client = 0; client < count; ++client)
+                    if (!as(client, [&] { return MyUserData && MyUserData->isLogin.get(); })) return false;
+                return true;
+            },
+            10s));
+        advance(1s);
+        for (int client = 0; client < count; ++client) as(client, [&] { closeLobbyPopups(); });
+    }
+
+    UserId idOf(int client) {
+        return as(client, [&] { return MyUserData->id.get(); });
+    }
+
+    static bool inRoom() { return StateChange::currentState() == States::Room && room(); }
+
+    /// The game opens a room as its master; gives the room's number.
+    int open(int client, int level = kGuobiaoRoom, int rounds = 4) {
+        return as(client, [&] {
+            app->rooms.requestCreateFriendRoom({.level = level, .roundNum = rounds});
+            EXPECT_TRUE(advanceUntil(inRoom, 3s));
+            const auto& info = G_RoomCfg->friendRoomInfo.get();
+            return info ? info->iRoomId : 0;
+        });
+    }
+
+    /// The game types the number on the keypad; false when it is not let in.
+    bool join(int client, int number) {
+        return as(client, [&] {
+            app->rooms.requestLoginFriendRoomByRoomId(number);
+            return advanceUntil(inRoom, 3s);
+        });
+    }
+
+    void ready(int client) {
+        as(client, [&] { room()->friendTable().requestReady(); });
+    }
+
+    /// Everyone lets the server play each hand, and gets ready for the next, until `done`.
+    [[nodiscard]] bool playUntil(const std::function<bool()>& done, Millis limit = 900s) {
+        constexpr Millis kStep = 100ms;
+        std::vector<int> readyFor(clientCount(), 0);
+        // A drawn hand shows no result: its player gets ready after a while all the same.
+        std::vector<int> waited(clientCount(), 0);
+        for (; !done(); limit -= kStep) {
+            if (limit <= 0ms) return false;
+            for (int client = 0; client < clientCount(); ++client) {
+                standin::Table* table = tableOf(client);
+                if (!table || !table->friendSeries()) continue;
+                const standin::Seat& seat = table->seats()[table->seatOf(idOf(client))];
+                const standin::FriendSeries& series = *table->friendSeries();
+                as(client, [&] {
+                    if (!inRoom() || !room()->mySelf()) return;
+                    if (table->isPlaying() && G_RoomCfg->isPlaying.get() && !seat.isTrustee) me().requestAi(true);
+                    // After the result has shown, once for each hand.
+                    if (table->isPlaying() || seat.isReady || series.isOver() ||
+                        readyFor[client] == series.handNumber())
+                        return;
+                    if (!resultPopup() && ++waited[client] < 50) return;
+                    waited[client] = 0;
+                    readyFor[client] = series.handNumber();
+                    WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
+                    WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverLosePopu);
+                    room()->friendTable().requestReady();
+                });
+            }
+            advance(kStep);
+        }
+        return true;
+    }
+
+    standin::Table* tableOf(int client) { return server.rooms().tableOf(idOf(client)); }
+
+    /// Whether any of the game's texts, or the text of a message box, reads so.
+    static bool shows(std::string_view text) {
+        const auto reads = [&](auto* each) { return each->isShown() && each->getText() == text; };
+        return std::ranges::any_of(below<Text>(root()), reads) || std::ranges::any_of(below<TextView>(root()), reads);
+    }
+
+    static GameWindow* voteBox() {
+        return WindowManager::getInstance().containsWindowByTag(WindowTag::FriendRoomLeaveApplyPopu);
+    }
+};
+
+TEST_F(FriendRoomsJourney, FourPlayersPlayAShortSeriesToItsBillAndTheWinnerTipsTheMaster) {
+    ASSERT_NO_FATAL_FAILURE(startClients(4));
+    const Coins before = server.accounts().find(idOf(0))->money;
+    const int number = open(0);
+    ASSERT_GT(number, 0);
+    for (int client = 1; client < 4; ++client) {
+        ASSERT_TRUE(join(client, number)) << "game " << client;
+        ready(client);
+    }
+    EXPECT_EQ(tableOf(3), tableOf(0));
+    EXPECT_TRUE(std::ranges::none_of(tableOf(0)->seats(), &standin::Seat::isBot)) << "no bot takes a friend's seat";
+
+    ASSERT_TRUE(playUntil([&] { return as(0, [&] { return MyFriendRoomOverResultData->init.get(); }); }));
+    EXPECT_EQ(server.accounts().find(idOf(0))->money, before - 4 * 200) << "the master paid for the series";
+    for (int client = 0; client < 4; ++client) {
+        as(client, [&] {
+            ASSERT_TRUE(advanceUntil([] { return MyFriendRoomOverResultData->init.get(); }, 2s));
+            const FriendRoomOverResultData& bill = *MyFriendRoomOverResultData;
+            EXPECT_EQ(bill.status, SeriesStatus::Completed);
+            EXPECT_EQ(bill.roundNum, 4);
+            ASSERT_EQ(bill.count(), 4);
+            Coins sum = 0;
+            for (const auto& row : bill.getData()) sum += row->battleScore;
+            EXPECT_EQ(sum, 0);
+            EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRealRoundCount, 4);
+        });
+    }
+
+    // The top scorer who is not the master tips him the fee that he paid.
+    const auto& rows = as(0, [&] { return MyFriendRoomOverResultData->getData(); });
+    std::optional<int> giver;
+    for (int client = 1; client < 4; ++client)
+        if (rows.front()->battleScore > 0 && rows.front()->id == idOf(client)) giver = client;
+    if (!giver) {
+        // The master won, or nobody did: nobody is offered the tip.
+        for (int client = 1; client < 4; ++client)
+            EXPECT_FALSE(as(client, [] { return MyFriendRoomOverResultData->isSelfTheHighestScore(); }));
+        return;
+    }
+    const Coins masterCoins = server.accounts().find(idOf(0))->money;
+    as(*giver, [&] {
+        ASSERT_TRUE(MyFriendRoomOverResultData->isSelfTheHighestScore());
+        globalRequestRewardMaster();
+        ASSERT_TRUE(advanceUntil([] { return shownToast().find("成功获得您打赏的房费") != std::string::npos; }, 3s));
+    });
+    EXPECT_EQ(server.accounts().find(idOf(0))->money, masterCoins + 800);
+    as(0, [&] {
+        EXPECT_TRUE(advanceUntil([] { return shownToast().find("打赏800金币房费给您") != std::string::npos; }));
+    });
+}
+
+TEST_F(FriendRoomsJourney, ALeaveThatOneRefusesKeepsTheRoomAndOneThatAllGrantEndsIt) {
+    ASSERT_NO_FATAL_FAILURE(startClients(4));
+    const int number = open(0, kGuobiaoRoom, 8);
+    for (int client = 1; client < 4; ++client) {
+        ASSERT_TRUE(join(client, number));
+        ready(client);
+    }
+    // One hand, so that leaving needs the others' consent.
+    ASSERT_TRUE(playUntil([&] { return tableOf(0)->friendSeries()->handNumber() == 1 && !tableOf(0)->isPlaying(); }));
+    ASSERT_TRUE(advanceUntil([&] { return !as(1, [&] { return G_RoomCfg->isPlaying.get(); }); }, 5s));
+
+    const std::string asked = as(1, [&] { return MyUserData->nick.get(); }) + " 申请离开房间，是否同意？";
+    as(1, [&] { room()->onBack(); });
+    for (int client : {0, 2, 3}) {
+        as(client, [&] {
+            ASSERT_TRUE(advanceUntil([] { return voteBox() != nullptr; }, 3s));
+            EXPECT_TRUE(advanceUntil([&] { return shows(asked); }, 1s));
+        });
+    }
+    as(2, [&] { tapWhenShown("messageBox/left_btn"); });
+    as(1, [&] { ASSERT_TRUE(advanceUntil([] { return shownToast().find("不同意") != std::string::npos; }, 3s)); });
+    EXPECT_NE(tableOf(1), nullptr) << "refused, he stays";
+    for (int client : {0, 3}) as(client, [&] { tapWhenShown("messageBox/right_btn"); });
+    advance(1s);
+    EXPECT_NE(tableOf(1), nullptr) << "their yes came to a request that was refused";
+
+    as(1, [&] { room()->onBack(); });
+    as(0, [&] {
+        tapWhenShown("messageBox/right_btn");
+        advance(1s);
+        // A request that still waits when the room ends is of no later room.
+        MyFriendRoomLeaveApplyData->add({.iUserId = idOf(3), .iNick = "stale"});
+    });
+    for (int client : {2, 3}) as(client, [&] { tapWhenShown("messageBox/right_btn"); });
+    for (int client = 0; client < 4; ++client) {
+        as(client, [&] {
+            ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+            EXPECT_EQ(MyFriendRoomOverResultData->status, SeriesStatus::CutShort);
+            EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRealRoundCount, 1) << "one hand was really played";
+            EXPECT_EQ(MyFriendRoomLeaveApplyData->count(), 0);
+        });
+    }
+    EXPECT_EQ(tableOf(0), nullptr);
+}
+
+TEST_F(FriendRoomsJourney, AWrongNumberAndAFullRoomAreRefusedAndAMasterWhoLeavesDissolvesTheRoom) {
+    ASSERT_NO_FATAL_FAILURE(startClients(4));
+    const int number = open(0);
+    const int wrong = number == 999'999 ? 100'000 : number + 1;
+    EXPECT_FALSE(join(1, wrong));
+    as(1, [&] { EXPECT_TRUE(advanceUntil([] { return shows("该房间不存在！"); }, 3s)); });
+
+    for (int client : {1, 2}) {
+        as(client, [&] { closeLobbyPopups(); });
+        ASSERT_TRUE(join(client, number));
+        ready(client);
+    }
+    // The last seat waits 30 s for a friend; then a bot takes it, and the series begins without the latecomer.
+    ASSERT_TRUE(playUntil([&] { return tableOf(0)->friendSeries()->handNumber() == 1 && !tableOf(0)->isPlaying(); }));
+    EXPECT_EQ(std::ranges::count_if(tableOf(0)->seats(), &standin::Seat::isBot), 1);
+    EXPECT_FALSE(join(3, number));
+    as(3, [&] { EXPECT_TRUE(advanceUntil([] { return shows("房间已满，无法进入"); }, 3s)); });
+
+    // The master asks to dissolve the room, and the others agree.
+    const std::string asked = as(0, [&] { return MyUserData->nick.get(); }) + " 申请解散房间，是否同意？";
+    as(0, [&] {
+        ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 5s));
+        room()->onBack();
+        tapWhenShown("messageBox/right_btn");
+    });
+    for (int client : {1, 2}) {
+        as(client, [&] {
+            ASSERT_TRUE(advanceUntil([&] { return voteBox() && shows(asked); }, 5s));
+            tap("messageBox/right_btn");
+        });
+    }
+    for (int client = 0; client < 3; ++client) {
+        as(client, [&] {
+            EXPECT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+            EXPECT_EQ(MyFriendRoomOverResultData->status, SeriesStatus::CutShort);
+        });
+    }
+    EXPECT_EQ(tableOf(1), nullptr);
+}
+
+TEST_F(FriendRoomsJourney, OnePlayerAloneGetsBotsAfterThirtySecondsAndPlaysAWuhanHand) {
+    ASSERT_NO_FATAL_FAILURE(startClients(1));
+    const int number = open(0, kWuhanRoom);
+    ASSERT_GT(number, 0);
+    advance(29s);
+    EXPECT_FALSE(G_RoomCfg->isPlaying.get());
+    EXPECT_EQ(std::ranges::count_if(tableOf(0)->seats(), &standin::Seat::isEmpty), 3) << "the seats wait for friends";
+    ASSERT_TRUE(playUntil([&] { return tableOf(0)->friendSeries()->handNumber() == 1 && !tableOf(0)->isPlaying(); }));
+    EXPECT_EQ(std::ranges::count_if(tableOf(0)->seats(), &standin::Seat::isBot), 3);
+    EXPECT_EQ(G_RoomCfg->gameType.get(), GameType::WHMJ);
+    EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRoomId, number);
+}
+
+} // namespace
+} // namespace mj
