@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
+#include "model/table/room_config.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/room_entry.h"
 #include "ui/layers/base_state.h"
@@ -48,6 +49,7 @@ void RoomLoadingPage::stop() {
 }
 
 void RoomLoadingPage::cancelEnterRoom() {
+    G_RoomCfg->friendInviteData.reset();
     if (GameSocketMgr) GameSocketMgr->sendMsg(LogoutRoomReq{});
     stop();
 }

@@ -4,6 +4,7 @@
 #include "main/load_state.h"
 #include "screens/account/account_windows.h"
 #include "screens/boxes/box_windows.h"
+#include "screens/friend_room/friend_room_windows.h"
 #include "screens/guide/guide_windows.h"
 #include "screens/help/help_windows.h"
 #include "screens/lobby/lobby_state.h"
@@ -43,6 +44,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerRuleResults();
     registerWelfareWindows(windows);
     registerPlayerCardWindow(windows);
+    registerFriendRoomWindows(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

@@ -77,6 +77,7 @@ constexpr Refusal kRefusals[] = {
     {RED_PACKET_SENDLOG_PHP_REQUEST, false, ""},
     {RED_PACKET_SENDDETAIL_PHP_REQUEST, true, "获取详情失败"},
     {RANK_DIANFENG_GET_AWARD_PHP_REQUEST, true, ""},
+    {Friend_Room_CONFIG_REQUEST, true, ""},
     {FRIEND_ROOM_BILL_LIST_REQUEST, true, ""},
     {FRIEND_ROOM_BILL_INFO_REQUEST, true, ""},
     {FRIEND_ROOM_REWARD_MASTER_REQUEST, true, ""},

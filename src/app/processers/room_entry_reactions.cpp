@@ -29,6 +29,8 @@ bool offered(GameType type) {
 
 /// Ends a room entry in the lobby, whose message box tells why.
 void backToLobby(std::string message, bool reLogin) {
+    // The friends chosen for a room that was not entered are not invited into the next one.
+    G_RoomCfg->friendInviteData.reset();
     App::enterLobby(LobbyBundle{StateEvent::LoginRoomError, std::move(message), reLogin});
     if (GlobalRoomLoading) GlobalRoomLoading->stop();
 }

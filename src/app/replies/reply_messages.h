@@ -4,6 +4,7 @@
 
 #include "model/constants.h"
 #include "model/economy/red_packet_data.h"
+#include "model/friend_room/room_offers.h"
 #include "model/player/best_record.h"
 #include "protocol/coins.h"
 #include "protocol/game_type.h"
@@ -19,6 +20,11 @@ namespace mj {
 /// A new account: the lobby opens the page of the rule set that the server suggests.
 struct SelectGameType {
     GameType gameType{};
+};
+
+/// The friend rooms' configuration has been answered; a refusal brings no offers, and its message has been shown.
+struct FriendRoomConfigLoaded {
+    std::vector<FriendRoomOffer> offers;
 };
 
 /// The mail list has been answered, loaded or not.

@@ -10,6 +10,7 @@
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
+#include "model/table/room_config.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj::replies {
@@ -218,6 +219,21 @@ void onFriendRoomBillInfoRep(const WebAnswer<BillHands>& reply) {
     reply.toast();
 }
 
+struct RoomConfigReply {
+    int level = 22;
+    JsonMembers<RoomConfigLevel> list;
+    void json(auto& io) { io("level", level)("list", list); }
+};
+
+void onFriendRoomConfigRep(const WebAnswer<RoomConfigReply>& reply) {
+    if (!reply.succeeded()) {
+        reply.toast();
+        return;
+    }
+    G_RoomCfg->friendRoomLevel = reply.data.level;
+    dispatch(FriendRoomConfigLoaded{friendRoomOffers(reply.data.list)});
+}
+
 void onFriendRoomRewardMasterRep(const WebAnswer<CoinTotal>& reply) {
     if (!reply.succeeded()) return reply.toast();
     setCoinsFrom(reply.data, false);
@@ -235,6 +251,7 @@ void addRedPacketAndRankReplies(ReplyTable& table) {
 }
 
 void addFriendRoomReplies(ReplyTable& table) {
+    table.on(Friend_Room_CONFIG_REQUEST, onFriendRoomConfigRep);
     table.on(FRIEND_ROOM_BILL_LIST_REQUEST, onFriendRoomBillListRep);
     table.on(FRIEND_ROOM_BILL_INFO_REQUEST, onFriendRoomBillInfoRep);
     table.on(FRIEND_ROOM_REWARD_MASTER_REQUEST, onFriendRoomRewardMasterRep);

@@ -7,6 +7,7 @@
 #include "engine/game_string.h"
 #include "main/registries.h"
 #include "model/economy/prop_data.h"
+#include "model/friend_room/bill_data.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
@@ -20,6 +21,7 @@
 #include "net/socket_mgr.h"
 #include "platform/native/native_memory.h"
 #include "screens/common/animation_particles.h"
+#include "screens/common/announce_anim.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
@@ -63,6 +65,11 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(G_RoomCfg);
     services.create(MyPropData);
     services.create(MyFriendData);
+    // The friend-room page's records, and the announcement bar that it places over itself.
+    services.create(MyFriendRoomBillData);
+    services.create<MsgQueue>();
+    services.create<WorldChatHistory>();
+    services.create<AnnounceAnim>();
     // The pages that the device would show open nothing here.
     services.create<NativeEvent>(nativeMemory, nullptr);
     // No gate, so that the connection is never opened.
@@ -83,6 +90,8 @@ const GalleryPage popups("popups", [](Studio& studio) {
         // Nor does the toast of a request that found no connection belong to the popup.
         if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
         studio.shoot(windowTagName(tag));
+        // The announcement bar that a page placed over itself is the lobby's, not the next popup's.
+        AnnounceAnim::getInstance().setVisible(false);
         WindowManager::getInstance().closeWindowByTag(tag);
         studio.advance(400ms);
     }
