@@ -59,7 +59,42 @@ void stageFriendRoom() {
     });
 }
 
+BillPtr sampleBill(int id, GameType type, int level, int playType, int rounds, int played) {
+    auto bill = std::make_shared<FriendRoomBillInfo>();
+    bill->id = "sample" + std::to_string(id);
+    bill->gameType = type;
+    bill->level = level;
+    bill->playType = playType;
+    bill->roundNum = rounds;
+    bill->minFan = 8;
+    bill->horseNum = 4;
+    bill->time = 1'798'560'000 - id * 86'400;
+    bill->mids = {UserId{1001}, UserId{101}, UserId{102}, UserId{103}};
+    bill->nicks = {"我自己", "长长的麻友昵称九个字", "东风不败", "清一色小王子"};
+    for (int hand = 1; hand <= played; ++hand) {
+        const Coins big = 123'456LL * hand;
+        bill->addScores(std::array<Coins, PLAYER_COUNT>{big, -big / 2, 0, -big / 2});
+    }
+    bill->init.set(true);
+    return bill;
+}
+
 } // namespace
+
+void showSampleFriendRoomBills() {
+    auto* page =
+        dynamic_cast<FriendRoomPopu*>(WindowManager::getInstance().containsWindowByTag(WindowTag::FriendRoomPopu));
+    if (!page) return;
+    FriendRoomBillData& bills = *MyFriendRoomBillData;
+    bills.clear();
+    bills.add(sampleBill(1, GameType::WHMJ, 580, 0x0101, 8, 5));
+    bills.add(sampleBill(2, GameType::GBMJ, 180, 0, 4, 4));
+    bills.add(sampleBill(3, GameType::GDMJ, 280, 1, 16, 16));
+    bills.add(sampleBill(4, GameType::SCXLMJ, 781, 1, 8, 8));
+    bills.add(sampleBill(5, GameType::HBMJ, 480, 0, 4, 4));
+    bills.init.set(true);
+    page->onClickFriendTab(FriendRoomPopu::kBillTab);
+}
 
 void registerFriendRoomWindows(WindowConfigMap& windows) {
     // Over the whole screen, so its way back, Back and the shade close it; a change of screen takes it away.

@@ -22,6 +22,7 @@
 #include "platform/native/native_memory.h"
 #include "screens/common/animation_particles.h"
 #include "screens/common/announce_anim.h"
+#include "screens/friend_room/friend_room_windows.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
@@ -90,6 +91,12 @@ const GalleryPage popups("popups", [](Studio& studio) {
         // Nor does the toast of a request that found no connection belong to the popup.
         if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
         studio.shoot(windowTagName(tag));
+        if (tag == WindowTag::FriendRoomPopu) {
+            // The page's second tab: the records and a score sheet.
+            showSampleFriendRoomBills();
+            studio.advance(400ms);
+            studio.shoot("FriendRoomPopu-bills");
+        }
         // The announcement bar that a page placed over itself is the lobby's, not the next popup's.
         AnnounceAnim::getInstance().setVisible(false);
         WindowManager::getInstance().closeWindowByTag(tag);
