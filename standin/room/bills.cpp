@@ -41,6 +41,7 @@ void Bills::load(const Json& saved) {
             for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = hand[i].asInt64();
         }
         for (const Json& giver : fields["tippedBy"].items()) bill.tippedBy.push_back(UserId{giver.asInt()});
+        for (const Json& option : fields["options"].items()) bill.options.push_back(option.asInt());
         m_bills.push_back(std::move(bill));
     }
 }
@@ -54,6 +55,8 @@ Json Bills::save() const {
         for (const auto& hand : bill.hands) hands.push(Json::array({hand[0], hand[1], hand[2], hand[3]}));
         Json tippedBy = Json::array();
         for (const UserId giver : bill.tippedBy) tippedBy.push(giver.value);
+        Json options = Json::array();
+        for (const int option : bill.options) options.push(option);
         saved.push(Json::object({{"id", bill.id},
                                  {"roomNumber", bill.roomNumber},
                                  {"gameType", static_cast<int>(bill.gameType)},
@@ -65,7 +68,8 @@ Json Bills::save() const {
                                  {"time", bill.time},
                                  {"players", std::move(players)},
                                  {"hands", std::move(hands)},
-                                 {"tippedBy", std::move(tippedBy)}}));
+                                 {"tippedBy", std::move(tippedBy)},
+                                 {"options", std::move(options)}}));
     }
     return saved;
 }

@@ -19,8 +19,9 @@ struct Bill {
     int playType = 0;
     Coins basePoint = 0;
     UserId master;
-    int rounds = 0;        ///< that the series was opened for
-    std::int64_t time = 0; ///< of its end, seconds since 1970
+    int rounds = 0;           ///< that the series was opened for
+    std::vector<int> options; ///< the rule set's, as the room was opened with
+    std::int64_t time = 0;    ///< of its end, seconds since 1970
     std::array<UserId, 4> players{};
     std::vector<std::array<Coins, 4>> hands; ///< each hand's scores, in the order of `players`
     std::vector<UserId> tippedBy;            ///< who has passed the master's fee back to him

@@ -50,6 +50,7 @@ Bill FriendSeries::bill(const Seats& seats, GameType gameType, int level, Coins 
               .basePoint = stake,
               .master = m_setup.master,
               .rounds = m_setup.rounds,
+              .options = m_setup.options,
               .time = time};
     for (const ServerSeat seat : kServerSeats) bill.players[seat.index()] = seats[seat].id();
     for (const auto& hand : m_hands) bill.hands.push_back(hand);

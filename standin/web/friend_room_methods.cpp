@@ -62,6 +62,11 @@ std::pair<Json, Json> meAndOthers(const Bill& bill, UserId me, Describe describe
     return {std::move(mine), std::move(others)};
 }
 
+/// The first option of a room of these rules, or 0: Guobiao's is the least fan to win, Guangdong's the horses.
+int firstOption(const Bill& bill, GameType type) {
+    return bill.gameType == type && !bill.options.empty() ? bill.options.front() : 0;
+}
+
 /// Pages follow on from the last one shown: page 0 starts again from the newest.
 class BillPages {
 public:
@@ -87,8 +92,8 @@ public:
                                     {"level", bill.level},
                                     {"playtype", bill.playType},
                                     {"total", bill.rounds},
-                                    {"horsenum", 0},
-                                    {"minfan", 0},
+                                    {"horsenum", firstOption(bill, GameType::GDMJ)},
+                                    {"minfan", firstOption(bill, GameType::GBMJ)},
                                     {"me", std::move(mine)},
                                     {"play", std::move(others)}}));
         }

@@ -10,9 +10,12 @@ using testing::ElementsAre;
 
 class FriendRoom : public StandinTest {
 protected:
+    static constexpr int kLeastFan = 8;
+
     /// Opens a Guobiao room for `rounds` hands; gives its number.
     int open(int rounds = 4) {
-        me.send(FriendCreateRoomReq{.iLevel = 180, .iReady = true, .iRoundNum = rounds, .iBasePoint = 2});
+        me.send(FriendCreateRoomReq{
+            .iLevel = 180, .iReady = true, .iRoundNum = rounds, .iBasePoint = 2, .iExtend = {kLeastFan}});
         return me.last<LoginRoomRsp>().iConfig.iFriendRoomInfo.value().iRoomId;
     }
 
@@ -115,6 +118,8 @@ TEST_F(FriendRoom, TheMasterPaysForTheSeriesWhichIsPlayedForAScore) {
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0]["me"]["mid"].asInt(), me.id.value);
     EXPECT_EQ(listed[0]["play"].size(), 3);
+    EXPECT_EQ(listed[0]["minfan"].asInt(), kLeastFan);
+    EXPECT_EQ(listed[0]["horsenum"].asInt(), 0) << "a Guobiao room has no horses";
     const Json detail = call("battle", "billing_detail", Json::object({{"bid", listed[0]["bid"]}}))["data"];
     EXPECT_EQ(detail["list"].size(), 4);
     EXPECT_TRUE(call("battle", "billing", Json::object({{"page", 1}}))["data"]["list"].empty());
@@ -146,6 +151,7 @@ TEST_F(FriendRoom, TheMasterPaysForTheSeriesWhichIsPlayedForAScore) {
     Bills reloaded;
     reloaded.load(server.rooms().bills().save());
     EXPECT_THAT(reloaded.find(bill.iBattleId)->tippedBy, ElementsAre(friendOfMine.id));
+    EXPECT_THAT(reloaded.find(bill.iBattleId)->options, ElementsAre(kLeastFan));
 }
 
 TEST_F(FriendRoom, LeavingARunningSeriesNeedsEveryonesConsent) {
