@@ -171,6 +171,25 @@ TEST_F(BillReplies, HandsAreStoredInTheBillsOrderAndReplacedByALaterAnswer) {
     EXPECT_EQ(bill->totalScores(), (BillRow{30, 30, -10, -50}));
 }
 
+TEST_F(BillReplies, ASeriesOfAbsurdlyManyRoundsIsCutToWhatASheetCanDraw) {
+    reply(FRIEND_ROOM_BILL_LIST_REQUEST, R"({"status": 1, "data": {"list": [
+        {"bid": "huge", "type": 9, "total": 2000000000, "me": {}, "play": [{}, {}, {}]},
+        {"bid": "negative", "type": 9, "total": -3, "me": {}, "play": [{}, {}, {}]}]}})");
+    ASSERT_EQ(MyFriendRoomBillData->count(), 2u);
+    EXPECT_EQ(MyFriendRoomBillData->getBillInfoById("huge")->roundNum, FriendRoomBillInfo::kMostRounds);
+    EXPECT_EQ(MyFriendRoomBillData->getBillInfoById("negative")->roundNum, 0);
+}
+
+TEST_F(BillReplies, AnAcceptedTipWithoutCoinsKeepsThePlayersCoinsAndIsAnnounced) {
+    MyUserData->setMoney(5'000, false);
+    reply(FRIEND_ROOM_REWARD_MASTER_REQUEST, R"({"status": 1, "data": {}})");
+    EXPECT_EQ(MyUserData->money.get(), 5'000);
+    reply(FRIEND_ROOM_REWARD_MASTER_REQUEST, R"({"status": 1, "data": {"money": 4200}})");
+    EXPECT_EQ(MyUserData->money.get(), 4'200);
+    const auto sent = sentPackets();
+    EXPECT_EQ(std::ranges::count(sent, Command::FriendPacketBd, &Frame::command), 2) << "both tips are announced";
+}
+
 TEST_F(BillReplies, ADetailForAnUnknownBillSaysNothing) {
     reply(FRIEND_ROOM_BILL_INFO_REQUEST, R"({"status": 1, "msg": "好的", "data": {"bid": "nope", "list": []}})");
     EXPECT_EQ(toast(), "");
