@@ -97,12 +97,13 @@ TEST_F(TableFrames, TheButtonsTheClockAndTheMarksAreThere) {
     expectEach("room_pin", "timer_down_2 timer_right_2 timer_up_2 timer_left_2", {130, 130});
     expectEach("room_userinfo_pin",
                "anim_praise anim_egg anim_soap anim_heart anim_beer anim_stock anim_flower anim_bomb", {140, 118});
+    expect("room_userinfo_pin/price_bg", {112, 36});
 
     const auto frames = [&](const char* atlas) {
         return std::ranges::count_if(pictures.names(), [&](const auto& name) { return name.starts_with(atlas); });
     };
     EXPECT_EQ(frames("room_pin/"), 81);
-    EXPECT_EQ(frames("room_userinfo_pin/"), 12);
+    EXPECT_EQ(frames("room_userinfo_pin/"), 13);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "net/php_manager.h"
+#include "platform/bitmap.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/table/anim/prop_throw_anim.h"
 #include "screens/table/room_controller.h"
@@ -21,6 +22,7 @@
 #include "standin/accounts.h"
 #include "standin/room/table.h"
 #include "support/journey/table_journey.h"
+#include "support/screenshot.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
@@ -202,6 +204,29 @@ TEST_F(PlayerCards, FiveKnownPropsFillTheCellsInTheirOrderAndUnknownOnesTakeNone
     EXPECT_EQ(card.shownProps(), (std::vector<int>{2, 7, 1, 8, 3}));
     EXPECT_EQ(card.find<Text>("img_bg/props_view/face_1/gold_view/gold_text").getText(), "20");
     EXPECT_TRUE(card.find("img_bg/props_view/face_5").getVisible());
+}
+
+TEST_F(PlayerCards, EachPriceCanBeReadOnItsCell) {
+    offer(0, {{2, 1500}});
+    // Beside the price, inside its cell: what the yellow price of another's card and the grey one of one's own lie on.
+    const auto underPrice = [](UserInfoPopu& card) {
+        const DrawingBase& cell = card.find("img_bg/props_view/face_1");
+        const DrawingBase& price = card.find("img_bg/props_view/face_1/gold_view");
+        const float y = price.convertPointToSurface({0, price.getSize().height / 2}).y;
+        const float x = cell.convertPointToSurface({14, 0}).x;
+        return screenshot().at(static_cast<int>(x), static_cast<int>(y));
+    };
+    UserInfoPopu& card = open(player(4242));
+    advance(500ms);
+    const Text& yellow = card.find<Text>("img_bg/props_view/face_1/gold_view/gold_text");
+    EXPECT_GE(contrast(underPrice(card), yellow.getTextColor()), 3.0);
+    card.dismiss();
+    advance(1s);
+
+    UserInfoPopu& own = open(MyUserData->shared_from_this());
+    advance(500ms);
+    const Text& grey = own.find<Text>("img_bg/props_view/face_1/gold_view/gold_text");
+    EXPECT_GE(contrast(underPrice(own), grey.getTextColor()), 3.0);
 }
 
 TEST_F(PlayerCards, AThrowPassesWithCoinsEqualToTheLimitAndThePriceAndIsRefusedBelowEither) {

@@ -114,6 +114,8 @@ void UserInfoPopu::updateView(const PlayerCardData& data) {
         icon.setIsGray(own);
         view.find<Button>("send_btn").setIsGray(own, true);
         view.find<Image>("gold_view/gold_icon").setIsGray(own);
+        // The yellow price stands on its dark strip; one's own grey price reads on the cell itself.
+        view.find("price_bg").setVisible(!own);
         auto& price = view.find<Text>("gold_view/gold_text");
         price.setTextColor(own ? kGreyPrice : kPrice);
         auto& row = view.find<Node>("gold_view");
