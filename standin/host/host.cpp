@@ -9,6 +9,7 @@
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -24,7 +25,12 @@ constexpr auto kHttpPatience = 5s;
 /// Each line goes to the standard error and, with a data folder, to the end of its "standin.log".
 std::function<void(const std::string&)> logTo(const std::string& dataDirectory) {
     auto file = std::make_shared<std::ofstream>();
-    if (!dataDirectory.empty()) file->open(dataDirectory + "/standin.log", std::ios::app);
+    if (!dataDirectory.empty()) {
+        // A folder named for the first time is made here, before anything else needs it.
+        std::error_code ignored;
+        std::filesystem::create_directories(dataDirectory, ignored);
+        file->open(dataDirectory + "/standin.log", std::ios::app);
+    }
     return [file](const std::string& line) {
         const std::time_t now = std::time(nullptr);
         char stamp[32];

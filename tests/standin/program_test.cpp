@@ -130,6 +130,8 @@ TEST(StandinProgram, PlaysAHandOverTcpAndRemembersIt) {
     const auto coins = playUntil<StopRoundBd>(peer).iResult.iPlayerResult.at(id).iMoney;
     EXPECT_NE(coins, 20'000);
     EXPECT_EQ(first.stop(), 0);
+    // A folder that did not exist yet holds the log too, where the codes that it would text are read.
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/standin.log"));
 
     Program second(folder);
     Peer again = connectTo(second.firstLine);
@@ -159,7 +161,8 @@ TEST(StandinProgram, KeepsTheCrashDumpsThatClientsPostUnderNamesOfItsOwn) {
 
     std::set<std::pair<std::string, std::string>> kept;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().filename() != "standin.json")
+        if (entry.is_regular_file() && entry.path().filename() != "standin.json" &&
+            entry.path().filename() != "standin.log")
             kept.emplace(std::filesystem::relative(entry.path(), folder), readFile(entry.path()).value_or(""));
     EXPECT_EQ(kept, (std::set<std::pair<std::string, std::string>>{{"dumps/11-1.dump", "the first crash"},
                                                                    {"dumps/11-2.dump", "the second crash"}}));
