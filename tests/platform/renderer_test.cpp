@@ -355,6 +355,50 @@ TEST(TextureStore, GathersOntoOneSheetWhatAFrameDrawsFromSeveral) {
     EXPECT_EQ(gathered, together);
 }
 
+TEST(TextureStore, ANewScreenGathersItsSheetsWithoutWaitingOutThePauseOfTheLastOne) {
+    const auto textureOf = [](PixelSize size) {
+        const Bitmap bitmap = Bitmap::filled(size, kRed);
+        return std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }});
+    };
+    for (const bool newScreen : {false, true}) {
+        offscreenGpu();
+        TextureStore store([](const DrawList&, const GlTexture&) {});
+        const auto small = textureOf({4, 4});
+        const auto other = textureOf({20, 20});
+        std::vector<std::shared_ptr<const Texture>> large(16, nullptr);
+        std::ranges::generate(large, [&] { return textureOf({1000, 250}); });
+        // The first sheet full and the second begun.
+        const auto fill = [&](bool withOther) {
+            store.place(small);
+            if (withOther) {
+                store.place(other);
+            }
+            for (const auto& texture : large) {
+                store.place(texture);
+            }
+            store.endFrame();
+        };
+        // A first gathering, which makes the next one wait.
+        fill(false);
+        ASSERT_NE(store.place(small).texture, store.place(other).texture);
+        store.endFrame();
+        fill(true);
+        ASSERT_EQ(store.place(small).texture, store.place(other).texture);
+        const auto late = textureOf({30, 30});
+        const auto sheets = [&] { return std::pair{store.place(small).texture, store.place(late).texture}; };
+        const auto [first, second] = sheets();
+        ASSERT_NE(first, second);
+        if (newScreen) {
+            Texture::releaseUndrawn();
+        }
+        store.endFrame();
+        sheets();
+        store.endFrame();
+        const auto [gathered, together] = sheets();
+        EXPECT_EQ(gathered == together, newScreen);
+    }
+}
+
 TEST(TextureStore, APageScannedWhereItWasReadIsNotScannedAgain) {
     offscreenGpu();
     // Too large for a sheet, and clear: a scan that says otherwise shows which one the store believes.

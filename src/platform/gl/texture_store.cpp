@@ -560,7 +560,8 @@ void TextureStore::dropSheets() {
     m_sheetsJustRenewed = true;
 }
 
-/// The frame that shows a new screen keeps what it drew; the sheets start again from it, back to their usual number.
+/// The frame that shows a new screen keeps what it drew; the sheets start again from it, back to their usual number,
+/// and it may gather them again soon.
 void TextureStore::releaseUndrawn() {
     std::erase_if(m_residents, [this](const auto& entry) {
         const bool undrawn = !entry.second.onSheet && entry.second.lastFrame != m_frame;
@@ -573,6 +574,10 @@ void TextureStore::releaseUndrawn() {
         dropSheets();
     }
     m_sheetLimit = kUsualSheetLimit;
+    // The pause between gatherings kept a screen whose pictures come and go from gathering them frame after frame; the
+    // new screen's pictures are others, which it may gather as soon as the first screen could.
+    m_gatheringPause = kFirstGatheringPause;
+    m_nextGathering = m_frame;
 }
 
 } // namespace mj
