@@ -1,10 +1,13 @@
 // The treasure boxes and the new player's gift against the stand-in: a finished box opens with its reveal and the next
 // takes its place, an early box asks for its fee, and the gift is claimed and then counts down to the next day.
 #include "anim/anim_manager.h"
+#include "app/app.h"
 #include "engine/event_dispatcher.h"
+#include "engine/state_machine.h"
 #include "model/economy/item_data.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
+#include "model/table/room_config.h"
 #include "model/welfare/box_info_data.h"
 #include "model/welfare/daily_gifts.h"
 #include "screens/boxes/box_award_anim.h"
@@ -220,6 +223,36 @@ TEST_F(TableBoxJourney, TheTablesBoxButtonOpensTheBoxesAndCarriesTheirBadge) {
     EXPECT_FALSE(isShown("room/box_btn/bubble_box_img"));
     tap("room/box_btn");
     ASSERT_TRUE(advanceUntil([] { return isShown("boxPopu/img_bg/content_view"); }));
+}
+
+TEST_F(TableBoxJourney, AfterAHandEachBoxsTaskCountsTheHandsItsBarShows) {
+    startGame();
+    ASSERT_TRUE(advanceUntil([] { return MyUserData && MyUserData->isLogin.get(); }, 5s));
+    advance(1s);
+    app->rooms.requestEnterRoom(GameType::GBMJ, true);
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }, 3s));
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 60s));
+    ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 600s));
+    advance(3s);
+    while (auto* popup = resultPopup()) {
+        WindowManager::getInstance().closeWindowByTag(popup->tag());
+        advance(500ms);
+    }
+
+    tap("room/box_btn");
+    ASSERT_TRUE(advanceUntil([] { return isShown("boxPopu/img_bg/content_view"); }));
+    advance(1s);
+    auto* popup = WindowManager::getInstance().containsWindowByTag(WindowTag::BoxPopu);
+    ASSERT_NE(popup, nullptr);
+    const std::vector<DrawingBase*> views = popup->find("img_bg/content_view").getChildren();
+    ASSERT_EQ(views.size(), 3u);
+    const std::vector<std::pair<int, std::string>> hands{{3, "1/3"}, {8, "1/8"}};
+    for (std::size_t k = 0; k < hands.size(); ++k) {
+        const auto& [goal, bar] = hands[k];
+        EXPECT_EQ(views[k]->find<Text>("slider_bar/progress_text").getText(), bar) << "box " << k;
+        EXPECT_EQ(views[k]->find<Text>("desc_text").getText(), "再玩" + std::to_string(goal - 1) + "局即可开启")
+            << "box " << k;
+    }
 }
 
 } // namespace
