@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <unistd.h>
+
 namespace mj {
 namespace {
 
@@ -41,9 +43,9 @@ void makeZip(const std::string& path, const std::vector<Entry>& entries) {
     ASSERT_EQ(zip_close(archive), 0);
 }
 
-/// The bytes of a PNG of one colour.
+/// The bytes of a PNG of one colour. The file is named after the process, since tests run side by side.
 std::string pngOf(PixelSize size) {
-    const std::string path = fs::temp_directory_path() / "native-picture.png";
+    const std::string path = fs::temp_directory_path() / fmt::format("native-picture-{}.png", getpid());
     EXPECT_TRUE(Bitmap::filled(size, Color{200, 40, 40, 255}).savePng(path));
     std::string bytes = readFile(path).value_or("");
     fs::remove(path);
