@@ -9,41 +9,15 @@
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "standin/web/welfare.h"
-#include "support/journey/game_test.h"
+#include "support/journey/lobby_player.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
 namespace {
 
-class ChargeJourney : public GameTest {
+class ChargeJourney : public LobbyPlayerTest {
 protected:
-    ChargeJourney() {
-        server.requested.connect(scope, [this](const Packet& packet) {
-            if (packet.as<JoinGameReq>()) ++joins;
-        });
-    }
-
-    void signIn() {
-        startGame();
-        ASSERT_TRUE(advanceUntil([] {
-            return MyUserData->isLogin.get() && MyLevelConfigData->init.get() && MyPayData->init.get() &&
-                   WelfareInfoData::getInstance().inited.get();
-        }));
-        advance(1s);
-        closeLobbyPopups();
-        advance(1s);
-    }
-
-    standin::Account& account() { return *server.accounts().find(MyUserData->id.get()); }
-
-    void loseEverything() {
-        account().money = 0;
-        server.push(MyUserData->id.get(),
-                    FreshMoneyBd{.iUserId = MyUserData->id.get(), .iInfoTb = Json::object({{"money", 0}})});
-        ASSERT_TRUE(advanceUntil([] { return MyUserData->money.get() == 0; }));
-    }
-
     /// Once its opening has run, as a player would see it.
     void whenUp(std::string_view path) {
         ASSERT_TRUE(advanceUntil([path] { return isShown(path); })) << path;
@@ -52,12 +26,10 @@ protected:
 
     static GameWindow* window(WindowTag tag) { return WindowManager::getInstance().containsWindowByTag(tag); }
     static bool opened(WindowTag tag) { return window(tag) != nullptr; }
-
-    int joins = 0;
 };
 
 TEST_F(ChargeJourney, ABrokePlayerWhoSitsDownAndDeclinesEveryOfferReachesTheAid) {
-    signIn();
+    signIn(true);
     loseEverything();
     tap("first_mahjong_view/btn_more_game");
     advance(1s);
@@ -87,7 +59,7 @@ TEST_F(ChargeJourney, ABrokePlayerWhoSitsDownAndDeclinesEveryOfferReachesTheAid)
 
 TEST_F(ChargeJourney, TheQuickPurchaseBuysThePackThatItShows) {
     launch.startValues.set("sandbox", 1);
-    signIn();
+    signIn(true);
     loseEverything();
     account().hasPaid = true;
     MyBaseInfoData->firstPay.set(true);
@@ -110,7 +82,7 @@ TEST_F(ChargeJourney, TheQuickPurchaseBuysThePackThatItShows) {
 
 TEST_F(ChargeJourney, ThePackIsBoughtOnceAndThenTheLobbyOffersCoinsWithoutIt) {
     launch.startValues.set("sandbox", 1);
-    signIn();
+    signIn(true);
     const Coins before = MyUserData->money.get();
     tap("LobbyLayout/btn_recharge");
     whenUp("firstGiftBagLayout/btn_get");

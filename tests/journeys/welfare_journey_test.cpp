@@ -8,7 +8,7 @@
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "standin/web/welfare.h"
-#include "support/journey/game_test.h"
+#include "support/journey/lobby_player.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
@@ -19,35 +19,8 @@ namespace {
 using enum WelfareType;
 using enum WelfareAwardStatus;
 
-class WelfareJourney : public GameTest {
+class WelfareJourney : public LobbyPlayerTest {
 protected:
-    WelfareJourney() {
-        server.requested.connect(scope, [this](const Packet& packet) {
-            if (packet.as<JoinGameReq>()) ++joins;
-        });
-    }
-
-    void signIn() {
-        startGame();
-        ASSERT_TRUE(advanceUntil([] {
-            return MyUserData->isLogin.get() && MyLevelConfigData->init.get() &&
-                   WelfareInfoData::getInstance().inited.get();
-        }));
-        advance(1s);
-        closeLobbyPopups();
-        advance(1s);
-    }
-
-    standin::Account& account() { return *server.accounts().find(MyUserData->id.get()); }
-
-    /// The player's coins go, as a hand lost at a table would take them.
-    void loseEverything() {
-        account().money = 0;
-        server.push(MyUserData->id.get(),
-                    FreshMoneyBd{.iUserId = MyUserData->id.get(), .iInfoTb = Json::object({{"money", 0}})});
-        ASSERT_TRUE(advanceUntil([] { return MyUserData->money.get() == 0; }));
-    }
-
     void openCentre() {
         tap("LobbyLayout/btn_welfare");
         ASSERT_TRUE(advanceUntil([] { return isShown("welfarePopu/sv_content"); }));
@@ -96,8 +69,6 @@ protected:
         ASSERT_TRUE(advanceUntil([path] { return isShown(path); }));
         advance(400ms);
     }
-
-    int joins = 0;
 };
 
 TEST_F(WelfareJourney, APlayerWhoLostEverythingClaimsTheAidAndSitsDownAgain) {
