@@ -344,7 +344,7 @@ std::string Account::friendInfo() const {
 }
 
 std::string Account::record() const {
-    return "胜" + std::to_string(wins) + " 平" + std::to_string(draws) + " 负" + std::to_string(losses);
+    return std::to_string(wins) + "胜" + std::to_string(draws) + "平" + std::to_string(losses) + "负";
 }
 
 std::string Account::winRate() const {

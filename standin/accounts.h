@@ -146,7 +146,7 @@ struct Account {
     std::string playerInfo() const;
     /// The text that describes the player in the friend service.
     std::string friendInfo() const;
-    /// "胜N 平N 负N"
+    /// "3胜1平2负": wins, draws and losses
     std::string record() const;
     /// "48.5%"
     std::string winRate() const;

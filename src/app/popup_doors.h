@@ -4,6 +4,7 @@
 
 #include "app/platform/remembered_phone.h"
 #include "model/economy/red_packet_data.h"
+#include "model/social/friend.h"
 #include "model/social/mail_data.h"
 #include "protocol/coins.h"
 #include "protocol/game_type.h"
@@ -63,6 +64,15 @@ using TelRegisterDoor = Door<WindowTag::TelRegisterPopu>;
 using LoginDoor = Door<WindowTag::LoginPopu>;
 /// With the account that the form remembers, which its opener reads.
 using TelLoginDoor = Door<WindowTag::TelLoginPopu, RememberedPhone>;
+
+/// Another player's card (or the player's own). The record is the opener's, shared: what the card learns of the player
+/// shows wherever the opener shows the record, and a list that is filled again leaves it to the card. `hasFriend`
+/// offers the friend buttons; they never show on the player's own card.
+struct RankUserData {
+    std::shared_ptr<PlayerCard> player;
+    bool hasFriend = false;
+};
+using RankUserDoor = Door<WindowTag::RankUserPopu, RankUserData>;
 
 // What replies and pushes open.
 using MailDetailDoor = Door<WindowTag::MailDetailPopu, std::shared_ptr<Mail>>;

@@ -128,6 +128,52 @@ TEST_F(SocialReplies, ThePeakAwardSetsTheCoinsAndClearsTheAward) {
     EXPECT_EQ(MyBaseInfoData->rankAward.get(), 0);
 }
 
+TEST_F(SocialReplies, EachBoardHearsItsOwnPageWithPlacesReadAsNumbers) {
+    std::vector<RankPageLoaded> pages;
+    listen<RankPageLoaded>(scope, [&pages](const RankPageLoaded& page) { pages.push_back(page); });
+    reply(RANK_ZHANSHEN_PHP_REQUEST, R"({"status": 1, "data": {"hours": "20261229", "pstart": "11", "next": 1,
+        "info": {"mid": 7, "rank": "0", "nick": "我", "Bimg": "http://a/b.png"},
+        "list": [{"mid": "1001", "rank": "11", "nick": "老李头", "winstr": "1200", "level": 3},
+                 {"mid": 1002, "rank": "第十二", "nick": "小茉莉"}]}})");
+    reply(RANK_TUHAO_PHP_REQUEST, R"({"status": 1, "data": {"list": []}})");
+    reply(RANK_DIANFENG_PHP_REQUEST, R"({"status": 0, "msg": "忙", "data": {"list": [{"mid": 1}]}})");
+    ASSERT_EQ(pages.size(), 3U);
+    EXPECT_EQ(pages[0].board, RankBoard::Record);
+    EXPECT_EQ(pages[0].hours, "20261229");
+    EXPECT_EQ(pages[0].pstart, 11);
+    ASSERT_TRUE(pages[0].info);
+    EXPECT_EQ(pages[0].info->bimg, "http://a/b.png");
+    ASSERT_EQ(pages[0].list.size(), 2U);
+    EXPECT_EQ(pages[0].list[0].id, UserId{1001});
+    EXPECT_EQ(pages[0].list[0].rank, 11);
+    EXPECT_EQ(pages[0].list[0].winstr, 1200);
+    EXPECT_EQ(pages[0].list[0].level, "3");
+    EXPECT_EQ(pages[0].list[1].rank, 0) << "a place that is no number is no place";
+    EXPECT_EQ(pages[1].board, RankBoard::Wealth);
+    EXPECT_EQ(pages[1].pstart, 1) << "a page without a start is the first";
+    EXPECT_FALSE(pages[1].info);
+    EXPECT_FALSE(pages[2].succeeded);
+    EXPECT_TRUE(pages[2].list.empty());
+}
+
+TEST_F(SocialReplies, AnotherPlayersProfileGoesToTheCardsAndLeavesTheOwnData) {
+    std::vector<PlayerProfileLoaded> profiles;
+    listen<PlayerProfileLoaded>(scope, [&profiles](const PlayerProfileLoaded& loaded) { profiles.push_back(loaded); });
+    MyUserData->nick.set("自己");
+    reply(USERINFO_PHP_REQUEST, R"({"status": 1, "data": {"mid": "1003", "nick": "大漠孤烟", "wintimes": 12,
+        "drawtimes": 3, "losetimes": 5, "level": 9, "simg": "http://s", "bimg": ""}})");
+    reply(USERINFO_PHP_REQUEST, R"({"status": -2, "msg": "该玩家不存在"})");
+    ASSERT_EQ(profiles.size(), 2U);
+    EXPECT_TRUE(profiles[0].succeeded);
+    EXPECT_EQ(profiles[0].id, UserId{1003});
+    EXPECT_EQ(profiles[0].wins, 12);
+    EXPECT_EQ(profiles[0].level, "9");
+    EXPECT_EQ(profiles[0].simg, "http://s");
+    EXPECT_EQ(MyUserData->nick.get(), "自己");
+    EXPECT_FALSE(profiles[1].succeeded);
+    EXPECT_EQ(profiles[1].msg, "该玩家不存在");
+}
+
 class BillReplies : public SocialReplies {
 protected:
     static void firstPage() {

@@ -122,6 +122,8 @@ struct ProfileData {
     int level = 0;
     std::string title;
     int tid = 0;
+    std::string bimg;
+    std::string simg;
     /// The titles come as an object by id, or as a list whose first entry is id 1.
     std::optional<JsonMembers<std::string>> titlesById;
     std::optional<std::vector<std::string>> titleList;
@@ -129,7 +131,7 @@ struct ProfileData {
     void json(auto& io) {
         io("mid", mid)("nick", nick)("sex", sex)("money", money)("wintimes", wintimes)("drawtimes", drawtimes)(
             "losetimes", losetimes)("exp", exp)("exp_cur", exp_cur)("exp_need", exp_need)("level", level)(
-            "title", title)("tid", tid)("tarr", titlesById)("tarr", titleList);
+            "title", title)("tid", tid)("bimg", bimg)("simg", simg)("tarr", titlesById)("tarr", titleList);
     }
 
     std::map<int, std::string> titles() const {
@@ -144,7 +146,30 @@ struct ProfileData {
     }
 };
 
+void tellProfile(const WebAnswer<ProfileData>& reply) {
+    const ProfileData& data = reply.data;
+    if (!reply.succeeded()) {
+        dispatch(PlayerProfileLoaded{.msg = reply.msg});
+        return;
+    }
+    dispatch(PlayerProfileLoaded{.succeeded = true,
+                                 .msg = reply.msg,
+                                 .id = UserId{data.mid},
+                                 .nick = data.nick,
+                                 .sex = data.sex,
+                                 .money = data.money,
+                                 .level = std::to_string(data.level),
+                                 .title = data.title,
+                                 .wins = data.wintimes,
+                                 .draws = data.drawtimes,
+                                 .losses = data.losetimes,
+                                 .bimg = data.bimg,
+                                 .simg = data.simg});
+}
+
+/// The own profile fills the user data; any profile goes to the player cards.
 void onUserInfoResponse(const WebAnswer<ProfileData>& reply) {
+    tellProfile(reply);
     UserData& user = *MyUserData;
     if (!reply.succeeded() || !reply.hasData || reply.data.mid == 0 || UserId{reply.data.mid} != user.id.get()) return;
     const ProfileData& data = reply.data;

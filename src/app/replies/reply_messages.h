@@ -6,6 +6,7 @@
 #include "model/economy/red_packet_data.h"
 #include "model/friend_room/room_offers.h"
 #include "model/player/best_record.h"
+#include "model/social/rank_data.h"
 #include "protocol/coins.h"
 #include "protocol/game_type.h"
 #include "protocol/user_id.h"
@@ -74,6 +75,37 @@ struct BoxAwardRefused {};
 
 /// The player's own profile came and is in the user data: the user page shows it afresh.
 struct OwnProfileLoaded {};
+
+/// A player's profile was answered, the player's own or another's: an open player card fills its record from it. A
+/// refusal brings only its message.
+struct PlayerProfileLoaded {
+    bool succeeded = false;
+    std::string msg;
+    UserId id;
+    std::string nick;
+    int sex = 1;
+    Coins money = 0;
+    std::string level;
+    std::string title;
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+    std::string bimg;
+    std::string simg;
+};
+
+/// A page of a rank board was answered. A refused one brings nothing else.
+struct RankPageLoaded {
+    RankBoard board = RankBoard::Peak;
+    bool succeeded = false;
+    std::string hours;
+    /// The first place of the page.
+    int pstart = 1;
+    int next = 0;
+    /// The player's own row, when the page tells it.
+    std::optional<RankEntry> info;
+    std::vector<RankEntry> list;
+};
 
 /// A rule set's best record, for the user page.
 struct BestRecordLoaded {

@@ -102,6 +102,46 @@ void onRedPacketSendDetailResponse(const WebAnswer<std::vector<GrabEntry>>& repl
     WindowManager::getInstance().open<RedPacketSendDetailDoor>(detail);
 }
 
+/// A row of a board. The places come as numbers or as texts; either is read as a whole number.
+struct RankRow : RankEntry {
+    void json(auto& io) {
+        io("mid", id.value)("level", level)("nick", nick)("sex", sex)("simg", simg)("bimg", bimg)("rank", rank)(
+            "winstr", winstr)("playstr", playstr)("money", money)("title", title)("winpro", winpro)("award", award);
+    }
+};
+
+/// The player's own row spells its big avatar with a capital B.
+struct OwnRankRow : RankRow {
+    void json(auto& io) {
+        RankRow::json(io);
+        io("Bimg", bimg);
+    }
+};
+
+struct RankListData {
+    std::string hours;
+    int pstart = 1;
+    int next = 0;
+    std::optional<OwnRankRow> info;
+    std::vector<RankRow> list;
+    void json(auto& io) { io("hours", hours)("pstart", pstart)("next", next)("info", info)("list", list); }
+};
+
+/// Each board asks on a command of its own, so that each reply reaches its own board.
+template <RankBoard Board>
+void onRankListResponse(const WebAnswer<RankListData>& reply) {
+    RankPageLoaded page{.board = Board, .succeeded = reply.succeeded()};
+    if (page.succeeded) {
+        const RankListData& data = reply.data;
+        page.hours = data.hours;
+        page.pstart = data.pstart;
+        page.next = data.next;
+        if (data.info) page.info = *data.info;
+        page.list.assign(data.list.begin(), data.list.end());
+    }
+    dispatch(page);
+}
+
 void onDianFengGetAwardResponse(const WebAnswer<CoinTotal>& reply) {
     if (reply.succeeded()) {
         setCoinsFrom(reply.data, true);
@@ -247,6 +287,9 @@ void addRedPacketAndRankReplies(ReplyTable& table) {
     table.on(RED_PACKET_GETLOG_PHP_REQUEST, onRedPacketGetLogResponse);
     table.on(RED_PACKET_SENDLOG_PHP_REQUEST, onRedPacketSendLogResponse);
     table.on(RED_PACKET_SENDDETAIL_PHP_REQUEST, onRedPacketSendDetailResponse);
+    table.on(RANK_DIANFENG_PHP_REQUEST, onRankListResponse<RankBoard::Peak>);
+    table.on(RANK_ZHANSHEN_PHP_REQUEST, onRankListResponse<RankBoard::Record>);
+    table.on(RANK_TUHAO_PHP_REQUEST, onRankListResponse<RankBoard::Wealth>);
     table.on(RANK_DIANFENG_GET_AWARD_PHP_REQUEST, onDianFengGetAwardResponse);
 }
 

@@ -54,6 +54,8 @@ public:
     std::string getFormatNick(int length = kShortNickLength) const;
     /// What goes with a request to add or delete this player.
     virtual FriendInfo packFriendInfo() const;
+    /// Whether the player is online, where this record follows it: a friend's does, a rank row's does not.
+    virtual Property<bool>* online() { return nullptr; }
 };
 
 /// Today's gift of coins to a friend.
@@ -76,6 +78,7 @@ public:
     /// From the user information in a friend packet. Set `id` first.
     void initFriendInfo(const FriendInfo& info);
     FriendInfo packFriendInfo() const override;
+    Property<bool>* online() override { return &isOnline; }
     /// The remark, or else the nickname.
     std::string getShowName() const;
 };
