@@ -27,7 +27,7 @@ Server::Server(const ServerOptions& options)
     addLobbyRequests();
     addRoomRequests(*this);
     addWebSubjects(*this, m_web);
-    m_friends = std::make_unique<Friends>(*this);
+    m_friends = std::make_unique<Friends>(*this, options.seed);
     m_redPackets = std::make_unique<RedPackets>(*this, options.seed, options.saved["redPackets"]);
     m_feedback = std::make_unique<FeedbackDesk>(*this);
     m_rooms.house().today = [this] { return today(); };

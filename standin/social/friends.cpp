@@ -5,6 +5,7 @@
 #include "standin/server.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace mj::standin {
 namespace {
@@ -28,6 +29,11 @@ constexpr int kNotSent = -1;
 
 constexpr std::size_t kMaxChatBytes = 500;
 constexpr std::size_t kChannelSize = 8;
+/// Channels are named by six digits.
+constexpr int kLargestChannel = 999'999;
+/// How long a bot thinks over a request, and how likely it says yes.
+constexpr Millis kBotThinks = 3s;
+constexpr double kBotAccepts = 0.5;
 
 bool isFull(const Account& account) {
     return std::ssize(account.friends) >= kMaxFriends;
@@ -45,9 +51,16 @@ bool isOnline(const Server& server, const Account& account) {
     return account.isBot ? account.tableId != 0 : server.connectionOf(account.id) != nullptr;
 }
 
+/// The player is known by the connection: a packet that names another account as its sender is refused.
+bool speaksForSelf(const Server& server, const Account& me, UserId claimed, std::string_view what) {
+    if (claimed == me.id) return true;
+    server.log(fmt::format("refused {} from {}: it speaks for {}", what, me.id.value, claimed.value));
+    return false;
+}
+
 } // namespace
 
-Friends::Friends(Server& server) : m_server(server) {
+Friends::Friends(Server& server, std::uint64_t seed) : m_server(server), m_botMoods(seed ^ 0xf1e4'd500'0000'0000) {
     addRequests();
     addTableRequests();
     addChannelRequests();
@@ -79,34 +92,36 @@ void Friends::addRequests() {
     });
 
     // The ids and texts are the server's own: a client speaks only for itself.
-    server.on<Friend_A_Add_B_A_Req>([&server](Connection& connection, Account& me, const Friend_A_Add_B_A_Req& ask) {
-        Account* other = server.accounts().find(ask.iUserId);
-        const auto answer = [&](int status, bool online = false) {
-            connection.send(Friend_A_Add_B_Rsp_A{me.id, ask.iUserId, me.friendInfo(), other ? other->friendInfo() : "",
-                                                 status, online});
-        };
-        if (!other || other->id == me.id) return answer(kFailed);
-        if (me.friends.contains(other->id)) return answer(kAlreadyFriends);
-        if (isFull(me)) return answer(kMyListFull);
-        if (isFull(*other)) return answer(kTheirListFull);
-        // Bots are glad of any company.
-        if (other->isBot) {
-            befriend(me, *other);
-            return answer(kDone, isOnline(server, *other));
-        }
-        // Asking back is answering.
-        if (me.askedBy.contains(other->id)) {
-            befriend(me, *other);
-            server.push(other->id,
-                        Friend_A_Add_B_Rsp_A{other->id, me.id, other->friendInfo(), me.friendInfo(), kDone, true});
-            return answer(kDone, isOnline(server, *other));
-        }
-        other->askedBy.insert(me.id);
-        server.push(other->id, Friend_A_Add_B_Tell_B{me.id, other->id, me.friendInfo(), other->friendInfo()});
-        answer(kWaiting);
-    });
+    server.on<Friend_A_Add_B_A_Req>(
+        [this, &server](Connection& connection, Account& me, const Friend_A_Add_B_A_Req& ask) {
+            Account* other = server.accounts().find(ask.iUserId);
+            const auto answer = [&](int status, bool online = false) {
+                connection.send(Friend_A_Add_B_Rsp_A{me.id, ask.iUserId, me.friendInfo(),
+                                                     other ? other->friendInfo() : "", status, online});
+            };
+            if (!speaksForSelf(server, me, ask.iFromId, "a friend request")) return answer(kFailed);
+            if (!other || other->id == me.id) return answer(kFailed);
+            if (me.friends.contains(other->id)) return answer(kAlreadyFriends);
+            if (isFull(me)) return answer(kMyListFull);
+            if (isFull(*other)) return answer(kTheirListFull);
+            // Asking back is answering.
+            if (me.askedBy.contains(other->id)) {
+                befriend(me, *other);
+                server.push(other->id,
+                            Friend_A_Add_B_Rsp_A{other->id, me.id, other->friendInfo(), me.friendInfo(), kDone, true});
+                return answer(kDone, isOnline(server, *other));
+            }
+            const bool asked = other->askedBy.insert(me.id).second;
+            answer(kWaiting);
+            if (other->isBot) {
+                if (asked) botAnswers(*other, me.id);
+                return;
+            }
+            server.push(other->id, Friend_A_Add_B_Tell_B{me.id, other->id, me.friendInfo(), other->friendInfo()});
+        });
 
     server.on<Friend_A_Add_B_B_Req>([&server](Connection& connection, Account& me, const Friend_A_Add_B_B_Req& answer) {
+        if (!speaksForSelf(server, me, answer.iUserId, "an answer to a friend request")) return;
         Account* asker = server.accounts().find(answer.iFromId);
         if (!asker || !me.askedBy.erase(answer.iFromId)) return;
         const auto tell = [&](int mine, int theirs) {
@@ -234,7 +249,9 @@ void Friends::addTableRequests() {
 void Friends::addChannelRequests() {
     Server& server = m_server;
     server.on<Friend_Enter_Friend_Channel>(
-        [this](Connection& connection, Account& me, const Friend_Enter_Friend_Channel& ask) {
+        [this, &server](Connection& connection, Account& me, const Friend_Enter_Friend_Channel& ask) {
+            if (!speaksForSelf(server, me, ask.iUserId, "entering a channel")) return;
+            if (ask.iRoomNum < 0 || ask.iRoomNum > kLargestChannel) return;
             std::vector<UserId>& members = m_channels[ask.iRoomNum];
             if (std::ranges::find(members, me.id) != members.end()) return tellChannel(ask.iRoomNum);
             if (members.size() >= kChannelSize) {
@@ -245,13 +262,16 @@ void Friends::addChannelRequests() {
             tellChannel(ask.iRoomNum);
         });
 
-    server.on<Friend_Leave_Friend_Channel>([this](Connection& connection, Account& me, auto&) {
-        leaveChannel(me.id);
-        connection.send(Friend_Leave_Friend_Channel_Rsp{});
-    });
+    server.on<Friend_Leave_Friend_Channel>(
+        [this, &server](Connection& connection, Account& me, const Friend_Leave_Friend_Channel& ask) {
+            if (!speaksForSelf(server, me, ask.iUserId, "leaving a channel")) return;
+            leaveChannel(me.id);
+            connection.send(Friend_Leave_Friend_Channel_Rsp{});
+        });
 
     server.on<Friend_Add_Channel_Friend>(
         [this, &server](Connection& connection, Account& me, const Friend_Add_Channel_Friend& ask) {
+            if (!speaksForSelf(server, me, ask.iUserId, "adding a channel's people")) return;
             const auto channel = std::ranges::find_if(m_channels, [&](const auto& entry) {
                 return std::ranges::find(entry.second, me.id) != entry.second.end();
             });
@@ -272,6 +292,21 @@ void Friends::addChannelRequests() {
             answer.iStatus = isFull(me) ? 1 : 0;
             connection.send(answer);
         });
+}
+
+/// A bot makes up its mind after a while, and says yes now and then.
+void Friends::botAnswers(Account& bot, UserId asker) {
+    m_server.timeline().after(m_server.lifetime(), kBotThinks, [this, &bot, asker] {
+        Account* other = m_server.accounts().find(asker);
+        if (!other || !bot.askedBy.erase(asker)) return;
+        int status = kRefused;
+        if (m_botMoods.chance(kBotAccepts)) {
+            status = isFull(bot) ? kTheirListFull : isFull(*other) ? kMyListFull : kDone;
+        }
+        if (status == kDone) befriend(*other, bot);
+        m_server.push(asker, Friend_A_Add_B_Rsp_A{asker, bot.id, other->friendInfo(), bot.friendInfo(), status,
+                                                  isOnline(m_server, bot)});
+    });
 }
 
 void Friends::leaveChannel(UserId user) {

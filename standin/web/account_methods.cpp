@@ -137,7 +137,7 @@ void checkRealName(const WebCall& call) {
 } // namespace
 
 void addAccountMethods(WebApi& api) {
-    api.on("user#getinfo", giveProfile);
+    api.on("user#getinfo", giveProfile, WebApi::Access::SignedIn, WebApi::Mid::Subject);
     api.on("user#updateinfo", changeProfile);
     api.on("user#getuserbestdata", giveBestRecord);
     api.on("friend#userinfo", describePlayers);

@@ -137,6 +137,22 @@ void collectGift(const WebCall& call) {
                "领取成功，获得" + std::to_string(coins) + "金币");
 }
 
+/// Which of the numbers asked about belong to players, as number: {mid, isfriend}.
+void matchPhones(const WebCall& call) {
+    constexpr std::size_t kMostNumbers = 100;
+    const Json& phones = call.params["param"]["phone"];
+    if (phones.keys().size() > kMostNumbers) return call.refuse("一次查询的号码过多");
+    const Account& me = call.account();
+    Json found = Json::object();
+    for (const std::string& number : phones.keys()) {
+        const Account* player = call.server.accounts().findByPhone(number);
+        if (!player) continue;
+        found.set(number,
+                  Json::object({{"mid", player->id.value}, {"isfriend", me.friends.contains(player->id) ? 1 : 0}}));
+    }
+    call.reply(std::move(found));
+}
+
 } // namespace
 
 void addFriendMethods(WebApi& api) {
@@ -147,8 +163,7 @@ void addFriendMethods(WebApi& api) {
     api.on("friend#gift_money", giveCoins);
     api.on("friend#gift_list", listGifts);
     api.on("friend#award_gift", collectGift);
-    // Phone numbers are nobody's here.
-    api.on("phonebook#detectPhone", [](const WebCall& call) { call.reply(Json::object()); });
+    api.on("phonebook#detectPhone", matchPhones);
     api.on("phonebook#sendInvitationSMS", [](const WebCall& call) { call.refuse("暂时无法发送短信"); });
 }
 

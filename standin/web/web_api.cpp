@@ -2,8 +2,21 @@
 
 #include "protocol/packets/web_tunnel.h"
 #include "standin/connection.h"
+#include "standin/server.h"
 
 namespace mj::standin {
+namespace {
+
+/// The player is known by the connection; a "mid" that the call gives, at its top or in its "param", must be his.
+bool namesCaller(const WebCall& call) {
+    const int caller = call.account().id.value;
+    for (const Json* mid : {&call.params["mid"], &call.params["param"]["mid"]}) {
+        if (mid->exists() && mid->toInt() != caller) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 Account& WebCall::account() const {
     if (!connection.account()) throwMissing("the account of a web call");
@@ -22,8 +35,8 @@ void WebCall::send(Json envelope) const {
     connection.send(PhpResponse{command, std::move(envelope)});
 }
 
-void WebApi::on(std::string method, Handler handler, Access access) {
-    m_methods[std::move(method)] = {std::move(handler), access};
+void WebApi::on(std::string method, Handler handler, Access access, Mid mid) {
+    m_methods[std::move(method)] = {std::move(handler), access, mid};
 }
 
 void WebApi::scriptNext(std::string method, Json envelope) {
@@ -40,6 +53,10 @@ void WebApi::answer(Server& server, Connection& connection, const PhpRequest& re
     if (found == m_methods.end()) return call.refuse("该功能暂未开放");
     const Method method = found->second; // a copy, since a handler may replace itself
     if (method.access == Access::SignedIn && !connection.account()) return call.refuse("请先登录");
+    if (method.access == Access::SignedIn && method.mid == Mid::Caller && !namesCaller(call)) {
+        server.log("refused " + name + ": it names another account than the caller's");
+        return call.refuse("账号信息不符，请重新登录");
+    }
     method.handler(call);
 }
 

@@ -37,9 +37,12 @@ class WebApi {
 public:
     using Handler = std::function<void(const WebCall& call)>;
     enum class Access { SignedIn, Anyone };
+    /// What a "mid" in a signed-in call names: the caller, so that one naming another account is refused, or the
+    /// player whom the call asks about.
+    enum class Mid { Caller, Subject };
 
     /// Sets or replaces a method's handler. One that does not answer plays a silent server.
-    void on(std::string method, Handler handler, Access access = Access::SignedIn);
+    void on(std::string method, Handler handler, Access access = Access::SignedIn, Mid mid = Mid::Caller);
     bool has(std::string_view method) const { return m_methods.contains(std::string(method)); }
     /// Has the next call of a method answered with this envelope instead. Several are used up in order.
     void scriptNext(std::string method, Json envelope);
@@ -51,6 +54,7 @@ private:
     struct Method {
         Handler handler;
         Access access;
+        Mid mid;
     };
 
     std::map<std::string, Method> m_methods;

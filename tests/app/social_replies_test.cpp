@@ -97,10 +97,13 @@ TEST_F(SocialReplies, CollectingFriendGiftsCountsWhetherAnyRemain) {
     EXPECT_EQ(MyUserData->money.get(), 10200);
 }
 
-TEST_F(SocialReplies, KnownContactsLeaveTheBook) {
+TEST_F(SocialReplies, KnownContactsLeaveTheBookAndEveryBatchIsCountedAnswered) {
     MyContactData->add({.name = "妈妈", .tel = "139"});
     MyContactData->add({.name = "同事", .tel = "138"});
-    MyContactData->idRequestNum = 1;
+    MyContactData->idRequestNum = 2;
+    reply(CONTACTS_ID_DATA_REQUEST, R"({"status": 0, "msg": "查询失败"})");
+    EXPECT_EQ(toast(), "查询失败");
+    EXPECT_FALSE(MyContactData->init.get());
     reply(CONTACTS_ID_DATA_REQUEST, R"({"status": 1, "data": {"139": {"mid": 5, "isfriend": 1}, "138": {"mid": 6}}})");
     EXPECT_EQ(MyContactData->count(), 1u);
     EXPECT_EQ(MyContactData->getContactNameById(UserId{6}), "同事");

@@ -56,10 +56,74 @@ TEST_F(Friendship, ARefusalAndTheOtherOutcomes) {
 
     me.send(Friend_A_Add_B_A_Req{me.id, me.id});
     EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, -9);
-    me.send(Friend_A_Add_B_A_Req{me.id, UserId{1001}});
-    EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, 0) << "bots say yes at once";
-    me.send(Friend_A_Add_B_A_Req{me.id, UserId{1001}});
-    EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, -2);
+    me.send(Friend_A_Add_B_A_Req{me.id, UserId{999'999}});
+    EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, -9);
+}
+
+TEST_F(Friendship, BotsThinkItOverAndSayYesNowAndThen) {
+    int accepted = 0;
+    int refused = 0;
+    for (int bot = 1001; bot <= 1018; ++bot) {
+        me.forget();
+        me.send(Friend_A_Add_B_A_Req{me.id, UserId{bot}});
+        EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, -8);
+        me.send(Friend_A_Add_B_A_Req{me.id, UserId{bot}});
+        me.forget();
+        runUntil([this] { return me.has<Friend_A_Add_B_Rsp_A>(); });
+        const auto answers = me.all<Friend_A_Add_B_Rsp_A>();
+        ASSERT_EQ(answers.size(), 1U) << "asking twice gets one answer";
+        EXPECT_EQ(answers[0].iUserId, UserId{bot});
+        const bool yes = answers[0].iStatus == 0;
+        EXPECT_EQ(account().friends.contains(UserId{bot}), yes);
+        EXPECT_TRUE(yes || answers[0].iStatus == -5) << answers[0].iStatus;
+        (yes ? accepted : refused) += 1;
+    }
+    EXPECT_GT(accepted, 3);
+    EXPECT_GT(refused, 3);
+}
+
+TEST_F(Friendship, NobodySpeaksForAnotherAccount) {
+    Peer third = signIn("third device");
+    // A request in another's name, and answers and channel moves for another, change nothing.
+    me.send(Friend_A_Add_B_A_Req{third.id, other.id});
+    EXPECT_EQ(me.last<Friend_A_Add_B_Rsp_A>().iStatus, -9);
+    EXPECT_FALSE(other.has<Friend_A_Add_B_Tell_B>());
+
+    third.send(Friend_A_Add_B_A_Req{third.id, other.id});
+    me.send(Friend_A_Add_B_B_Req{third.id, other.id, "", "", 0});
+    EXPECT_TRUE(server.accounts().find(other.id)->friends.empty());
+    EXPECT_TRUE(server.accounts().find(other.id)->askedBy.contains(third.id));
+
+    other.send(Friend_Enter_Friend_Channel{other.id, 123456});
+    me.send(Friend_Enter_Friend_Channel{third.id, 123456});
+    EXPECT_THAT(other.last<Friend_Enter_Friend_Channel_Rsp>().iMemberList, ElementsAre(other.id));
+    me.send(Friend_Enter_Friend_Channel{me.id, 123456});
+    third.send(Friend_Enter_Friend_Channel{third.id, 123456});
+    me.send(Friend_Add_Channel_Friend{third.id, "", {other.id}});
+    me.send(Friend_Leave_Friend_Channel{other.id, 123456});
+    EXPECT_THAT(other.last<Friend_Enter_Friend_Channel_Rsp>().iMemberList, ElementsAre(other.id, me.id, third.id));
+    EXPECT_TRUE(server.accounts().find(other.id)->friends.empty());
+
+    // A web call that names another player as its caller is refused; one that asks about another is not.
+    for (const Json& params : {Json::object({{"mid", third.id.value}}),
+                               Json::object({{"param", Json::object({{"mid", third.id.value}})}})}) {
+        EXPECT_EQ(call("friend", "require_list", params)["status"].asInt(), 0) << params.encode();
+    }
+    EXPECT_EQ(call("friend", "require_list", Json::object({{"mid", me.id.value}}))["status"].asInt(), 1);
+    const Json profile = call("user", "getinfo", Json::object({{"mid", third.id.value}}));
+    EXPECT_EQ(profile["data"]["mid"].asInt(), third.id.value);
+}
+
+TEST_F(Friendship, PhoneNumbersFindThePlayersWhoHaveThem) {
+    server.accounts().find(other.id)->phone = "13800000001";
+    const Json phones = Json::object({{"13800000001", "张三"}, {"13800000002", "李四"}});
+    const Json asked = Json::object({{"param", Json::object({{"phone", phones}})}});
+    Json found = call("phonebook", "detectPhone", asked)["data"];
+    EXPECT_EQ(found.keys(), std::vector<std::string>{"13800000001"});
+    EXPECT_EQ(found["13800000001"]["mid"].asInt(), other.id.value);
+    EXPECT_EQ(found["13800000001"]["isfriend"].asInt(), 0);
+    befriend();
+    EXPECT_EQ(call("phonebook", "detectPhone", asked)["data"]["13800000001"]["isfriend"].asInt(), 1);
 }
 
 TEST_F(Friendship, FriendsSeeEachOtherComeAndGo) {
@@ -138,6 +202,12 @@ TEST_F(Friendship, PeopleWhoMeetAddEachOtherInAChannel) {
     other.send(Friend_Leave_Friend_Channel{other.id, 4321});
     EXPECT_TRUE(other.has<Friend_Leave_Friend_Channel_Rsp>());
     EXPECT_THAT(me.last<Friend_Enter_Friend_Channel_Rsp>().iMemberList, ElementsAre(me.id));
+
+    // Channels are named by six digits.
+    me.forget();
+    me.send(Friend_Enter_Friend_Channel{me.id, 1'000'000});
+    me.send(Friend_Enter_Friend_Channel{me.id, -1});
+    EXPECT_FALSE(me.has<Friend_Enter_Friend_Channel_Rsp>());
 }
 
 TEST_F(Friendship, CoinsGoToAFriendOnceADay) {

@@ -299,12 +299,13 @@ struct ContactMatch {
 };
 
 void onGetContactsIdDataResponse(const WebAnswer<JsonMembers<ContactMatch>>& reply) {
+    ContactData& contacts = *MyContactData;
     if (reply.succeeded()) {
-        ContactData& contacts = *MyContactData;
         for (const auto& [tel, match] : reply.data)
             contacts.updateContactInfo({.tel = tel, .id = UserId{match.mid}, .isFriend = match.isfriend == 1});
-        contacts.updateRequestNum();
     }
+    // A refused batch is answered too: counting only the good ones would keep the contacts from ever loading.
+    contacts.updateRequestNum();
     reply.toast();
 }
 
