@@ -11,6 +11,7 @@
 #include "screens/results/result_windows.h"
 #include "screens/rules/rule_sets.h"
 #include "screens/settings/settings_windows.h"
+#include "screens/social/rank_windows.h"
 #include "screens/store/store_windows.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/popups/table_windows.h"
@@ -39,6 +40,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerResultWindows(windows);
     registerTableWindows(windows);
     registerUserWindows(windows);
+    registerRankWindows(windows);
     registerSettingsWindows(windows);
     registerStoreWindows(windows);
     registerRuleResults();

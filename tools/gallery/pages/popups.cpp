@@ -23,6 +23,7 @@
 #include "screens/common/animation_particles.h"
 #include "screens/common/announce_anim.h"
 #include "screens/friend_room/friend_room_windows.h"
+#include "screens/social/rank_popu.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
@@ -96,6 +97,18 @@ const GalleryPage popups("popups", [](Studio& studio) {
             showSampleFriendRoomBills();
             studio.advance(400ms);
             studio.shoot("FriendRoomPopu-bills");
+        }
+        if (tag == WindowTag::RankPopu) {
+            // The other two boards, whose pages the sample answered too.
+            auto* page = dynamic_cast<RankPopu*>(WindowManager::getInstance().containsWindowByTag(tag));
+            for (const auto& [board, name] :
+                 {std::pair{RankBoard::Record, "RankPopu-record"}, std::pair{RankBoard::Wealth, "RankPopu-wealth"}}) {
+                if (!page) break;
+                page->choose(board);
+                studio.advance(400ms);
+                if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
+                studio.shoot(name);
+            }
         }
         // The announcement bar that a page placed over itself is the lobby's, not the next popup's.
         AnnounceAnim::getInstance().setVisible(false);
