@@ -12,6 +12,7 @@
 #include "screens/rules/rule_sets.h"
 #include "screens/settings/settings_windows.h"
 #include "screens/social/rank_windows.h"
+#include "screens/social/world_chat/world_chat_windows.h"
 #include "screens/store/store_windows.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/popups/table_windows.h"
@@ -47,6 +48,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerWelfareWindows(windows);
     registerPlayerCardWindow(windows);
     registerFriendRoomWindows(windows);
+    registerWorldChatWindows(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

@@ -11,6 +11,7 @@
 #include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
 #include "model/settings/guide_config.h"
+#include "model/social/world_chat.h"
 #include "model/table/level_config_data.h"
 
 namespace mj {
@@ -26,6 +27,9 @@ void createPopupModels(Globals& services) {
     services.create<ShieldData>(false);
     services.create(MyFanXingConfig);
     services.create<RedPacketConfig>();
+    services.create<RedPacketData>();
+    services.create<WorldChatHistory>();
+    services.create(MyPackageData);
     services.create(MyPayData);
     services.create(MyFirstPayBagData);
     services.create(ItemConfig);

@@ -151,7 +151,7 @@ void storeRedPacketConfig(const RedPacketSettings& entry) {
     }
     std::ranges::sort(fractions);
     // Smallest first, like a list that came.
-    if (fractions.empty()) fractions = {1.0 / 100, 1.0 / 90, 1.0 / 80, 1.0 / 70, 1.0 / 60};
+    if (fractions.empty()) fractions = RedPacketConfig::defaultMoneyTb();
     RedPacketConfig& config = RedPacketConfig::getInstance();
     config.moneyTb.set(std::move(fractions));
     config.packetNum.set(entry.num);

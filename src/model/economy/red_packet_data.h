@@ -26,11 +26,14 @@ public:
 };
 
 struct RedPacketConfig : Singleton<RedPacketConfig> {
+    /// The amounts on offer when the server names none.
+    static std::vector<double> defaultMoneyTb() { return {1.0 / 100, 1.0 / 90, 1.0 / 80, 1.0 / 70, 1.0 / 60}; }
+
     Property<bool> init{false};
     /// The player may send packets.
     Property<bool> open{false};
     /// The amounts on offer as fractions of the player's coins, smallest first.
-    Property<std::vector<double>> moneyTb{{1.0 / 100, 1.0 / 90, 1.0 / 80, 1.0 / 70, 1.0 / 60}};
+    Property<std::vector<double>> moneyTb{defaultMoneyTb()};
     /// The shares that one sending is split into.
     Property<int> packetNum{8};
 };
