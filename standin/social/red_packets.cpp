@@ -46,6 +46,11 @@ RedPackets::RedPackets(Server& server, std::uint64_t seed, const Json& saved)
     : m_server(server), m_random(seed ^ 0x5eed) {
     load(saved);
     server.on<RedPacketGrabReq>([this](Connection&, Account& account, const RedPacketGrabReq& request) {
+        // The grab is the connection's player's; one that names another is nobody's.
+        if (request.iUserId != account.id) {
+            m_server.log("refused a red packet's grab: it names another account than the caller's");
+            return;
+        }
         grab(account.id, request.iFromId, request.iPacketId);
     });
     WebApi& web = server.web();

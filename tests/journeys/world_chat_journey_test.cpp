@@ -1,6 +1,6 @@
 // The world chat and red packets between two games on one stand-in: a line said for a trumpet reaches the other
 // player's marquee and history, a red packet sent by one is grabbed by the other, and a request that names another
-// player acts for the player of the connection all the same.
+// player is refused.
 #include "app/requests/room_requests.h"
 #include "model/economy/item_data.h"
 #include "model/economy/red_packet_data.h"
@@ -162,7 +162,7 @@ TEST_F(WorldChatJourney, ARedPacketSentByOneIsGrabbedByTheOtherWhoseSecondGrabAs
               grabberBefore + as(kOther, [] { return RedPacketData::getInstance().get(0)->money; }));
 }
 
-TEST_F(WorldChatJourney, ARequestThatNamesAnotherPlayerActsForThePlayerOfTheConnection) {
+TEST_F(WorldChatJourney, ARequestThatNamesAnotherPlayerIsRefusedAndTakesNothingFromEither) {
     ASSERT_NO_FATAL_FAILURE(startTwo());
     const UserId victim = idOf(0);
     accountOf(0).trumpets = 5;
@@ -170,32 +170,45 @@ TEST_F(WorldChatJourney, ARequestThatNamesAnotherPlayerActsForThePlayerOfTheConn
     const Coins victimCoins = accountOf(0).money;
     const Coins ownCoins = accountOf(kOther).money;
 
+    // The other player speaks and sends a packet in the name of the first.
     as(kOther, [&] {
-        // The other player speaks and sends a packet in the name of the first.
         GameSocketMgr->sendMsg(WebCommand::SEND_WORLD_CHAT_REQUEST,
-                               Json::object({{"mid", victim.value},
-                                             {"param", Json::object({{"mid", victim.value}, {"msg", "冒名顶替"}})}}));
-        advance(500ms);
+                               Json::object({{"param", Json::object({{"mid", victim.value}, {"msg", "冒名顶替"}})}}));
+        ASSERT_TRUE(advanceUntil([] { return shownToast() == "账号信息不符，请重新登录"; }));
+        ASSERT_TRUE(advanceUntil([] { return shownToast().empty(); }));
         GameSocketMgr->sendMsg(WebCommand::SEND_RED_PACKET_PHP_REQUEST,
                                Json::object({{"mid", victim.value}, {"money", 1'088}, {"num", 8}, {"msg", "冒名"}}));
-        advance(500ms);
+        ASSERT_TRUE(advanceUntil([] { return shownToast() == "账号信息不符，请重新登录"; }));
+        advance(2s);
     });
     EXPECT_EQ(accountOf(0).trumpets, 5);
-    EXPECT_EQ(accountOf(kOther).trumpets, 0);
+    EXPECT_EQ(accountOf(kOther).trumpets, 1);
     EXPECT_EQ(accountOf(0).money, victimCoins);
-    EXPECT_EQ(accountOf(kOther).money, ownCoins - 1'088);
+    EXPECT_EQ(accountOf(kOther).money, ownCoins);
+    as(0, [&] { EXPECT_FALSE(historyHas("冒名顶替")); });
 
-    // The first player grabs a share and names the other as the one who grabs: the share is his own.
+    // A packet of his own, sent rightly; the first player's grab in the other's name brings nobody a share.
+    as(kOther, [&] {
+        GameSocketMgr->sendMsg(WebCommand::SEND_RED_PACKET_PHP_REQUEST,
+                               Json::object({{"money", 1'088}, {"num", 8}, {"msg", "新年好"}}));
+        advance(500ms);
+    });
+    EXPECT_EQ(accountOf(kOther).money, ownCoins - 1'088);
     as(0, [&] {
         ASSERT_TRUE(advanceUntil([] { return RedPacketData::getInstance().count() > 0; }));
         const std::shared_ptr<RedPacket> packet = RedPacketData::getInstance().get(0);
         EXPECT_EQ(packet->fromId, idOf(kOther));
         GameSocketMgr->sendMsg(RedPacketGrabReq{
             .iFromId = packet->fromId, .iPacketId = packet->packetId, .iUserId = idOf(kOther), .iApi = 1});
+        advance(2s);
+        EXPECT_EQ(packet->status, RedPacketStatus::Announced);
+        EXPECT_EQ(accountOf(0).money, victimCoins);
+        EXPECT_EQ(accountOf(kOther).money, ownCoins - 1'088);
+
+        globalAwardRedPacket(packet->packetId, packet->fromId);
         ASSERT_TRUE(advanceUntil([&] { return packet->status == RedPacketStatus::Grabbed; }));
         EXPECT_EQ(accountOf(0).money, victimCoins + packet->money);
     });
-    EXPECT_EQ(accountOf(kOther).money, ownCoins - 1'088);
 }
 
 } // namespace
