@@ -6,8 +6,9 @@ namespace mj::standin {
 namespace {
 
 constexpr std::size_t kMaxWords = 120;
-/// The marquee's kind for what a player says.
+/// The marquee's kind for what a player says, and the label that it shows before the speaker.
 constexpr int kPlayerWords = 3;
+constexpr std::string_view kChannel = "世界";
 
 /// Costs a trumpet, and reaches everyone online.
 void speakToAll(const WebCall& call) {
@@ -19,7 +20,7 @@ void speakToAll(const WebCall& call) {
     if (account.trumpets <= 0) return call.refuse("您没有喇叭了");
 
     --account.trumpets;
-    const Json said = Json::object({{"title", ""},
+    const Json said = Json::object({{"title", kChannel},
                                     {"name", account.nick},
                                     {"msg", words},
                                     {"uid", account.id.value},

@@ -6,14 +6,16 @@
 #include "model/economy/red_packet_data.h"
 #include "model/player/user_data.h"
 #include "model/social/world_chat.h"
+#include "model/table/room_config.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/pushes.h"
+#include "protocol/packets/web_tunnel.h"
 #include "screens/common/announce_anim.h"
 #include "screens/social/world_chat/red_packet_get_popu.h"
 #include "screens/social/world_chat/red_packet_send_popu.h"
 #include "screens/social/world_chat/world_chat_popu.h"
 #include "standin/accounts.h"
-#include "support/journey/game_test.h"
+#include "support/journey/table_journey.h"
 #include "ui/widgets/edit_text.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
@@ -106,6 +108,7 @@ TEST_F(WorldChatJourney, ALineSaidForATrumpetRunsInTheOtherPlayersMarqueeAndHist
         const std::vector<DrawingBase*> rows = chat.rows();
         ASSERT_FALSE(rows.empty());
         EXPECT_NE(rows.back()->find<Text>("msg").getText().find(line), std::string::npos);
+        EXPECT_EQ(rows.back()->find<Text>("label").getText(), "【世界】");
     });
 }
 
@@ -149,7 +152,14 @@ TEST_F(WorldChatJourney, ARedPacketSentByOneIsGrabbedByTheOtherWhoseSecondGrabAs
         // The sender's avatar and sex come from his profile.
         ASSERT_TRUE(advanceUntil([&] { return packet->headUrl.get() == accountOf(0).avatar; }));
 
-        WindowManager::getInstance().closeWindowByTag(WindowTag::RedPacketGetPopu);
+        // The way to the player's own logs closes the result and the world chat behind it.
+        WindowManager::getInstance().open<WorldChatPopu>({}, WindowStyle::NORMAL);
+        advance(500ms);
+        tap("my_packet");
+        ASSERT_TRUE(advanceUntil([] { return opened(WindowTag::UserPopu) != nullptr; }));
+        EXPECT_EQ(opened(WindowTag::RedPacketGetPopu), nullptr);
+        EXPECT_EQ(opened(WindowTag::WorldChatPopu), nullptr);
+        WindowManager::getInstance().closeWindowByTag(WindowTag::UserPopu);
         advance(500ms);
         int grabs = 0;
         server.requested.connect(scope, [&](const Packet& sent) { grabs += sent.as<RedPacketGrabReq>() != nullptr; });
@@ -209,6 +219,37 @@ TEST_F(WorldChatJourney, ARequestThatNamesAnotherPlayerIsRefusedAndTakesNothingF
         ASSERT_TRUE(advanceUntil([&] { return packet->status == RedPacketStatus::Grabbed; }));
         EXPECT_EQ(accountOf(0).money, victimCoins + packet->money);
     });
+}
+
+class RedPacketAtTable : public TableJourney {};
+
+TEST_F(RedPacketAtTable, APacketAtTheTableLeavesFiftyBaseStakesBesideItsAmount) {
+    startGame();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
+    int sends = 0;
+    server.requested.connect(scope, [&](const Packet& packet) {
+        if (const auto* request = packet.as<PhpRequest>())
+            sends += request->envelope["m"].asString() == "redenvelope" && request->envelope["p"].asString() == "send";
+    });
+    RedPacketConfig::getInstance().moneyTb.set(RedPacketConfig::defaultMoneyTb());
+    G_RoomCfg->di.set(1'000);
+    MyUserData->setMoney(50'000);
+    WindowManager::getInstance().open<RedPacketSendPopu>({});
+    advance(500ms);
+    EXPECT_EQ(find<Text>("moneyText").getText(), "688");
+    tap("redPacketSendPopu/img_bg/send_btn");
+    EXPECT_EQ(shownToast(), "您的金币较少，无法在牌局中发红包");
+    advance(500ms);
+    EXPECT_EQ(sends, 0);
+    for (const WindowTag offer : {WindowTag::RechargePopu, WindowTag::FirstPayBagPopu})
+        WindowManager::getInstance().closeWindowByTag(offer);
+    advance(500ms);
+
+    MyUserData->setMoney(60'000);
+    EXPECT_EQ(find<Text>("moneyText").getText(), "788");
+    tap("redPacketSendPopu/img_bg/send_btn");
+    ASSERT_TRUE(advanceUntil([&] { return sends == 1; }));
 }
 
 } // namespace

@@ -90,6 +90,7 @@ TEST_F(HouseNews, AWordToEveryoneCostsATrumpet) {
     EXPECT_EQ(heard.iPlayTimes, 1);
     EXPECT_EQ(Json::decode(heard.iJsonStr)["msg"].asString(), "有人一起吗");
     EXPECT_EQ(Json::decode(heard.iJsonStr)["uid"].asInt(), me.id.value);
+    EXPECT_EQ(Json::decode(heard.iJsonStr)["title"].asString(), "世界");
     EXPECT_TRUE(me.has<GlobalNotice>());
 
     EXPECT_EQ(call("mail", "del", Json::object({{"id", welcome["id"]}}))["status"].asInt(), 1);
