@@ -4,6 +4,7 @@
 #include "model/economy/item_data.h"
 #include "model/economy/red_packet_data.h"
 #include "model/player/user_data.h"
+#include "model/settings/hall_config.h"
 #include "model/social/world_chat.h"
 #include "protocol/packets/web_tunnel.h"
 #include "screens/social/world_chat/red_packet_get_popu.h"
@@ -93,6 +94,15 @@ TEST_F(WorldChatPopups, TheHistoryFollowsTheMarqueeAndTheFiftyFirstLinePushesOut
     EXPECT_EQ(rows.back()->getPos().y, rows[48]->getPos().y + rows[48]->getSize().height);
 }
 
+TEST_F(WorldChatPopups, SwitchingTheServerEmptiesTheHistoryAndClosesTheChat) {
+    WorldChatHistory::getInstance().add(line("旧服务器的话"));
+    openChat();
+    HallConfig::getInstance().cutServer();
+    advance(400ms);
+    EXPECT_EQ(windows().containsWindowByTag(WindowTag::WorldChatPopu), nullptr);
+    EXPECT_EQ(WorldChatHistory::getInstance().count(), 0U);
+}
+
 TEST_F(WorldChatPopups, ANameComesWithItsTimeAndALineWithoutOneHasNeither) {
     WorldChatHistory& history = WorldChatHistory::getInstance();
     history.add(line("系统消息"));
@@ -112,6 +122,11 @@ TEST_F(WorldChatPopups, ANameComesWithItsTimeAndALineWithoutOneHasNeither) {
     const auto& name = rows[1]->find<Text>("name");
     const auto& label = rows[1]->find<Text>("label");
     EXPECT_GT(name.getPos().x, label.getPos().x);
+
+    // The name opens the speaker's card, which asks for the rest of his profile.
+    tap(name);
+    advance(400ms);
+    EXPECT_NE(windows().containsWindowByTag(WindowTag::RankUserPopu), nullptr);
 }
 
 TEST_F(WorldChatPopups, TheFieldKeepsTwentyCharactersAndOnlyAnEmptyOneHidesItsClearButton) {

@@ -9,6 +9,7 @@
 #include "model/economy/item_data.h"
 #include "model/economy/red_packet_data.h"
 #include "model/player/user_data.h"
+#include "model/settings/hall_config.h"
 #include "model/social/rank_data.h"
 #include "model/social/world_chat.h"
 #include "net/socket_mgr.h"
@@ -136,6 +137,9 @@ void WorldChatPopu::fill(const NoData& /*data*/) {
     listen<WorldChatSent>(*this, [this] {
         if (m_init) clearInput();
     });
+
+    // Another server's chat is another chat: its history has been emptied.
+    HallConfig::getInstance().serverCut.connect(*this, [this] { releaseWindow(true); });
 
     after(kHistoryDelay, [this] { createHistoryList(); });
     AnnounceAnim::getInstance().resetLevel(AnnounceAnim::kLevel);
