@@ -55,6 +55,9 @@ void eachSavedField(auto& account, auto visit) {
     visit("registeredAt", account.registeredAt);
     visit("winDay", account.winDay);
     visit("wonToday", account.wonToday);
+    visit("lastWinDay", account.lastWinDay);
+    visit("wonLastDay", account.wonLastDay);
+    visit("peakAwardDay", account.peakAwardDay);
     visit("titleId", account.titleId);
     visit("trumpets", account.trumpets);
     visit("huaFee", account.huaFee);
@@ -307,8 +310,14 @@ void Account::recordHand(Coins gain) {
 }
 
 void Account::countWinnings(Coins gain, int day) {
-    wonToday = winningsOn(day) + gain;
-    winDay = day;
+    if (winDay != day) {
+        // The day before is kept, for the peak board's awards.
+        lastWinDay = winDay;
+        wonLastDay = wonToday;
+        wonToday = 0;
+        winDay = day;
+    }
+    wonToday += gain;
 }
 
 int Account::expInLevel() const {
@@ -429,16 +438,19 @@ Account& Accounts::addBot() {
     Random past(static_cast<std::uint64_t>(id.value));
     const int level = past.between(2, 12);
     const int wins = expForLevel(level) / past.between(14, 18);
-    return m_accounts[id] = {.id = id,
-                             .nick = kBotNicks[number % kBotNicks.size()],
-                             .sex = number % 2,
-                             .money = past.between(80, 900) * Coins{100},
-                             .exp = expForLevel(level),
-                             .level = level,
-                             .wins = wins,
-                             .losses = wins * 2 + past.between(0, wins),
-                             .draws = wins / 5,
-                             .isBot = true};
+    Account& bot = m_accounts[id] = {.id = id,
+                                     .nick = kBotNicks[number % kBotNicks.size()],
+                                     .sex = number % 2,
+                                     .money = past.between(80, 900) * Coins{100},
+                                     .exp = expForLevel(level),
+                                     .level = level,
+                                     .wins = wins,
+                                     .losses = wins * 2 + past.between(0, wins),
+                                     .draws = wins / 5,
+                                     .isBot = true};
+    // A bot wears the best title that its level has opened.
+    bot.titleId = bot.titlesUnlocked() - 1;
+    return bot;
 }
 
 } // namespace mj::standin

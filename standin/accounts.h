@@ -96,6 +96,9 @@ struct Account {
     std::int64_t registeredAt = 0; ///< seconds since 1970
     int winDay = 0;                ///< when `wonToday` was counted
     Coins wonToday = 0;            ///< what the hands of that day brought, less what they cost
+    int lastWinDay = 0;            ///< the day of hands before `winDay`
+    Coins wonLastDay = 0;          ///< what the hands of that day brought
+    int peakAwardDay = 0;          ///< when the peak board's award was last collected
     int titleId = 0;
     int trumpets = 0;
     Coins huaFee = 0; ///< phone-fee vouchers
@@ -140,7 +143,7 @@ struct Account {
     /// Counts a finished hand, and pays the prize for a new level.
     void recordHand(Coins gain);
     void countWinnings(Coins gain, int day);
-    Coins winningsOn(int day) const { return winDay == day ? wonToday : 0; }
+    Coins winningsOn(int day) const { return winDay == day ? wonToday : lastWinDay == day ? wonLastDay : 0; }
     int paidOn(int day) const { return payDay == day ? paidOnPayDay : 0; }
     /// The text that describes the player to the others at a table.
     std::string playerInfo() const;

@@ -2,15 +2,18 @@
 #include "standin/web/subjects.h"
 
 #include <algorithm>
+#include <array>
 
 namespace mj::standin {
 namespace {
 
 constexpr std::size_t kBoardSize = 50;
+/// What yesterday's first three on the peak board may collect today, by place.
+constexpr std::array<Coins, 3> kPeakAwards{50'000, 30'000, 10'000};
 
 enum class Board { Peak = 1, Record = 2, Wealth = 3 };
 
-/// People and bots alike, the best first.
+/// People and bots alike, the best first; the peak board is that of `today`.
 std::vector<const Account*> ranked(Server& server, Board board, int today) {
     std::vector<const Account*> all;
     for (const auto& [id, account] : server.accounts().all()) all.push_back(&account);
@@ -42,6 +45,15 @@ Json rankRow(const Account& account, int place, int today) {
                          {"winpro", account.winRate()}});
 }
 
+void collectPeakAward(const WebCall& call) {
+    Account& me = call.account();
+    const Coins award = peakAwardFor(call.server, me);
+    if (award == 0) return call.refuse("暂时没有可以领取的巅峰奖励");
+    me.money += award;
+    me.peakAwardDay = call.server.today();
+    call.reply(Json::object({{"money", me.money}}), "恭喜您获得巅峰榜奖励" + std::to_string(award) + "金币");
+}
+
 void listBoard(const WebCall& call) {
     const Board board = static_cast<Board>(std::clamp(call.params["type"].asInt(1), 1, 3));
     const int today = call.server.today();
@@ -56,7 +68,7 @@ void listBoard(const WebCall& call) {
     const Account& me = call.account();
     const auto mine = std::ranges::find(all, &me);
     Json info = rankRow(me, mine == all.end() ? 0 : static_cast<int>(mine - all.begin()) + 1, today);
-    info.set("Bimg", me.avatar).set("award", 0);
+    info.set("Bimg", me.avatar).set("award", peakAwardFor(call.server, me));
     call.reply(Json::object({{"hours", board == Board::Peak ? std::to_string(today) : ""},
                              {"pstart", first},
                              {"next", last < std::ssize(all) ? 1 : 0},
@@ -66,9 +78,21 @@ void listBoard(const WebCall& call) {
 
 } // namespace
 
+Coins peakAwardFor(Server& server, const Account& account) {
+    const int today = server.today();
+    if (account.peakAwardDay == today) return 0;
+    const auto yesterday = ranked(server, Board::Peak, today - 1);
+    for (std::size_t place = 0; place < kPeakAwards.size() && place < yesterday.size(); ++place) {
+        // Only a day that brought coins earns a place.
+        if (yesterday[place]->winningsOn(today - 1) <= 0) break;
+        if (yesterday[place] == &account) return kPeakAwards[place];
+    }
+    return 0;
+}
+
 void addRankMethods(WebApi& api) {
     api.on("ranking#getlist", listBoard);
-    api.on("ranking#peakaward", [](const WebCall& call) { call.refuse("暂时没有可以领取的巅峰奖励"); });
+    api.on("ranking#peakaward", collectPeakAward);
 }
 
 } // namespace mj::standin

@@ -1,11 +1,14 @@
 // The subjects of the web API. Each is one file in this folder that adds its methods.
 #pragma once
 
+#include "protocol/coins.h"
+
 #include <string>
 
 namespace mj::standin {
 
 class Server;
+struct Account;
 class WebApi;
 enum class CodeUse;
 
@@ -23,6 +26,8 @@ void addWelfareMethods(WebApi& api);
 void addFriendMethods(WebApi& api);
 void addMailMethods(WebApi& api);
 void addRankMethods(WebApi& api);
+/// What the player may collect today for a place among yesterday's first three on the peak board, or 0.
+Coins peakAwardFor(Server& server, const Account& account);
 void addChatMethods(WebApi& api);
 void addFriendRoomMethods(WebApi& api);
 

@@ -36,7 +36,7 @@ void giveBaseInfo(const WebCall& call) {
     mine.add(0x1, account.phone.empty() ? 0 : 1)
         .add(0x2, account.hasPaid ? 1 : 0)
         .add(0x4, 0)
-        .add(0x8, 0)
+        .add(0x8, peakAwardFor(call.server, account))
         .add(0x10, 0)
         .add(0x20, account.isVerified ? 1 : 0)
         .add(0x40, signReward(account, call.server.today() + 1))

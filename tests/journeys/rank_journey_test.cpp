@@ -224,17 +224,33 @@ TEST_F(RankJourney, TheOwnEntryOpensTheOwnCardWithoutFriendButtonsAndAHandlessPl
     EXPECT_EQ(shownToast(), "100%s {}");
 }
 
-TEST_F(RankJourney, ThePeakAwardButtonTakesTouchesOnlyWhileThereIsAnAward) {
+TEST_F(RankJourney, YesterdaysWinnerCollectsThePeakAwardOnceAndTheButtonTurnsGrey) {
     signInAtLobby();
     openBoards();
+    auto& button = find<Button>("rankSelfDianFengItemLayout/btn_get");
+    EXPECT_FALSE(button.getEnable());
+    EXPECT_EQ(button.getFile(), "common/buttons/gray_small.png");
+    tap("btn_back");
+    ASSERT_TRUE(advanceUntil([] { return page() == nullptr; }));
+
+    // The best of yesterday's hands, told with the next sign-in.
+    account().countWinnings(7'000, server.today() - 1);
+    restartGame();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    closeLobbyPopups();
+    advance(1s);
+    EXPECT_EQ(MyBaseInfoData->rankAward.get(), 50'000);
+    openBoards();
     auto& award = find<Button>("rankSelfDianFengItemLayout/btn_get");
-    EXPECT_FALSE(award.getEnable());
-    EXPECT_EQ(award.getFile(), "common/buttons/gray_small.png");
-    MyBaseInfoData->rankAward.set(1);
     EXPECT_TRUE(award.getEnable());
     EXPECT_EQ(award.getFile(), "common/buttons/green_small.png");
-    MyBaseInfoData->rankAward.set(0);
-    EXPECT_FALSE(award.getEnable());
+    const Coins before = account().money;
+    tap(award);
+    ASSERT_TRUE(advanceUntil([&] { return !award.getEnable(); }));
+    EXPECT_EQ(award.getFile(), "common/buttons/gray_small.png");
+    EXPECT_EQ(account().money, before + 50'000);
+    ASSERT_TRUE(advanceUntil([&] { return MyUserData->money.get() == account().money; }));
+    EXPECT_EQ(shownToast(), "恭喜您获得巅峰榜奖励50000金币");
 }
 
 TEST_F(RankJourney, TheFriendButtonsFollowTheFriendshipAndWhetherTheFriendIsOnline) {

@@ -127,6 +127,37 @@ TEST_F(WebMethods, BaseInfoAnswersOnlyTheBitsAskedFor) {
     EXPECT_EQ(data["d1"].keys(), std::vector<std::string>{"8192"});
 }
 
+TEST_F(WebMethods, YesterdaysFirstThreeOnThePeakBoardCollectTheirAwardOnceToday) {
+    const auto award = [this] {
+        return call("baseinfo", "index", Json::object({{"cfgParam", Json::object({{"d1", 0x8}})}}))["data"]["d1"]["8"]
+            .asInt64();
+    };
+    const int today = server.today();
+    standin::Account& rival = *server.accounts().find(UserId{1001});
+    rival.countWinnings(9'000, today);
+    account().countWinnings(4'000, today);
+    account().countWinnings(1'000, today);
+    EXPECT_EQ(award(), 0) << "today's board pays tomorrow";
+    EXPECT_EQ(call("ranking", "peakaward")["status"].asInt(), 0);
+    const Json board = call("ranking", "getlist", Json::object({{"type", 1}, {"pstart", 1}, {"pend", 2}}))["data"];
+    EXPECT_EQ(board["info"]["rank"].asInt(), 2);
+    EXPECT_EQ(board["info"]["winstr"].asInt64(), 5'000);
+    EXPECT_EQ(board["list"][std::size_t{0}]["mid"].asInt(), 1001);
+
+    server.advance(24h);
+    account().countWinnings(-300, server.today()); // a hand today keeps yesterday's count
+    EXPECT_EQ(award(), 30'000);
+    const Coins before = account().money;
+    const Json paid = call("ranking", "peakaward");
+    ASSERT_EQ(paid["status"].asInt(), 1);
+    EXPECT_EQ(paid["data"]["money"].asInt64(), before + 30'000);
+    EXPECT_EQ(award(), 0);
+    EXPECT_EQ(call("ranking", "peakaward")["status"].asInt(), 0);
+
+    server.advance(24h);
+    EXPECT_EQ(award(), 0) << "a day that lost earns no place";
+}
+
 TEST_F(WebMethods, ANicknameKeepsItsSpacesAndMayEndInACharacterThatBeginsWithinTwentyBytes) {
     struct Case {
         const char* nick;
