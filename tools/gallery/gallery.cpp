@@ -17,6 +17,18 @@ namespace {
 constexpr Millis kFrame = 16ms;
 constexpr int kFilmColumns = 3;
 constexpr int kFilmGap = 4;
+/// A close-up strip's width, to which it adds columns.
+constexpr int kCloseUpWidth = 1800;
+
+/// The pixels of `area`, which lies within `picture`.
+Bitmap cut(const Bitmap& picture, const Rect& area) {
+    const auto left = static_cast<int>(area.x);
+    const auto top = static_cast<int>(area.y);
+    Bitmap part = Bitmap::filled({static_cast<int>(area.width), static_cast<int>(area.height)}, kWhite);
+    for (int y = 0; y < part.size.height; ++y)
+        for (int x = 0; x < part.size.width; ++x) part.at(x, y) = picture.at(left + x, top + y);
+    return part;
+}
 
 } // namespace
 
@@ -57,6 +69,19 @@ void Studio::filmstrip(int frames, Millis interval, const std::string& part) {
     for (int frame = 0; frame < frames; ++frame) {
         strip.paste(renderOffscreen(m_engine.record()).halved(), frame % kFilmColumns * cell.width,
                     frame / kFilmColumns * cell.height);
+        advance(interval);
+    }
+    save(strip, part);
+}
+
+void Studio::closeUp(int frames, Millis interval, const Rect& area, const std::string& part) {
+    const PixelSize cell{static_cast<int>(area.width) + kFilmGap, static_cast<int>(area.height) + kFilmGap};
+    const int columns = std::max(1, kCloseUpWidth / cell.width);
+    const int rows = (frames + columns - 1) / columns;
+    Bitmap strip = Bitmap::filled({cell.width * std::min(columns, frames), cell.height * rows}, kWhite);
+    for (int frame = 0; frame < frames; ++frame) {
+        strip.paste(cut(renderOffscreen(m_engine.record()), area), frame % columns * cell.width,
+                    frame / columns * cell.height);
         advance(interval);
     }
     save(strip, part);

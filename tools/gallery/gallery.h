@@ -24,6 +24,8 @@ public:
     void shoot(const std::string& part = {});
     /// Saves a grid of half-size frames that lie `interval` apart.
     void filmstrip(int frames, Millis interval, const std::string& part = {});
+    /// The same at full size, of `area` of the screen in pixels only.
+    void closeUp(int frames, Millis interval, const Rect& area, const std::string& part = {});
 
 private:
     void save(const Bitmap& picture, const std::string& part) const;

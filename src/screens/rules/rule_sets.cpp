@@ -8,6 +8,7 @@
 #include "screens/rules/changsha/cs_result.h"
 #include "screens/rules/guangdong/gd_result.h"
 #include "screens/rules/guangdong/guangdong_guide.h"
+#include "screens/rules/guangdong/guangdong_hostess.h"
 #include "screens/rules/guangdong/guangdong_variant.h"
 #include "screens/rules/guobiao/guobiao_guide.h"
 #include "screens/rules/guobiao/guobiao_hostess.h"
@@ -54,6 +55,7 @@ void registerRuleWelcomes() {
     registerGuideTips(GameType::HBMJ, hebeiGuideTips());
     registerGuideTips(GameType::WHMJ, wuhanGuideTips());
     registerHostess(GameType::GBMJ, guobiaoHostess());
+    registerHostess(GameType::GDMJ, guangdongHostess());
 }
 
 void registerRuleResults() {

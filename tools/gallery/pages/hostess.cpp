@@ -1,4 +1,4 @@
-// The lobby's hostesses at the lobby's place: the Guobiao hostess at rest, and a filmstrip of her idle cycle.
+// The lobby's hostesses at the lobby's place: each at rest, and close-up strips of her entrance and her idle cycle.
 #include "screens/common/hostess/hostess.h"
 #include "anim/anim_manager.h"
 #include "screens/rules/rule_sets.h"
@@ -8,6 +8,14 @@
 
 namespace mj {
 namespace {
+
+struct Sitter {
+    GameType type;
+    const char* name;
+    /// One idle cycle, which the strip films in steps of `step`.
+    Millis cycle;
+    Millis step;
+};
 
 const GalleryPage hostess("hostess", [](Studio& studio) {
     PageServices services;
@@ -20,11 +28,18 @@ const GalleryPage hostess("hostess", [](Studio& studio) {
     auto& holder = stageRoot().add<Node>();
     holder.setAlign(kAlignLeft);
     holder.setPos(120, -20);
-    hostesses.switchTo(GameType::GBMJ, holder);
-    studio.advance(700ms);
-    studio.shoot("guobiao");
-    studio.filmstrip(8, 250ms, "guobiao-cycle");
-    hostesses.releaseAll();
+    // Her stage and whatever flies round her.
+    const Rect area{60, 40, 520, 660};
+    for (const Sitter& sitter : {Sitter{GameType::GBMJ, "guobiao", 3000ms, 250ms},
+                                 Sitter{GameType::GDMJ, "guangdong", 3000ms, 250ms}}) {
+        hostesses.switchTo(sitter.type, holder);
+        studio.closeUp(14, 100ms, area, std::string(sitter.name) + "-entrance");
+        studio.advance(sitter.cycle - 1400ms);
+        studio.shoot(sitter.name);
+        studio.closeUp(static_cast<int>(sitter.cycle / sitter.step), sitter.step, area,
+                       std::string(sitter.name) + "-cycle");
+        hostesses.releaseAll();
+    }
 });
 
 } // namespace

@@ -4,8 +4,28 @@
 #include "app/app.h"
 #include "model/settings/game_config.h"
 #include "ui/layers/scene_loader.h"
+#include "ui/widgets/image.h"
+
+#include <deque>
 
 namespace mj {
+namespace {
+
+/// The nearest drawing named `name` below `parent`: its direct children first, then theirs, and so on.
+DrawingBase* findBelow(const DrawingBase& parent, std::string_view name) {
+    std::deque<const DrawingBase*> waiting{&parent};
+    while (!waiting.empty()) {
+        const DrawingBase* next = waiting.front();
+        waiting.pop_front();
+        for (DrawingBase* child : next->getChildren()) {
+            if (child->getName() == name) return child;
+            waiting.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void GrilEnterAnim::play(DrawingBase& view) {
     if (!onDismiss()) {
@@ -34,7 +54,7 @@ void GrilEnterAnim::build(DrawingBase& view) {
     for (const HostessPart& part : m_table.parts) {
         DrawingBase* found = &child;
         for (const std::string_view name : part.path) {
-            found = found->getChildByName(name);
+            found = m_table.searchesDeep ? findBelow(*found, name) : found->getChildByName(name);
             if (!found) break;
         }
         if (!found) continue;
@@ -53,19 +73,63 @@ DrawingBase* GrilEnterAnim::part(std::string_view field) const {
 void GrilEnterAnim::add(const HostessMotion& motion) {
     DrawingBase* drawing = part(motion.part);
     if (!drawing) return;
-    const Timing timing{.duration = motion.duration, .delay = motion.delay};
+    const Timing timing{.duration = motion.duration,
+                        .delay = motion.delay,
+                        .type = motion.loops ? kAnimLoop : kAnimNormal};
+    const Pivot pivot(motion.pivot);
+    PropHandle added;
     switch (motion.kind) {
     case HostessMotion::Kind::Rotate:
-        drawing->addPropRotate(motion.slot, motion.from, motion.to, timing, Pivot(motion.pivot));
+        added = drawing->addPropRotate(motion.slot, motion.from, motion.to, timing, pivot);
         break;
     case HostessMotion::Kind::Scale:
-        drawing->addPropScale(motion.slot, motion.from, motion.to, timing, kCenterDrawing);
+        added = drawing->addPropScale(motion.slot, motion.from, motion.to, timing, kCenterDrawing);
         break;
-    case HostessMotion::Kind::Rise:
-        drawing->addPropTranslate(motion.slot, {0, -motion.from}, {0, -motion.to}, timing);
+    case HostessMotion::Kind::Stretch:
+        added = drawing->addPropScale(motion.slot, Vec2{1, motion.from}, Vec2{1, motion.to}, timing, pivot);
         break;
-    case HostessMotion::Kind::Fade: drawing->addPropTransparency(motion.slot, motion.from, motion.to, timing); break;
+    case HostessMotion::Kind::MoveX:
+        added = drawing->addPropTranslate(motion.slot, {motion.from, 0}, {motion.to, 0}, timing);
+        break;
+    case HostessMotion::Kind::MoveY:
+        added = drawing->addPropTranslate(motion.slot, {0, motion.from}, {0, motion.to}, timing);
+        break;
+    case HostessMotion::Kind::Fade:
+        added = drawing->addPropTransparency(motion.slot, motion.from, motion.to, timing);
+        break;
     }
+    // The motion belongs to the part, so its end never comes once the part has gone.
+    if (added && motion.then >= 0) added.setEvent([this, step = motion.then] { run(stepAt(step)); });
+}
+
+const HostessStep& GrilEnterAnim::stepAt(int index) const {
+    return m_table.steps.at(static_cast<std::size_t>(index));
+}
+
+void GrilEnterAnim::run(const HostessStep& step) {
+    for (const auto& [field, slots] : step.clear)
+        if (DrawingBase* drawing = part(field))
+            for (const int slot : slots) drawing->removeProp(slot);
+    for (const std::string_view field : step.show)
+        if (DrawingBase* drawing = part(field)) drawing->setVisible(true);
+    for (const std::string_view field : step.hide)
+        if (DrawingBase* drawing = part(field)) drawing->setVisible(false);
+    for (const std::string_view field : step.remove) removePart(field);
+    if (step.drop) {
+        removePart(step.drop->field);
+        if (DrawingBase* carrier = part(step.drop->carrier)) {
+            DrawingBase& dropped = carrier->add<Image>(std::string(step.drop->picture));
+            m_parts[step.drop->field] = dropped;
+        }
+    }
+    for (const HostessMotion& motion : step.motions) add(motion);
+}
+
+void GrilEnterAnim::removePart(std::string_view field) {
+    const auto found = m_parts.find(field);
+    if (found == m_parts.end()) return;
+    if (found->second) found->second->destroy();
+    m_parts.erase(found);
 }
 
 void GrilEnterAnim::dismiss() {
@@ -95,10 +159,7 @@ void GrilEnterAnim::setDismiss() {
 }
 
 void GrilEnterAnim::idleCycle() {
-    for (const auto& [field, slots] : m_table.idleSlots)
-        if (DrawingBase* drawing = part(field))
-            for (const int slot : slots) drawing->removeProp(slot);
-    for (const HostessMotion& motion : m_table.idle) add(motion);
+    run(m_table.idle);
 
     if (onTimeCallAnim) onTimeCallAnim->destroy();
     m_indexTimeCall = 0;
@@ -114,17 +175,26 @@ void GrilEnterAnim::idleCycle() {
         {.x = flight.at.x, .y = flight.at.y, .parent = body, .level = flight.level, .autoRelease = flight.autoRelease});
 }
 
-void GrilEnterAnim::headTick() {
-    ++m_indexTimeCall;
-    std::array<DrawingBase*, 3> heads{};
-    for (std::size_t i = 0; i < heads.size(); ++i) {
-        heads.at(i) = part(m_table.heads.at(i));
-        if (!heads.at(i)) return;
+std::optional<std::array<DrawingBase*, 3>> GrilEnterAnim::face(const std::array<std::string_view, 3>& group) const {
+    std::array<DrawingBase*, 3> parts{};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        parts.at(i) = part(group.at(i));
+        if (!parts.at(i)) return std::nullopt;
     }
+    return parts;
+}
+
+void GrilEnterAnim::headTick() {
+    if (m_table.ticksNeedFace && !m_table.faces.empty() && !face(m_table.faces.front())) return;
+    ++m_indexTimeCall;
     for (const HeadChange& change : m_table.headTicks) {
         if (m_indexTimeCall < change.firstTick || m_indexTimeCall > change.lastTick) continue;
-        for (std::size_t i = 0; i < heads.size(); ++i) heads.at(i)->setVisible(static_cast<int>(i) == change.head);
-        return;
+        for (const auto& group : m_table.faces) {
+            if (std::ranges::find(group, change.show) == group.end()) continue;
+            const auto parts = face(group);
+            if (!parts) continue;
+            for (std::size_t i = 0; i < parts->size(); ++i) parts->at(i)->setVisible(group.at(i) == change.show);
+        }
     }
 }
 

@@ -51,7 +51,12 @@ public:
 private:
     void build(DrawingBase& view);
     void add(const HostessMotion& motion);
+    const HostessStep& stepAt(int index) const;
+    void run(const HostessStep& step);
+    void removePart(std::string_view field);
     void idleCycle();
+    /// The parts of a group of the face, when none is missing.
+    std::optional<std::array<DrawingBase*, 3>> face(const std::array<std::string_view, 3>& group) const;
     void headTick();
     void onTap(const Touch& touch) const;
 

@@ -13,7 +13,7 @@
 
 namespace mj {
 
-/// A part of the rig, found by names of direct children from the layout's root.
+/// A part of the rig, found by the names along `path` from the layout's root.
 struct HostessPart {
     std::string_view field;
     std::vector<std::string_view> path;
@@ -21,13 +21,15 @@ struct HostessPart {
     bool tappable = false;
 };
 
-/// One property animation of one part, in a numbered slot; one-shot, and holding its end.
+/// One property animation of one part, in a numbered slot; one-shot and holding its end, unless it loops.
 struct HostessMotion {
     enum class Kind : std::uint8_t {
-        Rotate, ///< degrees about `pivot`
-        Scale,  ///< both axes about the part's middle
-        Rise,   ///< upwards, in layout units
-        Fade,   ///< opacity
+        Rotate,  ///< degrees about `pivot`
+        Scale,   ///< both axes about the part's middle
+        Stretch, ///< upright only, about `pivot`
+        MoveX,   ///< in layout units
+        MoveY,   ///< in layout units, downwards
+        Fade,    ///< opacity
     };
 
     std::string_view part;
@@ -38,14 +40,39 @@ struct HostessMotion {
     Millis duration;
     Millis delay{};
     Vec2 pivot{};
+    /// Forth and back without end once its delay is over.
+    bool loops = false;
+    /// The step of `HostessTable::steps` that its end starts, if any.
+    int then = -1;
 };
 
-/// Which head shows from one tick of the 50 ms ticker to another, both included.
+/// A picture that a step makes inside a part for a while, as a flower she lets fall.
+struct HostessDrop {
+    /// The field it is known by while it lasts; the step before a new one takes the old one away.
+    std::string_view field;
+    std::string_view picture;
+    /// The part it is made in, at that part's corner.
+    std::string_view carrier;
+};
+
+/// What happens at once: at the start of an idle cycle, or at the end of a motion that names it.
+struct HostessStep {
+    /// The slots that it clears before it adds its motions.
+    std::vector<std::pair<std::string_view, std::vector<int>>> clear;
+    std::vector<std::string_view> show;
+    std::vector<std::string_view> hide;
+    /// Parts that it takes away, as a drop that has landed.
+    std::vector<std::string_view> remove;
+    std::optional<HostessDrop> drop;
+    std::vector<HostessMotion> motions;
+};
+
+/// Which picture of a face shows from one tick of the 50 ms ticker to another, both included. Showing it hides the
+/// others of its group in `HostessTable::faces`.
 struct HeadChange {
     int firstTick;
     int lastTick;
-    /// An index into `HostessTable::heads`.
-    int head;
+    std::string_view show;
 };
 
 /// A keyframe animation that each idle cycle plays anew beside her.
@@ -60,16 +87,21 @@ struct HostessFlight {
 struct HostessTable {
     std::string_view layout;
     std::vector<HostessPart> parts;
-    /// The stage light, which every hostess enters on the same way.
-    std::string_view stage;
+    /// A part whose name is not among the direct children of the one before it on its path is looked for further
+    /// down, nearer ones first.
+    bool searchesDeep = false;
     /// The figure, which carries the flight.
     std::string_view body;
-    /// Eyes closed, half open and open; the ticker shows one and hides the others.
-    std::array<std::string_view, 3> heads;
+    /// Groups of three pictures of which one shows at a time: eyes closed, half open and open; a mouth likewise. A
+    /// tick changes nothing in a group that lacks a part.
+    std::vector<std::array<std::string_view, 3>> faces;
+    /// The ticker stands still while the first group lacks a part, instead of counting on.
+    bool ticksNeedFace = false;
     std::vector<HostessMotion> entrance;
-    /// The slots that each idle cycle clears before it adds `idle` again.
-    std::vector<std::pair<std::string_view, std::vector<int>>> idleSlots;
-    std::vector<HostessMotion> idle;
+    /// Each idle cycle clears its slots and adds its motions again.
+    HostessStep idle;
+    /// What the ends of motions start.
+    std::vector<HostessStep> steps;
     std::vector<HeadChange> headTicks;
     Millis cycle;
     std::optional<HostessFlight> flight;
