@@ -15,6 +15,7 @@
 #include "screens/rules/guobiao/guobiao_variant.h"
 #include "screens/rules/hebei/hb_result.h"
 #include "screens/rules/hebei/hebei_guide.h"
+#include "screens/rules/hebei/hebei_hostess.h"
 #include "screens/rules/hebei/hebei_variant.h"
 #include "screens/rules/shanghai/sh_result.h"
 #include "screens/rules/shanghai/shanghai_guide.h"
@@ -56,6 +57,7 @@ void registerRuleWelcomes() {
     registerGuideTips(GameType::WHMJ, wuhanGuideTips());
     registerHostess(GameType::GBMJ, guobiaoHostess());
     registerHostess(GameType::GDMJ, guangdongHostess());
+    registerHostess(GameType::HBMJ, hebeiHostess());
 }
 
 void registerRuleResults() {
