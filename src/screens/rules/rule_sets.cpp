@@ -19,6 +19,7 @@
 #include "screens/rules/hebei/hebei_variant.h"
 #include "screens/rules/shanghai/sh_result.h"
 #include "screens/rules/shanghai/shanghai_guide.h"
+#include "screens/rules/shanghai/shanghai_hostess.h"
 #include "screens/rules/shanghai/shanghai_variant.h"
 #include "screens/rules/sichuan/check_anims.h"
 #include "screens/rules/sichuan/sc_result.h"
@@ -58,6 +59,7 @@ void registerRuleWelcomes() {
     registerHostess(GameType::GBMJ, guobiaoHostess());
     registerHostess(GameType::GDMJ, guangdongHostess());
     registerHostess(GameType::HBMJ, hebeiHostess());
+    registerHostess(GameType::SHMJ, shanghaiHostess());
 }
 
 void registerRuleResults() {
