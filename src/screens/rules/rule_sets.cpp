@@ -25,6 +25,7 @@
 #include "screens/rules/sichuan/sc_result.h"
 #include "screens/rules/sichuan/sichuan_variant.h"
 #include "screens/rules/wuhan/wuhan_guide.h"
+#include "screens/rules/wuhan/wuhan_hostess.h"
 #include "screens/rules/wuhan/wuhan_result.h"
 #include "screens/rules/wuhan/wuhan_variant.h"
 
@@ -60,6 +61,9 @@ void registerRuleWelcomes() {
     registerHostess(GameType::GDMJ, guangdongHostess());
     registerHostess(GameType::HBMJ, hebeiHostess());
     registerHostess(GameType::SHMJ, shanghaiHostess());
+    // The Wuhan hostess greets the blood battle's players too, and stays as she is between the two.
+    registerHostess(GameType::WHMJ, wuhanHostess());
+    registerHostess(GameType::SCXZMJ, wuhanHostess());
 }
 
 void registerRuleResults() {
