@@ -10,6 +10,11 @@
 #include "ui/layers/base_state.h"
 #include "ui/windows/window_manager.h"
 
+#include "screens/rules/guangdong/guangdong_hostess.h"
+#include "screens/rules/hebei/hebei_hostess.h"
+#include "screens/rules/shanghai/shanghai_hostess.h"
+#include "screens/rules/wuhan/wuhan_hostess.h"
+
 #include <cmath>
 
 namespace mj {
@@ -31,6 +36,7 @@ protected:
     }
 
     static GrilEnterAnim& guobiao() { return *Hostesses::getInstance().forType(GameType::GBMJ); }
+    static GrilEnterAnim& of(GameType type) { return *Hostesses::getInstance().forType(type); }
     DrawingBase& holder() { return *m_holder; }
 
     /// The turn of a part as drawn, in degrees, clockwise.
@@ -43,10 +49,12 @@ protected:
         return look.ownTint.a * look.tint.a;
     }
     /// Which of the three heads shows: "toubi", "touban" or "toukai".
-    static std::string headShown() {
+    static std::string headShown() { return shownOf(guobiao(), {"toubi", "touban", "toukai"}); }
+    /// The names of the parts of `group` that show.
+    static std::string shownOf(const GrilEnterAnim& hostess, std::initializer_list<const char*> group) {
         std::string shown;
-        for (const char* head : {"toubi", "touban", "toukai"})
-            if (guobiao().part(head)->getVisible()) shown += head;
+        for (const char* part : group)
+            if (hostess.part(part)->getVisible()) shown += part;
         return shown;
     }
 
@@ -211,6 +219,178 @@ TEST_F(Hostess, TheHebeiFlightPlaysThroughWithinACycle) {
     EXPECT_TRUE(flight->isPlaying());
     advance(1500ms);
     EXPECT_FALSE(flight) << "still playing after 3 s";
+}
+
+} // namespace
+} // namespace mj
+
+namespace mj {
+namespace {
+
+using enum GameType;
+
+// Every figure finds each part of her table, and her entrance ends in her rest pose.
+TEST_F(Hostess, EveryFigureFindsHerPartsAndComesToRest) {
+    struct Rest {
+        const char* part;
+        float angle;
+        float offsetX = 0;
+    };
+    struct Case {
+        GameType type;
+        const HostessTable& table;
+        std::vector<Rest> rest;
+    };
+    const Case cases[] = {
+        {GDMJ, guangdongHostess(),
+         {{"skirt", 0}, {"shenti", 0}, {"rightArm", 0}, {"Node_leftArm", 0}, {"toukai", 0}, {"Node_bird", 0}}},
+        {HBMJ, hebeiHostess(), {{"body", 0, 5}, {"daizi", -10}, {"zuobianzi", 0}, {"youbianzi", 0}, {"zuobinfa", 5}}},
+        {SHMJ, shanghaiHostess(), {{"zuofa", -4}, {"youfa", -2}, {"bao", -1}, {"tou", 5}}},
+        {WHMJ, wuhanHostess(), {{"bianzi", 0}, {"body", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule set " << static_cast<int>(c.type));
+        GrilEnterAnim& hostess = of(c.type);
+        hostess.play(holder());
+        for (const HostessPart& part : c.table.parts) EXPECT_NE(hostess.part(part.field), nullptr) << part.field;
+        // Past the Guangdong arm's bobs of the first cycle too.
+        advance(1600ms);
+        for (const Rest& rest : c.rest) {
+            EXPECT_NEAR(angleOf(*hostess.part(rest.part)), rest.angle, 0.05) << rest.part;
+            EXPECT_NEAR(hostess.part(rest.part)->look().offset.x, rest.offsetX, 0.05) << rest.part;
+        }
+        Hostesses::getInstance().releaseAll();
+    }
+    // The skirt's two stretches all but cancel.
+    GrilEnterAnim& guangdong = of(GDMJ);
+    guangdong.play(holder());
+    advance(1400ms);
+    EXPECT_NEAR(guangdong.part("skirt")->look().transform.d, 1, 0.001);
+}
+
+// Tick n of the face falls n × 50 ms into the cycle; between the listed ticks the face keeps what it showed.
+TEST_F(Hostess, EveryFigureBlinksOnHerTicks) {
+    struct Look {
+        Millis at;
+        std::string shown;
+    };
+    struct Case {
+        GameType type;
+        std::initializer_list<const char*> group;
+        std::vector<Look> looks;
+    };
+    const Case cases[] = {
+        {GDMJ,
+         {"toubi", "touban", "toukai"},
+         {{25ms, "toukai"}, {1225ms, "touban"}, {1275ms, "toubi"}, {1375ms, "toukai"}, {2475ms, "toubi"},
+          {2575ms, "toukai"}, {3025ms, "toukai"}}},
+        {HBMJ,
+         {"toubi", "touban", "toukai"},
+         {{275ms, "toubi"}, {325ms, "toukai"}, {1375ms, "touban"}, {1425ms, "toubi"}, {1525ms, "toukai"},
+          {2575ms, "toubi"}, {2675ms, "toukai"}, {3025ms, "toukai"}, {3325ms, "toukai"}}},
+        {SHMJ,
+         {"toubi", "touban", "toukai"},
+         {{275ms, "toubi"}, {325ms, "toukai"}, {925ms, "touban"}, {1025ms, "toubi"}, {1225ms, "toukai"},
+          {1575ms, "toukai"}}},
+        {SHMJ,
+         {"zuibi", "zuiban", "zuikai"},
+         {{75ms, "zuibi"}, {825ms, "zuiban"}, {1325ms, "zuikai"}, {1525ms, "zuikai"}, {1575ms, "zuibi"}}},
+        {WHMJ,
+         {"eye_bi", "eye_ban", "eye_kai"},
+         {{275ms, "eye_bi"}, {325ms, "eye_kai"}, {1375ms, "eye_ban"}, {1425ms, "eye_bi"}, {1525ms, "eye_kai"},
+          {1925ms, "eye_bi"}, {2025ms, "eye_kai"}, {4975ms, "eye_kai"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule set " << static_cast<int>(c.type));
+        GrilEnterAnim& hostess = of(c.type);
+        hostess.play(holder());
+        Millis now{};
+        for (const Look& look : c.looks) {
+            advance(look.at - now);
+            now = look.at;
+            EXPECT_EQ(shownOf(hostess, c.group), look.shown) << look.at.count() << " ms";
+        }
+        Hostesses::getInstance().releaseAll();
+    }
+}
+
+TEST_F(Hostess, TheGuangdongBirdRestsItsWingUntilHalfwayThroughEachCycle) {
+    GrilEnterAnim& hostess = of(GDMJ);
+    hostess.play(holder());
+    const DrawingBase& wing = *hostess.part("birdWing");
+    advance(1450ms);
+    EXPECT_NEAR(angleOf(wing), 0, 0.01) << "still in the first half";
+    advance(100ms);
+    EXPECT_LT(angleOf(wing), -1) << "flapping from 1500 ms";
+    advance(1500ms);
+    EXPECT_NEAR(angleOf(wing), 0, 0.01) << "a new cycle lets it rest again";
+}
+
+TEST_F(Hostess, TheWuhanHostessLetsHerBlossomFallOnceACycle) {
+    GrilEnterAnim& hostess = of(WHMJ);
+    hostess.play(holder());
+    Millis now{};
+    const auto until = [&](Millis at) {
+        advance(at - now);
+        now = at;
+    };
+    DrawingBase& flower = *hostess.part("right_hand_anim4");
+    until(1400ms);
+    EXPECT_NEAR(flower.look().offset.y, -15, 0.01) << "lifted";
+    EXPECT_NEAR(angleOf(*hostess.part("right_hand_anim2")), -27, 0.01);
+    until(2725ms);
+    EXPECT_TRUE(flower.getVisible());
+    EXPECT_EQ(hostess.part("flowerAnimImage"), nullptr);
+    until(2775ms);
+    // From the hand that tips over.
+    EXPECT_FALSE(flower.getVisible());
+    ASSERT_NE(hostess.part("flowerAnimImage"), nullptr);
+    EXPECT_EQ(hostess.part("flowerAnimImage")->getParent(), hostess.part("right_hand_anim3"));
+    const Handle<DrawingBase> falling = *hostess.part("flowerAnimImage");
+    until(3775ms);
+    EXPECT_TRUE(flower.getVisible()) << "a new blossom once the palm is back";
+    EXPECT_NEAR(angleOf(*hostess.part("right_hand_anim3")), 0, 0.01);
+    EXPECT_TRUE(falling);
+    until(4800ms);
+    EXPECT_FALSE(falling) << "landed within the cycle";
+    EXPECT_EQ(hostess.part("flowerAnimImage"), nullptr);
+
+    // A dismissal while one falls takes it with her.
+    until(7800ms);
+    ASSERT_NE(hostess.part("flowerAnimImage"), nullptr);
+    const Handle<DrawingBase> second = *hostess.part("flowerAnimImage");
+    hostess.dismiss();
+    advance(150ms);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(holder().getChildren().empty());
+}
+
+TEST_F(Hostess, ATapOnTheHebeiHostessAlwaysAsksForHebei) {
+    ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+    advance(100ms);
+    closeLobbyPopups();
+    StateMachine::getInstance().registerState<TableState>(States::Room);
+    GameConfig::getInstance().setLastType(GBMJ);
+    GrilEnterAnim& hostess = of(HBMJ);
+    hostess.play(holder());
+    advance(1400ms);
+    tap(*hostess.part("daizi"));
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }));
+    EXPECT_EQ(G_RoomCfg->gameType.get(), HBMJ);
+}
+
+TEST_F(Hostess, ATapOnTheGuangdongBirdAsksForTheLastPlayedRuleSet) {
+    ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+    advance(100ms);
+    closeLobbyPopups();
+    StateMachine::getInstance().registerState<TableState>(States::Room);
+    GameConfig::getInstance().setLastType(SHMJ);
+    GrilEnterAnim& hostess = of(GDMJ);
+    hostess.play(holder());
+    advance(1400ms);
+    tap(*hostess.part("Node_bird"));
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }));
+    EXPECT_EQ(G_RoomCfg->gameType.get(), SHMJ);
 }
 
 } // namespace

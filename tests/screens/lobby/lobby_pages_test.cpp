@@ -1,9 +1,12 @@
 #include "model/game_types.h"
 #include "model/player/shield_data.h"
+#include "engine/motion/scheduler.h"
 #include "model/settings/deployment.h"
 #include "screens/common/hostess/hostess.h"
 #include "screens/lobby/lobby_mid_view.h"
 #include "screens/lobby/lobby_test.h"
+
+#include <random>
 
 namespace mj {
 namespace {
@@ -168,6 +171,46 @@ TEST_F(LobbyPages_, TheHostessFollowsTheRuleSetAndStandsWhereThePageWantsHer) {
     visitTable();
     EXPECT_EQ(page(), LobbyPage::RoomLevels);
     EXPECT_FALSE(hostesses.forType(GBMJ)->onDismiss());
+}
+
+TEST_F(LobbyPages_, QuickChangesBetweenAllRuleSetsLeaveOneHostessAndNoTimerOfAnother) {
+    Hostesses& hostesses = Hostesses::getInstance();
+    const auto& holder = find("LobbyLayout/view_enteranim");
+    const auto shownOnStage = [&holder] {
+        return std::ranges::count_if(holder.getChildren(), [](const DrawingBase* child) {
+            return child->getName() == "hostess";
+        });
+    };
+    hostesses.releaseAll();
+    advance(100ms);
+    // What the lobby runs without a hostess.
+    const int quiet = Scheduler::getInstance().runningCount();
+
+    std::mt19937 chance(26);
+    GameType last = GBMJ;
+    for (int change = 0; change < 120; ++change) {
+        last = kGameTypes.at(chance() % kGameTypes.size());
+        pages().onShowThirdPage(last);
+        advance(Millis(chance() % 160));
+        // The one that goes may still be fading while the next enters.
+        ASSERT_LE(shownOnStage(), 2) << "change " << change;
+    }
+    advance(500ms);
+    GrilEnterAnim* own = hostesses.forType(last);
+    EXPECT_EQ(shownOnStage(), own ? 1 : 0);
+    for (const GameType type : kGameTypes) {
+        GrilEnterAnim* hostess = hostesses.forType(type);
+        if (!hostess) continue;
+        EXPECT_EQ(hostess->onDismiss(), hostess != own) << static_cast<int>(type);
+        if (hostess != own) {
+            EXPECT_EQ(hostess->root(), nullptr) << static_cast<int>(type);
+        }
+    }
+    // A full cycle of the one that shows, then none: every timer of theirs has gone with them.
+    advance(5s);
+    hostesses.releaseAll();
+    advance(100ms);
+    EXPECT_EQ(Scheduler::getInstance().runningCount(), quiet);
 }
 
 } // namespace
