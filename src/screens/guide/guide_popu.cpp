@@ -7,6 +7,7 @@
 #include "model/settings/game_config.h"
 #include "model/settings/guide_config.h"
 #include "model/sound/game_sound.h"
+#include "screens/common/hostess/hostess.h"
 #include "ui/widgets/text.h"
 
 namespace mj {
@@ -53,6 +54,8 @@ void GuidePopu::build(std::optional<GameType> start) {
         const RuleSetRow& entry = *rows.at(static_cast<std::size_t>((startPos - 2 + i + kCount) % kCount));
         auto& circle = panel.find(entry.guideCircle);
         auto& girl = *circle.tryFind<DrawingBase>(entry.guideFigure);
+        // The rule set's hostess stands there, as still as the carousel lets her; one without keeps her picture.
+        if (girl.getChildByName("hostess") == nullptr) addHostessFigure(girl, entry.type);
         const auto at = static_cast<std::size_t>(i);
         m_circles.at(at) = circle;
         m_girls.at(at) = girl;

@@ -8,8 +8,11 @@
 #include "support/journey/game_test.h"
 #include "support/recording_audio.h"
 #include "ui/layers/base_state.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
+
+#include <fmt/core.h>
 
 namespace mj {
 namespace {
@@ -71,6 +74,25 @@ TEST_F(Chooser, OpensOnTheGivenRuleSetAndAsksAboutIt) {
     advance(500ms);
     GuidePopu& fresh = open(std::nullopt);
     EXPECT_EQ(frontRow(fresh), (std::vector{GameType::SCXLMJ, GameType::GDMJ, GameType::GBMJ, GameType::CSMJ}));
+}
+
+// Each rule set's figure is her own lobby hostess; the blood battle's is the Wuhan one.
+TEST_F(Chooser, EveryFigureIsItsRuleSetsHostess) {
+    open(GameType::GBMJ);
+    const std::pair<const char*, const char*> figures[] = {
+        {"gdmj", "guangdongentergril"}, {"gbmj", "guobiaoentergril"}, {"hbmj", "hebeientergril"},
+        {"shmj", "shanghaientergril"},  {"whmj", "wuhanentergril"},   {"scxzmj", "wuhanentergril"},
+    };
+    for (const auto& [type, layout] : figures) {
+        const auto& girl = find(fmt::format("guidePopu/img_bg/{0}_circle/{0}_girl", type));
+        const DrawingBase* figure = girl.getChildByName("hostess");
+        ASSERT_NE(figure, nullptr) << type;
+        EXPECT_NE(figure->getChildByName(layout), nullptr) << type;
+    }
+    // The Changsha figure, who is no jointed rig, keeps her picture, for both rule sets that she greets.
+    for (const char* type : {"csmj", "scxlmj"})
+        EXPECT_EQ(find<Button>(fmt::format("guidePopu/img_bg/{0}_circle/{0}_girl", type)).getFile(),
+                  "new_guide/cs_girl.png");
 }
 
 TEST_F(Chooser, TheArrowsTurnTheRingAndRememberTheChoice) {

@@ -23,6 +23,7 @@
 #include "screens/common/animation_particles.h"
 #include "screens/common/announce_anim.h"
 #include "screens/friend_room/friend_room_windows.h"
+#include "screens/rules/rule_sets.h"
 #include "screens/social/rank_popu.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/popup_models.h"
@@ -80,6 +81,8 @@ const GalleryPage popups("popups", [](Studio& studio) {
     createQuietFeedbackDesk(services);
     services.create<UnitePay>();
     registerWindows(WindowConfigMap::getInstance());
+    // The chooser's figures are the rule sets' hostesses.
+    registerRuleWelcomes();
     addBackdrop();
     for (const WindowTag tag : WindowConfigMap::getInstance().tags()) {
         WindowManager::getInstance().openSample(tag);

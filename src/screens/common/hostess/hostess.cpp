@@ -25,6 +25,16 @@ DrawingBase* findBelow(const DrawingBase& parent, std::string_view name) {
     return nullptr;
 }
 
+/// The part along `part`'s path from the layout's root `child`, if the layout has it.
+DrawingBase* findPart(DrawingBase& child, const HostessTable& table, const HostessPart& part) {
+    DrawingBase* found = &child;
+    for (const std::string_view name : part.path) {
+        found = table.searchesDeep ? findBelow(*found, name) : found->getChildByName(name);
+        if (!found) break;
+    }
+    return found;
+}
+
 } // namespace
 
 void GrilEnterAnim::play(DrawingBase& view) {
@@ -52,11 +62,7 @@ void GrilEnterAnim::build(DrawingBase& view) {
     DrawingBase& child = SceneLoader::load(root, m_table.layout);
     child.setAlign(kAlignLeft);
     for (const HostessPart& part : m_table.parts) {
-        DrawingBase* found = &child;
-        for (const std::string_view name : part.path) {
-            found = m_table.searchesDeep ? findBelow(*found, name) : found->getChildByName(name);
-            if (!found) break;
-        }
+        DrawingBase* found = findPart(child, m_table, part);
         if (!found) continue;
         m_parts[part.field] = *found;
         if (part.tappable) found->setEventTouch([this](const Touch& touch) { onTap(touch); });
@@ -230,6 +236,53 @@ void Hostesses::switchTo(GameType type, DrawingBase& holder) {
     for (const Entry& entry : m_entries)
         if (entry.hostess.get() != next && !entry.hostess->onDismiss()) entry.hostess->dismiss();
     if (next) next->play(holder);
+}
+
+bool addHostessFigure(DrawingBase& box, GameType type) {
+    const auto entry = hostessTables().find(type);
+    if (entry == hostessTables().end()) return false;
+    const HostessTable& table = *entry->second;
+    // Her feet on the stage, in her layout, and the height from them to the top of the tallest head.
+    constexpr Vec2 kFeet{200, 630};
+    constexpr float kHeight = 500;
+    const Size size = box.getSize();
+    const float scale = std::min(1.0F, size.height / kHeight);
+    Node& figure = box.add<Node>();
+    figure.setName("hostess");
+    figure.setPos(size.width / 2 - kFeet.x * scale, size.height - 8 - kFeet.y * scale);
+    figure.addPropScaleSolid(GrilEnterAnim::kFigureScaleSlot, scale, scale);
+    DrawingBase& child = SceneLoader::load(figure, table.layout);
+    child.setAlign(kAlignTopLeft);
+    child.setPos(0, 0);
+    std::map<std::string_view, DrawingBase*> parts;
+    for (const HostessPart& part : table.parts)
+        if (DrawingBase* found = findPart(child, table, part)) parts[part.field] = found;
+    if (parts.contains(table.stage)) parts.at(table.stage)->hide();
+    // Her rest pose: where her entrance ends.
+    for (const HostessMotion& motion : table.entrance) {
+        if (motion.loops || motion.part == table.stage || !parts.contains(motion.part)) continue;
+        DrawingBase& part = *parts.at(motion.part);
+        switch (motion.kind) {
+        case HostessMotion::Kind::Rotate:
+            part.addPropRotateSolid(motion.slot, motion.to, Pivot(motion.pivot));
+            break;
+        case HostessMotion::Kind::Scale: part.addPropScaleSolid(motion.slot, motion.to, motion.to); break;
+        case HostessMotion::Kind::Stretch:
+            part.addPropScaleSolid(motion.slot, 1, motion.to, Pivot(motion.pivot));
+            break;
+        case HostessMotion::Kind::MoveX: part.addPropTranslateSolid(motion.slot, motion.to, 0); break;
+        case HostessMotion::Kind::MoveY: part.addPropTranslateSolid(motion.slot, 0, motion.to); break;
+        case HostessMotion::Kind::Fade: break;
+        }
+    }
+    // Awake.
+    for (const auto& group : table.faces)
+        for (std::size_t i = 0; i < group.size(); ++i)
+            if (parts.contains(group.at(i))) parts.at(group.at(i))->setVisible(i + 1 == group.size());
+    // One picture, so that a carousel that fades her does not show her parts through one another.
+    figure.setSize(child.getSize());
+    figure.packDrawing(true);
+    return true;
 }
 
 void Hostesses::releaseAll() {

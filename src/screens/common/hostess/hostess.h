@@ -20,6 +20,8 @@ public:
     static constexpr Millis kFadeTime = 100ms;
     static constexpr float kSlide = -20;
     static constexpr Millis kHeadTick = 50ms;
+    /// The slot that shrinks a still figure to its box.
+    static constexpr int kFigureScaleSlot = 200;
 
     explicit GrilEnterAnim(const HostessTable& table) : m_table(table) {}
     /// Her drawing, and with it every timer and touch that calls her, goes with her.
@@ -76,6 +78,11 @@ private:
 /// Makes `table` the hostess of `type`. A rule set that has one registers her from its folder; rule sets that name
 /// the same table share one hostess.
 void registerHostess(GameType type, const HostessTable& table);
+
+/// Puts the hostess of `type` into `box`, standing still at the pose that her entrance ends in, without her stage
+/// light, on the bottom of the box and no taller than it; the rule set's figure where she does not move, as in the
+/// new player's chooser. False for a rule set that has no hostess.
+bool addHostessFigure(DrawingBase& box, GameType type);
 
 /// Every registered hostess, and which rule sets each serves. The lobby shows one at a time in its holder view.
 class Hostesses : public Singleton<Hostesses> {

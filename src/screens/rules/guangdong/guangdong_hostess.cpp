@@ -38,6 +38,7 @@ HostessTable makeGuangdong() {
                 {"touban", {"relat", "shenti_node", "shenti", "head2"}, true},
                 {"toubi", {"relat", "shenti_node", "shenti", "head3"}, true},
             },
+        .stage = "stage",
         .body = "shenti_node",
         .faces = {{"toubi", "touban", "toukai"}},
         .entrance =

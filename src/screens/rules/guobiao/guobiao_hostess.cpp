@@ -26,6 +26,7 @@ HostessTable makeGuobiao() {
                 {"nashanshou", {"relat", "body", "shenti", "nashanshou"}, true},
                 {"shanzi", {"relat", "body", "shenti", "nashanshou", "shanzi"}, true},
             },
+        .stage = "wutai",
         .body = "body",
         .faces = {{"toubi", "touban", "toukai"}},
         .entrance =

@@ -35,6 +35,7 @@ HostessTable makeHebei() {
                 {"toukai", {"relat", "body", "tou", "toukai"}, true},
                 {"beiwantoufa", {"relat", "body", "tou", "beiwantoufa"}, true},
             },
+        .stage = "wutai",
         .body = "body",
         .faces = {{"toubi", "touban", "toukai"}},
         .entrance =

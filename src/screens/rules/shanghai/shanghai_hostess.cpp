@@ -31,6 +31,7 @@ HostessTable makeShanghai() {
                 {"touban", {"relat", "body", "tou", "touban"}, true},
                 {"toukai", {"relat", "body", "tou", "toukai"}, true},
             },
+        .stage = "wutai",
         .body = "body",
         .faces = {{"toubi", "touban", "toukai"}, {"zuibi", "zuiban", "zuikai"}},
         .entrance =

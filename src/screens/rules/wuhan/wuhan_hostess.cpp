@@ -88,6 +88,7 @@ HostessTable makeWuhan() {
                 {"eye_kai", {"relat", "body", "tou", "eye_kai"}},
             },
         .searchesDeep = true,
+        .stage = "wutai",
         .body = "body",
         .faces = {{"eye_bi", "eye_ban", "eye_kai"}},
         .ticksNeedFace = true,
