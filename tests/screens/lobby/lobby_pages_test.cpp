@@ -1,6 +1,6 @@
+#include "engine/motion/scheduler.h"
 #include "model/game_types.h"
 #include "model/player/shield_data.h"
-#include "engine/motion/scheduler.h"
 #include "model/settings/deployment.h"
 #include "screens/common/hostess/hostess.h"
 #include "screens/lobby/lobby_mid_view.h"
@@ -177,9 +177,8 @@ TEST_F(LobbyPages_, QuickChangesBetweenAllRuleSetsLeaveOneHostessAndNoTimerOfAno
     Hostesses& hostesses = Hostesses::getInstance();
     const auto& holder = find("LobbyLayout/view_enteranim");
     const auto shownOnStage = [&holder] {
-        return std::ranges::count_if(holder.getChildren(), [](const DrawingBase* child) {
-            return child->getName() == "hostess";
-        });
+        return std::ranges::count_if(holder.getChildren(),
+                                     [](const DrawingBase* child) { return child->getName() == "hostess"; });
     };
     hostesses.releaseAll();
     advance(100ms);

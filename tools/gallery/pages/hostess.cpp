@@ -30,11 +30,10 @@ const GalleryPage hostess("hostess", [](Studio& studio) {
     holder.setPos(120, -20);
     // Her stage and whatever flies round her.
     const Rect area{60, 40, 520, 660};
-    for (const Sitter& sitter : {Sitter{GameType::GBMJ, "guobiao", 3000ms, 250ms},
-                                 Sitter{GameType::GDMJ, "guangdong", 3000ms, 250ms},
-                                 Sitter{GameType::HBMJ, "hebei", 3000ms, 250ms},
-                                 Sitter{GameType::SHMJ, "shanghai", 1500ms, 100ms},
-                                 Sitter{GameType::WHMJ, "wuhan", 5000ms, 250ms}}) {
+    for (const Sitter& sitter :
+         {Sitter{GameType::GBMJ, "guobiao", 3000ms, 250ms}, Sitter{GameType::GDMJ, "guangdong", 3000ms, 250ms},
+          Sitter{GameType::HBMJ, "hebei", 3000ms, 250ms}, Sitter{GameType::SHMJ, "shanghai", 1500ms, 100ms},
+          Sitter{GameType::WHMJ, "wuhan", 5000ms, 250ms}}) {
         hostesses.switchTo(sitter.type, holder);
         studio.closeUp(14, 100ms, area, std::string(sitter.name) + "-entrance");
         studio.advance(sitter.cycle - 1400ms);

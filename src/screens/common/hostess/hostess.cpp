@@ -79,9 +79,8 @@ DrawingBase* GrilEnterAnim::part(std::string_view field) const {
 void GrilEnterAnim::add(const HostessMotion& motion) {
     DrawingBase* drawing = part(motion.part);
     if (!drawing) return;
-    const Timing timing{.duration = motion.duration,
-                        .delay = motion.delay,
-                        .type = motion.loops ? kAnimLoop : kAnimNormal};
+    const Timing timing{
+        .duration = motion.duration, .delay = motion.delay, .type = motion.loops ? kAnimLoop : kAnimNormal};
     const Pivot pivot(motion.pivot);
     PropHandle added;
     switch (motion.kind) {
@@ -263,9 +262,7 @@ bool addHostessFigure(DrawingBase& box, GameType type) {
         if (motion.loops || motion.part == table.stage || !parts.contains(motion.part)) continue;
         DrawingBase& part = *parts.at(motion.part);
         switch (motion.kind) {
-        case HostessMotion::Kind::Rotate:
-            part.addPropRotateSolid(motion.slot, motion.to, Pivot(motion.pivot));
-            break;
+        case HostessMotion::Kind::Rotate: part.addPropRotateSolid(motion.slot, motion.to, Pivot(motion.pivot)); break;
         case HostessMotion::Kind::Scale: part.addPropScaleSolid(motion.slot, motion.to, motion.to); break;
         case HostessMotion::Kind::Stretch:
             part.addPropScaleSolid(motion.slot, 1, motion.to, Pivot(motion.pivot));
