@@ -45,6 +45,13 @@ void GrilEnterAnim::play(DrawingBase& view) {
     if (!m_loaded || !m_root) build(view);
     m_isDismiss = false;
     m_fading = false;
+    // Every hostess's stage light comes up the same way: it grows, rises 10 units and brightens.
+    for (const HostessMotion& motion : {
+             HostessMotion{m_table.stage, 200, HostessMotion::Kind::Scale, 0.8F, 1, 200ms},
+             HostessMotion{m_table.stage, 201, HostessMotion::Kind::MoveY, 0, -10, 200ms},
+             HostessMotion{m_table.stage, 202, HostessMotion::Kind::Fade, 0.6F, 1, 200ms},
+         })
+        add(motion);
     for (const HostessMotion& motion : m_table.entrance) add(motion);
     if (m_timerGrilStop) m_timerGrilStop->destroy();
     // The timers belong to her drawing, so they end with it, whoever deletes it.
@@ -259,7 +266,7 @@ bool addHostessFigure(DrawingBase& box, GameType type) {
     if (parts.contains(table.stage)) parts.at(table.stage)->hide();
     // Her rest pose: where her entrance ends.
     for (const HostessMotion& motion : table.entrance) {
-        if (motion.loops || motion.part == table.stage || !parts.contains(motion.part)) continue;
+        if (motion.loops || !parts.contains(motion.part)) continue;
         DrawingBase& part = *parts.at(motion.part);
         switch (motion.kind) {
         case HostessMotion::Kind::Rotate: part.addPropRotateSolid(motion.slot, motion.to, Pivot(motion.pivot)); break;

@@ -90,7 +90,7 @@ struct HostessTable {
     /// A part whose name is not among the direct children of the one before it on its path is looked for further
     /// down, nearer ones first.
     bool searchesDeep = false;
-    /// The stage light, which a figure that stands still elsewhere goes without.
+    /// The stage light, which comes up as she enters, and which a figure that stands still elsewhere goes without.
     std::string_view stage;
     /// The figure, which carries the flight.
     std::string_view body;

@@ -47,9 +47,6 @@ HostessTable makeGuangdong() {
         .faces = {{"toubi", "touban", "toukai"}},
         .entrance =
             {
-                {"stage", 200, Scale, 0.8F, 1, 200ms},
-                {"stage", 201, MoveY, 0, -10, 200ms},
-                {"stage", 202, Fade, 0.6F, 1, 200ms},
                 {"shenti_node", 201, Fade, 0, 1, 200ms},
                 {"shadow", 201, Fade, 0, 1, 200ms, 300ms},
                 {"skirt", 200, Rotate, 0, -1, 200ms, 300ms, skirtTurn},

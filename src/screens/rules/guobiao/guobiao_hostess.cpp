@@ -31,9 +31,6 @@ HostessTable makeGuobiao() {
         .faces = {{"toubi", "touban", "toukai"}},
         .entrance =
             {
-                {"wutai", 200, Scale, 0.8F, 1, 200ms},
-                {"wutai", 201, MoveY, 0, -10, 200ms},
-                {"wutai", 202, Fade, 0.6F, 1, 200ms},
                 {"zuobinfa", 200, Rotate, -15, -15, 1ms, 0ms, {28, 0}},
                 {"body", 201, Fade, 0, 1, 200ms},
                 {"body", 300, Rotate, 0, -2, 200ms, 100ms, {110, 420}},

@@ -40,9 +40,6 @@ HostessTable makeHebei() {
         .faces = {{"toubi", "touban", "toukai"}},
         .entrance =
             {
-                {"wutai", 200, Scale, 0.8F, 1, 200ms},
-                {"wutai", 201, MoveY, 0, -10, 200ms},
-                {"wutai", 202, Fade, 0.6F, 1, 200ms},
                 {"body", 201, MoveX, 0, 6, 200ms, 150ms},
                 {"body", 202, MoveX, 0, -6, 200ms, 350ms},
                 {"body", 203, MoveX, 0, 5, 200ms, 550ms},

@@ -36,9 +36,6 @@ HostessTable makeShanghai() {
         .faces = {{"toubi", "touban", "toukai"}, {"zuibi", "zuiban", "zuikai"}},
         .entrance =
             {
-                {"wutai", 200, Scale, 0.8F, 1, 200ms},
-                {"wutai", 201, MoveY, 0, -10, 200ms},
-                {"wutai", 202, Fade, 0.6F, 1, 200ms},
                 {"body", 201, Fade, 0, 1, 200ms},
                 {"zuofa", 200, Rotate, 0, -10, 200ms, 300ms, leftHair},
                 {"zuofa", 201, Rotate, 0, 8, 100ms, 500ms, leftHair},

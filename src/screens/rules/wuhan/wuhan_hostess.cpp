@@ -94,9 +94,6 @@ HostessTable makeWuhan() {
         .ticksNeedFace = true,
         .entrance =
             {
-                {"wutai", 200, Scale, 0.8F, 1, 200ms},
-                {"wutai", 201, MoveY, 0, -10, 200ms},
-                {"wutai", 202, Fade, 0.6F, 1, 200ms},
                 {"body", 201, Fade, 0, 1, 200ms},
                 {"bianzi", 300, Rotate, 0, -8, 100ms, 100ms, hair},
                 {"bianzi", 301, Rotate, 0, 8, 100ms, 200ms, hair},
