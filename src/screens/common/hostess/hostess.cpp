@@ -270,7 +270,9 @@ bool addHostessFigure(DrawingBase& box, GameType type) {
         DrawingBase& part = *parts.at(motion.part);
         switch (motion.kind) {
         case HostessMotion::Kind::Rotate: part.addPropRotateSolid(motion.slot, motion.to, Pivot(motion.pivot)); break;
-        case HostessMotion::Kind::Scale: part.addPropScaleSolid(motion.slot, motion.to, motion.to); break;
+        case HostessMotion::Kind::Scale:
+            part.addPropScaleSolid(motion.slot, motion.to, motion.to, kCenterDrawing);
+            break;
         case HostessMotion::Kind::Stretch:
             part.addPropScaleSolid(motion.slot, 1, motion.to, Pivot(motion.pivot));
             break;
