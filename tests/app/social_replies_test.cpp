@@ -110,6 +110,32 @@ TEST_F(SocialReplies, KnownContactsLeaveTheBookAndEveryBatchIsCountedAnswered) {
     EXPECT_TRUE(MyContactData->init.get());
 }
 
+TEST_F(SocialReplies, TheAddPagesProfilesAndFaceToFaceMembersComeAsTheirOwnMessages) {
+    std::vector<FaceMembersDescribed> described;
+    std::vector<PlayerProfileLoaded> found;
+    int cards = 0;
+    listen<FaceMembersDescribed>(scope, [&](const FaceMembersDescribed& each) { described.push_back(each); });
+    listen<FriendProfileLoaded>(scope, [&](const FriendProfileLoaded& each) { found.push_back(each.profile); });
+    listen<PlayerProfileLoaded>(scope, [&] { ++cards; });
+
+    reply(USER_INFO_BY_ID_REQUEST, R"({"status": 1, "msg": "ok", "data": {"12": {"nick": "甲", "sex": 0, "simg": "a"},
+                                                                          "x": {"nick": "乙"}, "-3": {"nick": "丙"}}})");
+    ASSERT_EQ(described.size(), 1U);
+    ASSERT_EQ(described[0].members.size(), 1U) << "keys that are no ids are passed over";
+    EXPECT_EQ(described[0].members[0].id, UserId{12});
+    EXPECT_EQ(described[0].members[0].nick, "甲");
+    EXPECT_EQ(described[0].msg, "ok");
+    reply(USER_INFO_BY_ID_REQUEST, R"({"status": 0, "msg": "查询失败"})");
+    EXPECT_FALSE(described[1].succeeded);
+    EXPECT_EQ(toast(), "") << "the page shows the message";
+
+    reply(USERINFO_FRIEND_PHP_REQUEST, R"({"status": 1, "data": {"mid": 42, "nick": "丁", "wintimes": 3}})");
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].id, UserId{42});
+    EXPECT_EQ(found[0].wins, 3);
+    EXPECT_EQ(cards, 0) << "a search's profile is not the cards'";
+}
+
 TEST_F(SocialReplies, ARedPacketRefusedAsSwitchedOffClosesRedPackets) {
     RedPacketConfig::getInstance().open.set(true);
     reply(SEND_RED_PACKET_PHP_REQUEST, R"({"status": -1})");

@@ -146,30 +146,32 @@ struct ProfileData {
     }
 };
 
-void tellProfile(const WebAnswer<ProfileData>& reply) {
+PlayerProfileLoaded profileOf(const WebAnswer<ProfileData>& reply) {
     const ProfileData& data = reply.data;
-    if (!reply.succeeded()) {
-        dispatch(PlayerProfileLoaded{.msg = reply.msg});
-        return;
-    }
-    dispatch(PlayerProfileLoaded{.succeeded = true,
-                                 .msg = reply.msg,
-                                 .id = UserId{data.mid},
-                                 .nick = data.nick,
-                                 .sex = data.sex,
-                                 .money = data.money,
-                                 .level = std::to_string(data.level),
-                                 .title = data.title,
-                                 .wins = data.wintimes,
-                                 .draws = data.drawtimes,
-                                 .losses = data.losetimes,
-                                 .bimg = data.bimg,
-                                 .simg = data.simg});
+    if (!reply.succeeded()) return {.msg = reply.msg};
+    return {.succeeded = true,
+            .msg = reply.msg,
+            .id = UserId{data.mid},
+            .nick = data.nick,
+            .sex = data.sex,
+            .money = data.money,
+            .level = std::to_string(data.level),
+            .title = data.title,
+            .wins = data.wintimes,
+            .draws = data.drawtimes,
+            .losses = data.losetimes,
+            .bimg = data.bimg,
+            .simg = data.simg};
+}
+
+/// A profile that the friends screen asked for, to search for a player or to add a contact.
+void onFriendProfileResponse(const WebAnswer<ProfileData>& reply) {
+    dispatch(FriendProfileLoaded{profileOf(reply)});
 }
 
 /// The own profile fills the user data; any profile goes to the player cards.
 void onUserInfoResponse(const WebAnswer<ProfileData>& reply) {
-    tellProfile(reply);
+    dispatch(profileOf(reply));
     UserData& user = *MyUserData;
     if (!reply.succeeded() || !reply.hasData || reply.data.mid == 0 || UserId{reply.data.mid} != user.id.get()) return;
     const ProfileData& data = reply.data;
@@ -270,6 +272,7 @@ void addAccountReplies(ReplyTable& table) {
     table.on(LOGIN_PHP_REQUEST, onLoginResponse);
     table.on(MODIFY_USERINFO_PHP_REQUEST, onModifyUserInfoResponse);
     table.on(USERINFO_PHP_REQUEST, onUserInfoResponse);
+    table.on(USERINFO_FRIEND_PHP_REQUEST, onFriendProfileResponse);
     table.on(USER_BEST_DATA_REQUEST, onBestDataResponse);
     table.on(ANTI_ADDICTION_PHP_REQUEST, onAntiAddictionResponse);
     table.on(REGISTER_SECURITY_CODE_PHP_REQUEST, onSecurityCodeResponse);

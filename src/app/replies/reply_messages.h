@@ -94,6 +94,26 @@ struct PlayerProfileLoaded {
     std::string simg;
 };
 
+/// A profile that the friends screen's add page asked for, by a search or to add a contact, was answered.
+struct FriendProfileLoaded {
+    PlayerProfileLoaded profile;
+};
+
+/// Someone in a face-to-face room, as the server describes the people there.
+struct FaceMember {
+    UserId id;
+    std::string nick;
+    int sex = 1;
+    std::string simg;
+};
+
+/// The people of a face-to-face room were described; a refusal brings only its message.
+struct FaceMembersDescribed {
+    bool succeeded = false;
+    std::string msg;
+    std::vector<FaceMember> members;
+};
+
 /// A page of a rank board was answered. A refused one brings nothing else.
 struct RankPageLoaded {
     RankBoard board = RankBoard::Peak;

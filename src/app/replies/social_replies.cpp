@@ -309,6 +309,26 @@ void onGetContactsIdDataResponse(const WebAnswer<JsonMembers<ContactMatch>>& rep
     reply.toast();
 }
 
+struct FaceEntry {
+    std::string nick;
+    int sex = 1;
+    std::string simg;
+    void json(auto& io) { io("nick", nick)("sex", sex)("simg", simg); }
+};
+
+/// The people of a face-to-face room, by their ids as texts.
+void onFaceMembersResponse(const WebAnswer<JsonMembers<FaceEntry>>& reply) {
+    FaceMembersDescribed described{.succeeded = reply.succeeded(), .msg = reply.msg};
+    if (reply.succeeded()) {
+        for (const auto& [key, entry] : reply.data) {
+            const std::optional<int> id = Json(key).toInt();
+            if (!id || *id <= 0) continue;
+            described.members.push_back({.id = UserId{*id}, .nick = entry.nick, .sex = entry.sex, .simg = entry.simg});
+        }
+    }
+    dispatch(described);
+}
+
 struct TrumpetsLeft {
     int num = 0;
     void json(auto& io) { io("num", num); }
@@ -344,6 +364,7 @@ void addSocialReplies(ReplyTable& table) {
     table.on(AWARD_FRIEND_GIFT_MONEY_REQUEST, onAwardFriendGiftResponse);
     table.on(MODIFY_REMARK_REQUEST, onRemarkModified);
     table.on(CONTACTS_ID_DATA_REQUEST, onGetContactsIdDataResponse);
+    table.on(USER_INFO_BY_ID_REQUEST, onFaceMembersResponse);
     table.on(INVITE_CONTACT_FRIEND_REQUEST, onToastOnly);
     table.on(SEND_WORLD_CHAT_REQUEST, onSendWorldChatResponse);
 }

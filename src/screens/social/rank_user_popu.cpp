@@ -8,6 +8,7 @@
 #include "model/social/friend_data.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/friend_requests.h"
+#include "screens/social/player_profile.h"
 #include "screens/social/rank_requests.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/tool_kit.h"
@@ -22,17 +23,6 @@
 
 namespace mj {
 namespace {
-
-/// "12胜3平5负"
-std::string recordText(int wins, int draws, int losses) {
-    return fmt::format("{}胜{}平{}负", wins, draws, losses);
-}
-
-/// "60.0%", and "0.0%" before the first hand.
-std::string winRate(int wins, int draws, int losses) {
-    const int played = wins + draws + losses;
-    return fmt::format("{:.1f}%", played == 0 ? 0.0 : 100.0 * wins / played);
-}
 
 std::string friendInfoOf(const PlayerCard& player) {
     return toJson(player.packFriendInfo()).encode();
@@ -103,17 +93,7 @@ void RankUserPopu::onProfile(const PlayerProfileLoaded& profile) {
     }
     PlayerCard& player = *m_shown.player;
     if (profile.id != player.id) return;
-    player.nick.set(profile.nick);
-    player.setSex(sexOf(profile.sex));
-    player.money.set(profile.money);
-    player.level.set(profile.level);
-    player.title.set(profile.title);
-    player.init.set(true);
-    player.playstr.set(recordText(profile.wins, profile.draws, profile.losses));
-    player.winpro.set(winRate(profile.wins, profile.draws, profile.losses));
-    player.bimg = profile.bimg;
-    player.simg = profile.simg;
-    player.setHeadUrlFrom(profile.bimg, profile.simg);
+    takeProfile(player, profile);
 }
 
 bool RankUserPopu::isOnline() const {
