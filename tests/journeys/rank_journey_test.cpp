@@ -3,7 +3,6 @@
 // asks for the profile once and fills the record that the board shows.
 #include "app/replies/reply_messages.h"
 #include "engine/event_dispatcher.h"
-#include "engine/state_machine.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_setting.h"
@@ -11,7 +10,6 @@
 #include "protocol/packets/web_tunnel.h"
 #include "screens/social/rank_popu.h"
 #include "screens/social/rank_user_popu.h"
-#include "screens/table/room_controller.h"
 #include "support/journey/table_journey.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
@@ -137,13 +135,7 @@ TEST_F(RankJourney, ThePlayerAndTheBotsStandOnEveryBoardAndAHandWonPutsHimFirstO
     server.rooms().chooseWall(standin::ChosenWall{.mine = "123m 456m 789m 123p 4p", .myDraws = "4p"});
     ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
     untilPlaying();
-    ASSERT_TRUE(offered());
-    tap("operatePanel/huBtn");
-    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 15s));
-    room()->leaveToLobby();
-    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
-    closeLobbyPopups();
-    advance(1s);
+    ASSERT_NO_FATAL_FAILURE(winAndLeave());
     ASSERT_GT(account().wonToday, 0);
 
     RankPopu& again = openBoards();
@@ -202,6 +194,15 @@ TEST_F(RankJourney, ARowOpensTheCardWhichAsksOnceAndFillsTheBoardsRecord) {
     advance(1s);
     EXPECT_EQ(find<Text>("img_bg/text_score").getText(), "12胜3平5负");
     EXPECT_EQ(asked.size(), askedBefore);
+
+    // The board starts again under the open card, which keeps the record it was given.
+    RankPageLoaded later{.board = RankBoard::Record, .succeeded = true, .hours = "another period", .pstart = 11};
+    dispatch(later);
+    ASSERT_TRUE(advanceUntil([&] { return record.data().count() == 10; }));
+    EXPECT_NE(record.data().get(0), first);
+    EXPECT_EQ(card()->player(), first);
+    first->money.set(4'321);
+    EXPECT_EQ(find<Text>("img_bg/text_coin").getText(), "4,321金币");
 }
 
 TEST_F(RankJourney, TheOwnEntryOpensTheOwnCardWithoutFriendButtonsAndAHandlessPlayerHasNoWinRate) {

@@ -4,7 +4,6 @@
 #include "app/app.h"
 #include "app/popup_doors.h"
 #include "engine/keyboard.h"
-#include "engine/state_machine.h"
 #include "model/economy/red_packet_data.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
@@ -161,13 +160,7 @@ TEST_F(UserPageJourney, TheNicknameSexAndTitleChangedAreKeptByTheServerAcrossARe
 
 TEST_F(UserPageJourney, TheBestRecordShowsTheHandWonAtTheTable) {
     sitWith(GameType::GBMJ, standin::ChosenWall{.mine = "123m 456m 789m 123p 4p", .myDraws = "4p"});
-    ASSERT_TRUE(offered());
-    tap("operatePanel/huBtn");
-    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 15s));
-    room()->leaveToLobby();
-    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
-    closeLobbyPopups();
-    advance(2s);
+    ASSERT_NO_FATAL_FAILURE(winAndLeave());
     server.requested.connect(scope, [this](const Packet& packet) {
         if (const auto* request = packet.as<PhpRequest>()) methods.push_back(methodOf(*request));
     });

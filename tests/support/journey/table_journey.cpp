@@ -39,6 +39,16 @@ void TableJourney::sitWith(GameType type, standin::ChosenWall wall) {
     untilPlaying();
 }
 
+void TableJourney::winAndLeave() {
+    ASSERT_TRUE(offered());
+    tap("operatePanel/huBtn");
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 15s));
+    room()->leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    closeLobbyPopups();
+    advance(2s);
+}
+
 RoomController* TableJourney::room() {
     auto* state = dynamic_cast<BaseState*>(StateChange::currentStateRef());
     return state ? dynamic_cast<RoomController*>(state->getController()) : nullptr;

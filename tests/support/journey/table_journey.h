@@ -65,6 +65,8 @@ protected:
     static GameWindow* resultPopup();
     /// Whether the player is offered an operation within 30 s.
     bool offered();
+    /// Takes the hu that is offered, waits for the result and goes back to the lobby, whose popups it closes.
+    void winAndLeave();
     /// Whether the player holds a tile to discard and the hand lets him.
     static bool myTurn();
     /// Drags the player's first tile of that value up and lets it go.
