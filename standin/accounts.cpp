@@ -380,15 +380,31 @@ Accounts::Accounts(const Json& saved) {
     for (const Json& fields : saved.items()) {
         Account account;
         eachSavedField(account, [&](const char* key, auto& field) { restore(fields[key], field); });
-        if (account.id.value >= kFirstGuestId) m_accounts.emplace(account.id, account);
+        if (account.id.value >= kFirstGuestId) {
+            m_accounts.emplace(account.id, account);
+        } else if (account.id.value >= kFirstBotId) {
+            // A bot keeps what it played, won and befriended; it is the bot of its number again.
+            account.isBot = true;
+            account.deviceId.clear();
+            account.phone.clear();
+            m_botCount = std::max(m_botCount, account.id.value - kFirstBotId + 1);
+            m_accounts.emplace(account.id, account);
+        }
     }
-    while (m_botCount < std::ssize(kBotNicks)) addBot();
+    // The bots that were never saved, and the first ones of a new world.
+    const int count = std::max<int>(m_botCount, std::ssize(kBotNicks));
+    m_botCount = 0;
+    while (m_botCount < count) {
+        if (m_accounts.contains(UserId{kFirstBotId + m_botCount}))
+            ++m_botCount;
+        else
+            addBot();
+    }
 }
 
 Json Accounts::save() const {
     Json saved = Json::array();
     for (const auto& [id, account] : m_accounts) {
-        if (account.isBot) continue;
         Json fields;
         eachSavedField(account, [&](const char* key, const auto& field) { fields.set(key, stored(field)); });
         saved.push(std::move(fields));

@@ -1,4 +1,4 @@
-// Everyone the stand-in knows: the people who signed in, who are saved, and the bots, who are not.
+// Everyone the stand-in knows: the people who signed in and the bots, who keep their records, coins and friends.
 #pragma once
 
 #include "base/enum_from.h"
@@ -132,7 +132,7 @@ struct Account {
     std::vector<Mail> mails;
     std::map<int, BestRecord> bestRecords; ///< by game type
 
-    // Not saved
+    // Not saved: a bot is known by its id
     bool isBot = false;
     int tableId = 0; ///< where the seat is, or 0
 

@@ -158,6 +158,27 @@ TEST_F(WebMethods, YesterdaysFirstThreeOnThePeakBoardCollectTheirAwardOnceToday)
     EXPECT_EQ(award(), 0) << "a day that lost earns no place";
 }
 
+TEST_F(WebMethods, BotsKeepTheirHandsCoinsAndFriendsAcrossARestartAndStayBots) {
+    Account& bot = *server.accounts().find(UserId{1003});
+    bot.recordHand(800);
+    bot.countWinnings(800, server.today());
+    bot.money = 123'456;
+    bot.friends.insert(account().id);
+    account().friends.insert(bot.id);
+
+    Server restarted({.startTime = server.unixTime(), .saved = Json::decode(server.save().encode())});
+    const Account& kept = *restarted.accounts().find(bot.id);
+    EXPECT_TRUE(kept.isBot);
+    EXPECT_EQ(kept.wins, bot.wins);
+    EXPECT_EQ(kept.money, 123'456);
+    EXPECT_EQ(kept.winningsOn(restarted.today()), 800);
+    EXPECT_TRUE(kept.friends.contains(account().id));
+    EXPECT_EQ(restarted.save(), server.save());
+    const auto bots =
+        std::ranges::count_if(restarted.accounts().all(), [](const auto& each) { return each.second.isBot; });
+    EXPECT_EQ(bots, 18);
+}
+
 TEST_F(WebMethods, ANicknameKeepsItsSpacesAndMayEndInACharacterThatBeginsWithinTwentyBytes) {
     struct Case {
         const char* nick;
