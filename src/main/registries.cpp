@@ -13,6 +13,7 @@
 #include "screens/settings/settings_windows.h"
 #include "screens/social/rank_windows.h"
 #include "screens/social/world_chat/world_chat_windows.h"
+#include "screens/social/social_windows.h"
 #include "screens/store/store_windows.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/popups/table_windows.h"
@@ -49,6 +50,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerPlayerCardWindow(windows);
     registerFriendRoomWindows(windows);
     registerWorldChatWindows(windows);
+    registerSocialWindows(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

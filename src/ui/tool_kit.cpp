@@ -143,6 +143,10 @@ std::string getTimeMDHMS(std::int64_t time) {
     return localTime(time, "%y年%m月%d日%H:%M:%S");
 }
 
+std::string getTimeMDHM(std::int64_t time) {
+    return localTime(time, "%m月%d日 %H:%M");
+}
+
 std::string skipTime(std::chrono::seconds duration) {
     return fmt::format("{}:{:02}", skipTimeHM(duration), std::max<std::int64_t>(duration.count(), 0) % 60);
 }

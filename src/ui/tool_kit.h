@@ -38,6 +38,8 @@ std::vector<int> getNum(std::int64_t value, std::size_t count);
 std::string getTimeYMD(std::int64_t time);
 /// "24年03月09日08:05:00"
 std::string getTimeMDHMS(std::int64_t time);
+/// "03月09日 08:05"
+std::string getTimeMDHM(std::int64_t time);
 /// "01:02:03"
 std::string skipTime(std::chrono::seconds duration);
 /// "01:02"

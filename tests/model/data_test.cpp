@@ -70,6 +70,9 @@ TEST_F(Data, LoginFillsThePlayerAndLogoutLeavesNoSecretOrUnreadCount) {
     EXPECT_EQ(me.packFriendInfo().playstr, "2胜0平1负");
     me.addMoney(-500);
     EXPECT_EQ(me.money.get(), 0);
+    auto mate = std::make_shared<Friend>();
+    mate->id = UserId{8};
+    MyFriendData->add(mate);
     MyPersonalChatData->add({.senderId = UserId{8}, .receiverId = UserId{7}});
     EXPECT_EQ(MyPersonalChatData->unreadCount.get(), 1);
 
@@ -214,6 +217,23 @@ TEST_F(Data, FriendsSortByPresenceChatCoinsAndId) {
     for (const FriendPtr& record : MyFriendData->getData()) order.push_back(record->id.value);
     EXPECT_EQ(order, (std::vector{5, 4, 2, 3, 1}));
     EXPECT_TRUE(MyFriendData->changed.get());
+}
+
+// A stranger's message is kept, but only friends have a row that can clear their count, so only they count; a
+// stranger who becomes a friend counts from then on, and one who goes no longer does.
+TEST_F(Data, OnlyFriendsChatsCountAsUnread) {
+    MyPersonalChatData->add({.senderId = UserId{8}, .receiverId = MyUserData->id.get(), .msgTime = 10});
+    EXPECT_EQ(MyPersonalChatData->getChatNodeListById(UserId{8})->count(), 2u);
+    EXPECT_EQ(MyPersonalChatData->unreadCount.get(), 0);
+
+    auto mate = std::make_shared<Friend>();
+    mate->id = UserId{8};
+    MyFriendData->addFirst(mate);
+    EXPECT_EQ(MyPersonalChatData->unreadCount.get(), 1);
+    MyPersonalChatData->add({.senderId = UserId{8}, .receiverId = MyUserData->id.get(), .msgTime = 20});
+    EXPECT_EQ(MyPersonalChatData->unreadCount.get(), 2);
+    MyFriendData->removeFriendById(UserId{8});
+    EXPECT_EQ(MyPersonalChatData->unreadCount.get(), 0);
 }
 
 TEST_F(Data, ChatsKeepTheirLatestMessagesAndStampPauses) {

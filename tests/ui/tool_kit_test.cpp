@@ -50,6 +50,7 @@ TEST(ToolKit, TimesAreLocalAndDurationsAreNot) {
     const std::int64_t moment = std::mktime(&local);
     EXPECT_EQ(getTimeMDHMS(-moment), "24年03月09日08:05:07");
     EXPECT_EQ(getTimeYMD(moment), "2024年03月09日08时05分07秒");
+    EXPECT_EQ(getTimeMDHM(moment), "03月09日 08:05");
     EXPECT_EQ(getTimeMDHMS(INT64_MIN), "");
     EXPECT_EQ(skipTime(3723s), "01:02:03");
     EXPECT_EQ(skipTimeHM(-5s), "00:00");

@@ -1,6 +1,7 @@
 #include "model/social/personal_chat_data.h"
 
 #include "model/player/user_data.h"
+#include "model/social/friend_data.h"
 
 namespace mj {
 namespace {
@@ -34,6 +35,10 @@ int PersonalChatNodeList::timeCount() const {
     return static_cast<int>(std::ranges::count(getData(), ChatNodeType::TimeStamp, &PersonalChatNodeInfo::msgType));
 }
 
+PersonalChatData::PersonalChatData() {
+    MyFriendData->follow(m_friends, [this](const ListChange&) { updateUnreadCount(); });
+}
+
 void PersonalChatData::add(PersonalChatNodeInfo message) {
     const UserId partner = message.senderId == MyUserData->id.get() ? message.receiverId : message.senderId;
     getChatNodeListById(partner)->add(std::move(message));
@@ -52,7 +57,8 @@ std::shared_ptr<PersonalChatNodeList> PersonalChatData::createNodeList(UserId pa
 
 void PersonalChatData::updateUnreadCount() {
     int total = 0;
-    for (const auto& [partner, chat] : m_chats) total += chat->unreadCount.get();
+    for (const auto& [partner, chat] : m_chats)
+        if (MyFriendData->getFriendById(partner)) total += chat->unreadCount.get();
     if (total != unreadCount.get()) unreadCount.set(total);
 }
 

@@ -53,7 +53,10 @@ public:
 
 class PersonalChatData {
 public:
-    /// Over all chats.
+    /// Follows the friend list, whose chats alone count.
+    PersonalChatData();
+
+    /// Over the chats with friends: a stranger's messages are kept, but no row of the list could clear them.
     Property<int> unreadCount{0};
 
     /// Files a message, sent or received, under the other party.
@@ -68,6 +71,7 @@ private:
 
     std::map<UserId, std::shared_ptr<PersonalChatNodeList>> m_chats;
     Scope m_watching;
+    Scope m_friends;
 };
 
 extern Global<PersonalChatData> MyPersonalChatData;

@@ -14,6 +14,7 @@
 #include "net/socket_mgr.h"
 #include "screens/common/announce_anim.h"
 #include "screens/common/page_lantern.h"
+#include "screens/common/scroll_rows.h"
 #include "screens/friend_room/friend_room_texts.h"
 #include "ui/layers/base_layer.h"
 #include "ui/overlays/alarm_tip.h"
@@ -38,28 +39,11 @@ constexpr std::size_t kTypesPerRow = 4;
 constexpr std::size_t kTypesBeforeScroll = 8;
 constexpr float kSheetLabelWidth = 110;
 constexpr float kSheetRowHeight = 80;
-constexpr float kScrollBar = 8;
 constexpr std::int64_t kCreateGapSeconds = 3;
 constexpr const char* kTypeNormal = "popu/public/friendRoom/btn_normal.png";
 constexpr const char* kTypeSelected = "popu/public/friendRoom/btn_selected.png";
 constexpr Color kTabYellow{255, 235, 85};
 constexpr Color kSheetYellow{255, 230, 0};
-
-/// Puts a scrolling view into the holder that the layout keeps in its place.
-template <class View>
-View& scrollIn(DrawingBase& holder) {
-    holder.removeAllChildren();
-    const Size size = holder.getSize();
-    auto& view = holder.add<View>(0, 0, size.width, size.height);
-    view.setScrollBarWidth(kScrollBar);
-    return view;
-}
-
-BaseLayer& addRow(ScrollView& list, std::string_view layout) {
-    auto& row = list.add<BaseLayer>(layout);
-    if (const DrawingBase* root = row.layoutRoot()) row.setSize(root->getSize());
-    return row;
-}
 
 /// One centred text of a cell: a nick in white, or a score or label in yellow.
 void createTextNode(ScrollView& sheet, std::string text, float x, float y, float width, bool name) {

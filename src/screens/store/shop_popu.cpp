@@ -14,6 +14,7 @@
 #include "net/socket_mgr.h"
 #include "screens/common/lobby_cover.h"
 #include "screens/common/page_lantern.h"
+#include "screens/common/scroll_rows.h"
 #include "screens/lobby/lobby_coin_node.h"
 #include "screens/store/activation_code_popu.h"
 #include "screens/store/buy_prop_popu.h"
@@ -96,12 +97,6 @@ const LobbyCoinNode::CharMap& shopDigits() {
 void showBalance(DrawingBase& holder, Coins amount) {
     holder.removeAllChildren();
     holder.add<LobbyCoinNode>(shopDigits()).setNumber(ToolKit::skipMoney(amount));
-}
-
-BaseLayer& addRow(ScrollViewEx& list, std::string_view layout) {
-    auto& row = list.add<BaseLayer>(layout);
-    if (const DrawingBase* root = row.layoutRoot()) row.setSize(root->getSize());
-    return row;
 }
 
 /// Left or right of its line in a grid of two.

@@ -12,6 +12,7 @@
 #include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
 #include "model/social/friend_data.h"
+#include "model/social/personal_chat_data.h"
 #include "model/table/level_config_data.h"
 #include "model/table/room_config.h"
 #include "model/welfare/box_info_data.h"
@@ -25,6 +26,7 @@
 #include "screens/friend_room/friend_room_windows.h"
 #include "screens/rules/rule_sets.h"
 #include "screens/social/rank_popu.h"
+#include "screens/social/social_windows.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
@@ -68,6 +70,9 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(G_RoomCfg);
     services.create(MyPropData);
     services.create(MyFriendData);
+    // The friends screen's requests and chats.
+    services.create(MyFriendAddData);
+    services.create(MyPersonalChatData);
     // The friend-room page's records, and the announcement bar that it places over itself.
     services.create(MyFriendRoomBillData);
     services.create<MsgQueue>();
@@ -112,6 +117,11 @@ const GalleryPage popups("popups", [](Studio& studio) {
                 if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
                 studio.shoot(name);
             }
+        }
+        if (tag == WindowTag::FriendPopu) {
+            showSampleFriendRequests();
+            studio.advance(400ms);
+            studio.shoot("FriendPopu-requests");
         }
         // The announcement bar that a page placed over itself is the lobby's, not the next popup's.
         AnnounceAnim::getInstance().setVisible(false);

@@ -1,0 +1,83 @@
+#include "screens/social/social_windows.h"
+
+#include "model/player/user_data.h"
+#include "model/social/friend_data.h"
+#include "model/social/personal_chat_data.h"
+#include "screens/social/friend_popu.h"
+#include "screens/social/my_friends_page.h"
+#include "ui/windows/window_config.h"
+#include "ui/windows/window_manager.h"
+
+namespace mj {
+namespace {
+
+constexpr Timestamp kSampleTime = 1'798'560'000;
+
+FriendPtr sampleFriend(int id, std::string nick, Coins money, GiftStatus gift = GiftStatus::CanSend) {
+    auto record = std::make_shared<Friend>();
+    record->id = UserId{id};
+    record->nick.set(std::move(nick));
+    record->money.set(money);
+    record->giftStatus.set(gift);
+    record->playstr.set("1234胜56平987负");
+    return record;
+}
+
+FriendPopu* shownFriendPopu() {
+    return dynamic_cast<FriendPopu*>(WindowManager::getInstance().containsWindowByTag(WindowTag::FriendPopu));
+}
+
+void say(UserId from, UserId to, Timestamp time, std::string text, ChatDelivery status = ChatDelivery::Sent) {
+    MyPersonalChatData->add(
+        {.status = status, .senderId = from, .receiverId = to, .msgContent = std::move(text), .msgTime = time});
+}
+
+/// The friends, and once the screen has asked for them, the answer to the online list; then a chat with the first.
+void stageFriends() {
+    MyPersonalChatData->clear();
+    FriendData& friends = *MyFriendData;
+    friends.clear();
+    friends.add(sampleFriend(101, "长长的麻友昵称十二个字呀", 123'456'789'012), false);
+    friends.add(sampleFriend(102, "东风不败", 88'888, GiftStatus::Sent), false);
+    friends.add(sampleFriend(103, "清一色小王子", 5'600), false);
+    friends.add(sampleFriend(104, "今天不在线的老朋友", 300), false);
+    friends.add(sampleFriend(105, "杠上开花", 1'000), false);
+    friends.get(1)->remark.set("老同学");
+    const UserId me = MyUserData->id.get();
+    const UserId first{101};
+    const UserId second{103};
+    say(first, me, kSampleTime, "今晚八点老地方，国标麻将，不见不散！");
+    say(me, first, kSampleTime + 20, "好的");
+    say(me, first, kSampleTime + 400,
+        "这一句很长很长，要占两行才放得下，看看气泡会不会跟着变高，也看看会不会超出它的格子");
+    say(me, first, kSampleTime + 420, "在吗？", ChatDelivery::FriendOffline);
+    say(second, me, kSampleTime + 30, "来一局？");
+    runAfter(WindowManager::getInstance(), 0ms, [first] {
+        MyFriendData->updateOnlineFriends({UserId{101}, UserId{102}, UserId{103}, UserId{105}});
+        if (FriendPopu* popup = shownFriendPopu())
+            popup->page<MyFriendsPage>(FriendTab::MyFriends).chooseFriend(MyFriendData->getFriendById(first));
+    });
+}
+
+} // namespace
+
+void showSampleFriendRequests() {
+    FriendPopu* popup = shownFriendPopu();
+    if (!popup) return;
+    FriendAddData& requests = *MyFriendAddData;
+    requests.clear();
+    requests.add(sampleFriend(201, "想和你做麻友的长长昵称呀", 9'876'543'210), false);
+    requests.add(sampleFriend(202, "白板", 0), false);
+    requests.init.set(true);
+    popup->showTab(FriendTab::Requests);
+    requests.changed.set(true);
+}
+
+void registerSocialWindows(WindowConfigMap& windows) {
+    // Over the whole screen, so its way back, Back and the shade close it; a change of screen takes it away.
+    windows.add<FriendPopu>(
+        {.layout = "friendLayout", .zOrder = 30, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+        [] { return LobbyPopupData{}; }, stageFriends);
+}
+
+} // namespace mj

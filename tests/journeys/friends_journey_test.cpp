@@ -1,0 +1,189 @@
+// Friends between games on one stand-in: the lobby's friends button opens the friends screen, two friends chat
+// through it, a message to a friend who is away comes back refused, and a request that names another player is taken
+// as the sender's own.
+#include "model/player/user_data.h"
+#include "model/social/friend_data.h"
+#include "model/social/personal_chat_data.h"
+#include "net/socket_mgr.h"
+#include "protocol/packets/friend_chat.h"
+#include "screens/social/friend_popu.h"
+#include "screens/social/my_friends_page.h"
+#include "support/journey/game_test.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
+
+#include <gmock/gmock.h>
+
+namespace mj {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class FriendsJourney : public GameTest {
+protected:
+    /// Two games, each signed in as a player of its own, who are friends on the stand-in.
+    void startFriends() {
+        startGame();
+        addClient();
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                return as(0, [] { return MyUserData->isLogin.get(); }) &&
+                       as(1, [] { return MyUserData->isLogin.get(); });
+            },
+            10s));
+        advance(1s);
+        for (int client = 0; client < 2; ++client) as(client, [&] { closeLobbyPopups(); });
+        befriend(idOf(0), idOf(1));
+    }
+
+    UserId idOf(int client) {
+        return as(client, [] { return MyUserData->id.get(); });
+    }
+
+    void befriend(UserId one, UserId other) {
+        server.accounts().find(one)->friends.insert(other);
+        server.accounts().find(other)->friends.insert(one);
+    }
+
+    static FriendPopu* popup() {
+        return dynamic_cast<FriendPopu*>(WindowManager::getInstance().containsWindowByTag(WindowTag::FriendPopu));
+    }
+    static MyFriendsPage& friendsPage() { return popup()->page<MyFriendsPage>(FriendTab::MyFriends); }
+
+    /// Opens the screen with the lobby's button and waits for the rows.
+    void openFriends(int client, std::size_t rows) {
+        as(client, [&] {
+            tapWhenShown("btn_friend");
+            ASSERT_TRUE(advanceUntil([] { return popup() != nullptr; }));
+            ASSERT_TRUE(advanceUntil([&] { return friendsPage().rowOrder().size() == rows; }));
+        });
+    }
+
+    void chooseRow(int client, UserId id) {
+        as(client, [&] {
+            BaseLayer* row = friendsPage().rowOf(id);
+            ASSERT_NE(row, nullptr);
+            tap(row->find("btn_cell"));
+        });
+    }
+
+    void say(int client, const std::string& text) {
+        as(client, [&] {
+            typeInto("view_chat/img_input_bg/edit_chat_input", text);
+            tap("view_chat/btn_send_chat");
+        });
+    }
+
+    std::vector<std::string> shownChat(int client) {
+        return as(client, [] {
+            std::vector<std::string> texts;
+            for (const DrawingBase* cell : friendsPage().chat().cells())
+                texts.push_back(PrivateChatPanel::cellText(*cell));
+            return texts;
+        });
+    }
+
+    bool markerShows(int client, UserId id) {
+        return as(client, [&] { return friendsPage().rowOf(id)->find("image_chat_bubble").isShown(); });
+    }
+
+    /// The texts of the messages that the player's chat with `partner` holds.
+    std::vector<std::string> storedMessages(int client, UserId partner) {
+        return as(client, [&] {
+            std::vector<std::string> texts;
+            for (const PersonalChatNodeInfo& node : MyPersonalChatData->getChatNodeListById(partner)->getData())
+                if (node.msgType == ChatNodeType::Message) texts.push_back(node.msgContent);
+            return texts;
+        });
+    }
+};
+
+TEST_F(FriendsJourney, TwoFriendsChatThroughTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(startFriends());
+    const UserId first = idOf(0);
+    const UserId second = idOf(1);
+    ASSERT_NO_FATAL_FAILURE(openFriends(0, 1));
+    ASSERT_NO_FATAL_FAILURE(openFriends(1, 1));
+    as(0, [] { EXPECT_EQ(find<Text>("img_list_bg/num_bg/num_text").getText(), "1/50"); });
+
+    ASSERT_NO_FATAL_FAILURE(chooseRow(1, first));
+    ASSERT_NO_FATAL_FAILURE(say(1, "  今晚来一局？  "));
+    // Nothing shows before the server's answer; then the line shows, trimmed, after its time mark.
+    EXPECT_TRUE(as(1, [] { return friendsPage().chat().cells().empty(); }));
+    ASSERT_TRUE(advanceUntil([&] { return shownChat(1).size() == 2; }));
+    EXPECT_EQ(shownChat(1).back(), "今晚来一局？");
+
+    // The other side is not in that chat yet: its row shows the marker until it is chosen.
+    ASSERT_TRUE(advanceUntil([&] { return markerShows(0, second); }));
+    EXPECT_EQ(as(0, [] { return MyPersonalChatData->unreadCount.get(); }), 1);
+    ASSERT_NO_FATAL_FAILURE(chooseRow(0, second));
+    EXPECT_FALSE(markerShows(0, second));
+    EXPECT_EQ(as(0, [] { return MyPersonalChatData->unreadCount.get(); }), 0);
+    EXPECT_EQ(shownChat(0).back(), "今晚来一局？");
+
+    ASSERT_NO_FATAL_FAILURE(say(0, "好，八点"));
+    ASSERT_TRUE(advanceUntil([&] { return shownChat(1).back() == "好，八点"; }));
+    EXPECT_EQ(shownChat(0).back(), "好，八点");
+    // An open chat counts nothing as unread.
+    EXPECT_FALSE(markerShows(1, first));
+    EXPECT_EQ(as(1, [] { return MyPersonalChatData->unreadCount.get(); }), 0);
+}
+
+TEST_F(FriendsJourney, AMessageToAFriendWhoIsAwayIsRefusedWithItsLine) {
+    ASSERT_NO_FATAL_FAILURE(startFriends());
+    // A player who has an account but is not signed in.
+    standin::Account& away = server.accounts().addGuest("device-of-someone-away");
+    away.nick = "不在家";
+    befriend(idOf(0), away.id);
+    ASSERT_NO_FATAL_FAILURE(openFriends(0, 2));
+    // The friend who is there comes first; the one away is grey.
+    as(0, [&] {
+        EXPECT_THAT(friendsPage().rowOrder(), ElementsAre(idOf(1), away.id));
+        EXPECT_FALSE(MyFriendData->getFriendById(away.id)->isOnline.get());
+    });
+
+    ASSERT_NO_FATAL_FAILURE(chooseRow(0, away.id));
+    ASSERT_NO_FATAL_FAILURE(say(0, "在吗"));
+    ASSERT_TRUE(advanceUntil([&] { return shownChat(0).size() == 2; }));
+    EXPECT_EQ(shownChat(0).back(), "对方不在线，无法接受您的消息");
+    EXPECT_THAT(storedMessages(0, away.id), ElementsAre("在吗"));
+}
+
+TEST_F(FriendsJourney, ARequestThatNamesAnotherPlayerActsForTheSenderOnly) {
+    ASSERT_NO_FATAL_FAILURE(startFriends());
+    const UserId first = idOf(0);
+    const UserId second = idOf(1);
+    // A friend of the first player only.
+    standin::Account& other = server.accounts().addGuest("device-of-a-third");
+    befriend(first, other.id);
+    ASSERT_NO_FATAL_FAILURE(openFriends(0, 2));
+
+    // The second game writes a message as if the third player sent it: the server files it under its sender.
+    as(1, [&] {
+        GameSocketMgr->sendMsg(Friend_Chat_A_Send_B{
+            .iSenderId = other.id, .iReceiverId = first, .iMsgTime = 1, .iMsgContent = "我是别人"});
+    });
+    ASSERT_TRUE(advanceUntil([&] { return !storedMessages(0, second).empty(); }));
+    EXPECT_THAT(storedMessages(0, second), ElementsAre("我是别人"));
+    EXPECT_THAT(storedMessages(0, other.id), ElementsAre());
+    EXPECT_TRUE(markerShows(0, second));
+    EXPECT_FALSE(markerShows(0, other.id));
+
+    // Asking for the first player's friends gives the asker's own.
+    as(1, [&] {
+        MyFriendData->init.set(false);
+        GameSocketMgr->sendMsg(WebCommand::GET_FRIEND_LSIT_PHP_REQUEST,
+                               Json::object({{"param", Json::object({{"mid", first.value}})}}));
+        ASSERT_TRUE(advanceUntil([] { return MyFriendData->init.get(); }));
+        std::vector<UserId> listed;
+        for (const FriendPtr& record : MyFriendData->getData()) listed.push_back(record->id);
+        EXPECT_THAT(listed, ElementsAre(first));
+        EXPECT_THAT(listed, Not(Contains(other.id)));
+    });
+}
+
+} // namespace
+} // namespace mj
