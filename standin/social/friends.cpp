@@ -159,6 +159,7 @@ void Friends::addRequests() {
             connection.send(
                 Friend_Chat_A_Send_B_Rep_A{me.id, chat.iReceiverId, chat.iMsgTime, now, chat.iMsgContent, status});
         };
+        if (!speaksForSelf(server, me, chat.iSenderId, "a chat message")) return receipt(kNotSent);
         const Account* other = server.accounts().find(chat.iReceiverId);
         if (!other || !me.friends.contains(other->id) || chat.iMsgContent.empty() ||
             chat.iMsgContent.size() > kMaxChatBytes) {

@@ -1,6 +1,6 @@
 // Friends between games on one stand-in: the lobby's friends button opens the friends screen, two friends chat
-// through it, a message to a friend who is away comes back refused, and a request that names another player is taken
-// as the sender's own.
+// through it, a message to a friend who is away comes back refused, and a request that names another player is
+// refused.
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/personal_chat_data.h"
@@ -18,9 +18,7 @@
 namespace mj {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 class FriendsJourney : public GameTest {
 protected:
@@ -152,7 +150,7 @@ TEST_F(FriendsJourney, AMessageToAFriendWhoIsAwayIsRefusedWithItsLine) {
     EXPECT_THAT(storedMessages(0, away.id), ElementsAre("在吗"));
 }
 
-TEST_F(FriendsJourney, ARequestThatNamesAnotherPlayerActsForTheSenderOnly) {
+TEST_F(FriendsJourney, ARequestThatNamesAnotherPlayerIsRefused) {
     ASSERT_NO_FATAL_FAILURE(startFriends());
     const UserId first = idOf(0);
     const UserId second = idOf(1);
@@ -161,27 +159,30 @@ TEST_F(FriendsJourney, ARequestThatNamesAnotherPlayerActsForTheSenderOnly) {
     befriend(first, other.id);
     ASSERT_NO_FATAL_FAILURE(openFriends(0, 2));
 
-    // The second game writes a message as if the third player sent it: the server files it under its sender.
+    // The second game writes a message as if the third player sent it: the server refuses it, and the first player
+    // hears nothing.
     as(1, [&] {
         GameSocketMgr->sendMsg(Friend_Chat_A_Send_B{
             .iSenderId = other.id, .iReceiverId = first, .iMsgTime = 1, .iMsgContent = "我是别人"});
     });
-    ASSERT_TRUE(advanceUntil([&] { return !storedMessages(0, second).empty(); }));
-    EXPECT_THAT(storedMessages(0, second), ElementsAre("我是别人"));
+    ASSERT_TRUE(advanceUntil(
+        [&] { return as(1, [&] { return MyPersonalChatData->getChatNodeListById(first)->count() == 2; }); }));
+    EXPECT_EQ(as(1, [&] { return MyPersonalChatData->getChatNodeListById(first)->getData().back().status; }),
+              ChatDelivery::Failed);
+    advance(1s);
+    EXPECT_THAT(storedMessages(0, second), ElementsAre());
     EXPECT_THAT(storedMessages(0, other.id), ElementsAre());
-    EXPECT_TRUE(markerShows(0, second));
-    EXPECT_FALSE(markerShows(0, other.id));
 
-    // Asking for the first player's friends gives the asker's own.
+    // Nor does it get the first player's friends by naming him.
     as(1, [&] {
         MyFriendData->init.set(false);
         GameSocketMgr->sendMsg(WebCommand::GET_FRIEND_LSIT_PHP_REQUEST,
                                Json::object({{"param", Json::object({{"mid", first.value}})}}));
-        ASSERT_TRUE(advanceUntil([] { return MyFriendData->init.get(); }));
-        std::vector<UserId> listed;
-        for (const FriendPtr& record : MyFriendData->getData()) listed.push_back(record->id);
-        EXPECT_THAT(listed, ElementsAre(first));
-        EXPECT_THAT(listed, Not(Contains(other.id)));
+        ASSERT_TRUE(advanceUntil([] { return !shownToast().empty(); }));
+        EXPECT_EQ(shownToast(), "账号信息不符，请重新登录");
+        advance(1s);
+        EXPECT_FALSE(MyFriendData->init.get());
+        EXPECT_EQ(MyFriendData->getFriendById(other.id), nullptr);
     });
 }
 
