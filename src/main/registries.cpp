@@ -11,9 +11,9 @@
 #include "screens/results/result_windows.h"
 #include "screens/rules/rule_sets.h"
 #include "screens/settings/settings_windows.h"
+#include "screens/social/friends/friend_windows.h"
 #include "screens/social/rank_windows.h"
 #include "screens/social/world_chat/world_chat_windows.h"
-#include "screens/social/social_windows.h"
 #include "screens/store/store_windows.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/popups/table_windows.h"
@@ -50,7 +50,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerPlayerCardWindow(windows);
     registerFriendRoomWindows(windows);
     registerWorldChatWindows(windows);
-    registerSocialWindows(windows);
+    registerFriendWindows(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

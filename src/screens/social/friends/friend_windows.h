@@ -1,11 +1,11 @@
-// The rows of the social popups.
+// The row of the friends screen.
 #pragma once
 
 namespace mj {
 
 class WindowConfigMap;
 
-void registerSocialWindows(WindowConfigMap& windows);
+void registerFriendWindows(WindowConfigMap& windows);
 /// In the gallery, once the friends screen's sample shows: its page of requests.
 void showSampleFriendRequests();
 

@@ -1,10 +1,10 @@
-#include "screens/social/social_windows.h"
+#include "screens/social/friends/friend_windows.h"
 
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/personal_chat_data.h"
-#include "screens/social/friend_popu.h"
-#include "screens/social/my_friends_page.h"
+#include "screens/social/friends/friend_popu.h"
+#include "screens/social/friends/my_friends_page.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
@@ -73,7 +73,7 @@ void showSampleFriendRequests() {
     requests.changed.set(true);
 }
 
-void registerSocialWindows(WindowConfigMap& windows) {
+void registerFriendWindows(WindowConfigMap& windows) {
     // Over the whole screen, so its way back, Back and the shade close it; a change of screen takes it away.
     windows.add<FriendPopu>(
         {.layout = "friendLayout", .zOrder = 30, .bgTouchHide = true, .backHide = true, .stateRemove = true},

@@ -1,10 +1,10 @@
-#include "screens/social/friend_requests_page.h"
+#include "screens/social/friends/friend_requests_page.h"
 
 #include "app/requests/friend_requests.h"
 #include "base/json_fields.h"
 #include "model/social/friend_data.h"
 #include "screens/common/scroll_rows.h"
-#include "screens/social/my_friends_page.h"
+#include "screens/social/friends/my_friends_page.h"
 #include "ui/tool_kit.h"
 #include "ui/widgets/text.h"
 

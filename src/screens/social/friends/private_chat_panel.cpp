@@ -1,4 +1,4 @@
-#include "screens/social/private_chat_panel.h"
+#include "screens/social/friends/private_chat_panel.h"
 
 #include "app/popup_doors.h"
 #include "base/text.h"

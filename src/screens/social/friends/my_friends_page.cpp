@@ -1,4 +1,4 @@
-#include "screens/social/my_friends_page.h"
+#include "screens/social/friends/my_friends_page.h"
 
 #include "app/popup_doors.h"
 #include "app/requests/friend_requests.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "model/social/friend.h"
-#include "screens/social/friend_popu.h"
-#include "screens/social/private_chat_panel.h"
+#include "screens/social/friends/friend_popu.h"
+#include "screens/social/friends/private_chat_panel.h"
 
 #include <memory>
 #include <vector>

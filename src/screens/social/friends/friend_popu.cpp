@@ -1,10 +1,10 @@
-#include "screens/social/friend_popu.h"
+#include "screens/social/friends/friend_popu.h"
 
 #include "screens/common/announce_anim.h"
 #include "screens/common/lobby_cover.h"
 #include "screens/common/page_lantern.h"
-#include "screens/social/friend_requests_page.h"
-#include "screens/social/my_friends_page.h"
+#include "screens/social/friends/friend_requests_page.h"
+#include "screens/social/friends/my_friends_page.h"
 #include "ui/widgets/text.h"
 
 #include <fmt/format.h>

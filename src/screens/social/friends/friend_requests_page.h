@@ -2,7 +2,7 @@
 // accepted or ignored. A row goes at once; the friendship comes with the server's answer.
 #pragma once
 
-#include "screens/social/friend_popu.h"
+#include "screens/social/friends/friend_popu.h"
 
 namespace mj {
 
