@@ -4,6 +4,7 @@
 #include "engine/screen_metrics.h"
 #include "screens/common/hostess/hostess.h"
 #include "screens/rules/changsha/bird_anim.h"
+#include "screens/rules/changsha/changsha_hostess.h"
 #include "screens/rules/changsha/changsha_variant.h"
 #include "screens/rules/changsha/cs_result.h"
 #include "screens/rules/guangdong/gd_result.h"
@@ -64,6 +65,9 @@ void registerRuleWelcomes() {
     // The Wuhan hostess greets the blood battle's players too, and stays as she is between the two.
     registerHostess(GameType::WHMJ, wuhanHostess());
     registerHostess(GameType::SCXZMJ, wuhanHostess());
+    // The Changsha one greets the blood flow's players, and stays as she is between the two.
+    registerHostess(GameType::CSMJ, changshaHostess());
+    registerHostess(GameType::SCXLMJ, changshaHostess());
 }
 
 void registerRuleResults() {

@@ -1,6 +1,7 @@
 #include "screens/common/hostess/hostess.h"
 
 #include "anim/keyframe/atom_anim_manager.h"
+#include "anim/vector/swf_table.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
@@ -16,6 +17,7 @@
 #include "screens/rules/wuhan/wuhan_hostess.h"
 
 #include <cmath>
+#include <set>
 
 namespace mj {
 namespace {
@@ -414,6 +416,139 @@ TEST_F(Hostess, ATapOnTheGuangdongBirdAsksForTheLastPlayedRuleSet) {
     tap(*hostess.part("Node_bird"));
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }));
     EXPECT_EQ(G_RoomCfg->gameType.get(), SHMJ);
+}
+
+} // namespace
+} // namespace mj
+
+namespace mj {
+namespace {
+
+using enum GameType;
+
+/// What each depth shows after a frame of a film: its character, matrix and colour transform.
+struct Standing {
+    int character = 0;
+    Matrix matrix;
+    SwfColorTransform color;
+};
+
+std::map<int, Standing> applyFrame(std::map<int, Standing> stage, const std::vector<SwfCommand>& frame) {
+    for (const SwfCommand& command : frame) {
+        if (command.code == SwfCommand::Code::Remove) stage.erase(command.depth);
+        if (command.code != SwfCommand::Code::Place) continue;
+        Standing& standing = stage[command.depth];
+        if (command.character != 0) standing.character = command.character;
+        if (command.matrix) standing.matrix = *command.matrix;
+        if (command.color) standing.color = *command.color;
+    }
+    return stage;
+}
+
+// Her film is one figure of fifteen pieces in its first frames, the lowest her shadow; every picture of her atlas
+// shows at some point, and her last frame leads back into her first without a jump.
+TEST_F(Hostess, TheChangshaFilmLoopsWithoutAJump) {
+    const SwfInfo& film = SwfTables::get("changshaentergirl_swf_info");
+    EXPECT_EQ(film.fnum, 103);
+    EXPECT_EQ(film.fps, 24);
+    EXPECT_NEAR(film.size.width, 414.05, 0.01);
+    EXPECT_NEAR(film.size.height, 542.3, 0.01);
+    ASSERT_EQ(film.frames.size(), 103U);
+
+    std::set<int> images;
+    for (const auto& frame : film.frames)
+        for (const SwfCommand& command : frame)
+            if (command.code == SwfCommand::Code::Define) images.insert(command.image);
+    EXPECT_EQ(images.size(), 24U);
+
+    std::vector<std::map<int, Standing>> stages;
+    std::map<int, Standing> stage;
+    for (const auto& frame : film.frames) stages.push_back(stage = applyFrame(stage, frame));
+    EXPECT_EQ(stages.at(3).size(), 15U);
+    EXPECT_EQ(stages.front().begin()->first, 1);
+    EXPECT_NEAR(stages.front().at(1).color.factors.a, 0.3711, 0.0001) << "her shadow";
+
+    // The largest step from one frame to the next, which the step from the last frame to the first must not pass.
+    const auto distance = [](const Standing& from, const Standing& to) {
+        const Matrix& m = from.matrix;
+        const Matrix& n = to.matrix;
+        return std::max(
+            {std::abs(m.tx - n.tx), std::abs(m.ty - n.ty), 100 * std::abs(m.a - n.a), 100 * std::abs(m.b - n.b)});
+    };
+    float largest = 0;
+    for (std::size_t i = 1; i < stages.size(); ++i)
+        for (const auto& [depth, standing] : stages.at(i))
+            if (stages.at(i - 1).contains(depth))
+                largest = std::max(largest, distance(stages.at(i - 1).at(depth), standing));
+    EXPECT_EQ(stages.back().size(), stages.front().size()) << "what drifts round her has gone by the last frame";
+    for (const auto& [depth, standing] : stages.front()) {
+        ASSERT_TRUE(stages.back().contains(depth)) << depth;
+        const Standing& last = stages.back().at(depth);
+        EXPECT_LE(distance(last, standing), largest) << "depth " << depth;
+        EXPECT_NEAR(last.color.factors.a, standing.color.factors.a, 0.05) << "depth " << depth;
+    }
+}
+
+TEST_F(Hostess, TheChangshaHostessPlaysHerFilmWithoutEndAndStopsItWhenSheGoes) {
+    GrilEnterAnim& hostess = of(CSMJ);
+    EXPECT_EQ(&of(SCXLMJ), &hostess) << "one hostess for both";
+    hostess.play(holder());
+    EXPECT_EQ(hostess.root()->getLevel(), GrilEnterAnim::kLevel);
+    ASSERT_NE(hostess.film(), nullptr);
+    ASSERT_NE(hostess.part(GrilEnterAnim::kLightPart), nullptr);
+    // No entrance: the light stands as it is, and the first frame shows within its tick.
+    advance(50ms);
+    EXPECT_NEAR(opacityOf(*hostess.part(GrilEnterAnim::kLightPart)), 1, 0.001);
+    EXPECT_EQ(hostess.film()->getChildren().size(), 15U);
+    EXPECT_EQ(hostess.film()->currentFrame(), 2);
+    // Round and round: the pass of 103 frames starts again, and a second play changes nothing.
+    advance(4300ms);
+    ASSERT_NE(hostess.film(), nullptr);
+    EXPECT_LE(hostess.film()->currentFrame(), 4);
+    EXPECT_FALSE(hostess.film()->getChildren().empty());
+    hostess.play(holder());
+    EXPECT_EQ(holder().getChildren().size(), 1U);
+
+    // Her film plays on while she fades, and goes with her.
+    hostess.dismiss();
+    const Handle<SwfPlayer> film = *hostess.film();
+    const int frame = film->currentFrame();
+    advance(60ms);
+    EXPECT_TRUE(hostess.isFading());
+    EXPECT_NE(film->currentFrame(), frame);
+    advance(100ms);
+    EXPECT_TRUE(hostess.onDismiss());
+    EXPECT_FALSE(film) << "stopped, and with it its frame timer";
+    EXPECT_EQ(hostess.film(), nullptr);
+    EXPECT_TRUE(holder().getChildren().empty());
+
+    // Released at once too, and back whole after.
+    hostess.play(holder());
+    const Handle<SwfPlayer> second = *hostess.film();
+    Hostesses::getInstance().switchTo(SCXLMJ, holder());
+    EXPECT_FALSE(hostess.onDismiss()) << "the blood flow keeps her as she is";
+    EXPECT_EQ(hostess.film(), second.get());
+    Hostesses::getInstance().releaseAll();
+    EXPECT_FALSE(second);
+    hostess.play(holder());
+    advance(50ms);
+    EXPECT_EQ(hostess.film()->getChildren().size(), 15U);
+}
+
+TEST_F(Hostess, ATapOnTheBloodFlowHostessAsksForChangsha) {
+    ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
+    advance(100ms);
+    closeLobbyPopups();
+    StateMachine::getInstance().registerState<TableState>(States::Room);
+    GameConfig::getInstance().setLastType(GBMJ);
+    Hostesses::getInstance().switchTo(SCXLMJ, holder());
+    GrilEnterAnim& hostess = of(SCXLMJ);
+    advance(500ms);
+    // Anywhere on her film's stage counts, also beside her, where no piece is.
+    EXPECT_NEAR(hostess.film()->getSize().width, 414.05, 0.1);
+    tapAt(hostess.film()->convertPointToSurface({40, 40}));
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room; }));
+    EXPECT_EQ(G_RoomCfg->gameType.get(), CSMJ);
 }
 
 } // namespace

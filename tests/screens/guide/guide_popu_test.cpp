@@ -1,5 +1,6 @@
 #include "screens/guide/guide_popu.h"
 
+#include "anim/vector/swf_player.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
@@ -89,10 +90,16 @@ TEST_F(Chooser, EveryFigureIsItsRuleSetsHostess) {
         ASSERT_NE(figure, nullptr) << type;
         EXPECT_NE(figure->getChildByName(layout), nullptr) << type;
     }
-    // The Changsha figure, who is no jointed rig, keeps her picture, for both rule sets that she greets.
-    for (const char* type : {"csmj", "scxlmj"})
-        EXPECT_EQ(find<Button>(fmt::format("guidePopu/img_bg/{0}_circle/{0}_girl", type)).getFile(),
-                  "new_guide/cs_girl.png");
+    // The Changsha figure, who greets the blood flow too, is the first frame of her film, standing still.
+    for (const char* type : {"csmj", "scxlmj"}) {
+        const DrawingBase* figure =
+            find(fmt::format("guidePopu/img_bg/{0}_circle/{0}_girl", type)).getChildByName("hostess");
+        ASSERT_NE(figure, nullptr) << type;
+        const auto* film = dynamic_cast<const SwfPlayer*>(figure->getChildByName("changshaentergirl_swf_info"));
+        ASSERT_NE(film, nullptr) << type;
+        EXPECT_EQ(film->getChildren().size(), 15U) << type;
+        EXPECT_EQ(film->currentFrame(), 2) << "and does not play";
+    }
 }
 
 TEST_F(Chooser, TheArrowsTurnTheRingAndRememberTheChoice) {

@@ -196,11 +196,15 @@ TEST_F(LobbyPages_, QuickChangesBetweenAllRuleSetsLeaveOneHostessAndNoTimerOfAno
     }
     advance(500ms);
     GrilEnterAnim* own = hostesses.forType(last);
-    EXPECT_EQ(shownOnStage(), own ? 1 : 0);
+    ASSERT_NE(own, nullptr) << "every rule set has her hostess";
+    EXPECT_EQ(shownOnStage(), 1);
     for (const GameType type : kGameTypes) {
         GrilEnterAnim* hostess = hostesses.forType(type);
-        if (!hostess) continue;
+        ASSERT_NE(hostess, nullptr) << static_cast<int>(type);
         EXPECT_EQ(hostess->onDismiss(), hostess != own) << static_cast<int>(type);
+        // The Changsha film's timer is its own, and goes with it.
+        EXPECT_EQ(hostess->film() != nullptr, hostess == own && own == hostesses.forType(CSMJ))
+            << static_cast<int>(type);
         if (hostess != own) {
             EXPECT_EQ(hostess->root(), nullptr) << static_cast<int>(type);
         }

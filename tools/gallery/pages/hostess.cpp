@@ -33,7 +33,9 @@ const GalleryPage hostess("hostess", [](Studio& studio) {
     for (const Sitter& sitter :
          {Sitter{GameType::GBMJ, "guobiao", 3000ms, 250ms}, Sitter{GameType::GDMJ, "guangdong", 3000ms, 250ms},
           Sitter{GameType::HBMJ, "hebei", 3000ms, 250ms}, Sitter{GameType::SHMJ, "shanghai", 1500ms, 100ms},
-          Sitter{GameType::WHMJ, "wuhan", 5000ms, 250ms}}) {
+          Sitter{GameType::WHMJ, "wuhan", 5000ms, 250ms},
+          // Her film's 103 frames at 24 a second.
+          Sitter{GameType::CSMJ, "changsha", 4292ms, 250ms}}) {
         hostesses.switchTo(sitter.type, holder);
         studio.closeUp(14, 100ms, area, std::string(sitter.name) + "-entrance");
         studio.advance(sitter.cycle - 1400ms);

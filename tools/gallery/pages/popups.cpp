@@ -1,6 +1,7 @@
 // Every registered popup, opened with its sample data over a plain backdrop.
 #include "anim/keyframe/atom_anim_manager.h"
 #include "anim/particle/particle_system.h"
+#include "anim/vector/swf_table.h"
 #include "app/native/native_event.h"
 #include "app/pay/unite_pay.h"
 #include "base/files.h"
@@ -48,6 +49,8 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create<ParticleSystem>();
     // The shop's coins sparkle.
     services.create<AtomAnimManager>(assetDirectory() + "/animations");
+    // The chooser's Changsha figure is a frame of her film.
+    services.create<SwfTables>(assetDirectory() + "/animations/vectors");
     createPopupModels(services);
     // The table's chat offers the phrases of the string table.
     GameString::load("string", "zh");

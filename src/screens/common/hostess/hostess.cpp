@@ -45,6 +45,11 @@ void GrilEnterAnim::play(DrawingBase& view) {
     if (!m_loaded || !m_root) build(view);
     m_isDismiss = false;
     m_fading = false;
+    if (swfAnim) {
+        // Her film carries all her motion, from its first frame and without end; its timer belongs to it.
+        swfAnim->play(1, false, 0);
+        return;
+    }
     // Every hostess's stage light comes up the same way: it grows, rises 10 units and brightens.
     for (const HostessMotion& motion : {
              HostessMotion{m_table.stage, 200, HostessMotion::Kind::Scale, 0.8F, 1, 200ms},
@@ -66,6 +71,10 @@ void GrilEnterAnim::build(DrawingBase& view) {
     root.setName("hostess");
     root.setLevel(m_level);
     m_root = root;
+    if (m_table.film) {
+        buildFilm(root, *m_table.film);
+        return;
+    }
     DrawingBase& child = SceneLoader::load(root, m_table.layout);
     child.setAlign(kAlignLeft);
     for (const HostessPart& part : m_table.parts) {
@@ -74,6 +83,22 @@ void GrilEnterAnim::build(DrawingBase& view) {
         m_parts[part.field] = *found;
         if (part.tappable) found->setEventTouch([this](const Touch& touch) { onTap(touch); });
     }
+    m_loaded = true;
+}
+
+void GrilEnterAnim::buildFilm(Node& root, const HostessFilm& film) {
+    Image& light = root.add<Image>("animation/girlAnim/girl_light.png");
+    light.setAlign(kAlignCenter);
+    light.setPos(film.light.x, film.light.y);
+    SwfPlayer& player = root.add<SwfPlayer>(SwfTables::get(std::string(film.table)));
+    player.setName(std::string(film.table));
+    player.setAlign(kAlignCenter);
+    player.setPos(film.at.x, film.at.y);
+    // Her root has no size of its own: the film's stage is where a tap finds her.
+    player.setEventTouch([this](const Touch& touch) { onTap(touch); });
+    swfAnim = player;
+    m_parts[kLightPart] = light;
+    m_parts[kFilmPart] = player;
     m_loaded = true;
 }
 
@@ -161,6 +186,9 @@ void GrilEnterAnim::dismiss() {
 
 void GrilEnterAnim::setDismiss() {
     if (animbufferly) animbufferly->release();
+    // Not kept, so it ends its frame timer and takes itself away.
+    if (swfAnim) swfAnim->stop();
+    swfAnim = {};
     if (!m_isDismiss) {
         m_isDismiss = true;
         if (m_root) m_root->destroy();
@@ -249,14 +277,24 @@ bool addHostessFigure(DrawingBase& box, GameType type) {
     if (entry == hostessTables().end()) return false;
     const HostessTable& table = *entry->second;
     // Her feet on the stage, in her layout, and the height from them to the top of the tallest head.
-    constexpr Vec2 kFeet{200, 630};
+    const Vec2 feet = table.film ? table.film->feet : Vec2{200, 630};
     constexpr float kHeight = 500;
     const Size size = box.getSize();
     const float scale = std::min(1.0F, size.height / kHeight);
     Node& figure = box.add<Node>();
     figure.setName("hostess");
-    figure.setPos(size.width / 2 - kFeet.x * scale, size.height - 8 - kFeet.y * scale);
+    figure.setPos(size.width / 2 - feet.x * scale, size.height - 8 - feet.y * scale);
     figure.addPropScaleSolid(GrilEnterAnim::kFigureScaleSlot, scale, scale);
+    if (table.film) {
+        // Her first frame, applied once: the film is never played, so no timer runs.
+        auto& film = figure.add<SwfPlayer>(SwfTables::get(std::string(table.film->table)));
+        film.setName(std::string(table.film->table));
+        film.setAlign(kAlignTopLeft);
+        film.gotoAndStop(1);
+        figure.setSize(film.getSize());
+        figure.packDrawing(true);
+        return true;
+    }
     DrawingBase& child = SceneLoader::load(figure, table.layout);
     child.setAlign(kAlignTopLeft);
     child.setPos(0, 0);

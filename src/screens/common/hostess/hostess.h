@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anim/keyframe/atom_anim_node.h"
+#include "anim/vector/swf_player.h"
 #include "base/global.h"
 #include "screens/common/hostess/hostess_table.h"
 #include "ui/widgets/node.h"
@@ -22,6 +23,9 @@ public:
     static constexpr Millis kHeadTick = 50ms;
     /// The slot that shrinks a still figure to its box.
     static constexpr int kFigureScaleSlot = 200;
+    /// The stage light of a hostess who is a film, and the film, as `part` knows them.
+    static constexpr std::string_view kLightPart = "light";
+    static constexpr std::string_view kFilmPart = "film";
 
     explicit GrilEnterAnim(const HostessTable& table) : m_table(table) {}
     /// Her drawing, and with it every timer and touch that calls her, goes with her.
@@ -49,9 +53,12 @@ public:
     DrawingBase* root() const { return m_root.get(); }
     /// The flight of the current idle cycle, if it is still there.
     AtomAnimNode* flight() const { return animbufferly.get(); }
+    /// The film of a hostess who is one, while she shows.
+    SwfPlayer* film() const { return swfAnim.get(); }
 
 private:
     void build(DrawingBase& view);
+    void buildFilm(Node& root, const HostessFilm& film);
     void add(const HostessMotion& motion);
     const HostessStep& stepAt(int index) const;
     void run(const HostessStep& step);
@@ -73,6 +80,7 @@ private:
     Handle<Timer> onTimeCallAnim;
     int m_indexTimeCall = 0;
     Handle<AtomAnimNode> animbufferly;
+    Handle<SwfPlayer> swfAnim;
 };
 
 /// Makes `table` the hostess of `type`. A rule set that has one registers her from its folder; rule sets that name

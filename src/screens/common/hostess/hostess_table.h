@@ -84,6 +84,18 @@ struct HostessFlight {
     bool autoRelease = false;
 };
 
+/// A hostess who is a vector film rather than a rig: the film plays without end above her stage light and carries all
+/// her motion, so she has no parts, entrance, idle cycle or face of her own.
+struct HostessFilm {
+    /// The vector frame table.
+    std::string_view table;
+    /// The middles of the film and of the stage light, from her root.
+    Vec2 at;
+    Vec2 light;
+    /// Where her feet stand on the film's stage, which a figure that stands still puts on the bottom of its box.
+    Vec2 feet;
+};
+
 struct HostessTable {
     std::string_view layout;
     std::vector<HostessPart> parts;
@@ -109,6 +121,8 @@ struct HostessTable {
     std::optional<HostessFlight> flight;
     /// What a tap asks for; the last played rule set when not given.
     std::optional<GameType> tapType;
+    /// Instead of all of the above but the tap.
+    std::optional<HostessFilm> film;
 };
 
 } // namespace mj
