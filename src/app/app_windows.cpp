@@ -13,16 +13,15 @@ void registerAppWindows(WindowConfigMap& windows) {
                                   .leftText = "确定",
                                   .singleBtn = true};
         });
-    // A box that knows who asks and says when it has gone, as the table invitation's does.
-    windows.add<InviteGamePopu>(FriendRoomLeaveApplyDoor::kTag,
-                                {.layout = "messageBox", .zOrder = 212, .backHide = true, .stateRemove = true}, [] {
-                                    InviteGameData data;
-                                    data.text = "东风不败 申请离开房间，是否同意？";
-                                    data.titleText = "提示";
-                                    data.leftText = "拒绝";
-                                    data.rightText = "同意";
-                                    return data;
-                                });
+    // Neither Back nor the shade closes it, since the room waits for an answer; it goes with the table.
+    windows.add<FriendRoomLeaveApplyPopu>({.layout = "messageBox", .zOrder = 212, .stateRemove = true}, [] {
+        InviteGameData data;
+        data.text = "东风不败的长长长长昵称 申请解散房间，是否同意？";
+        data.titleText = "提示";
+        data.leftText = "拒绝";
+        data.rightText = "同意";
+        return data;
+    });
 }
 
 } // namespace mj

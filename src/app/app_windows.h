@@ -10,8 +10,6 @@ class WindowConfigMap;
 
 /// The box that a player far too rich for a level sees.
 using UppermostDoor = Door<WindowTag::UppermostPopu, MessageBoxData>;
-/// Another player of the friend room asks to leave it, or to break it up.
-using FriendRoomLeaveApplyDoor = Door<WindowTag::FriendRoomLeaveApplyPopu, InviteGameData>;
 
 void registerAppWindows(WindowConfigMap& windows);
 

@@ -105,7 +105,6 @@ GameWindow* showGameInvitePopu(const GameInvitation& invitation) {
 GameWindow* showFriendRoomLeaveApplyPopu(const FriendLeaveRoomNoti& ask) {
     if (!G_RoomCfg->isFriendRoom.get()) return nullptr;
     const bool master = G_RoomCfg->getIsFriendRoomMaster(ask.iUserId);
-    // The table invitation's box knows who asks and says when it has gone, as this one must.
     InviteGameData box;
     box.text = ask.iNick + (master ? " 申请解散房间，是否同意？" : " 申请离开房间，是否同意？");
     box.titleText = "提示";
@@ -116,7 +115,7 @@ GameWindow* showFriendRoomLeaveApplyPopu(const FriendLeaveRoomNoti& ask) {
     box.closeFunc = [ask] { answerLeave(ask, false); };
     box.fromId = ask.iUserId;
     box.afterGone = showWaitingLeaveApply;
-    return WindowManager::getInstance().open<FriendRoomLeaveApplyDoor>(std::move(box), WindowStyle::NORMAL);
+    return WindowManager::getInstance().open<FriendRoomLeaveApplyPopu>(std::move(box), WindowStyle::NORMAL);
 }
 
 } // namespace mj

@@ -173,5 +173,28 @@ TEST_F(LeaveVotes, TheMasterAsksToDissolveAndEveryWayOutOfTheBoxVotes) {
     EXPECT_EQ(showFriendRoomLeaveApplyPopu({.iUserId = UserId{52}}), nullptr);
 }
 
+TEST_F(LeaveVotes, BackAndTheShadeWaitForTheAnswerAndPassItToNothingBeneath) {
+    WindowManager& windows = WindowManager::getInstance();
+    // A box beneath that Back and the shade would close.
+    windows.open<UppermostDoor>();
+    showFriendRoomLeaveApplyPopu({.iUserId = UserId{52}, .iNick = "发财"});
+    advance(300ms);
+    const Handle<GameWindow> vote = *windows.containsWindowByTag(WindowTag::FriendRoomLeaveApplyPopu);
+    const Handle<GameWindow> beneath = *windows.containsWindowByTag(WindowTag::UppermostPopu);
+    EXPECT_TRUE(windows.onKeyBack()) << "Back goes no further, not to the table";
+    tapAt({20, 20});
+    advance(400ms);
+    EXPECT_TRUE(vote && vote->isShown());
+    EXPECT_TRUE(beneath && beneath->isShown());
+    EXPECT_THAT(votes(), testing::IsEmpty());
+
+    tap(vote->find("img_bg/left_btn"));
+    EXPECT_THAT(votes(), testing::ElementsAre(std::pair{52, false}));
+    EXPECT_FALSE(vote);
+    EXPECT_TRUE(windows.onKeyBack());
+    advance(400ms);
+    EXPECT_FALSE(beneath) << "with the vote gone, Back reaches the box beneath";
+}
+
 } // namespace
 } // namespace mj

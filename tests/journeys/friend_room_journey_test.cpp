@@ -183,6 +183,15 @@ TEST_F(FriendRoomsJourney, ALeaveThatOneRefusesKeepsTheRoomAndOneThatAllGrantEnd
             EXPECT_TRUE(advanceUntil([&] { return shows(asked); }, 1s));
         });
     }
+    as(0, [&] {
+        // The room waits for his answer: Back and the shade neither close the box nor reach the table.
+        display().push(KeyInput{Key::Back});
+        advance(300ms);
+        tapAt({20, 20});
+        advance(500ms);
+        EXPECT_NE(voteBox(), nullptr);
+        EXPECT_FALSE(shows("是否确定解散房间？"));
+    });
     as(2, [&] { tapWhenShown("messageBox/left_btn"); });
     as(1, [&] { ASSERT_TRUE(advanceUntil([] { return shownToast().find("不同意") != std::string::npos; }, 3s)); });
     EXPECT_NE(tableOf(1), nullptr) << "refused, he stays";

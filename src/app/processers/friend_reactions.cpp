@@ -177,7 +177,7 @@ void onChat(UserId sender, UserId receiver, Timestamp time, const std::string& c
 }
 
 void onLeaveAsked(const FriendLeaveRoomNoti& ask) {
-    const auto* open = dynamic_cast<InviteGamePopu*>(
+    const auto* open = dynamic_cast<FriendRoomLeaveApplyPopu*>(
         WindowManager::getInstance().containsWindowByTag(WindowTag::FriendRoomLeaveApplyPopu));
     if (!open) {
         showFriendRoomLeaveApplyPopu(ask);

@@ -67,6 +67,9 @@ public:
     /// Runs once the window manager has let the popup go, unless the whole game is ending. The popup may open its own
     /// tag again from here.
     virtual void onUnlisted() {}
+    /// A question that only its own buttons answer: Back and taps on the shade stop at it while it shows, and reach
+    /// neither it nor the popups beneath.
+    virtual bool awaitsAnswer() const { return false; }
 
 protected:
     /// The end of a show. An override calls this one first.

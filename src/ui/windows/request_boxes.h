@@ -1,5 +1,5 @@
-// The questions that another player puts: a friend request and an invitation to a table. Requests that arrive while one
-// is open wait, and whoever opens the box says what follows it.
+// The questions that another player puts: a friend request, an invitation to a table and a request to leave a friend
+// room. Requests that arrive while one is open wait, and whoever opens the box says what follows it.
 #pragma once
 
 #include "protocol/user_id.h"
@@ -62,6 +62,17 @@ private:
     UserId m_fromId;
     std::optional<int> m_roomId;
     std::function<void()> m_afterGone;
+};
+
+/// Another player of the friend room asks to leave it, or, as its master, to break it up. The room waits for every
+/// answer, so only the box's buttons close it; the next request opens once it has gone.
+class FriendRoomLeaveApplyPopu : public InviteGamePopu {
+public:
+    static constexpr WindowTag kTag = WindowTag::FriendRoomLeaveApplyPopu;
+
+    using InviteGamePopu::InviteGamePopu;
+
+    bool awaitsAnswer() const override { return true; }
 };
 
 } // namespace mj

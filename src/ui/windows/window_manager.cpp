@@ -105,8 +105,10 @@ void WindowManager::closeWindowByTag(WindowTag tag, bool isOtherDismiss) {
 }
 
 bool WindowManager::onKeyBack() {
-    for (GameWindow* window : windows() | std::views::reverse)
+    for (GameWindow* window : windows() | std::views::reverse) {
+        if (window->getVisible() && window->awaitsAnswer()) return true;
         if (window->isBackHide() && window->dismiss()) return true;
+    }
     return false;
 }
 
@@ -189,6 +191,7 @@ void WindowManager::sortWindow() {
 
 void WindowManager::onShadeBgTouch() {
     for (GameWindow* window : windows() | std::views::reverse) {
+        if (window->getVisible() && window->awaitsAnswer()) return;
         if (window->isBgTouchHide() && window->getVisible()) {
             window->dismiss();
             return;
