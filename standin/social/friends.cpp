@@ -199,10 +199,12 @@ void Friends::addTableRequests() {
                 connection.send(Friend_A_Invite_B_Rsp_A{me.id, ask.iUserId, me.friendInfo(),
                                                         other ? other->friendInfo() : "", status});
             };
-            if (!table || !other || !me.friends.contains(other->id)) return answer(kFailed);
+            if (!table || !other) return answer(kFailed);
+            const InvitedTable invited = table->invitation();
+            // A friend room is for friends; to a table of coins anybody about may be called, as the list offers.
+            if (invited.iFriendRoomId > 0 && !me.friends.contains(other->id)) return answer(kFailed);
             if (!isOnline(server, *other) || other->isBot) return answer(kOffline);
             if (server.rooms().tableOf(other->id)) return answer(kPlaying);
-            const InvitedTable invited = table->invitation();
             if (invited.iFriendRoomId > 0) {
                 server.push(other->id, Friend_A_Invite_B_Friend_Room_Tell_B{me.id, other->id, me.friendInfo(),
                                                                             other->friendInfo(), invited});

@@ -1,20 +1,30 @@
 // Friend rooms with several games on one stand-in: one player opens a room, the others join it by its number, they
 // play its series, vote on leaving and end with the bill, through the game's own requests.
 #include "app/app.h"
+#include "app/native/native_event.h"
+#include "app/requests/friend_requests.h"
 #include "app/requests/room_requests.h"
+#include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
+#include "model/social/friend_data.h"
 #include "model/table/room_config.h"
 #include "screens/table/friend_table.h"
+#include "screens/table/popups/invite_friend_popu.h"
+#include "standin/accounts.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/table_journey.h"
+#include "ui/tool_kit.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_view.h"
 #include "ui/windows/window_manager.h"
 
 #include <algorithm>
+#include <gmock/gmock.h>
 
 namespace mj {
 namespace {
@@ -110,6 +120,45 @@ protected:
 
     static GameWindow* voteBox() {
         return WindowManager::getInstance().containsWindowByTag(WindowTag::FriendRoomLeaveApplyPopu);
+    }
+
+    /// Friends on the stand-in, which both games learn as they ask for their friends.
+    void befriend(int client, int other) {
+        server.accounts().find(idOf(client))->friends.insert(idOf(other));
+        server.accounts().find(idOf(other))->friends.insert(idOf(client));
+        for (const auto& [game, friendId] : {std::pair{client, idOf(other)}, std::pair{other, idOf(client)}}) {
+            as(game, [&] {
+                globalRequestFriendList(false);
+                EXPECT_TRUE(advanceUntil([&] { return MyFriendData->getFriendById(friendId) != nullptr; }, 3s));
+            });
+        }
+    }
+
+    /// Opens the invitation from the first empty seat's button.
+    void inviteFromEmptySeat() {
+        const auto buttons = below<Button>(*room());
+        const auto seat = std::ranges::find_if(
+            buttons, [](const Button* button) { return button->getName() == "btn_invite" && button->isShown(); });
+        ASSERT_NE(seat, buttons.end()) << "no empty seat offers an invitation";
+        tap(**seat);
+        advance(400ms);
+        ASSERT_NE(invitePopup(), nullptr);
+    }
+    static GameWindow* invitePopup() {
+        return WindowManager::getInstance().containsWindowByTag(WindowTag::InviteFriendPopu);
+    }
+    /// The candidates' rows that the invitation shows.
+    static std::vector<DrawingBase*> inviteRows() {
+        auto& list = find<ScrollView>("windowManager/InviteFriendPopu/inviteFriendPopu/img_bg/view_left/sc_friend");
+        return list.getChildren();
+    }
+    static bool noCandidate(std::string_view text) {
+        const auto& tip = find<Text>("windowManager/InviteFriendPopu/inviteFriendPopu/img_bg/view_left/none_tip");
+        return tip.isShown() && tip.getText() == text;
+    }
+    static std::string inviteBoxText() {
+        auto* box = WindowManager::getInstance().containsWindowByTag(WindowTag::InviteGamePopu);
+        return box ? box->find<TextView>("img_bg/content_text").getText() : std::string{};
     }
 };
 
@@ -269,6 +318,80 @@ TEST_F(FriendRoomsJourney, OnePlayerAloneGetsBotsAfterThirtySecondsAndPlaysAWuha
     EXPECT_EQ(std::ranges::count_if(tableOf(0)->seats(), &standin::Seat::isBot), 3);
     EXPECT_EQ(G_RoomCfg->gameType.get(), GameType::WHMJ);
     EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRoomId, number);
+}
+
+TEST_F(FriendRoomsJourney, AFriendInvitedFromAnEmptySeatHearsOfTheRoomAndTakesASeat) {
+    ASSERT_NO_FATAL_FAILURE(startClients(2));
+    ASSERT_NO_FATAL_FAILURE(befriend(0, 1));
+    const std::string guest = as(1, [] { return MyUserData->nick.get(); });
+    const int number = open(0);
+    int shares = 0;
+    as(0, [&] {
+        listen<ShareClosed>(*room(), [&] { ++shares; });
+        ASSERT_NO_FATAL_FAILURE(inviteFromEmptySeat());
+        ASSERT_TRUE(advanceUntil([] { return inviteRows().size() == 1; }, 3s));
+        EXPECT_EQ(inviteRows()[0]->find<Text>("text_nick").getText(), ToolKit::subStr(guest, 12));
+        EXPECT_FALSE(isShown("windowManager/InviteFriendPopu/inviteFriendPopu/img_bg/view_left/img_notice"));
+        // The server has written the room's link by now; sharing it opens the device's panel.
+        tap("windowManager/InviteFriendPopu/inviteFriendPopu/img_bg/view_right/btn_apply_weixin");
+        EXPECT_TRUE(advanceUntil([&] { return shares == 1; }, 2s));
+    });
+
+    // The friend comes by the number meanwhile: the next answer of who is about leaves nobody, and no row.
+    ASSERT_TRUE(join(1, number));
+    as(0, [&] {
+        globalRequestOnlineList();
+        ASSERT_TRUE(advanceUntil([] { return noCandidate("暂无可邀请麻友"); }, 3s));
+        EXPECT_TRUE(inviteRows().empty()) << "rows of those who were there stay under the text";
+        display().push(KeyInput{Key::Back});
+        advance(500ms);
+        EXPECT_EQ(invitePopup(), nullptr);
+    });
+
+    // He goes again before the first hand, and is called back from the seat he left.
+    as(1, [&] {
+        room()->onBack();
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 3s));
+        closeLobbyPopups();
+    });
+    as(0, [&] {
+        ASSERT_TRUE(advanceUntil([&] { return tableOf(1) == nullptr; }, 3s));
+        ASSERT_NO_FATAL_FAILURE(inviteFromEmptySeat());
+        ASSERT_TRUE(advanceUntil([] { return inviteRows().size() == 1; }, 3s));
+        tap(inviteRows()[0]->find("btn_invite"));
+        EXPECT_EQ(shownToast(), "成功发送邀请信息，请耐心等待");
+        advance(400ms);
+        EXPECT_EQ(invitePopup(), nullptr);
+    });
+    const std::string host = as(0, [] { return MyUserData->nick.get(); });
+    as(1, [&] {
+        ASSERT_TRUE(advanceUntil([&] { return !inviteBoxText().empty(); }, 3s));
+        EXPECT_THAT(inviteBoxText(), testing::StartsWith("您的麻友 " + host + " 在房间" + std::to_string(number)));
+        tapWhenShown("messageBox/right_btn");
+        EXPECT_TRUE(advanceUntil(inRoom, 3s));
+    });
+    EXPECT_EQ(tableOf(1), tableOf(0));
+}
+
+TEST_F(FriendRoomsJourney, AtATableOfCoinsAPlayerWhoIsNoFriendIsListedUnderTheNoticeAndInvited) {
+    ASSERT_NO_FATAL_FAILURE(startClients(2));
+    const std::string other = as(1, [] { return MyUserData->nick.get(); });
+    as(0, [&] {
+        ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
+        WindowManager::getInstance().open<InviteFriendPopu>();
+        // Known only by id at first, he is listed once his details have come.
+        ASSERT_TRUE(advanceUntil([] { return inviteRows().size() == 1; }, 3s));
+        advance(400ms);
+        EXPECT_TRUE(isShown("windowManager/InviteFriendPopu/inviteFriendPopu/img_bg/view_left/img_notice"));
+        EXPECT_EQ(inviteRows()[0]->find<Text>("text_nick").getText(), ToolKit::subStr(other, 12));
+        tap(inviteRows()[0]->find("btn_invite"));
+        EXPECT_EQ(shownToast(), "成功发送邀请信息，请耐心等待");
+    });
+    const std::string host = as(0, [] { return MyUserData->nick.get(); });
+    as(1, [&] {
+        ASSERT_TRUE(advanceUntil([&] { return !inviteBoxText().empty(); }, 3s));
+        EXPECT_THAT(inviteBoxText(), testing::StartsWith("玩家 " + host + " 在 "));
+    });
 }
 
 } // namespace

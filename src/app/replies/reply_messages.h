@@ -12,6 +12,7 @@
 #include "protocol/user_id.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,19 @@ struct SelectGameType {
 /// The friend rooms' configuration has been answered; a refusal brings no offers, and its message has been shown.
 struct FriendRoomConfigLoaded {
     std::vector<FriendRoomOffer> offers;
+};
+
+/// What an invitation shared from a table carries by one channel: its text, picture and link.
+struct InviteShare {
+    std::string desc;
+    std::string icon;
+    std::string url;
+    void json(auto& io) { io("desc", desc)("icon", icon)("url", url); }
+};
+
+/// The server has written the invitations to share from this table, by channel ("weixin", "qq", "sms").
+struct InviteContentLoaded {
+    std::map<std::string, InviteShare> channels;
 };
 
 /// The mail list has been answered, loaded or not.

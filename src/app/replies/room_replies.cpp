@@ -280,6 +280,11 @@ void onFriendRoomRewardMasterRep(const WebAnswer<CoinTotal>& reply) {
     globalFriendRoomRewardMasterNoti();
 }
 
+/// Another status leaves the share buttons with what they had.
+void onFriendRoomInviteContentRep(const WebAnswer<std::map<std::string, InviteShare>>& reply) {
+    if (reply.succeeded()) dispatch(InviteContentLoaded{reply.data});
+}
+
 } // namespace
 
 void addRedPacketAndRankReplies(ReplyTable& table) {
@@ -294,6 +299,7 @@ void addRedPacketAndRankReplies(ReplyTable& table) {
 }
 
 void addFriendRoomReplies(ReplyTable& table) {
+    table.on(FRIEND_ROOM_INVITE_CONTENT_REQUEST, onFriendRoomInviteContentRep);
     table.on(Friend_Room_CONFIG_REQUEST, onFriendRoomConfigRep);
     table.on(FRIEND_ROOM_BILL_LIST_REQUEST, onFriendRoomBillListRep);
     table.on(FRIEND_ROOM_BILL_INFO_REQUEST, onFriendRoomBillInfoRep);

@@ -204,6 +204,22 @@ void onFrientSuggestListResponse(const WebAnswer<std::vector<FriendEntry>>& repl
     suggestions.changed.set(true);
 }
 
+/// The details of the players that the table may invite, who were known only by id.
+void onBatchUserInfoResponse(const WebAnswer<std::vector<FriendEntry>>& reply) {
+    if (!reply.succeeded()) return reply.toast("获取玩家信息失败，请稍后重试！");
+    FriendAddData& candidates = *MyFriendInviteData;
+    for (const FriendEntry& entry : reply.data) {
+        const FriendPtr listed = candidates.getFriendById(UserId{entry.mid});
+        if (!listed) continue;
+        listed->nick.set(entry.nick);
+        listed->setSex(sexOf(entry.sex));
+        listed->money.set(entry.money);
+        listed->simg = entry.simg;
+        listed->setHeadUrl(listed->simg);
+    }
+    candidates.init.set(true);
+}
+
 struct GiftEntry {
     int mid = 0;
     std::string nick;
@@ -357,6 +373,7 @@ void addSocialReplies(ReplyTable& table) {
     table.on(MAIL_DEL_PHP_REQUEST, onMailDelResponse);
     table.on(MAIL_AWARD_PHP_REQUEST, onMailAwardResponse);
     table.on(GET_FRIEND_LSIT_PHP_REQUEST, onFriendListResponse);
+    table.on(BATCH_USERINFO_PHP_REQUEST, onBatchUserInfoResponse);
     table.on(FRIEND_SHENQING_LIST_REQUEST, onFriendShenqingListResponse);
     table.on(FRIEND_SUGGEST_LIST_REQUEST, onFrientSuggestListResponse);
     table.on(GET_FRIEND_AWARD_PHP_REQUEST, onFriendAwardListResponse);

@@ -117,7 +117,7 @@ public:
 
     /// The table tells, for as long as `table` lives, who sits at it.
     void setPlayerFinder(const Owner& table, std::function<UserData*(UserId)> finder);
-    /// Null away from a table, and for a user without a seat.
+    /// Null away from a table, and for a user without a seat or who has left his.
     UserData* getPlayerInRoomById(UserId user) const;
 
     void addReadyCount(int players = 1) { readyCount.set(readyCount.get() + players); }

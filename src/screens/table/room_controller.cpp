@@ -61,8 +61,10 @@ RoomController::RoomController(BaseState& state, const Bundle& entry) : BaseCont
     m_models[SEAT_1.index()].user = std::shared_ptr<UserData>(&*MyUserData, [](UserData*) {});
     for (LocalSeat seat : {SEAT_2, SEAT_3, SEAT_4}) m_models[seat.index()].user = std::make_shared<UserData>();
     G_RoomCfg->setPlayerFinder(*this, [this](UserId user) -> UserData* {
+        // Only a seated player: one who has left keeps his seat's record, but is no longer in the room.
         const auto seat = _converUserToSeat(user);
-        return seat ? m_models[seat->index()].user.get() : nullptr;
+        if (!seat || !m_models[seat->index()].game->isExist.get()) return nullptr;
+        return m_models[seat->index()].user.get();
     });
     m_pendingEntry = entry;
 }

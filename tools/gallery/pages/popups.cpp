@@ -69,13 +69,14 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(MyNoticeData);
     services.create(MyUpdateData);
     services.create<ShieldData>(false);
-    // The player card's models: the table's level, its props and the friends.
+    // The player card's models: the table's level, its props and the friends; and those whom a table may invite.
     services.create(G_RoomCfg);
     services.create(MyPropData);
     services.create(MyFriendData);
-    // The friends screen's requests and chats.
+    // The friends screen's requests and chats, and those whom a table may invite.
     services.create(MyFriendAddData);
     services.create(MyPersonalChatData);
+    services.create(MyFriendInviteData);
     // The friend-room page's records, and the announcement bar that it places over itself.
     services.create(MyFriendRoomBillData);
     services.create<MsgQueue>();

@@ -1,7 +1,9 @@
 #include "screens/table/popups/table_windows.h"
 
 #include "engine/motion/timer.h"
+#include "model/social/friend_data.h"
 #include "model/table/room_config.h"
+#include "screens/table/popups/invite_friend_popu.h"
 #include "screens/table/popups/room_chat_popu.h"
 #include "screens/table/popups/room_setting.h"
 #include "ui/windows/window_config.h"
@@ -29,6 +31,34 @@ void stageChatHistory() {
     });
 }
 
+FriendPtr sampleFriend(int id, std::string nick, Coins money, Sex sex) {
+    auto record = std::make_shared<Friend>();
+    record->id = UserId{id};
+    record->nick.set(std::move(nick));
+    record->money.set(money);
+    record->setSex(sex);
+    return record;
+}
+
+/// Online friends with long nicks and large purses, known in full; the list comes as the online answer does.
+void stageInviteCandidates() {
+    FriendData& friends = *MyFriendData;
+    FriendAddData& candidates = *MyFriendInviteData;
+    friends.clear();
+    candidates.clear();
+    candidates.friendList.clear();
+    for (FriendPtr known :
+         {sampleFriend(201, "长长的麻友昵称九个字", 1'234'567'890, Sex::Woman),
+          sampleFriend(202, "东风不败", 3'800'000, Sex::Man), sampleFriend(203, "清一色小王子", 56'800, Sex::Man),
+          sampleFriend(204, "杠上开花", 880, Sex::Woman)}) {
+        friends.add(known, false);
+        candidates.add(known, false);
+        candidates.friendList.push_back(known);
+    }
+    candidates.init.set(true);
+    runAfter(WindowManager::getInstance(), 0ms, [] { MyFriendInviteData->changed.set(true); });
+}
+
 } // namespace
 
 void registerTableWindows(WindowConfigMap& windows) {
@@ -39,6 +69,10 @@ void registerTableWindows(WindowConfigMap& windows) {
     windows.add<RoomChatPopu>(
         {.layout = "roomChatPopu", .zOrder = 26, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
         stageChatHistory);
+    // Its close button is hidden, so a tap beside it or Back closes it; it goes with the table.
+    windows.add<InviteFriendPopu>(
+        {.layout = "inviteFriendPopu", .zOrder = 32, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+        stageInviteCandidates);
 }
 
 } // namespace mj

@@ -29,6 +29,7 @@ void UserReadyView::initView() {
     auto& invite = add<Node>();
     m_inviteView = invite;
     auto& button = invite.add<Button>("room/invite_friend.png");
+    button.setName("btn_invite");
     button.setAlign(kAlignCenter);
     button.setOnClick([] { WindowManager::getInstance().open<InviteFriendDoor>(); });
     m_inviteBtn = button;
