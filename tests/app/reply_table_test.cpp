@@ -86,6 +86,9 @@ constexpr Refusal kRefusals[] = {
     {FRIEND_ROOM_BILL_LIST_REQUEST, true, ""},
     {FRIEND_ROOM_BILL_INFO_REQUEST, true, ""},
     {FRIEND_ROOM_REWARD_MASTER_REQUEST, true, ""},
+    // The share buttons keep what they had.
+    {FRIEND_ROOM_INVITE_CONTENT_REQUEST, false, ""},
+    {BATCH_USERINFO_PHP_REQUEST, true, "获取玩家信息失败，请稍后重试！"},
 };
 
 using Refusals = ReplyTest;

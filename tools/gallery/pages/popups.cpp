@@ -69,7 +69,7 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(MyNoticeData);
     services.create(MyUpdateData);
     services.create<ShieldData>(false);
-    // The player card's models: the table's level, its props and the friends; and those whom a table may invite.
+    // The player card's models: the table's level, its props and the friends.
     services.create(G_RoomCfg);
     services.create(MyPropData);
     services.create(MyFriendData);
