@@ -9,7 +9,7 @@ const HostessTable& changshaHostess() {
         // A tap asks for Changsha, also when she stands for the blood flow.
         .tapType = GameType::CSMJ,
         .film =
-            HostessFilm{.table = "changshaentergirl_swf_info", .at = {220, 30}, .light = {200, 70}, .feet = {187, 505}},
+            HostessFilm{.table = "changshaentergirl_swf_info", .at = {220, 30}, .light = {200, 70}, .feet = {187, 497}},
     };
     return table;
 }
