@@ -171,7 +171,7 @@ void Friends::addRequests() {
     });
 
     server.on<Friend_Add_Phone_Friend>([](Connection& connection, Account&, const Friend_Add_Phone_Friend& ask) {
-        // No account here has a phone number, so no contact can be found.
+        // A friendship is answered for or made face to face: the weekly add of the contacts who play makes none.
         connection.send(Friend_Add_Phone_Friend_Rsp{{}, ask.iContactList});
     });
 }

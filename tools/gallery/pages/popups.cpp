@@ -12,7 +12,9 @@
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
+#include "model/social/contact_data.h"
 #include "model/social/friend_data.h"
+#include "model/social/invitations.h"
 #include "model/social/personal_chat_data.h"
 #include "model/table/level_config_data.h"
 #include "model/table/room_config.h"
@@ -73,10 +75,13 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(G_RoomCfg);
     services.create(MyPropData);
     services.create(MyFriendData);
-    // The friends screen's requests and chats, and those whom a table may invite.
+    // The friends screen's requests and chats, those whom a table may invite, the phone's contacts and the texts
+    // of an invitation.
     services.create(MyFriendAddData);
     services.create(MyPersonalChatData);
     services.create(MyFriendInviteData);
+    services.create(MyContactData);
+    services.create(MyAddFriendShareConfig);
     // The friend-room page's records, and the announcement bar that it places over itself.
     services.create(MyFriendRoomBillData);
     services.create<MsgQueue>();
@@ -126,6 +131,14 @@ const GalleryPage popups("popups", [](Studio& studio) {
             showSampleFriendRequests();
             studio.advance(400ms);
             studio.shoot("FriendPopu-requests");
+            showSampleAddFriends();
+            studio.advance(400ms);
+            studio.shoot("FriendPopu-add");
+            showSampleFaceRoom();
+            studio.advance(400ms);
+            // The room's packets go nowhere here, and the toast that says so is no part of the page.
+            if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
+            studio.shoot("FriendPopu-face");
         }
         // The announcement bar that a page placed over itself is the lobby's, not the next popup's.
         AnnounceAnim::getInstance().setVisible(false);

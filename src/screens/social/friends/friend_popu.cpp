@@ -3,6 +3,7 @@
 #include "screens/common/announce_anim.h"
 #include "screens/common/lobby_cover.h"
 #include "screens/common/page_lantern.h"
+#include "screens/social/friends/add_friends_page.h"
 #include "screens/social/friends/friend_requests_page.h"
 #include "screens/social/friends/my_friends_page.h"
 #include "ui/widgets/text.h"
@@ -32,6 +33,7 @@ std::unique_ptr<FriendPage> makePage(FriendPopu& popup, DrawingBase& view) {
 
 constexpr PageRow kFriendPages[] = {
     {FriendTab::MyFriends, "view_title/btn_hy", "text_hy", "img_inner_bg/view_hy", makePage<MyFriendsPage>},
+    {FriendTab::AddFriends, "view_title/btn_tj", "text_tj", "img_inner_bg/view_add", makePage<AddFriendsPage>},
     {FriendTab::Requests, "view_title/btn_sq", "text_sq", "img_inner_bg/view_sq", makePage<FriendRequestsPage>},
 };
 

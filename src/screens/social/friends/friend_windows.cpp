@@ -1,10 +1,16 @@
 #include "screens/social/friends/friend_windows.h"
 
+#include "app/replies/reply_messages.h"
+#include "engine/event_dispatcher.h"
 #include "model/player/user_data.h"
+#include "model/social/contact_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/personal_chat_data.h"
+#include "protocol/packets/friend_notices.h"
+#include "screens/social/friends/add_friends_page.h"
 #include "screens/social/friends/friend_popu.h"
 #include "screens/social/friends/my_friends_page.h"
+#include "ui/widgets/edit_text.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
@@ -71,6 +77,42 @@ void showSampleFriendRequests() {
     requests.init.set(true);
     popup->showTab(FriendTab::Requests);
     requests.changed.set(true);
+}
+
+void showSampleAddFriends() {
+    FriendPopu* popup = shownFriendPopu();
+    if (!popup) return;
+    ContactData& contacts = *MyContactData;
+    contacts.clear();
+    contacts.add({.name = "欧阳长长的名字写不下了呀", .tel = "13800000001", .id = UserId{301}});
+    contacts.add({.name = "李四", .tel = "13912345678"});
+    contacts.add({.name = "已经是麻友的老同学", .tel = "13700000007", .id = UserId{302}, .isFriend = true});
+    contacts.add({.name = "王五", .tel = "15000000000"});
+    popup->showTab(FriendTab::AddFriends);
+    contacts.init.set(true);
+}
+
+void showSampleFaceRoom() {
+    FriendPopu* popup = shownFriendPopu();
+    if (!popup) return;
+    auto& page = popup->page<AddFriendsPage>(FriendTab::AddFriends);
+    page.openFaceRoom();
+    constexpr int kRoom = 123'456;
+    page.view().find<EditText>("edit_face_input").setText(std::to_string(kRoom));
+    page.faceRoom().onTyped();
+    const std::vector<std::string> nicks{
+        "长长的昵称有十个字呀", "东风不败", "清一色", "杠上开花小能手", "白板", "海底捞月", "七对"};
+    FaceMembersDescribed described{.succeeded = true};
+    std::vector<UserId> ids{MyUserData->id.get()};
+    for (std::size_t i = 0; i < nicks.size(); ++i) {
+        const UserId id{401 + static_cast<int>(i)};
+        ids.push_back(id);
+        described.members.push_back({.id = id, .nick = nicks[i], .sex = static_cast<int>(i % 2)});
+    }
+    dispatch(Friend_Enter_Friend_Channel_Rsp{.iMemberList = ids, .iRoomNum = kRoom});
+    dispatch(described);
+    // One of them left out.
+    page.faceRoom().toggle(UserId{402});
 }
 
 void registerFriendWindows(WindowConfigMap& windows) {
