@@ -25,25 +25,6 @@ using testing::UnorderedElementsAre;
 
 class AddFriendJourney : public GameTest {
 protected:
-    /// Starts `count` games, each signed in as a player of its own, in the lobby.
-    void startClients(int count) {
-        startGame();
-        while (clientCount() < count) addClient();
-        ASSERT_TRUE(advanceUntil(
-            [&] {
-                for (int client = 0; client < count; ++client)
-                    if (!as(client, [] { return MyUserData && MyUserData->isLogin.get(); })) return false;
-                return true;
-            },
-            10s));
-        advance(1s);
-        for (int client = 0; client < count; ++client) as(client, [&] { closeLobbyPopups(); });
-    }
-
-    UserId idOf(int client) {
-        return as(client, [] { return MyUserData->id.get(); });
-    }
-
     static FriendPopu* friends() {
         return dynamic_cast<FriendPopu*>(WindowManager::getInstance().containsWindowByTag(WindowTag::FriendPopu));
     }

@@ -34,25 +34,6 @@ constexpr int kWuhanRoom = 580;
 
 class FriendRoomsJourney : public TableJourney {
 protected:
-    /// Starts `count` games and signs each in as a player of its own.
-    void startClients(int count) {
-        startGame();
-        while (clientCount() < count) addClient();
-        ASSERT_TRUE(advanceUntil(
-            [&] {
-                for (int client = 0; client < count; ++client)
-                    if (!as(client, [&] { return MyUserData && MyUserData->isLogin.get(); })) return false;
-                return true;
-            },
-            10s));
-        advance(1s);
-        for (int client = 0; client < count; ++client) as(client, [&] { closeLobbyPopups(); });
-    }
-
-    UserId idOf(int client) {
-        return as(client, [&] { return MyUserData->id.get(); });
-    }
-
     static bool inRoom() { return StateChange::currentState() == States::Room && room(); }
 
     /// The game opens a room as its master; gives the room's number.

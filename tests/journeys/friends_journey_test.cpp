@@ -24,21 +24,8 @@ class FriendsJourney : public GameTest {
 protected:
     /// Two games, each signed in as a player of its own, who are friends on the stand-in.
     void startFriends() {
-        startGame();
-        addClient();
-        ASSERT_TRUE(advanceUntil(
-            [&] {
-                return as(0, [] { return MyUserData->isLogin.get(); }) &&
-                       as(1, [] { return MyUserData->isLogin.get(); });
-            },
-            10s));
-        advance(1s);
-        for (int client = 0; client < 2; ++client) as(client, [&] { closeLobbyPopups(); });
+        ASSERT_NO_FATAL_FAILURE(startClients(2));
         befriend(idOf(0), idOf(1));
-    }
-
-    UserId idOf(int client) {
-        return as(client, [] { return MyUserData->id.get(); });
     }
 
     void befriend(UserId one, UserId other) {

@@ -59,6 +59,24 @@ int GameTest::addClient() {
     return number;
 }
 
+void GameTest::startClients(int count) {
+    startGame();
+    while (clientCount() < count) addClient();
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            for (int client = 0; client < count; ++client)
+                if (!as(client, [] { return MyUserData && MyUserData->isLogin.get(); })) return false;
+            return true;
+        },
+        10s));
+    advance(1s);
+    for (int client = 0; client < count; ++client) as(client, [&] { closeLobbyPopups(); });
+}
+
+UserId GameTest::idOf(int client) {
+    return as(client, [] { return MyUserData->id.get(); });
+}
+
 GlobalScope& GameTest::scopeOf(int client) {
     if (client == kFirstClient) return m_scope;
     if (client < 0 || client >= clientCount()) throw std::out_of_range("no game " + std::to_string(client));

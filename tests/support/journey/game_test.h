@@ -10,6 +10,7 @@
 #include "main/game.h"
 #include "platform/display.h"
 #include "protocol/packet.h"
+#include "protocol/user_id.h"
 #include "standin/server.h"
 #include "support/journey/standin_plug.h"
 #include "support/scene_test.h"
@@ -63,6 +64,11 @@ protected:
 
     /// Starts one more game, as `startGame` does; gives its number, from 1.
     int addClient();
+    /// Starts the first game and more, `count` in all, and waits until each has signed in as a player of its own and
+    /// closed what its lobby opened by itself.
+    void startClients(int count);
+    /// The player that game `client` signed in as.
+    UserId idOf(int client);
     int clientCount() const { return 1 + static_cast<int>(m_others.size()); }
     /// Runs `act` with the services of game `client`, the first one being 0: what it finds, taps and waits for is
     /// that game's, while all of them run on.
