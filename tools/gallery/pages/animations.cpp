@@ -47,7 +47,17 @@ struct ParticleSample {
 
 /// The size the game gives a keyframe table, so that it stands where it would.
 Size gameSizeOf(const std::string& path) {
-    static const std::map<std::string, Size, std::less<>> sizes{{"keyframes/flower", {850, 400}},
+    static const std::map<std::string, Size, std::less<>> sizes{{"atomAnimTable/grade", {1280, 720}},
+                                                                {"atomAnimTable/guangDong", {1280, 720}},
+                                                                {"atomAnimTable/guobiao", {1280, 720}},
+                                                                {"atomAnimTable/hebei", {1280, 720}},
+                                                                {"atomAnimTable/moneybag", {160, 180}},
+                                                                {"atomAnimTable/shake", {248, 350}},
+                                                                {"atomAnimTable/shanghai", {1280, 720}},
+                                                                {"atomAnimTable/shine", {120, 120}},
+                                                                {"atomAnimTable/shine_seq", {120, 120}},
+                                                                {"atomAnimTable/startGameBtnMagnify", {300, 140}},
+                                                                {"keyframes/flower", {850, 400}},
                                                                 {"keyframes/left_oppo", {512, 369}},
                                                                 {"keyframes/left_side", {358.4F, 258.3F}},
                                                                 {"keyframes/resultless", {280, 160}},
