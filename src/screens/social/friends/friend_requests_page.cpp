@@ -5,7 +5,6 @@
 #include "model/social/friend_data.h"
 #include "screens/common/scroll_rows.h"
 #include "screens/social/friends/my_friends_page.h"
-#include "ui/tool_kit.h"
 #include "ui/widgets/text.h"
 
 namespace mj {
@@ -20,17 +19,11 @@ void answer(const FriendPtr& asker, int status) {
 }
 
 void fillRow(BaseLayer& row, const FriendPtr& asker) {
-    auto& nick = row.find<Text>("nick_text");
-    const auto showName = [&nick, asker] { nick.setText(ToolKit::subStr(asker->getShowName(), 12)); };
-    asker->nick.bindNow(nick, [showName](const std::string&) { showName(); });
-    asker->remark.bind(nick, [showName](const std::string&) { showName(); });
-    auto& money = row.find<Text>("money_text");
-    asker->money.bindNow(money, [&money](Coins coins) { money.setText(ToolKit::formatMoney(coins)); });
+    fillPlayerRow(row, asker);
     auto& record = row.find<Text>("zhanji_text");
     asker->playstr.bindNow(record, [&record](const std::string& text) { record.setText(textOrSpace(text)); });
     row.find<Button>("recject_btn").setOnClick([asker] { answer(asker, kRefuse); });
     row.find<Button>("add_btn").setOnClick([asker] { answer(asker, kAccept); });
-    addFriendHead(row.find<Button>("btn_portrait_bg"), asker);
 }
 
 } // namespace

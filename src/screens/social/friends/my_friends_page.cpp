@@ -108,13 +108,18 @@ void MyFriendsPage::drawList() {
     m_listInit = !m_rows.empty();
 }
 
-void MyFriendsPage::fillRow(BaseLayer& node, const FriendPtr& record) {
-    auto& nick = node.find<Text>("nick_text");
+void fillPlayerRow(BaseLayer& row, const FriendPtr& record) {
+    auto& nick = row.find<Text>("nick_text");
     const auto showName = [&nick, record] { nick.setText(ToolKit::subStr(record->getShowName(), 12)); };
     record->nick.bindNow(nick, [showName](const std::string&) { showName(); });
     record->remark.bind(nick, [showName](const std::string&) { showName(); });
-    auto& money = node.find<Text>("money_text");
+    auto& money = row.find<Text>("money_text");
     record->money.bindNow(money, [&money](Coins coins) { money.setText(ToolKit::formatMoney(coins)); });
+    addFriendHead(row.find<Button>("btn_portrait_bg"), record);
+}
+
+void MyFriendsPage::fillRow(BaseLayer& node, const FriendPtr& record) {
+    fillPlayerRow(node, record);
 
     const auto chat = MyPersonalChatData->getChatNodeListById(record->id);
     auto& bubble = node.find("image_chat_bubble");
@@ -124,7 +129,6 @@ void MyFriendsPage::fillRow(BaseLayer& node, const FriendPtr& record) {
     record->isOnline.bind(node, [this, id](bool) { onOnlineChanged(id); });
 
     node.find<Button>("btn_cell").setOnClick([this, record] { chooseFriend(record); });
-    addFriendHead(node.find<Button>("btn_portrait_bg"), record);
     fillGift(node, record);
 }
 

@@ -20,6 +20,9 @@ class ScrollView;
 bool friendRowGoesBefore(const Friend& a, const Friend& b);
 /// A friend's avatar inside its frame, which opens the friend's card.
 void addFriendHead(Button& frame, const FriendPtr& record);
+/// What a row of a friend and a row of a request show alike: the name (the remark, else the nick, cut to 12 bytes),
+/// the coins and the avatar, in the nodes "nick_text", "money_text" and "btn_portrait_bg".
+void fillPlayerRow(BaseLayer& row, const FriendPtr& record);
 
 class MyFriendsPage : public FriendPage {
 public:
