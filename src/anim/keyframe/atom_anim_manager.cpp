@@ -32,6 +32,10 @@ const Json& AtomAnimManager::table(std::string_view path) {
     return m_tables.emplace(std::string(path), std::move(table)).first->second;
 }
 
+void AtomAnimManager::forget(std::string_view path) {
+    if (const auto found = m_tables.find(path); found != m_tables.end()) m_tables.erase(found);
+}
+
 std::vector<std::string> AtomAnimManager::tablePaths() const {
     namespace fs = std::filesystem;
     std::vector<std::string> paths;

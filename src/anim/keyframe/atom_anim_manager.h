@@ -40,6 +40,8 @@ public:
 
     /// The table of the path, read when it is first asked for.
     const Json& table(std::string_view path);
+    /// Lets the next play of the path read its file again, for a table that was written anew.
+    void forget(std::string_view path);
     /// The paths of every keyframe table in the folder, which are those outside its `vectors`, sorted.
     std::vector<std::string> tablePaths() const;
 
