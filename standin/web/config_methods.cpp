@@ -25,7 +25,10 @@ void listLevels(const WebCall& call) {
 }
 
 void listProps(const WebCall& call) {
-    const Level* level = findLevel(call.params["level"].asInt());
+    // A friend room's table asks with the room's own level.
+    const int id = call.params["level"].asInt();
+    const Level* level = findLevel(id);
+    if (!level) level = friendLevel(id);
     if (!level) return call.refuse("该场次不存在");
 
     // The card shows five: every other level starts its list at the sixth, so that between them all are offered.

@@ -17,7 +17,8 @@ Choices firstOptions(GameType type) {
     switch (type) {
     case GameType::GBMJ: return {{"0", "不限番"}};
     case GameType::GDMJ: return {{"0", "不买马"}};
-    case GameType::WHMJ: return {{"0", "红中杠"}};
+    // Its tables always let green dragons make kongs as red ones do.
+    case GameType::WHMJ: return {{"1", "红中发财杠"}};
     default: return {};
     }
 }

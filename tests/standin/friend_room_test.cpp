@@ -223,5 +223,22 @@ TEST_F(FriendRoom, TheConfigurationOffersWhatCanBePlayed) {
     EXPECT_EQ(list["180"]["roundnum"]["8"].asString(), "8局");
 }
 
+TEST_F(FriendRoom, TheWuhanKongOnOfferIsTheOneItsTablesPlay) {
+    const Json offered = call("battle", "room_config")["data"]["list"]["580"]["playtype"];
+    ASSERT_EQ(offered.keys().size(), 1U);
+    const int kongs = std::stoi(offered.keys().front());
+    me.send(
+        FriendCreateRoomReq{.iLevel = 580, .iReady = true, .iRoundNum = 4, .iPlayType = kongs, .iExtend = {kongs, 0}});
+    EXPECT_EQ(me.last<LoginRoomRsp>().iConfig.iPlayType & 0xff, kongs & 0xff);
+}
+
+TEST_F(FriendRoom, ItsTableOffersTheLevelsProps) {
+    for (const Level& level : friendLevels()) {
+        const Json reply = call("room", "proplist", Json::object({{"level", level.id}}));
+        EXPECT_EQ(reply["status"].asInt(), 1) << level.id << ": " << reply["msg"].asString();
+        EXPECT_FALSE(reply["data"]["prop"].empty()) << level.id;
+    }
+}
+
 } // namespace
 } // namespace mj::standin
