@@ -1,6 +1,8 @@
 // The friend-room page and the room-number keypad against the stand-in.
 #include "app/app.h"
 #include "app/popup_doors.h"
+#include "app/replies/reply_messages.h"
+#include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
 #include "model/friend_room/bill_data.h"
 #include "model/player/user_data.h"
@@ -128,6 +130,26 @@ TEST_F(FriendRoomJourney, EveryRuleSetOpensARoomWithItsChoices) {
         advance(1s);
         closeLobbyPopups();
     }
+}
+
+TEST_F(FriendRoomJourney, AnOpenChooserLiesOverTheFeeAndTheCreateButton) {
+    signIn();
+    openPage();
+    // A server that offers three fan rules for Wuhan: the open list reaches down over the button.
+    const RoomConfigLevel wuhan{.money = 100,
+                                .roundnum = {{"4", "4局"}},
+                                .playtype = {{"1", "红中发财杠"}},
+                                .playtype2 = {{"0", "口口番"}, {"256", "开口番"}, {"512", "第三种番"}}};
+    dispatch(FriendRoomConfigLoaded{friendRoomOffers({{"580", wuhan}})});
+    advance(200ms);
+    ASSERT_EQ(page()->offers().size(), 1U);
+    const std::string chooser = "img_inner_bg/room_view/img_create_bg/other2_view/";
+    tap(page()->find(chooser + "btn_choose"));
+    advance(200ms);
+    // A tap on the last row reaches the row, not the button beneath it.
+    tap(page()->find(chooser + "img_title_choose_bg/第三种番"));
+    EXPECT_EQ(page()->choices()->values.at(ChooseType::CT_PLAYTYPE_2), 512);
+    EXPECT_TRUE(creations.empty());
 }
 
 TEST_F(FriendRoomJourney, TooFewCoinsOfferACharge) {
