@@ -10,6 +10,7 @@
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
+#include "screens/common/announce_anim.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
 #include "screens/rules/rule_sets.h"
 #include "screens/rules/sichuan/check_anims.h"
@@ -531,8 +532,11 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
     EXPECT_EQ(panel[1], ToolKit::subStr(room()->friendTable().bill()->nicks[0], 12));
     EXPECT_EQ(std::vector(panel.begin() + 5, panel.begin() + 10),
               (std::vector<std::string>{"总", "+15", "-10", "-5", "-10"}));
-    // The clock and the room's number make way for the tab.
-    EXPECT_EQ(find<DrawingBase>("room/time_view").getPos().x, 130);
+    // The clock and the room's number make way for the tab, and the announcement bar for the clock.
+    const auto& clock = find<DrawingBase>("room/time_view");
+    EXPECT_EQ(clock.getPos().x, 130);
+    const auto barStart = [this] { return find<DrawingBase>("announceBg").convertPointToSurface({}).x; };
+    EXPECT_GE(barStart(), clock.convertPointToSurface({clock.getSize().width, 0}).x);
 
     // Closed, only the tab is on the screen; it slides the sheet out and back.
     advance(1s);
@@ -561,6 +565,9 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
     room()->friendTable().clearBillData();
     EXPECT_EQ(room()->friendTable().billSheet(), nullptr);
     EXPECT_EQ(find<DrawingBase>("room/time_view").getPos().x, 20);
+    EXPECT_FLOAT_EQ(
+        barStart(),
+        find<DrawingBase>("announceBg").getParent()->convertPointToSurface({AnnounceAnim::kTableBandStart, 0}).x);
 }
 
 TEST_F(FriendRoomJourney, AnAbsurdNumberOfHandsListsNoMoreRowsThanTheSheetHolds) {

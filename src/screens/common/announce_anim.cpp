@@ -75,11 +75,13 @@ void AnnounceAnim::changePosByScene(AnnounceScene kind, std::optional<Vec2> posi
     const float left = display::cx() - kBandWidth / 2;
     switch (kind) {
     case AnnounceScene::Lobby: position = Vec2{left, 115}; break;
-    case AnnounceScene::Table:
+    case AnnounceScene::Table: {
         // Along the top edge from the clock to the opposite seat's head, which stands at the middle of that edge.
-        band = display::cx() - kTableHeadClear - kTableBandStart;
-        position = Vec2{kTableBandStart, 10};
+        const float start = position ? position->x : kTableBandStart;
+        band = display::cx() - kTableHeadClear - start;
+        position = Vec2{start, 10};
         break;
+    }
     case AnnounceScene::Friend: position = Vec2{left, 122}; break;
     case AnnounceScene::LevelChoice:
         if (width) band = *width;

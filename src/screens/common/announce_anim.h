@@ -46,7 +46,7 @@ public:
     DrawingBase* getRoot() const { return animRoot.get(); }
 
     /// Places the bar for the scene, building it on first use, and plays what waits. `position` and `width` are for
-    /// the level choice only; without a width the bar keeps its layout's.
+    /// the level choice, without a width the bar keeps its layout's; at the table a position's x moves the bar's start.
     void play(AnnounceScene kind, std::optional<Vec2> position = {}, std::optional<float> width = {});
     /// Without a level, the scene's own.
     void resetLevel(std::optional<int> level = {});

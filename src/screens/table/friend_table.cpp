@@ -9,6 +9,7 @@
 #include "net/socket_mgr.h"
 #include "protocol/packets/friend_notices.h"
 #include "protocol/packets/friend_room.h"
+#include "screens/common/announce_anim.h"
 #include "screens/table/anim/coin_fly_anim.h"
 #include "screens/table/friend_room_bill_detail_view.h"
 #include "screens/table/room_controller.h"
@@ -27,6 +28,9 @@ namespace {
 
 /// Over the seats and the hands, under the popups.
 constexpr int kBillSheetLevel = 50;
+/// Where the clock and the room's texts stand, and where they stand while the score sheet's tab is shown.
+constexpr float kLeft = 20;
+constexpr float kShiftedLeft = 130;
 
 } // namespace
 
@@ -71,10 +75,13 @@ void FriendTable::setBillDetailBtnVisible(bool shown) {
         m_sheet = sheet;
     }
     if (!G_RoomCfg->isFriendRoom.get()) return;
-    // The tab takes the left edge: the time, the room's number and the stakes make way for it.
-    const float x = shown ? 130 : 20;
+    // The tab takes the left edge: the time, the room's number and the stakes make way for it, and the announcement
+    // bar, which starts right of the clock, as far.
+    const float x = shown ? kShiftedLeft : kLeft;
     for (std::string_view name : {"time_view", "view_friend_room_info", "roomInfoView"})
         if (auto* view = m_room.findChildByName(name)) view->setPos(x, view->getPos().y);
+    AnnounceAnim::getInstance().changePosByScene(AnnounceScene::Table,
+                                                 Vec2{AnnounceAnim::kTableBandStart + x - kLeft, 0});
 }
 
 void FriendTable::onBack() {
