@@ -371,15 +371,17 @@ std::string_view Account::titleName(int id) {
     return kTitles.at(std::clamp<std::size_t>(id, 0, kTitles.size() - 1));
 }
 
-Mail& Account::addMail(Mail mail) {
-    mail.id = mails.empty() ? 1 : mails.back().id + 1;
-    return mails.emplace_back(std::move(mail));
+void Account::dropOldMail(std::int64_t now) {
+    const std::int64_t oldest = now - kMailKeptSeconds;
+    std::erase_if(mails, [oldest](const Mail& mail) { return mail.time < oldest; });
+    std::erase_if(gifts, [oldest](const FriendGift& gift) { return gift.time < oldest; });
 }
 
 Accounts::Accounts(const Json& saved) {
     for (const Json& fields : saved.items()) {
         Account account;
         eachSavedField(account, [&](const char* key, auto& field) { restore(fields[key], field); });
+        for (const Mail& mail : account.mails) m_lastMailId = std::max(m_lastMailId, mail.id);
         if (account.id.value >= kFirstGuestId) {
             m_accounts.emplace(account.id, account);
         } else if (account.id.value >= kFirstBotId) {
@@ -438,6 +440,11 @@ Account& Accounts::addGuest(std::string deviceId) {
                              .deviceId = std::move(deviceId),
                              .nick = "游客" + std::to_string(id.value),
                              .money = kStartingCoins};
+}
+
+Mail& Accounts::sendMail(Account& to, Mail mail) {
+    mail.id = ++m_lastMailId;
+    return to.mails.emplace_back(std::move(mail));
 }
 
 Account& Accounts::idleBot(Random& random) {

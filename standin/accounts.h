@@ -16,6 +16,8 @@ inline constexpr Coins kStartingCoins = 20'000;
 inline constexpr int kMaxFriends = 50;
 /// Below this a player may collect the bankruptcy aid.
 inline constexpr Coins kBrokenLine = 2'000;
+/// Mail and friends' gifts are thrown away when they are older.
+inline constexpr std::int64_t kMailKeptSeconds = 7 * 24 * 3600;
 
 /// Items by the ids that the client knows them by.
 enum class ItemId { Trumpet = 22, HuaFee = 666, Money = 999, ActivationCode = 9999 };
@@ -157,7 +159,8 @@ struct Account {
     int titlesUnlocked() const;
     static std::string_view titleName(int id);
     std::string_view title() const { return titleName(std::min(titleId, titlesUnlocked() - 1)); }
-    Mail& addMail(Mail mail);
+    /// Throws away the mail and the friends' gifts that are older than `kMailKeptSeconds` at `now`.
+    void dropOldMail(std::int64_t now);
 };
 
 class Accounts {
@@ -174,6 +177,8 @@ public:
     Account& addGuest(std::string deviceId);
     /// A bot that has no seat.
     Account& idleBot(Random& random);
+    /// Puts `mail` into the box of `to`, under an id that no other mail of anyone's has.
+    Mail& sendMail(Account& to, Mail mail);
 
     const std::map<UserId, Account>& all() const { return m_accounts; }
 
@@ -182,6 +187,7 @@ private:
 
     std::map<UserId, Account> m_accounts;
     int m_botCount = 0;
+    int m_lastMailId = 0;
 };
 
 } // namespace mj::standin

@@ -6,6 +6,7 @@
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/web_tunnel.h"
 #include "standin/room/room_requests.h"
+#include "standin/social/friend_gifts.h"
 #include "standin/social/friends.h"
 #include "standin/social/red_packets.h"
 #include "standin/web/feedback_desk.h"
@@ -28,6 +29,7 @@ Server::Server(const ServerOptions& options)
     addRoomRequests(*this);
     addWebSubjects(*this, m_web);
     m_friends = std::make_unique<Friends>(*this, options.seed);
+    m_gifts = std::make_unique<FriendGifts>(*this, options.seed ^ 0x61f7'0000'0000'0000);
     m_redPackets = std::make_unique<RedPackets>(*this, options.seed, options.saved["redPackets"]);
     m_feedback = std::make_unique<FeedbackDesk>(*this);
     m_rooms.house().today = [this] { return today(); };
@@ -122,6 +124,7 @@ void Server::signIn(Connection& connection, Account& account) {
     }
     connection.m_account = &account;
     m_friends->signedIn(account);
+    m_gifts->signedIn(account);
 }
 
 void Server::signOut(Connection& connection) {

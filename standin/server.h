@@ -13,6 +13,7 @@
 namespace mj::standin {
 
 class FeedbackDesk;
+class FriendGifts;
 class Friends;
 class RedPackets;
 
@@ -92,6 +93,7 @@ public:
     WebApi& web() { return m_web; }
     Site& site() { return m_site; }
     Friends& friends() { return *m_friends; }
+    FriendGifts& gifts() { return *m_gifts; }
     RedPackets& redPackets() { return *m_redPackets; }
     FeedbackDesk& feedback() { return *m_feedback; }
 
@@ -118,6 +120,7 @@ private:
     std::vector<std::shared_ptr<Connection>> m_connections;
     std::map<std::type_index, std::function<void(Connection&, const Packet&)>> m_handlers;
     std::unique_ptr<Friends> m_friends;
+    std::unique_ptr<FriendGifts> m_gifts;
     std::unique_ptr<RedPackets> m_redPackets;
     std::unique_ptr<FeedbackDesk> m_feedback;
 };

@@ -36,12 +36,13 @@ Json loginData(const Account& account, int userType, bool isNew, std::string ses
 Account& addPlayer(Server& server, const std::string& deviceId) {
     Account& account = server.accounts().addGuest(deviceId);
     account.registeredAt = server.unixTime();
-    account.addMail({.title = "欢迎来到麻将馆",
-                     .summary = "送您三个喇叭",
-                     .content = "欢迎！这三个喇叭送给您，可以在世界频道和大家打个招呼。祝您牌运亨通！",
-                     .sender = "麻将馆",
-                     .time = account.registeredAt,
-                     .gift = {{ItemId::Trumpet, 3}}});
+    server.accounts().sendMail(account,
+                               {.title = "欢迎来到麻将馆",
+                                .summary = "送您三个喇叭",
+                                .content = "欢迎！这三个喇叭送给您，可以在世界频道和大家打个招呼。祝您牌运亨通！",
+                                .sender = "麻将馆",
+                                .time = account.registeredAt,
+                                .gift = {{ItemId::Trumpet, 3}}});
     return account;
 }
 

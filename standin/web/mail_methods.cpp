@@ -6,8 +6,13 @@
 namespace mj::standin {
 namespace {
 
-Mail* findMail(Account& account, const Json& id) {
-    const auto found = std::ranges::find(account.mails, id.asInt(), &Mail::id);
+/// The caller's mail that the request names under "param", as the client nests it. Mail ids are unique across
+/// accounts, so another player's id finds nothing here.
+Mail* findMail(const WebCall& call) {
+    Account& account = call.account();
+    account.dropOldMail(call.server.unixTime());
+    const int id = call.params["param"]["id"].asInt();
+    const auto found = std::ranges::find(account.mails, id, &Mail::id);
     return found == account.mails.end() ? nullptr : &*found;
 }
 
@@ -19,8 +24,10 @@ Json giftOf(const Mail& mail) {
 
 /// The newest first.
 void listMails(const WebCall& call) {
+    Account& account = call.account();
+    account.dropOldMail(call.server.unixTime());
     Json list = Json::array();
-    for (const Mail& mail : call.account().mails | std::views::reverse) {
+    for (const Mail& mail : account.mails | std::views::reverse) {
         list.push(Json::object({{"id", mail.id},
                                 {"title", mail.title},
                                 {"desc", mail.summary},
@@ -33,8 +40,8 @@ void listMails(const WebCall& call) {
 }
 
 void showMail(const WebCall& call) {
-    Account& account = call.account();
-    Mail* mail = findMail(account, call.params["id"]);
+    const Account& account = call.account();
+    Mail* mail = findMail(call);
     if (!mail) return call.refuse("该信件已不存在");
     mail->isRead = true;
     call.reply(Json::object({{"id", mail->id},
@@ -48,7 +55,7 @@ void showMail(const WebCall& call) {
 
 void deleteMail(const WebCall& call) {
     Account& account = call.account();
-    const Mail* mail = findMail(account, call.params["id"]);
+    const Mail* mail = findMail(call);
     if (!mail) return call.refuse("该信件已不存在");
     if (!mail->gift.empty() && !mail->isCollected) return call.refuse("请先领取信件中的奖励");
     const int id = mail->id;
@@ -58,7 +65,7 @@ void deleteMail(const WebCall& call) {
 
 void collectMail(const WebCall& call) {
     Account& account = call.account();
-    Mail* mail = findMail(account, call.params["id"]);
+    Mail* mail = findMail(call);
     if (!mail) return call.refuse("该信件已不存在");
     if (mail->gift.empty()) return call.refuse("这封信没有奖励");
     if (mail->isCollected) return call.refuse("奖励已经领取过了");

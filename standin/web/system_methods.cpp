@@ -30,7 +30,9 @@ void giveBaseInfo(const WebCall& call) {
     MaskedReply common(masks["s1"]);
     common.add(0x1, "绑定手机号，账号更安全").add(0x2, "").add(0x4, kBrokenLine).add(0x8, 0).add(0x100, share);
 
-    const int unread = static_cast<int>(std::ranges::count(account.mails, false, &Mail::isRead));
+    const std::int64_t oldest = call.server.unixTime() - kMailKeptSeconds;
+    const int unread = static_cast<int>(std::ranges::count_if(
+        account.mails, [oldest](const Mail& mail) { return !mail.isRead && mail.time >= oldest; }));
     const Json items = Json::object({{std::to_string(static_cast<int>(ItemId::Trumpet)), account.trumpets}});
     MaskedReply mine(masks["d1"]);
     mine.add(0x1, account.phone.empty() ? 0 : 1)
@@ -44,7 +46,8 @@ void giveBaseInfo(const WebCall& call) {
         .add(0x100, items)
         .add(0x200, unread)
         .add(0x400, newGiftOpen(account) ? 1 : 0)
-        .add(0x800, static_cast<int>(account.gifts.size()))
+        .add(0x800, static_cast<int>(std::ranges::count_if(
+                        account.gifts, [oldest](const FriendGift& gift) { return gift.time >= oldest; })))
         .add(0x1000, account.huaFee)
         .add(0x2000, anyBoxReady(account, call.server.today()) ? 1 : 0)
         .add(0x4000, 1)

@@ -26,7 +26,7 @@ struct MailListRequest {
 struct MailDelRequest {
     static constexpr auto command = WebCommand::MAIL_DEL_PHP_REQUEST;
     int id = 0;
-    void json(auto& io) { io("id", id); }
+    void json(auto& io) { io("param", Json::object({{"id", id}})); }
 };
 
 class MailListPopu : public Popup<MailListPopu, NoData> {
@@ -60,7 +60,8 @@ protected:
         ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         standin::Account& account = *server.accounts().find(MyUserData->id.get());
         account.mails.clear();
-        for (const char* title : {"欢迎", "签到奖励", "活动通知"}) account.addMail({.title = title});
+        for (const char* title : {"欢迎", "签到奖励", "活动通知"})
+            server.accounts().sendMail(account, {.title = title, .time = server.unixTime()});
         advance(1s);
         closeLobbyPopups();
     }

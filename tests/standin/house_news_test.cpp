@@ -78,11 +78,12 @@ TEST_F(HouseNews, AWordToEveryoneCostsATrumpet) {
     EXPECT_EQ(call("market", "sendsouna", said)["status"].asInt(), 0) << "the welcome trumpets are still in the mail";
 
     const Json welcome = call("mail", "getlist")["data"][0];
+    const Json byId = Json::object({{"param", Json::object({{"id", welcome["id"]}})}});
     EXPECT_EQ(welcome["gift"].asInt(), 1);
-    EXPECT_EQ(call("mail", "del", Json::object({{"id", welcome["id"]}}))["status"].asInt(), 0);
-    EXPECT_EQ(call("mail", "view", Json::object({{"id", welcome["id"]}}))["data"]["giftArr"]["22"].asInt(), 3);
-    EXPECT_EQ(call("mail", "award", Json::object({{"id", welcome["id"]}}))["data"]["gift"]["22"].asInt(), 3);
-    EXPECT_EQ(call("mail", "award", Json::object({{"id", welcome["id"]}}))["status"].asInt(), 0);
+    EXPECT_EQ(call("mail", "del", byId)["status"].asInt(), 0);
+    EXPECT_EQ(call("mail", "view", byId)["data"]["giftArr"]["22"].asInt(), 3);
+    EXPECT_EQ(call("mail", "award", byId)["data"]["gift"]["22"].asInt(), 3);
+    EXPECT_EQ(call("mail", "award", byId)["status"].asInt(), 0);
     EXPECT_EQ(call("mail", "getlist")["data"][0]["status"].asInt(), 1);
 
     EXPECT_EQ(call("market", "sendsouna", said)["data"]["num"].asInt(), 2);
@@ -93,7 +94,7 @@ TEST_F(HouseNews, AWordToEveryoneCostsATrumpet) {
     EXPECT_EQ(Json::decode(heard.iJsonStr)["title"].asString(), "世界");
     EXPECT_TRUE(me.has<GlobalNotice>());
 
-    EXPECT_EQ(call("mail", "del", Json::object({{"id", welcome["id"]}}))["status"].asInt(), 1);
+    EXPECT_EQ(call("mail", "del", byId)["status"].asInt(), 1);
     EXPECT_TRUE(call("mail", "getlist")["data"].empty());
 }
 

@@ -28,7 +28,7 @@ TEST_F(Lobby, FirstLoginMakesAnAccountThatOutlastsTheRun) {
     account().friends.insert(UserId{1001});
     account().aliases[UserId{1001}] = "老李";
     account().gifts.push_back({UserId{1001}, 1'750'000'000, 1'000});
-    account().addMail({.title = "奖励", .gift = {{ItemId::Money, 500}}});
+    server.accounts().sendMail(account(), {.title = "奖励", .gift = {{ItemId::Money, 500}}});
     account().boxStart[2] = 7;
     Server later({.saved = Json::decode(server.save().encode())});
     EXPECT_EQ(later.accounts().findByDevice("my device")->money, 1234);
