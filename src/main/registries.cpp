@@ -12,6 +12,7 @@
 #include "screens/rules/rule_sets.h"
 #include "screens/settings/settings_windows.h"
 #include "screens/social/friends/friend_windows.h"
+#include "screens/social/mail/mail_windows.h"
 #include "screens/social/rank_windows.h"
 #include "screens/social/world_chat/world_chat_windows.h"
 #include "screens/store/store_windows.h"
@@ -51,6 +52,7 @@ void registerWindows(WindowConfigMap& windows) {
     registerFriendRoomWindows(windows);
     registerWorldChatWindows(windows);
     registerFriendWindows(windows);
+    registerMailWindows(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

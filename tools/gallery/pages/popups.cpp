@@ -16,6 +16,7 @@
 #include "model/social/friend_data.h"
 #include "model/social/invitations.h"
 #include "model/social/personal_chat_data.h"
+#include "model/social/mail_data.h"
 #include "model/table/level_config_data.h"
 #include "model/table/room_config.h"
 #include "model/welfare/box_info_data.h"
@@ -82,6 +83,9 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(MyFriendInviteData);
     services.create(MyContactData);
     services.create(MyAddFriendShareConfig);
+    // The mail box's letters and friends' gifts.
+    services.create(MyMailData);
+    services.create(MyFriendAwardData);
     // The friend-room page's records, and the announcement bar that it places over itself.
     services.create(MyFriendRoomBillData);
     services.create<MsgQueue>();
