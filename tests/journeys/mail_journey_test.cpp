@@ -115,10 +115,11 @@ TEST_F(MailJourney, AGiftFromAFriendInAnotherGameIsCollectedFromTheMailBox) {
 TEST_F(MailJourney, ALetterIsReadCollectedAndDeletedAndAnotherPlayersLetterIsRefused) {
     signIn();
     standin::Account& stranger = server.accounts().addGuest("a stranger's device");
-    const int strangers = server.accounts()
-                              .sendMail(stranger, {.title = "别人的信", .time = server.unixTime(),
-                                                   .gift = {{standin::ItemId::Money, 50'000}}})
-                              .id;
+    const int strangers =
+        server.accounts()
+            .sendMail(stranger,
+                      {.title = "别人的信", .time = server.unixTime(), .gift = {{standin::ItemId::Money, 50'000}}})
+            .id;
     EXPECT_TRUE(isShown("mail_num_bg")) << "the welcome letter is unread";
     openBox();
     chooseLetters();
@@ -191,9 +192,8 @@ TEST_F(MailJourney, AListAnsweredForTheOtherTabIsRebuiltUnseen) {
 
 TEST_F(MailJourney, GiftsBeyondTheDaysAllowanceAreNotAskedFor) {
     signIn();
-    server.web().scriptNext(
-        "friend#gift_list",
-        Json::decode(R"({"status": 1, "data": {"award_count": 5, "award_current": 5,
+    server.web().scriptNext("friend#gift_list",
+                            Json::decode(R"({"status": 1, "data": {"award_count": 5, "award_current": 5,
                          "list": [{"mid": 7, "nick": "老友", "time": 100, "desc": "送给您1000金币"}]}})"));
     openBox();
     EXPECT_EQ(box()->awardsLeft(), 0);

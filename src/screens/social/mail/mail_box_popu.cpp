@@ -149,14 +149,14 @@ void MailBoxPopu::fillGiftRow(BaseLayer& row, const std::shared_ptr<FriendAward>
 
 void MailBoxPopu::collect(const FriendAward& gift) {
     if (m_awardNum <= 0) {
-        WindowManager::getInstance().open<MessageBox>(
-            MessageBoxData{.text = "今天领取福利次数已用完，请明天再来吧！", .leftText = "确定", .singleBtn = true,
-                           .closeBtnHide = true},
-            WindowStyle::NORMAL);
+        WindowManager::getInstance().open<MessageBox>(MessageBoxData{.text = "今天领取福利次数已用完，请明天再来吧！",
+                                                                     .leftText = "确定",
+                                                                     .singleBtn = true,
+                                                                     .closeBtnHide = true},
+                                                      WindowStyle::NORMAL);
         return;
     }
-    GameSocketMgr->sendMsg(
-        AwardFriendGiftRequest{.mid = MyUserData->id.get(), .fmid = gift.id, .sendtime = gift.time});
+    GameSocketMgr->sendMsg(AwardFriendGiftRequest{.mid = MyUserData->id.get(), .fmid = gift.id, .sendtime = gift.time});
 }
 
 void MailBoxPopu::fillMailRow(BaseLayer& row, const std::shared_ptr<Mail>& mail) {

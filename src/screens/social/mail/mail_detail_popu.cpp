@@ -32,9 +32,8 @@ void addAward(DrawingBase& area, const MailAward& award, float x, float middle) 
     auto& picture = area.add<Image>(MailDetailPopu::awardPicture(award.awardId));
     picture.setSize(kAwardPicture, kAwardPicture);
     picture.setPos(x, middle - kAwardPicture / 2);
-    auto& amount = area.add<Text>(TextParams{.text = "x" + ToolKit::formatMoney(award.awardNum),
-                                             .size = 26,
-                                             .color = kInk});
+    auto& amount =
+        area.add<Text>(TextParams{.text = "x" + ToolKit::formatMoney(award.awardNum), .size = 26, .color = kInk});
     amount.setPos(x + kAwardPicture + kAmountGap, middle - amount.getSize().height / 2);
 }
 

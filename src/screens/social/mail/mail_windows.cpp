@@ -37,11 +37,11 @@ std::shared_ptr<FriendAward> sampleGift(int id, std::string nick, Timestamp time
 }
 
 void stageMailBox() {
-    MyFriendAwardData->assign({sampleGift(101, "长长的麻友昵称九个字", kSampleTime),
-                               sampleGift(102, "东风不败", kSampleTime - 600)});
+    MyFriendAwardData->assign(
+        {sampleGift(101, "长长的麻友昵称九个字", kSampleTime), sampleGift(102, "东风不败", kSampleTime - 600)});
     MyMailData->assign({
-        sampleMail(1, "春节活动奖励发放通知：感谢您一直以来的陪伴与支持", "新春快乐！您的活动奖励已随信送达，请查收附件",
-                   true, false, MailStatus::Unread),
+        sampleMail(1, "春节活动奖励发放通知：感谢您一直以来的陪伴与支持",
+                   "新春快乐！您的活动奖励已随信送达，请查收附件", true, false, MailStatus::Unread),
         sampleMail(2, "系统维护补偿", "维护期间给您带来的不便，敬请谅解", true, true, MailStatus::Read),
         sampleMail(3, "欢迎来到麻将馆", "祝您牌运亨通", false, false, MailStatus::Read),
     });
@@ -61,8 +61,8 @@ std::shared_ptr<Mail> sampleLetter() {
     mail->contentText = "新春快乐！感谢您在过去一年里对麻将馆的陪伴与支持。春节活动的奖励已经随信送达，"
                         "请点击下方的按钮领取。祝您在新的一年里牌运亨通，天天自摸！";
     mail->nameText = "麻将馆运营团队";
-    mail->awardInfo = {{.awardId = 999, .awardNum = 1'234'567}, {.awardId = 22, .awardNum = 3},
-                       {.awardId = 777, .awardNum = 12}};
+    mail->awardInfo = {
+        {.awardId = 999, .awardNum = 1'234'567}, {.awardId = 22, .awardNum = 3}, {.awardId = 777, .awardNum = 12}};
     return mail;
 }
 
@@ -70,8 +70,9 @@ std::shared_ptr<Mail> sampleLetter() {
 
 void registerMailWindows(WindowConfigMap& windows) {
     // Full-screen: Back or the back button dismisses it, and a letter stands above it.
-    windows.add<MailBoxPopu>({.layout = "mailBoxLayout", .zOrder = 30, .backHide = true, .stateRemove = true},
-                             [] { return LobbyPopupData{}; }, stageMailBox);
+    windows.add<MailBoxPopu>(
+        {.layout = "mailBoxLayout", .zOrder = 30, .backHide = true, .stateRemove = true},
+        [] { return LobbyPopupData{}; }, stageMailBox);
     windows.add<MailDetailPopu>(
         {.layout = "mailDetailPopu", .zOrder = 40, .bgTouchHide = true, .backHide = true, .stateRemove = true},
         sampleLetter);
