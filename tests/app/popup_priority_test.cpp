@@ -35,7 +35,7 @@ protected:
         startGame();
         StateMachine::getInstance().registerState<PlainLobby>(States::Lobby);
         addChainProbes();
-        ProbeWindow::add<RankDoor, MailBoxDoor>();
+        ProbeWindow::add<RankDoor>();
         EXPECT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }));
         EXPECT_TRUE(advanceUntil([] { return GameSocketMgr->isSocketOpen(); }));
         ProbeWindow::opened.clear();
@@ -106,7 +106,7 @@ TEST_F(PopupPriorityTest, NothingOpensOverAPopupOrAfterAnAnswerThatLeadsElsewher
     advance(500ms);
     dispatch(ClosePopu{});
     advance(100ms);
-    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::MailBoxPopu));
+    EXPECT_TRUE(WindowManager::getInstance().containsWindowByTag(WindowTag::MailBoxPopu));
     EXPECT_EQ(WindowManager::getInstance().getVisibleTb().size(), 1U);
 
     // Nothing was marked shown on the way: the mailbox's closing starts the order from its top.
@@ -137,10 +137,10 @@ TEST_F(PopupPriorityTest, ScenesAskForTheLoginAndHonourTheServersSwitches) {
     app->enter2Scene<MailBoxDoor>();
     advance(100ms);
     EXPECT_TRUE(WindowManager::getInstance().containsWindowByTag(WindowTag::LoginPopu));
-    EXPECT_FALSE(ProbeWindow::opened.contains(WindowTag::MailBoxPopu));
+    EXPECT_FALSE(WindowManager::getInstance().containsWindowByTag(WindowTag::MailBoxPopu));
     app->enter2Scene<MailBoxDoor>(false);
     advance(100ms);
-    EXPECT_TRUE(ProbeWindow::opened.contains(WindowTag::MailBoxPopu));
+    EXPECT_TRUE(WindowManager::getInstance().containsWindowByTag(WindowTag::MailBoxPopu));
 
     ShieldData::getInstance().rankFlag.set(true);
     app->enter2Scene<RankDoor>(false);
