@@ -130,11 +130,13 @@ TEST_F(MailJourney, ALetterIsReadCollectedAndDeletedAndAnotherPlayersLetterIsRef
     EXPECT_EQ(label(row, "btn_view"), "领取");
     EXPECT_FALSE(row.find("btn_del").getVisible()) << "not before what it carries is collected";
 
-    // The connection is the player: another's mail id, even with his "mid", opens nothing.
+    // The connection is the player: another's mail id opens nothing, and speaking for him with his "mid" is refused.
+    GameSocketMgr->sendMsg(MailViewRequest{.param = {.id = strangers}});
+    ASSERT_TRUE(advanceUntil([] { return shownToast() == "该信件已不存在"; }));
     Json impersonating = toJson(MailViewRequest{.param = {.id = strangers}});
     impersonating.set("mid", stranger.id.value);
     GameSocketMgr->sendMsg(WebCommand::MAIL_VIEW_PHP_REQUEST, impersonating);
-    ASSERT_TRUE(advanceUntil([] { return shownToast() == "该信件已不存在"; }));
+    ASSERT_TRUE(advanceUntil([] { return shownToast() == "账号信息不符，请重新登录"; }));
     EXPECT_EQ(letter(), nullptr);
     EXPECT_FALSE(stranger.mails[0].isRead);
 

@@ -29,10 +29,11 @@ TEST_F(MailBox, AnotherPlayersMailIsNotFoundWhateverTheRequestSays) {
     const Json mine = call("mail", "getlist")["data"][0]["id"];
     ASSERT_NE(theirs.asInt(), mine.asInt()) << "no two players' mail share an id";
 
-    // A "mid" of the other player in the request names nobody: the connection is the player.
+    // The connection is the player: another's mail id is none of his, and a "mid" of another is refused outright.
     Json impersonating = byId(theirs);
     impersonating.set("mid", other.id.value);
     for (const char* method : {"view", "award", "del"}) {
+        EXPECT_EQ(call("mail", method, byId(theirs))["msg"].asString(), "该信件已不存在") << method;
         EXPECT_EQ(call("mail", method, impersonating)["status"].asInt(), 0) << method;
     }
     EXPECT_EQ(otherAccount().mails.size(), 1u);
@@ -76,7 +77,7 @@ TEST_F(MailBox, GiftsCollectedAreCountedAgainstTheDaysAllowance) {
     ASSERT_EQ(list["list"].size(), 1u);
     EXPECT_EQ(list["award_current"].asInt(), 0);
     const Json gift = list["list"][0];
-    const Json params = Json::object({{"mid", other.id.value}, {"fmid", other.id.value}, {"sendtime", gift["time"]}});
+    const Json params = Json::object({{"mid", me.id.value}, {"fmid", other.id.value}, {"sendtime", gift["time"]}});
     const Json taken = call("friend", "award_gift", params);
     ASSERT_EQ(taken["status"].asInt(), 1);
     EXPECT_EQ(taken["data"]["award_current"].asInt(), 1);
