@@ -537,6 +537,9 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
     EXPECT_EQ(clock.getPos().x, 130);
     const auto barStart = [this] { return find<DrawingBase>("announceBg").convertPointToSurface({}).x; };
     EXPECT_GE(barStart(), clock.convertPointToSurface({clock.getSize().width, 0}).x);
+    // The table placing the bar again, as it does when it comes back to the front, keeps it so.
+    room()->resume({});
+    EXPECT_GE(barStart(), clock.convertPointToSurface({clock.getSize().width, 0}).x);
 
     // Closed, only the tab is on the screen; it slides the sheet out and back.
     advance(1s);

@@ -80,6 +80,12 @@ void FriendTable::setBillDetailBtnVisible(bool shown) {
     const float x = shown ? kShiftedLeft : kLeft;
     for (std::string_view name : {"time_view", "view_friend_room_info", "roomInfoView"})
         if (auto* view = m_room.findChildByName(name)) view->setPos(x, view->getPos().y);
+    placeAnnouncement();
+}
+
+void FriendTable::placeAnnouncement() const {
+    if (!G_RoomCfg->isFriendRoom.get()) return;
+    const float x = m_sheet ? kShiftedLeft : kLeft;
     AnnounceAnim::getInstance().changePosByScene(AnnounceScene::Table,
                                                  Vec2{AnnounceAnim::kTableBandStart + x - kLeft, 0});
 }

@@ -47,6 +47,8 @@ public:
     /// Shows the score sheet of the bill, built afresh and closed, or removes it.
     void setBillDetailBtnVisible(bool shown);
     FriendRoomBillDetailView* billSheet() const { return m_sheet.get(); }
+    /// The announcement bar starts right of the clock, wherever the score sheet's tab has put it.
+    void placeAnnouncement() const;
 
 private:
     void updateFriendRoomAbout();

@@ -122,6 +122,7 @@ void RoomController::resume(const Bundle& bundle) {
     BaseController::resume(bundle);
     NativeEvent::getInstance().setFrame(kFramesPerSecond);
     AnnounceAnim::getInstance().play(AnnounceScene::Table);
+    if (m_friendTable) m_friendTable->placeAnnouncement();
 }
 
 // The rule set
