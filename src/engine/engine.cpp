@@ -45,6 +45,9 @@ Engine::~Engine() {
 
 void Engine::runFrame(FineMillis elapsed) {
     for (const Input& event : m_display.takeInput()) route(event);
+    // Input of another source, such as a recording played back.
+    if (Services::hasInstance())
+        for (const Input& event : Services::getInstance().input.takeFed()) route(event);
     if (Services::hasInstance()) Services::getInstance().poll(); // as in `announce`
     const auto started = std::chrono::steady_clock::now();
     Scheduler::getInstance().advance(elapsed);
@@ -79,6 +82,7 @@ void Engine::route(const Input& event) {
         if (*change == WindowInput::CloseRequested) m_closeRequested = true;
     }
     input.emit(event);
+    if (Services::hasInstance()) Services::getInstance().input.routed.emit(event);
 }
 
 void Engine::drawIfChanged() {

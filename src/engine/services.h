@@ -3,6 +3,7 @@
 
 #include "base/global.h"
 #include "base/signal.h"
+#include "engine/input_line.h"
 #include "engine/system.h"
 #include "platform/devices.h"
 
@@ -20,6 +21,7 @@ public:
 
     /// The devices have just moved on; those who wait for one look now.
     Signal<> polled;
+    InputLine input;
 
 private:
     Devices m_devices;

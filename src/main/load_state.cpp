@@ -8,6 +8,7 @@
 #include "app/replies/reply_handlers.h"
 #include "app/room_loading.h"
 #include "base/files.h"
+#include "engine/drawing/stage.h"
 #include "engine/pictures.h"
 #include "engine/system.h"
 #include "main/device_services.h"
@@ -19,6 +20,7 @@
 #include "net/socket_mgr.h"
 #include "screens/common/animation_particles.h"
 #include "screens/guide/guide_manager.h"
+#include "ui/overlays/system_info_wnd.h"
 
 #include <array>
 
@@ -64,6 +66,9 @@ void LoadState::createServices(Globals& services, const Launch& launch) {
         MyUserData->coinsDropped.connect(*TheGameHost, [] { AnimationParticles::play(AnimationParticles::DropCoin); });
     }
     createDeviceServices(services, launch);
+    // A test build keeps its figures, and the way to the test tools, on screen for the whole run.
+    if (PhpManager::getInstance().isTestBuild() && !stageRoot().tryFind<SystemInfoWnd>("systemInfoWnd"))
+        stageRoot().add<SystemInfoWnd>();
     // The room link that the game was opened with, kept for the login.
     NativeEvent::getInstance().applyInviteLink(NativeEvent::getInstance().getOpenGameLink());
     if (!GameSocketMgr) {

@@ -1,5 +1,6 @@
 #include "standin/room/room_requests.h"
 
+#include "protocol/packets/deal.h"
 #include "protocol/packets/friend_room.h"
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
@@ -65,6 +66,17 @@ void addRoomRequests(Server& server) {
                                  [](Table& table, UserId user, const FriendLeaveRoomReq&) { table.askToLeave(user); });
     onSeated<FriendLeaveRoomOpe>(server, [](Table& table, UserId user, const FriendLeaveRoomOpe& vote) {
         table.vote(user, vote.iOpId, vote.iOpt);
+    });
+    // Only a tester's request reports the hands, and only to the one who asked.
+    server.on<RobotCardsReq>([&server](Connection& connection, Account& account, const RobotCardsReq&) {
+        Table* table = server.rooms().tableOf(account.id);
+        if (!table || !table->hand()) return;
+        RobotCardsBd report;
+        for (const ServerSeat seat : kServerSeats) {
+            const Seat& sitter = table->seats()[seat];
+            if (!sitter.isEmpty()) report.iCardsInfo[sitter.id()] = table->hand()->state()[seat].tiles;
+        }
+        connection.send(report);
     });
     onSeated<NoticeMoneyChangeReq>(server,
                                    [](Table& table, UserId, const NoticeMoneyChangeReq&) { table.announceCoins(); });

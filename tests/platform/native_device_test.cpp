@@ -405,3 +405,69 @@ TEST_F(NativeDeviceTest, FormsAreEncodedAndCompressionIsLeftOff) {
 
 } // namespace
 } // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(NativeDeviceTest, RecordedInputPlaysBackAtItsPaceAndSaysWhenItEnds) {
+    Millis now{1000};
+    device({.clock = [&] { return now; }});
+    // Nothing recorded yet: the playback ends at once.
+    call(kPlayBack);
+    m_device->poll();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].second["status"].asInt(), 1);
+    answers.clear();
+
+    call(kStartRecord);
+    now += 100ms;
+    m_device->tape().note(FingerInput{kFingerDown, {10, 20}});
+    m_device->tape().note(WindowInput::Exposed);
+    now += 50ms;
+    m_device->tape().note(FingerInput{kFingerUp, {10.5F, 20}});
+    m_device->tape().note(KeyInput{Key::Back});
+    call(kStopRecord);
+    m_device->tape().note(FingerInput{kFingerDown, {1, 1}});
+    EXPECT_TRUE(fs::exists(m_folder + "/record/input.tape"));
+
+    // A new device reads the file: the taps come again as far apart as they were made.
+    device({.clock = [&] { return now; }});
+    call(kPlayBack);
+    EXPECT_TRUE(m_device->replayDue().empty());
+    now += 99ms;
+    EXPECT_TRUE(m_device->replayDue().empty());
+    now += 1ms;
+    const auto down = m_device->replayDue();
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(std::get<FingerInput>(down[0]).position, (Vec2{10, 20}));
+    now += 60ms;
+    const auto rest = m_device->replayDue();
+    ASSERT_EQ(rest.size(), 2u);
+    EXPECT_EQ(std::get<FingerInput>(rest[0]).action, kFingerUp);
+    EXPECT_FLOAT_EQ(std::get<FingerInput>(rest[0]).position.x, 10.5F);
+    EXPECT_EQ(std::get<KeyInput>(rest[1]).key, Key::Back);
+    m_device->poll();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].first, kPlayBack);
+    EXPECT_EQ(answers[0].second["status"].asInt(), 1);
+
+    // Stopped by the game, a playback ends without telling.
+    answers.clear();
+    call(kPlayBack);
+    call(kStopPlayBack);
+    now += 1s;
+    EXPECT_TRUE(m_device->replayDue().empty());
+    m_device->poll();
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST(InputTape, ADamagedFileKeepsWhatReadsAsInput) {
+    const auto takes = InputTape::decode("{\"t\": 5, \"finger\": 0, \"x\": 1, \"y\": 2}\nnot json\n"
+                                         "{\"t\": 3, \"key\": 99}\n{\"t\": 2, \"text\": \"好\"}\n{\"finger\": 2}\n");
+    ASSERT_EQ(takes.size(), 2u);
+    EXPECT_EQ(takes[1].first, 5ms) << "a time never goes back";
+    EXPECT_EQ(std::get<TextInput>(takes[1].second).text, "好");
+}
+
+} // namespace
+} // namespace mj

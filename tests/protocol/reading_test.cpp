@@ -66,6 +66,21 @@ TEST(Reading, AListEndsWithTheBodyAndAHandAtFourteenTiles) {
     EXPECT_EQ(toString(deal.iBuhuaCards), "1s");
 }
 
+TEST(Reading, ACountBeyondTheBodyReadsOnlyWhatIsThere) {
+    // The seats' report: a count far past the body takes the tiles that are there, and leaves no room for more seats.
+    const auto report = read<RobotCardsBd>("i11 i0x7fffffff x0102 i12 i1 x03");
+    ASSERT_EQ(report.iCardsInfo.size(), 1u);
+    EXPECT_EQ(report.iCardsInfo.at(kAnn).size(), 11u);
+    EXPECT_EQ(toString(read<RobotCardsBd>("i11 i2 x0102 i12 i-5 i13 i1 x03").iCardsInfo.at(kCat)), "3m");
+    EXPECT_TRUE(read<RobotCardsBd>("i11 i2 x0102 i12 i-5").iCardsInfo.at(kBob).empty());
+    // The friend service's lists of ids likewise end with the body.
+    const auto online = read<FriendOnlineRsp>("i11 s0x710 i0x7fffffff i12 i13");
+    EXPECT_EQ(online.iFriendList, (std::vector{kBob, kCat}));
+    const auto added = read<Friend_Add_Phone_Friend_Rsp>("i11 s0x719 i0x40000000 i12");
+    EXPECT_EQ(added.iSuccessList, (std::vector{kBob}));
+    EXPECT_TRUE(added.iFailList.empty());
+}
+
 TEST(Reading, SkipsWhatNoRecordKeeps) {
     EXPECT_EQ(read<LoginLobbyRsp>("i2 i5 i6 i3 i1 i77").reConnInfo->iRoomId, 77);
     EXPECT_FALSE(read<LoginLobbyRsp>("i0 i3 i-1 i77").reConnInfo);

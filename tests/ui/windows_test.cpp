@@ -3,10 +3,11 @@
 #include "support/ui_scene_test.h"
 #include "ui/layers/base_controller.h"
 #include "ui/layers/base_state.h"
+#include "ui/overlays/system_info_wnd.h"
+#include "ui/widgets/text.h"
 #include "ui/widgets/text_view.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/request_boxes.h"
-#include "ui/windows/test_tool_manager.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
@@ -337,13 +338,31 @@ TEST_F(Windows, APopupWithoutAPanelLetsTapsThroughToTheShade) {
     EXPECT_THAT(closes, ElementsAre("RankPopu"));
 }
 
-TEST_F(Windows, TheTestToolButtonOpensTheTestTools) {
+TEST_F(Windows, TheSystemStripShowsItsFiguresAndOpensTheTestTools) {
     WindowConfigMap::getInstance().add<QuietPopu>(WindowTag::TestToolPopu, {.layout = "messageBox", .zOrder = 30});
-    const auto& tools = root().add<TestToolManager>();
-    EXPECT_EQ(tools.getLevel(), TestToolManager::kLevel);
-    EXPECT_NEAR(centerOf(find("btn_testTool")).x, 640, 1);
-    tap("btn_testTool");
+    auto& strip = root().add<SystemInfoWnd>();
+    EXPECT_EQ(strip.getLevel(), SystemInfoWnd::kLevel);
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const DrawingBase* child : strip.getChildren())
+            if (const auto* text = dynamic_cast<const Text*>(child)) shown.push_back(text->getText());
+        return shown;
+    };
+    // Before the first sample the memory is a plain count of bytes; then it reads in mebibytes and kibibytes.
+    EXPECT_THAT(texts(),
+                ElementsAre(testing::StartsWith("A:"), testing::MatchesRegex("M:[0-9]+"), testing::StartsWith("F:")));
+    advance(SystemInfoWnd::kRefresh);
+    EXPECT_THAT(texts()[1], testing::MatchesRegex("M:[0-9]+M[0-9]+K"));
+    tap("info_bg");
     EXPECT_TRUE(windows().containsWindowByTag(WindowTag::TestToolPopu));
+}
+
+TEST(SystemInfoText, MemoryIsWholeMebibytesAndKibibytes) {
+    EXPECT_EQ(textureMemoryText(0), "M:0M0K");
+    EXPECT_EQ(textureMemoryText(1023), "M:0M0K");
+    EXPECT_EQ(textureMemoryText(1024 * 1024), "M:1M0K");
+    EXPECT_EQ(textureMemoryText(11 * 512 * 1024), "M:5M512K");
+    EXPECT_EQ(textureMemoryText(std::size_t{3} << 30), "M:3072M0K");
 }
 
 // The message box

@@ -3,6 +3,7 @@
 #include "app/native/native_event.h"
 #include "app/native/native_files.h"
 #include "engine/drawing/stage.h"
+#include "engine/motion/scheduler.h"
 #include "engine/services.h"
 #include "engine/system.h"
 #include "model/settings/deployment.h"
@@ -60,11 +61,17 @@ void createNativeBridge(Globals& services, NativeOptions options, bool withDevic
     if (options.imageDirectory.empty()) options.imageDirectory = System::getStorageImagePath();
     if (options.audioDirectory.empty()) options.audioDirectory = System::getStorageAudioPath();
     if (options.dumpFile.empty()) options.dumpFile = System::getDumpPath();
+    // Recorded input is timed by the game's own clock, so that a playback keeps the pace of the recording.
+    options.clock = [] { return std::chrono::duration_cast<Millis>(Scheduler::getInstance().now()); };
     if (withDevice) device = &services.create(TheNativeDevice, memory, Services::devices().http, std::move(options));
     NativeEvent& bridge = services.create<NativeEvent>(memory, device);
     services.create<NativeFiles>(memory, device, System::getPlatform() == kPlatformAndroid);
     if (!device) return;
-    Services::getInstance().polled.connect(bridge, [device] { device->poll(); });
+    Services::getInstance().polled.connect(bridge, [device] {
+        for (Input& input : device->replayDue()) Services::getInstance().input.feed(std::move(input));
+        device->poll();
+    });
+    Services::getInstance().input.routed.connect(bridge, [device](const Input& input) { device->tape().note(input); });
     device->frameRateRequested.connect(bridge, [](int framesPerSecond) { System::setFrameRate(framesPerSecond); });
     if (device->startScreenShown()) services.create(TheStartScreen, *device);
 }

@@ -73,6 +73,11 @@ void GameConfig::addAccount(ServerType server, UserId user, std::string_view suf
     const std::string mark = fmt::format("-{}-", user.value);
     if (std::ranges::any_of(accounts, [&](std::string_view known) { return known.find(mark) != known.npos; })) return;
     accounts.insert(accounts.begin(), fmt::format("{}{}{}-{}", static_cast<int>(server), mark, suffix, nick));
+    if (accounts.size() > kMaxAccounts) accounts.resize(kMaxAccounts);
+}
+
+void GameConfig::removeAccount(ServerType server, std::string_view record) {
+    std::erase(m_accountList[accountKey(server)], record);
 }
 
 std::vector<std::string> GameConfig::getAccountList(ServerType server) const {

@@ -57,8 +57,10 @@ public:
 
     void addLobbyTimes(int count = 1) { lobbyTimes += count; }
 
-    /// Remembers a test account, unless it is known.
+    /// Remembers a test account, unless it is known. A server keeps the newest `kMaxAccounts`.
     void addAccount(ServerType server, UserId user, std::string_view suffix, std::string_view nick);
+    void removeAccount(ServerType server, std::string_view record);
+    static constexpr std::size_t kMaxAccounts = 50;
     /// Newest first, each as "server-user-suffix-nickname".
     std::vector<std::string> getAccountList(ServerType server) const;
 

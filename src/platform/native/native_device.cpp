@@ -82,12 +82,21 @@ public:
 };
 
 NativeDevice::NativeDevice(NativeMemory& memory, HttpTransport& http, NativeOptions options, NativeLimits limits)
-    : m_memory(memory), m_http(http), m_options(std::move(options)), m_limits(limits) {
+    : m_memory(memory), m_http(http), m_options(std::move(options)), m_limits(limits),
+      m_tape(pathBelow(m_options.dataDirectory, "record", "input.tape"), m_options.clock) {
     if (m_options.imageDirectory.empty()) m_options.imageDirectory = m_options.dataDirectory + "/images";
     if (m_options.audioDirectory.empty()) m_options.audioDirectory = m_options.dataDirectory + "/audio";
 }
 
 NativeDevice::~NativeDevice() = default;
+
+std::vector<Input> NativeDevice::replayDue() {
+    const bool wasPlaying = m_tape.playing();
+    std::vector<Input> inputs = m_tape.due();
+    // The game hears that the playback has run out; one that it stopped itself is not told.
+    if (wasPlaying && !m_tape.playing()) answer(kPlayBack, Json::object({{"status", 1}}));
+    return inputs;
+}
 
 void NativeDevice::call(std::string_view entry) {
     if (entry == kOnLuaCall)
@@ -287,8 +296,18 @@ void NativeDevice::onLuaCall() {
         if (m_options.sandbox) answer(name, Json::object());
         return;
     }
-    if (name == kPlayBack) return answer(name, Json::object({{"status", 1}}));
-    // Everything else needs a phone: dialling, groups, votes, store ids, recording, push and server switches.
+    if (name == kStartRecord) return m_tape.startRecord();
+    if (name == kStopRecord) {
+        if (!m_tape.stopRecord()) logger.printError("the recorded input could not be kept");
+        return;
+    }
+    if (name == kPlayBack) {
+        // With nothing to play the playback is over at once.
+        if (!m_tape.playBack()) answer(name, Json::object({{"status", 1}}));
+        return;
+    }
+    if (name == kStopPlayBack) return m_tape.stopPlayBack();
+    // Everything else needs a phone: dialling, groups, votes, store ids, push and server switches.
     logger.printInfo("{} needs a phone", name);
 }
 

@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "base/signal.h"
 #include "platform/http_transport.h"
+#include "platform/native/input_tape.h"
 #include "platform/native/native_memory.h"
 
 #include <deque>
@@ -28,6 +29,8 @@ struct NativeOptions {
     std::string imageDirectory;
     std::string audioDirectory;
     bool testBuild = false;
+    /// The game's time, by which recorded input is played back.
+    std::function<Millis()> clock = [] { return Millis{}; };
     /// Logins, payments, shares, photos and contacts succeed with sample data.
     bool sandbox = false;
     /// Laid over the start record: the edition ("currPlatform"), the channel's id and key, and so on.
@@ -79,6 +82,10 @@ public:
     Signal<int> frameRateRequested;
 
     const NativeOptions& options() const { return m_options; }
+    /// The input that a tester records and plays back, in "record/input.tape" of the data folder.
+    InputTape& tape() { return m_tape; }
+    /// The played-back input that is due now, for the game to take as the player's.
+    std::vector<Input> replayDue();
     /// The start record as the game reads it.
     Json startRecord() const;
 
@@ -134,6 +141,7 @@ private:
     bool m_startScreenShown = true;
     bool m_inviteTaken = false;
     std::deque<Answer> m_answers;
+    InputTape m_tape;
     std::vector<std::unique_ptr<Work>> m_work;
     /// The programs that hand pages to the browser, until they end.
     std::vector<int> m_openers;

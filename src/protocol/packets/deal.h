@@ -112,6 +112,13 @@ struct DingQueResultBd {
     void wire(auto& io) { io.list(Width::Byte, iQueInfos); }
 };
 
+/// A tester asks the server to report every seat's hand at the player's table.
+struct RobotCardsReq {
+    static constexpr auto command = Command::RobotCardsBd;
+
+    void wire(auto& /*io*/) {}
+};
+
 /// Everyone's hand, for test builds.
 struct RobotCardsBd {
     static constexpr auto command = Command::RobotCardsBd;

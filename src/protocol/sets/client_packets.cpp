@@ -20,7 +20,7 @@ const PacketSet& clientPackets() {
         list.add<JoinGameReq, QuickLoginRoomByIdReq, QuickLoginRoomByLevelReq, ChangeDeskReq, LogoutRoomReq>();
         list.add<ReadyReq, RequestOutCard, RequestOperate, RequestAi, SwapCardReq, DingQueSelectReq>();
         list.add<SendChat, SendFace, SendProp>();
-        list.add<FreshMoneyReq, NoticeMoneyChangeReq, RedPacketGrabReq>();
+        list.add<FreshMoneyReq, NoticeMoneyChangeReq, RedPacketGrabReq, RobotCardsReq>();
         list.add<FriendCreateRoomReq, FriendLeaveRoomReq, FriendLeaveRoomOpe>();
         list.addSubCommands<Friend_A_Add_B_A_Req, Friend_A_Add_B_B_Req, Friend_A_Del_B_A_Req, Friend_A_Invite_B_A_Req,
                             Friend_A_Invite_B_B_Req, Friend_Track_Friend, FriendOnlineReq, Friend_Online_List_Req,

@@ -4,6 +4,7 @@
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
+#include "protocol/packets/deal.h"
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/seating.h"
 #include "protocol/packets/table_talk.h"
@@ -12,7 +13,19 @@
 #include "ui/overlays/alarm_tip.h"
 #include "ui/windows/window_manager.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 namespace mj {
+namespace {
+
+std::string_view robotSeatWord(LocalSeat seat) {
+    constexpr std::array<std::string_view, 4> kWords{"自己", "下家", "对家", "上家"};
+    return kWords.at(seat.index());
+}
+
+} // namespace
 
 void RoomController::initTalkCommands() {
     listen<UserChat>(m_commands, [this](const UserChat& chat) {
@@ -69,8 +82,15 @@ void RoomController::initTalkCommands() {
                 model.user->setMoney(*money);
         }
     });
-    listen<RobotCardsBd>(m_commands,
-                         [](const RobotCardsBd& cards) { WindowManager::getInstance().open<RobotCardsDoor>(cards); });
+    listen<RobotCardsBd>(m_commands, [this](const RobotCardsBd& cards) {
+        // A user who does not sit here gets no row.
+        RobotCardsData shown;
+        for (const auto& [user, tiles] : cards.iCardsInfo) {
+            const auto seat = _converUserToSeat(user);
+            if (seat) shown.hands.push_back({*seat, fmt::format("{}{}", robotSeatWord(*seat), user.value), tiles});
+        }
+        WindowManager::getInstance().open<RobotCardsDoor>(shown);
+    });
 }
 
 } // namespace mj
