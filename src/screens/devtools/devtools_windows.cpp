@@ -22,7 +22,8 @@ RobotCardsData sampleHands() {
 void registerDevtoolsWindows(WindowConfigMap& windows) {
     windows.add<RobotCardsPopu>({.layout = "robotCardsPopu", .zOrder = 60, .backHide = true},
                                 [] { return sampleHands(); });
-    windows.add<TestToolPopu>({.layout = "testToolPopu", .zOrder = 50, .backHide = true});
+    // Above every popup of the game, so that it can be reached from any, and below the message box of its list.
+    windows.add<TestToolPopu>({.layout = "testToolPopu", .zOrder = 190, .backHide = true});
 }
 
 } // namespace mj

@@ -42,7 +42,8 @@ void SystemInfoWnd::setPos() {
     find<Button>("info_bg").setPos(20, 115);
     m_anim->setPos(25, 125);
     m_memory->setPos(90, 125);
-    m_rate->setPos(200, 125);
+    // Clear of the memory at its widest, "M:1023M1023K".
+    m_rate->setPos(215, 125);
     setVisible(true);
     if (m_refresh) m_refresh->destroy();
     m_refresh = every(kRefresh, [this] { updateInfo(); });
