@@ -37,14 +37,6 @@ std::string wholeOrOneDecimal(std::int64_t amount, std::int64_t unit, std::strin
     return fmt::format("{:.1f}{}", inUnits(amount, unit), word);
 }
 
-std::string localTime(std::int64_t time, const char* pattern) {
-    const std::time_t moment = std::abs(std::max(time, -INT64_MAX));
-    std::tm fields{};
-    if (!localtime_r(&moment, &fields)) return {};
-    std::array<char, 64> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), pattern, &fields)};
-}
-
 bool isAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80;
 }
@@ -133,6 +125,14 @@ std::vector<int> getNum(std::int64_t value, std::size_t count) {
     for (; value > 0; value /= 10) digits.push_back(static_cast<int>(value % 10));
     digits.resize(std::max(count, digits.size()));
     return digits;
+}
+
+std::string localTime(std::int64_t time, const char* pattern) {
+    const std::time_t moment = std::abs(std::max(time, -INT64_MAX));
+    std::tm fields{};
+    if (!localtime_r(&moment, &fields)) return {};
+    std::array<char, 64> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), pattern, &fields)};
 }
 
 std::string getTimeYMD(std::int64_t time) {

@@ -34,6 +34,8 @@ std::vector<int> getNum(std::int64_t value, std::size_t count);
 
 // Times. A moment is given in seconds since the epoch and shown in local time.
 
+/// The local time by a fixed `strftime` pattern.
+std::string localTime(std::int64_t time, const char* pattern);
 /// "2024年03月09日08时05分00秒"
 std::string getTimeYMD(std::int64_t time);
 /// "24年03月09日08:05:00"

@@ -4,6 +4,7 @@
 #include "model/economy/item_data.h"
 #include "model/economy/red_packet_data.h"
 #include "model/friend_room/bill_data.h"
+#include "model/friend_room/series_end.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/social/contact_data.h"
@@ -263,6 +264,27 @@ TEST_F(BillReplies, AnAcceptedTipWithoutCoinsKeepsThePlayersCoinsAndIsAnnounced)
     EXPECT_EQ(MyUserData->money.get(), 4'200);
     const auto sent = sentPackets();
     EXPECT_EQ(std::ranges::count(sent, Command::FriendPacketBd, &Frame::command), 2) << "both tips are announced";
+}
+
+TEST_F(BillReplies, TheNameLookupGivesAvatarsToTheSeriesPlayersAndPassesOverOthers) {
+    FriendRoomOverResultData& bill = *MyFriendRoomOverResultData;
+    bill.clear();
+    for (int id : {7, 3}) {
+        auto row = std::make_shared<FriendRoomResult>();
+        row->id = UserId{id};
+        row->nick = "原名";
+        bill.add(row);
+    }
+    reply(USER_INFO_BY_ID_REQUEST, R"({"status": 1, "data": {
+        "3": {"nick": "新名", "sex": 0, "simg": "http://img/3.png"}, "99": {"nick": "路人"}, "x3": {}, "": {}}})");
+    const FriendPtr found = bill.getResultById(UserId{3})->userInfo.get();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->id, UserId{3});
+    EXPECT_EQ(found->simg, "http://img/3.png");
+    EXPECT_EQ(found->sex.get(), Sex::Man);
+    EXPECT_EQ(bill.getResultById(UserId{3})->nick, "原名") << "the bill's names stay";
+    EXPECT_EQ(bill.getResultById(UserId{7})->userInfo.get(), nullptr);
+    EXPECT_EQ(bill.count(), 2u);
 }
 
 TEST_F(BillReplies, ADetailForAnUnknownBillSaysNothing) {

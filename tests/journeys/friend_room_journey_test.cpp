@@ -99,6 +99,13 @@ protected:
         return std::ranges::any_of(below<Text>(root()), reads) || std::ranges::any_of(below<TextView>(root()), reads);
     }
 
+    static GameWindow* billPopup() {
+        return WindowManager::getInstance().containsWindowByTag(WindowTag::FriendRoomBillPopu);
+    }
+    static GameWindow* tipPopup() {
+        return WindowManager::getInstance().containsWindowByTag(WindowTag::FriendRoomRewardMasterPopu);
+    }
+
     static GameWindow* voteBox() {
         return WindowManager::getInstance().containsWindowByTag(WindowTag::FriendRoomLeaveApplyPopu);
     }
@@ -171,22 +178,41 @@ TEST_F(FriendRoomsJourney, FourPlayersPlayAShortSeriesToItsBillAndTheWinnerTipsT
         });
     }
 
-    // The top scorer who is not the master tips him the fee that he paid.
+    // The last hand's result hands over to the bill, at the table.
+    for (int client = 0; client < 4; ++client) {
+        as(client, [&] {
+            ASSERT_TRUE(advanceUntil([] { return billPopup() != nullptr; }, 15s));
+            EXPECT_FALSE(MyFriendRoomOverResultData->init.get()) << "shown once";
+            EXPECT_TRUE(shows("已跟麻友搓麻4局，点【继续组局】可继续开房搓麻"));
+            EXPECT_TRUE(shows("继续组局"));
+        });
+    }
+
+    // The top scorer who is not the master tips him the fee that he paid, as he closes the bill.
     const auto& rows = as(0, [&] { return MyFriendRoomOverResultData->getData(); });
     std::optional<int> giver;
     for (int client = 1; client < 4; ++client)
         if (rows.front()->battleScore > 0 && rows.front()->id == idOf(client)) giver = client;
-    if (!giver) {
-        // The master won, or nobody did: nobody is offered the tip.
-        for (int client = 1; client < 4; ++client)
-            EXPECT_FALSE(as(client, [] { return MyFriendRoomOverResultData->isSelfTheHighestScore(); }));
-        return;
+    for (int client = 0; client < 4; ++client) {
+        if (client == giver) continue;
+        as(client, [&] {
+            tap("friendRoomBillPopu/img_bg/btn_close");
+            advance(500ms);
+            EXPECT_EQ(billPopup(), nullptr);
+            EXPECT_EQ(tipPopup(), nullptr) << "only the top scorer who is not the master is offered the tip";
+        });
     }
+    if (!giver) return; // the master won, or nobody did
     const Coins masterCoins = server.accounts().find(idOf(0))->money;
     as(*giver, [&] {
         ASSERT_TRUE(MyFriendRoomOverResultData->isSelfTheHighestScore());
-        globalRequestRewardMaster();
+        tap("friendRoomBillPopu/img_bg/btn_close");
+        advance(500ms);
+        ASSERT_NE(tipPopup(), nullptr);
+        EXPECT_TRUE(shows("800"));
+        tap("FriendRoomRewardMasterPopu/img_bg/right_btn");
         ASSERT_TRUE(advanceUntil([] { return shownToast().find("成功获得您打赏的房费") != std::string::npos; }, 3s));
+        EXPECT_EQ(tipPopup(), nullptr);
     });
     EXPECT_EQ(server.accounts().find(idOf(0))->money, masterCoins + 800);
     as(0, [&] {
@@ -283,6 +309,10 @@ TEST_F(FriendRoomsJourney, AWrongNumberAndAFullRoomAreRefusedAndAMasterWhoLeaves
         as(client, [&] {
             EXPECT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
             EXPECT_EQ(MyFriendRoomOverResultData->status, SeriesStatus::CutShort);
+            // The bill of a series cut short shows without a hand's result, and in the lobby offers a quick start.
+            ASSERT_TRUE(advanceUntil([] { return billPopup() != nullptr; }, 3s));
+            EXPECT_TRUE(shows("快速开始"));
+            EXPECT_FALSE(shows("已跟麻友搓麻1局，点【继续组局】可继续开房搓麻"));
         });
     }
     EXPECT_EQ(tableOf(1), nullptr);

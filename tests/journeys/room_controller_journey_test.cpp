@@ -1,16 +1,20 @@
 // The room controller against the stand-in, with seats and a clock that write down what the room asks of them.
 #include "anim/anim_manager.h"
 #include "app/app.h"
+#include "engine/event_dispatcher.h"
 #include "engine/pictures.h"
 #include "engine/state_machine.h"
+#include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
 #include "protocol/packets/friend_notices.h"
+#include "protocol/packets/friend_room.h"
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/common/announce_anim.h"
+#include "screens/results/result_windows.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
 #include "screens/rules/rule_sets.h"
 #include "screens/rules/sichuan/check_anims.h"
@@ -22,6 +26,7 @@
 #include "screens/table/friend_table.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
+#include "screens/table/room_messages.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/table_journey.h"
@@ -31,6 +36,7 @@
 #include "ui/widgets/image.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
 
 #include <fmt/core.h>
 
@@ -637,6 +643,41 @@ TEST_F(FriendRoomJourney, ATipSendsCoinsFromTheGiversHeadToTheMastersAndTheyEndW
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
+}
+
+TEST_F(FriendRoomJourney, ASeriesCutShortShowsItsBillAtOnceUnlessAResultShowsAndReadyReadiesForTheNext) {
+    enterFriendRoom();
+    const UserId myId = MyUserData->id.get();
+    WindowManager& windows = WindowManager::getInstance();
+    const auto billShown = [&windows] { return windows.containsWindowByTag(WindowTag::FriendRoomBillPopu) != nullptr; };
+    const auto bill = [myId](int status) {
+        FriendRoomBillResultResp sent{.iStatus = status, .iRoundNum = 8, .iLevel = 180, .iBattleId = "cut"};
+        for (int seat = 0; seat < PLAYER_COUNT; ++seat)
+            sent.iPlayerScores[static_cast<std::size_t>(seat)] = {seat == 0 ? myId : UserId{99010 + seat}, "友", 0};
+        return sent;
+    };
+    // A hand's result on screen hands over to the bill when it goes.
+    windows.open<GameOverWinDoor>(fourSeatRecord(GameType::GBMJ, 1, {10, -10, 0, 0}, {"a", "b", "c", "d"}));
+    server.push(myId, bill(0));
+    advance(300ms);
+    EXPECT_FALSE(billShown());
+    windows.closeWindowByTag(WindowTag::GameOverWinPopu);
+    // A whole series waits for its last result, which is not here.
+    server.push(myId, bill(1));
+    advance(300ms);
+    EXPECT_FALSE(billShown());
+
+    server.push(myId, bill(0));
+    ASSERT_TRUE(advanceUntil(billShown, 1s));
+    EXPECT_EQ(find<Text>("friendRoomBillPopu/text_tip").getText(), "已跟麻友搓麻3局，点【继续组局】可继续开房搓麻");
+    EXPECT_EQ(find<Text>("friendRoomBillPopu/img_bg/btn_ready/text_ready_title").getText(), "继续组局");
+    int readied = 0;
+    Scope listening;
+    EventDispatcher::getInstance().on<RequestReady>(listening, [&readied] { ++readied; });
+    tap("friendRoomBillPopu/img_bg/btn_ready");
+    advance(100ms);
+    EXPECT_FALSE(billShown());
+    EXPECT_EQ(readied, 1);
 }
 
 TEST_F(FriendRoomJourney, TheMasterIsAskedBeforeTheRoomIsDissolved) {

@@ -206,8 +206,9 @@ void onFinalBill(const FriendRoomBillResultResp& bill) {
 
     RoomConfig& room = *G_RoomCfg;
     if (auto info = room.friendRoomInfo.get()) {
-        // The series counts as complete, and the bill tells how far it really went.
-        info->iRealRoundCount = info->iRoundCount;
+        // The series counts as complete, and the bill tells how far it really went: the count that the server
+        // last gave, which a repeated bill must not take from the count made complete here.
+        if (!info->iRealRoundCount) info->iRealRoundCount = info->iRoundCount;
         info->iRoundCount = info->iRoundNum;
         room.friendRoomInfo.set(info);
     }

@@ -6,6 +6,7 @@
 #include "base/enum_from.h"
 #include "engine/event_dispatcher.h"
 #include "model/economy/item_data.h"
+#include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
 #include "model/social/contact_data.h"
 #include "model/social/friend_data.h"
@@ -332,7 +333,19 @@ struct FaceEntry {
     void json(auto& io) { io("nick", nick)("sex", sex)("simg", simg); }
 };
 
-/// The people of a face-to-face room, by their ids as texts.
+/// The players of a series' bill get their avatars; the bill keeps its names. Others are passed over.
+void giveBillAvatars(const std::vector<FaceMember>& players) {
+    for (const FaceMember& player : players) {
+        const auto row = MyFriendRoomOverResultData->getResultById(player.id);
+        if (!row) continue;
+        auto person = std::make_shared<Friend>();
+        person->id = player.id;
+        person->initFriendInfo({.nickName = player.nick, .sex = player.sex, .simg = player.simg});
+        row->userInfo.set(std::move(person));
+    }
+}
+
+/// The people of a face-to-face room, or of a friend room's bill, by their ids as texts.
 void onFaceMembersResponse(const WebAnswer<JsonMembers<FaceEntry>>& reply) {
     FaceMembersDescribed described{.succeeded = reply.succeeded(), .msg = reply.msg};
     if (reply.succeeded()) {
@@ -342,6 +355,7 @@ void onFaceMembersResponse(const WebAnswer<JsonMembers<FaceEntry>>& reply) {
             described.members.push_back({.id = UserId{*id}, .nick = entry.nick, .sex = entry.sex, .simg = entry.simg});
         }
     }
+    giveBillAvatars(described.members);
     dispatch(described);
 }
 

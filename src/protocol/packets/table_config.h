@@ -23,7 +23,7 @@ struct FriendRoomInfo {
     int iRoundCount = 0;  ///< the hand in play, from 1
     Coins iRealMoney = 0; ///< the player's coins, since `iMyMoney` holds the score here
     /// Kept by the client once the series' bill has come, which counts the series as played through: the hands that
-    /// were really played. Not on the wire.
+    /// were really played, as the server counted them last. Not on the wire; a new hand's start drops it.
     std::optional<int> iRealRoundCount;
 
     void wire(Wire& io);

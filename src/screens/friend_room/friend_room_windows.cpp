@@ -105,6 +105,7 @@ void registerFriendRoomWindows(WindowConfigMap& windows) {
     windows.add<EnterFriendRoomPopu>(
         {.layout = "enterFriendRoomLayout", .zOrder = 40, .bgTouchHide = true, .backHide = true, .stateRemove = true},
         {}, [] {});
+    registerFriendRoomBillWindows(windows);
 }
 
 } // namespace mj

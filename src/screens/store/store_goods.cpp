@@ -13,22 +13,12 @@
 namespace mj {
 namespace {
 
-/// The prop slot of the shrinking of a line too wide.
-constexpr int kFitSlot = 1;
-
 constexpr std::array kOwnPictures{22, 201, 202, 301, 302, 303, 401, 402, 501, 502, 503, 504, 505, 506, 999, 9999};
 
 } // namespace
 
 int coinFlashRank(const ShopData& packs, Fen price) {
     return std::min(packs.getIndexByPamount(price), kCoinFlashes);
-}
-
-void fitText(Text& text, const std::string& line, float room) {
-    text.setText(line, 0);
-    text.removeProp(kFitSlot);
-    const float width = text.getSize().width;
-    if (width > room) text.addPropScaleSolid(kFitSlot, room / width, room / width);
 }
 
 bool hasOwnPicture(int id) {

@@ -12,7 +12,6 @@ namespace mj {
 class DrawingBase;
 class ShopData;
 class ItemPicture;
-class Text;
 class Owner;
 
 /// The highest coin flash there is; dearer packs share it.
@@ -20,8 +19,6 @@ inline constexpr int kCoinFlashes = 10;
 
 /// The coin flash of a pack of this price: its rank among the list's prices, cheapest first, at most `kCoinFlashes`.
 int coinFlashRank(const ShopData& packs, Fen price);
-/// Shows `line` in `text`, drawn smaller when it is wider than `room`.
-void fitText(Text& text, const std::string& line, float room);
 /// Whether the item's id has a picture of its own, "props/item_<id>_large.png".
 bool hasOwnPicture(int id);
 /// Puts the item's picture on `node`: its own picture, or else the one it names, downloaded and shown when it comes.

@@ -60,6 +60,8 @@ void Dealer::onGameReadyStartBd(const GameReadyStartBd& start) {
     room.lastOutSeatId.set(std::nullopt);
     if (auto info = room.friendRoomInfo.get(); room.isFriendRoom.get() && info) {
         info->iRoundCount = start.iFriendRoundCount;
+        // A hand in play: the count is the server's again.
+        info->iRealRoundCount.reset();
         room.friendRoomInfo.set(info);
         if (start.iFriendRoundCount == 1) {
             m_room.friendTable().clearBillData();

@@ -20,6 +20,7 @@ constexpr float kTotalsY = 240;
 constexpr float kFrameTop = 60;
 constexpr float kFrameBottom = 220;
 constexpr float kLineHeight = 1.5F;
+constexpr float kCellRoom = FriendRoomBillDetailView::kColumnWidth - 8;
 constexpr Color kGain{255, 255, 95};
 constexpr Color kLoss{50, 250, 30};
 
@@ -64,7 +65,11 @@ Node& FriendRoomBillDetailView::addCell(DrawingBase& parent, Vec2 at, const std:
     auto& cell = parent.add<Node>();
     cell.setPos(at);
     auto& label = cell.add<Text>(TextParams{.text = text, .size = kCellFont, .align = kAlignCenter, .color = color});
-    label.setPos(-label.getSize().width / 2, -label.getSize().height / 2);
+    // A wide name or a score of many digits is drawn smaller, so that it keeps to its column.
+    fitText(label, text, kCellRoom);
+    const Size size = label.getSize();
+    const float shrink = std::min(1.0F, kCellRoom / size.width);
+    label.setPos(-size.width * shrink / 2, -size.height * shrink / 2);
     return cell;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/table/friend_table.h"
 
 #include "app/app.h"
+#include "app/popup_doors.h"
 #include "app/requests/friend_requests.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
@@ -50,6 +51,19 @@ void FriendTable::initCommandFuncMap(Owner& commandMap) {
                                    [this](const FriendSureLeaveRoomNot& notice) { onFriendSureLeaveRoomNoti(notice); });
     listen<FriendRoomRewardMasterResp>(
         commands, [this](const FriendRoomRewardMasterResp& tip) { onFriendRoomRewardMasterResp(tip); });
+    listen<FriendRoomBillResultResp>(commands, [](const FriendRoomBillResultResp&) { onSeriesBill(); });
+}
+
+void FriendTable::onSeriesBill() {
+    // A series cut short has no hand's result to hand over to the bill: it shows at once. A finished one waits for
+    // its last result to close.
+    const FriendRoomOverResultData& bill = *MyFriendRoomOverResultData;
+    if (!bill.init.get() || bill.status != SeriesStatus::CutShort) return;
+    WindowManager& windows = WindowManager::getInstance();
+    if (windows.containsWindowByTag(WindowTag::GameOverWinPopu) ||
+        windows.containsWindowByTag(WindowTag::GameOverLosePopu))
+        return;
+    windows.open<FriendRoomBillDoor>({}, WindowStyle::NORMAL);
 }
 
 void FriendTable::showRoomInfo() {

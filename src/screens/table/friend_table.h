@@ -31,6 +31,8 @@ public:
     void requestLeaveFriendRoom();
     void onFriendSureLeaveRoomNoti(const FriendSureLeaveRoomNot& notice);
     void onFriendRoomRewardMasterResp(const FriendRoomRewardMasterResp& tip);
+    /// The series' bill has been stored.
+    static void onSeriesBill();
     /// Coins fly from the giver's head to the master's, when both sit here and show their heads. A newer tip starts
     /// a stream of its own; each ends with the room.
     void playRewardCoinAnim(UserId giver, UserId master);

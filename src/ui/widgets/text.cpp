@@ -1,6 +1,12 @@
 #include "ui/widgets/text.h"
 
 namespace mj {
+namespace {
+
+/// The prop slot of the shrinking of a line too wide.
+constexpr int kFitSlot = 1;
+
+} // namespace
 
 std::string textOrSpace(std::string text) {
     return text.empty() ? " " : std::move(text);
@@ -13,6 +19,13 @@ void Text::setText(std::string text, std::optional<float> width, std::optional<f
                    std::optional<Color> color) {
     m_res->setText(textOrSpace(std::move(text)), width, height, color);
     setSize(m_res->getSize());
+}
+
+void fitText(Text& text, const std::string& line, float room) {
+    text.setText(line, 0);
+    text.removeProp(kFitSlot);
+    const float width = text.getSize().width;
+    if (width > room) text.addPropScaleSolid(kFitSlot, room / width, room / width);
 }
 
 } // namespace mj

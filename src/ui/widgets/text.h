@@ -49,4 +49,7 @@ private:
     std::shared_ptr<ResText> m_res;
 };
 
+/// Shows `line` in `text`, drawn smaller when it is wider than `room`. The shrinking takes prop slot 1.
+void fitText(Text& text, const std::string& line, float room);
+
 } // namespace mj

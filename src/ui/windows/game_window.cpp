@@ -79,6 +79,9 @@ bool GameWindow::dismiss(bool directFlag, bool isOtherDismiss) {
     }
     if (isPlayAnim() || !getVisible()) return false;
     m_phase = Phase::Hiding;
+    const Handle<GameWindow> self = *this;
+    onDismiss();
+    if (!self) return true;
     const auto hidden = [this, isOtherDismiss] { onHidenEnd(isOtherDismiss); };
     if (directFlag || !m_style) {
         hidden();

@@ -72,6 +72,9 @@ public:
     virtual bool awaitsAnswer() const { return false; }
 
 protected:
+    /// Runs once as a `dismiss` starts to hide the popup (its own buttons, Back, the shade), before the hide, but not
+    /// when it is released. A popup that hands over to another as it goes opens that one here.
+    virtual void onDismiss() {}
     /// The end of a show. An override calls this one first.
     virtual void onShowEnd();
     /// The end of a hide: the window manager tidies up (and may destroy the popup), then `ClosePopu` goes out. An

@@ -9,6 +9,7 @@
 #include "main/registries.h"
 #include "model/economy/prop_data.h"
 #include "model/friend_room/bill_data.h"
+#include "model/friend_room/series_end.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
@@ -88,6 +89,9 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(MyFriendAwardData);
     // The friend-room page's records, and the announcement bar that it places over itself.
     services.create(MyFriendRoomBillData);
+    // The series' bill and the tip that it offers.
+    services.create(MyFriendRoomOverResultData);
+    services.create(MyFriendRoomRewardMasterData);
     services.create<MsgQueue>();
     services.create<WorldChatHistory>();
     services.create<AnnounceAnim>();
