@@ -10,6 +10,7 @@
 #include "screens/social/mail/mail_detail_popu.h"
 #include "screens/social/mail/mail_requests.h"
 #include "support/journey/lobby_player.h"
+#include "support/screenshot.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/table_view.h"
@@ -101,6 +102,17 @@ TEST_F(MailJourney, AGiftFromAFriendInAnotherGameIsCollectedFromTheMailBox) {
         EXPECT_EQ(label(row, "btn_view"), "领取");
         EXPECT_FALSE(row.find("btn_del").getVisible());
         EXPECT_EQ(box()->find<Text>("img_bottom/bottom_text").getText(), "今天还可领取10次好友福利");
+        // The day's count, shorter than the tip that the bar first showed, stands in the middle of the bar.
+        const Bitmap shot = screenshot();
+        int left = shot.size.width;
+        int right = 0;
+        for (int y = shot.size.height - 50; y < shot.size.height - 10; ++y)
+            for (int x = 0; x < shot.size.width; ++x)
+                if (const Color pixel = shot.at(x, y); pixel.r > 200 && pixel.g > 190 && pixel.b > 150) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_NEAR((left + right) / 2, shot.size.width / 2, 10) << "the text runs from " << left << " to " << right;
 
         tap(row.find("btn_view"));
         ASSERT_TRUE(advanceUntil([] { return rows(Tab::Friend).empty(); }));
@@ -164,6 +176,32 @@ TEST_F(MailJourney, ALetterIsReadCollectedAndDeletedAndAnotherPlayersLetterIsRef
     tap("mailBoxLayout/btn_back");
     ASSERT_TRUE(advanceUntil([] { return box() == nullptr; }));
     EXPECT_FALSE(isShown("mail_num_bg")) << "nothing unread is left";
+}
+
+TEST_F(MailJourney, TheLettersBelowADeletedOneSlideUpIntoItsPlace) {
+    signIn();
+    for (const char* title : {"第一封", "第二封", "第三封"})
+        server.accounts().sendMail(account(), {.title = title, .time = server.unixTime(), .isRead = true});
+    openBox();
+    chooseLetters();
+    ASSERT_EQ(MyMailData->count(), 4u);
+    ASSERT_THAT(titles(Tab::System), ElementsAre("第三封", "第二封", "第一封")) << "three rows fill the list";
+    const float row = rows(Tab::System)[1]->getPos().y - rows(Tab::System)[0]->getPos().y;
+    EXPECT_FLOAT_EQ(row, 182) << "a row and the gap below it";
+
+    tap(rows(Tab::System)[0]->find("btn_del"));
+    ASSERT_TRUE(advanceUntil([] { return MyMailData->count() == 3; }));
+    const float top = rows(Tab::System)[0]->getPos().y;
+    EXPECT_GT(top, 0) << "the next letter starts where it stood";
+    std::vector<float> tops;
+    while (tops.size() < 20 && (tops.empty() || tops.back() > 0)) {
+        advance(10ms);
+        tops.push_back(rows(Tab::System)[0]->getPos().y);
+    }
+    EXPECT_FLOAT_EQ(tops.back(), 0);
+    EXPECT_GE(tops.size(), 5u) << "it slides rather than jumps";
+    EXPECT_TRUE(std::ranges::is_sorted(tops, std::greater{}));
+    EXPECT_THAT(titles(Tab::System), ElementsAre("第二封", "第一封", "欢迎来到麻将馆"));
 }
 
 TEST_F(MailJourney, AListAnsweredForTheOtherTabIsRebuiltUnseen) {

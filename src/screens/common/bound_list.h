@@ -27,6 +27,8 @@ public:
     }
 
     int getCount() const override { return static_cast<int>(m_list.count()); }
+    /// A record taken out of the list lets the rows below it slide up into its place.
+    void slideOnRemoval() { m_slide = true; }
 
 protected:
     DrawingBase& makeView(int index) override {
@@ -49,12 +51,14 @@ private:
         }
         onDataChanging(std::nullopt);
         if (change.kind == Reset) return m_listener->onChangeData();
+        if (change.kind == Removed && change.count == 1 && m_slide) return m_listener->onRemoveData(index);
         m_listener->onRefillData();
     }
 
     const DataList<T>& m_list;
     std::string m_rowLayout;
     Fill m_fill;
+    bool m_slide = false;
 };
 
 /// The rows live as long as `view`, or until it is given another adapter.

@@ -20,6 +20,8 @@ public:
     /// Everything may have changed, but the list is still the one the player was looking at.
     virtual void onRefillData() {}
     virtual void onUpdateData(int /*index*/) {}
+    /// The item that stood at `index` has gone; the items after it now start there.
+    virtual void onRemoveData(int /*index*/) { onRefillData(); }
 
 protected:
     ~AdapterDataChangeListener() = default;

@@ -6,6 +6,9 @@
 namespace mj {
 namespace {
 
+constexpr float kSlideStep = 15;
+constexpr Millis kSlidePeriod = 10ms;
+
 float remainder(float length, float unit) {
     return unit > 0 ? std::fmod(length, unit) : 0;
 }
@@ -67,6 +70,7 @@ void TableView::clearAdapter() {
 }
 
 void TableView::rebuild() {
+    stopSlide();
     releaseAll();
     measureItem();
     countLines();
@@ -214,7 +218,9 @@ void TableView::place() {
         if (!m_views[i]) continue;
         const auto line = static_cast<float>(i / static_cast<std::size_t>(m_nItemsPerLine));
         const auto column = static_cast<float>(i % static_cast<std::size_t>(m_nItemsPerLine));
-        const float alongPos = along(frame) + static_cast<float>(m_offset) + m_itemLength * line;
+        const int item = m_beginIndex * m_nItemsPerLine + static_cast<int>(i);
+        const float slide = item >= m_slideFrom ? m_slide : -m_slideAbove;
+        const float alongPos = along(frame) + static_cast<float>(m_offset) + m_itemLength * line + slide;
         const float acrossPos = across(frame) + column * m_itemEdgeLength;
         if (m_direction == kHorizontal)
             m_views[i]->setPos(alongPos, acrossPos);
@@ -293,6 +299,39 @@ void TableView::onUpdateData(int index) {
         made->setPos(at);
         slot = *made;
     }
+}
+
+void TableView::onRemoveData(int index) {
+    const bool below = m_adapter && index < m_adapter->getCount();
+    if (!below || m_nItemsPerLine != 1 || m_itemLength <= 0) return onRefillData();
+    const double offset = m_diff;
+    const float gap = m_itemLength;
+    rebuild();
+    // What the items below cannot fill without scrolling past the new end, the items before make up.
+    const double end = std::min(0.0, static_cast<double>(getFrameLength() - getViewLength()));
+    const double kept = std::max(offset, end);
+    m_slideAbove = static_cast<float>(kept - offset);
+    m_slide = m_slideRoom = gap - m_slideAbove;
+    m_slideFrom = index;
+    update();
+    if (Scroller* scroller = getScroller(); scroller && kept < 0) scroller->setOffset(kept);
+    place();
+    m_slideTimer = every(kSlidePeriod, [this] { slideStep(); });
+}
+
+void TableView::slideStep() {
+    m_slide = std::max(0.0F, m_slide - kSlideStep);
+    m_slideAbove = std::max(0.0F, m_slideAbove - kSlideStep);
+    if (m_slide > 0 || m_slideAbove > 0) return place();
+    m_slideTimer.destroy();
+    m_slideRoom = 0;
+    update();
+    showWindow(m_diff);
+}
+
+void TableView::stopSlide() {
+    m_slideTimer.destroy();
+    m_slide = m_slideAbove = m_slideRoom = 0;
 }
 
 void TableView::teardown() {

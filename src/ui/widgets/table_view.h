@@ -56,6 +56,10 @@ public:
     /// Keeps the place scrolled to, as far as the items still reach.
     void onRefillData() override;
     void onUpdateData(int index) override;
+    /// One item a line: the items after it slide up into its place, 15 units every 10 ms, and the content keeps its
+    /// length until they are there. Near the end there is not enough below to fill the place, so the items before it
+    /// come down the rest of the way. Other tables refill at once.
+    void onRemoveData(int index) override;
 
     /// The views held, in item order.
     std::vector<DrawingBase*> views() const;
@@ -64,7 +68,7 @@ public:
     int itemsPerLine() const { return m_nItemsPerLine; }
 
     float getFrameLength() const override;
-    float getViewLength() const override { return static_cast<float>(m_nTotalLines) * m_itemLength; }
+    float getViewLength() const override { return static_cast<float>(m_nTotalLines) * m_itemLength + m_slideRoom; }
     float getUnitLength() const override { return m_autoAlignToItemEdge && m_itemLength > 0 ? m_itemLength : 1; }
 
 protected:
@@ -89,6 +93,8 @@ private:
     void showWindow(double offset);
     void place();
     void onDrag(const Touch& touch);
+    void stopSlide();
+    void slideStep();
     float along(Vec2 point) const { return m_direction == kHorizontal ? point.x : point.y; }
     float across(Vec2 point) const { return m_direction == kHorizontal ? point.y : point.x; }
 
@@ -108,6 +114,13 @@ private:
     std::optional<Vec2> m_start;
     Callback<const ItemClick&> m_itemClick;
     Callback<const TableScroll&> m_scrollCallback;
+    /// How far the items from `m_slideFrom` on are still drawn below their places, and those before it above theirs.
+    float m_slide = 0;
+    float m_slideAbove = 0;
+    /// The room that the items below still need, kept in the content's length until they are there.
+    float m_slideRoom = 0;
+    int m_slideFrom = 0;
+    Handle<Timer> m_slideTimer;
 };
 
 /// One item a line, downwards.

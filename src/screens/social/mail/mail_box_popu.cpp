@@ -79,9 +79,11 @@ void MailBoxPopu::fill(const LobbyPopupData& /*data*/) {
     }
 
     bindList(find<ListView>("sv_mail_friend"), *MyFriendAwardData, "mailItemLayout",
-             [this](BaseLayer& row, const std::shared_ptr<FriendAward>& gift) { fillGiftRow(row, gift); });
+             [this](BaseLayer& row, const std::shared_ptr<FriendAward>& gift) { fillGiftRow(row, gift); })
+        .slideOnRemoval();
     bindList(find<ListView>("sv_mail_sys"), *MyMailData, "mailItemLayout",
-             [this](BaseLayer& row, const std::shared_ptr<Mail>& mail) { fillMailRow(row, mail); });
+             [this](BaseLayer& row, const std::shared_ptr<Mail>& mail) { fillMailRow(row, mail); })
+        .slideOnRemoval();
 
     listen<FriendAwardListResponse>(*this, [this](const FriendAwardListResponse& answer) {
         if (answer.succeeded) {
