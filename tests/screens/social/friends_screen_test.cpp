@@ -274,6 +274,21 @@ TEST_F(FriendsScreen, TheChatFollowsOnlyItsPartnerAndDropsItsOldestWithTheirMark
         EXPECT_EQ(cells[i]->getPos().y, cells[i - 1]->getPos().y + cells[i - 1]->getSize().height) << i;
 }
 
+TEST_F(FriendsScreen, AChatThatHasGoneKeepsNeitherItsPartnerNorTheConversation) {
+    open({{1, 500}});
+    hear(1, "在吗");
+    choose(1);
+    ASSERT_EQ(find<Text>("view_chat/text_chat_with").getText(), "麻友1");
+    const std::weak_ptr<Friend> partner = MyFriendData->getFriendById(UserId{1});
+    const std::weak_ptr<PersonalChatNodeList> chat = MyPersonalChatData->getChatNodeListById(UserId{1});
+    WindowManager::getInstance().closeWindowByTag(WindowTag::FriendPopu);
+    advance(500ms);
+    MyFriendData->clear();
+    MyPersonalChatData->clear();
+    EXPECT_TRUE(partner.expired()) << "the friend is kept by a callback of his own";
+    EXPECT_TRUE(chat.expired()) << "the conversation is kept by a callback of its own";
+}
+
 TEST_F(FriendsScreen, AReceivedTextStaysWithinItsCell) {
     open({{1, 500}});
     choose(1);

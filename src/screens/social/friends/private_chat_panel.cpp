@@ -168,8 +168,10 @@ void PrivateChatPanel::updateChatContent() {
     m_following.reset();
     auto& name = m_panel.find<Text>("view_chat/text_chat_with");
     auto& tail = m_panel.find("view_chat/text_chat_tail");
-    const auto showName = [&name, &tail, partner] {
-        name.setText(textOrSpace(ToolKit::subStr(partner->getShowName(), 12)), 0);
+    // Held by the partner's and the conversation's own properties, these point at them rather than share them: a
+    // shared copy would keep each alive through its own callbacks.
+    const auto showName = [&name, &tail, shown = partner.get()] {
+        name.setText(textOrSpace(ToolKit::subStr(shown->getShowName(), 12)), 0);
         tail.setX(name.getPos().x + name.getSize().width + 8);
     };
     partner->nick.bindNow(m_following, [showName](const std::string&) { showName(); });
@@ -182,7 +184,7 @@ void PrivateChatPanel::updateChatContent() {
     m_content->gotoTop();
 
     const auto chat = MyPersonalChatData->getChatNodeListById(*m_partner);
-    chat->insertFlag.bind(m_following, [this, chat](bool) { addOneChatItem(chat->getData().back()); });
+    chat->insertFlag.bind(m_following, [this, added = chat.get()](bool) { addOneChatItem(added->getData().back()); });
     chat->removeFlag.bind(m_following, [this](bool) { removeOneChatItem(); });
     for (const PersonalChatNodeInfo& node : chat->getData()) addOneChatItem(node);
 }
