@@ -3,33 +3,30 @@
 #include "engine/event_dispatcher.h"
 #include "screens/common/lobby_cover.h"
 #include "screens/common/page_lantern.h"
+#include "screens/common/title_tabs.h"
 #include "ui/layers/base_layer.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/scroll_bar.h"
 #include "ui/widgets/text.h"
 
-#include <fmt/format.h>
 
 namespace mj {
 namespace {
-
-constexpr Color kChosenTitle{255, 235, 85};
-constexpr Color kTitle{255, 255, 255};
 
 struct BoardNodes {
     RankBoard board;
     const char* tab;
     const char* title;
-    const char* side;
+    TitleTabSide side;
     const char* bar;
 };
 
 constexpr std::array kBoards{
-    BoardNodes{RankBoard::Peak, "view_title/btn_dianfeng", "view_title/btn_dianfeng/text_dianfeng", "left",
+    BoardNodes{RankBoard::Peak, "view_title/btn_dianfeng", "view_title/btn_dianfeng/text_dianfeng", TitleTabSide::Left,
                "rankSelfDianFengItemLayout"},
-    BoardNodes{RankBoard::Record, "view_title/btn_zhanshen", "view_title/btn_zhanshen/text_zhanshen", "mid",
+    BoardNodes{RankBoard::Record, "view_title/btn_zhanshen", "view_title/btn_zhanshen/text_zhanshen", TitleTabSide::Mid,
                "rankSelfZhanShenItemLayout"},
-    BoardNodes{RankBoard::Wealth, "view_title/btn_tuhao", "view_title/btn_tuhao/text_tuhao", "right",
+    BoardNodes{RankBoard::Wealth, "view_title/btn_tuhao", "view_title/btn_tuhao/text_tuhao", TitleTabSide::Right,
                "rankSelfTuHaoItemLayout"},
 };
 
@@ -49,9 +46,7 @@ void RankPopu::fill(const LobbyPopupData& /*data*/) {
     ScrollBar::setDefaultImage("rank/scroller.png");
     find<Button>("btn_back").enableAnim(false);
     for (const BoardNodes& nodes : kBoards) {
-        auto& tab = find<Button>(nodes.tab);
-        tab.enableAnim(false);
-        tab.setOnClick([this, board = nodes.board] { choose(board); });
+        find<Button>(nodes.tab).setOnClick([this, board = nodes.board] { choose(board); });
         DrawingBase& panel = find(nodes.board == RankBoard::Peak ? "img_dianfeng_rank" : "img_rank");
         auto& bar = find("img_bg").add<BaseLayer>(nodes.bar);
         if (const DrawingBase* root = bar.layoutRoot()) bar.setSize(root->getSize());
@@ -70,8 +65,7 @@ void RankPopu::choose(RankBoard chosen) {
     m_chosen = chosen;
     for (const BoardNodes& nodes : kBoards) {
         const bool isChosen = nodes.board == chosen;
-        find<Button>(nodes.tab).setFile(fmt::format("common/scenc_title_{}_bg{}.png", nodes.side, isChosen ? 2 : 1));
-        find<Text>(nodes.title).setTextColor(isChosen ? kChosenTitle : kTitle);
+        showTitleTab(find<Button>(nodes.tab), find<Text>(nodes.title), nodes.side, isChosen);
         board(nodes.board).setVisible(false);
     }
     find("img_dianfeng_rank").setVisible(chosen == RankBoard::Peak);

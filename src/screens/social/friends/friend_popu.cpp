@@ -3,18 +3,14 @@
 #include "screens/common/announce_anim.h"
 #include "screens/common/lobby_cover.h"
 #include "screens/common/page_lantern.h"
+#include "screens/common/title_tabs.h"
 #include "screens/social/friends/add_friends_page.h"
 #include "screens/social/friends/friend_requests_page.h"
 #include "screens/social/friends/my_friends_page.h"
 #include "ui/widgets/text.h"
 
-#include <fmt/format.h>
-
 namespace mj {
 namespace {
-
-constexpr Color kChosenTitle{255, 235, 85};
-constexpr Color kPlainTitle = kWhite;
 
 /// A page of the screen: its tab button (whose one text is its title), its view under the inner frame, and how it is
 /// made. The bar shows the tabs in this order.
@@ -58,7 +54,6 @@ void FriendPopu::fill(const LobbyPopupData& /*data*/) {
 
     for (const PageRow& row : kFriendPages) {
         auto& button = find<Button>(row.button);
-        button.enableAnim(false);
         button.setOnClick([this, tab = row.tab] { showTab(tab); });
         m_tabs.push_back({row.tab, &button, row.make(*this, find(row.view))});
     }
@@ -96,9 +91,8 @@ void FriendPopu::showTab(FriendTab tab) {
     for (std::size_t i = 0; i < m_tabs.size(); ++i) {
         const Tab& each = m_tabs[i];
         const bool isChosen = each.tab == tab;
-        const char* side = i == 0 ? "left" : i + 1 == m_tabs.size() ? "right" : "mid";
-        each.button->setFile(fmt::format("common/scenc_title_{}_bg{}.png", side, isChosen ? 2 : 1));
-        each.button->find<Text>(rowOf(each.tab).title).setTextColor(isChosen ? kChosenTitle : kPlainTitle);
+        showTitleTab(*each.button, each.button->find<Text>(rowOf(each.tab).title), titleTabSide(i, m_tabs.size()),
+                     isChosen);
         each.page->view().setVisible(isChosen);
     }
     if (was && was != chosen) was->onHidden();

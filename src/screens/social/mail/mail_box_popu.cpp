@@ -8,6 +8,7 @@
 #include "screens/common/bound_list.h"
 #include "screens/common/lobby_cover.h"
 #include "screens/common/page_lantern.h"
+#include "screens/common/title_tabs.h"
 #include "screens/social/mail/mail_requests.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/tool_kit.h"
@@ -24,7 +25,6 @@
 namespace mj {
 namespace {
 
-constexpr Color kSelectedTitle{255, 235, 85};
 constexpr auto kSystemTip = "友情提示：系统只保留7天内的邮件，超过会自动删除哦";
 /// Width units of a row's title and summary, which stop short of its buttons.
 constexpr std::size_t kTitleUnits = 15;
@@ -35,14 +35,12 @@ struct TabNodes {
     const char* button;
     const char* title;
     const char* list;
-    const char* normal;
-    const char* selected;
+    TitleTabSide side;
 };
 constexpr std::array kTabs{
     TabNodes{"view_title/btn_friendmail", "view_title/btn_friendmail/text_title_left", "sv_mail_friend",
-             "common/scenc_title_left_bg1.png", "common/scenc_title_left_bg2.png"},
-    TabNodes{"view_title/btn_sysmail", "view_title/btn_sysmail/text_title_right", "sv_mail_sys",
-             "common/scenc_title_right_bg1.png", "common/scenc_title_right_bg2.png"},
+             TitleTabSide::Left},
+    TabNodes{"view_title/btn_sysmail", "view_title/btn_sysmail/text_title_right", "sv_mail_sys", TitleTabSide::Right},
 };
 
 const TabNodes& nodesOf(MailBoxPopu::Tab tab) {
@@ -73,9 +71,7 @@ void MailBoxPopu::fill(const LobbyPopupData& /*data*/) {
     find<Button>("btn_back").enableAnim(false);
     find<Button>("btn_back").setOnClick([this] { dismiss(true); });
     for (const Tab tab : {Tab::Friend, Tab::System}) {
-        auto& button = find<Button>(nodesOf(tab).button);
-        button.enableAnim(false);
-        button.setOnClick([this, tab] { chooseTab(tab); });
+        find<Button>(nodesOf(tab).button).setOnClick([this, tab] { chooseTab(tab); });
     }
 
     bindList(find<ListView>("sv_mail_friend"), *MyFriendAwardData, "mailItemLayout",
@@ -112,8 +108,7 @@ void MailBoxPopu::chooseTab(Tab tab) {
     m_tab = tab;
     for (const Tab each : {Tab::Friend, Tab::System}) {
         const TabNodes& nodes = nodesOf(each);
-        find<Button>(nodes.button).setFile(each == tab ? nodes.selected : nodes.normal);
-        find<Text>(nodes.title).setTextColor(each == tab ? kSelectedTitle : kWhite);
+        showTitleTab(find<Button>(nodes.button), find<Text>(nodes.title), nodes.side, each == tab);
         listOf(each).setVisible(each == tab);
     }
     const UserId me = MyUserData->id.get();
