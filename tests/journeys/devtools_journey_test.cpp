@@ -29,15 +29,39 @@ std::string tool(std::string_view control) {
     return kTools + std::string(control);
 }
 
+Rect onScreen(const DrawingBase& drawing) {
+    const Vec2 from = drawing.convertPointToSurface({});
+    const Vec2 to = drawing.convertPointToSurface({drawing.getSize().width, drawing.getSize().height});
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+}
+
+/// The texts and tiles below `node` that lie partly under `cover`.
+std::vector<std::string> coveredBy(const Rect& cover, const DrawingBase& node) {
+    std::vector<std::string> covered;
+    for (const DrawingBase* child : node.getChildren()) {
+        if (!child->getVisible()) continue;
+        const auto* text = dynamic_cast<const Text*>(child);
+        if ((text || dynamic_cast<const Card*>(child)) && !onScreen(*child).intersection(cover).empty())
+            covered.push_back(text ? text->getText() : "a tile");
+        std::ranges::move(coveredBy(cover, *child), std::back_inserter(covered));
+    }
+    return covered;
+}
+
 class DevtoolsJourney : public TableJourney {
 protected:
     DevtoolsJourney() { launch.startValues.set("isTest", 1); }
 
     void openTools() {
         tapWhenShown("systemInfoWnd/info_bg");
-        ASSERT_TRUE(
-            advanceUntil([] { return WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu); }));
+        ASSERT_TRUE(advanceUntil(toolsShown));
         advance(500ms);
+    }
+
+    /// Whether the tools are up, past their closing motion.
+    static bool toolsShown() {
+        const GameWindow* tools = WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu);
+        return tools && tools->getVisible();
     }
 
     static bool signedIn() { return MyUserData && MyUserData->isLogin.get(); }
@@ -48,6 +72,14 @@ protected:
     }
 
     std::string toolText(std::string_view control) { return find<Text>(tool(control)).getText(); }
+
+    /// A tap as the window gives it, so that the engine routes it as the player's and a recording keeps it.
+    void playerTap(std::string_view path) {
+        const Vec2 at = centerOf(find(path));
+        display().push(FingerInput{kFingerDown, at});
+        advance(100ms);
+        display().push(FingerInput{kFingerUp, at});
+    }
 };
 
 TEST_F(DevtoolsJourney, OnlyATestBuildShowsTheStrip) {
@@ -83,7 +115,7 @@ TEST_F(DevtoolsJourney, ANewSuffixSignsInAsAnotherGuestAndTheHistorySwitchesBack
     EXPECT_EQ(GameConfig::getInstance().lastSuffix, "qa7");
     EXPECT_EQ(GameConfig::getInstance().lastUserType, UserType::Visitor);
     EXPECT_FALSE(GameSocketMgr->isSocketOpen());
-    EXPECT_FALSE(WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu));
+    EXPECT_FALSE(toolsShown());
 
     // The reconnect test opens the connection again at once, and the new guest signs in.
     openTools();
@@ -123,7 +155,7 @@ TEST_F(DevtoolsJourney, TheSecondReconnectTestClosesFirstAndOpensAfterItsWait) {
     advance(2500ms);
     EXPECT_FALSE(GameSocketMgr->isSocketOpen());
     ASSERT_TRUE(advanceUntil(signedIn, 3s));
-    EXPECT_TRUE(WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu));
+    EXPECT_TRUE(toolsShown());
 }
 
 TEST_F(DevtoolsJourney, ATypedServerMustBeAnAddressWithAPort) {
@@ -175,7 +207,7 @@ TEST_F(DevtoolsJourney, CoinsAndTheFirstPurchaseChangeOnTheClientOnly) {
 
     tap(tool("first_pay_btn"));
     EXPECT_TRUE(MyBaseInfoData->firstPay.get());
-    EXPECT_FALSE(WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu));
+    EXPECT_FALSE(toolsShown());
 }
 
 TEST_F(DevtoolsJourney, TenFakeLinesJoinTheMarqueeInPriorityOrder) {
@@ -224,6 +256,45 @@ TEST_F(DevtoolsJourney, AtATableTheToolsShowEveryHandAndChangeTheTable) {
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(DevtoolsJourney, TheStripHidesNoTextOfTheToolsNorAnyTileOfTheHands) {
+    sitWith(GameType::GBMJ, {.mine = "123m 456p 789s 11z 23m"});
+    const Rect strip = onScreen(find("systemInfoWnd/info_bg"));
+    openTools();
+    EXPECT_THAT(coveredBy(strip, find("testToolPopu/img_bg")), testing::IsEmpty());
+    tap(tool("cards_btn"));
+    ASSERT_TRUE(advanceUntil([] { return isShown("robotCardsPopu/img_bg/cards_view/prefix"); }, 3s));
+    advance(500ms);
+    EXPECT_THAT(coveredBy(strip, find("robotCardsPopu/img_bg/cards_view")), testing::IsEmpty());
+}
+
+TEST_F(DevtoolsJourney, ARecordingOutlastsTheToolsWhoseSwitchesStillTellAndEndIt) {
+    startGame();
+    signIn();
+    closeLobbyPopups();
+    openTools();
+    tap(tool("record_btn"));
+    WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu)->dismiss(true);
+    advance(300ms);
+    // The player opens the tools again, which is recorded, and they still know that they record.
+    playerTap("systemInfoWnd/info_bg");
+    ASSERT_TRUE(advanceUntil(toolsShown));
+    advance(300ms);
+    EXPECT_EQ(toolText("record_btn/title_text"), "停止录制");
+    tap(tool("record_btn"));
+    EXPECT_EQ(toolText("record_btn/title_text"), "开始录制");
+
+    bool ended = false;
+    listen<Event::Call>(scope, [&](const Event::Call& answer) { ended = ended || answer.is(native::kPlayBack); });
+    tap(tool("play_btn"));
+    EXPECT_FALSE(toolsShown());
+    // The recorded tap on the strip opens the tools again; the end of the playback sets their switch back.
+    ASSERT_TRUE(advanceUntil(toolsShown, 3s));
+    ASSERT_TRUE(advanceUntil([&] { return ended; }, 3s));
+    EXPECT_EQ(toolText("play_btn/title_text"), "开始回放");
+    EXPECT_FALSE(dynamic_cast<TestToolPopu&>(*WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu))
+                     .playingBack());
+}
+
 TEST_F(DevtoolsJourney, TheRecordAndPlaybackSwitchesKeepOutOfEachOther) {
     startGame();
     signIn();
@@ -236,7 +307,7 @@ TEST_F(DevtoolsJourney, TheRecordAndPlaybackSwitchesKeepOutOfEachOther) {
     tap(tool("record_btn"));
     EXPECT_EQ(toolText("record_btn/title_text"), "开始录制");
     tap(tool("play_btn"));
-    EXPECT_FALSE(WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu));
+    EXPECT_FALSE(toolsShown());
 }
 
 TEST_F(DevtoolsJourney, TapsRecordedArePlayedBackAtTheirPace) {
@@ -245,24 +316,19 @@ TEST_F(DevtoolsJourney, TapsRecordedArePlayedBackAtTheirPace) {
     closeLobbyPopups();
     NativeEvent::getInstance().startRecord();
     advance(300ms);
-    // As the window gives them, so that the engine routes them as the player's.
-    const Vec2 strip = centerOf(find("systemInfoWnd/info_bg"));
-    display().push(FingerInput{kFingerDown, strip});
-    advance(100ms);
-    display().push(FingerInput{kFingerUp, strip});
-    ASSERT_TRUE(advanceUntil([] { return WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu); }));
+    playerTap("systemInfoWnd/info_bg");
+    ASSERT_TRUE(advanceUntil(toolsShown));
     WindowManager::getInstance().closeWindowByTag(WindowTag::TestToolPopu);
     NativeEvent::getInstance().stopRecord();
     advance(1s);
-    EXPECT_FALSE(WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu));
+    EXPECT_FALSE(toolsShown());
 
     bool ended = false;
     listen<Event::Call>(scope, [&](const Event::Call& answer) { ended = ended || answer.is(native::kPlayBack); });
     NativeEvent::getInstance().playBack();
     advance(200ms);
-    EXPECT_FALSE(WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu));
-    ASSERT_TRUE(
-        advanceUntil([] { return WindowManager::getInstance().containsWindowByTag(WindowTag::TestToolPopu); }, 2s));
+    EXPECT_FALSE(toolsShown());
+    ASSERT_TRUE(advanceUntil(toolsShown, 2s));
     ASSERT_TRUE(advanceUntil([&] { return ended; }, 2s));
 }
 

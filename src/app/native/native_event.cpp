@@ -116,6 +116,7 @@ std::optional<NativeEvent::Result> NativeEvent::getNativeCallResult() {
 }
 
 void NativeEvent::onNativeCallDone(const Result& result) {
+    if (result.name == kPlayBack && result.data && (*result.data)["status"].toInt64() == 1) m_playingBack = false;
     if (const auto found = handlers().find(result.name); found != handlers().end()) {
         (this->*found->second)(result);
         return;
@@ -392,18 +393,23 @@ void NativeEvent::ReportGoodsIden(const Json& goods) {
 }
 
 void NativeEvent::startRecord() {
+    m_recording = true;
     callNativeEvent(kStartRecord, "");
 }
 
 void NativeEvent::stopRecord() {
+    m_recording = false;
     callNativeEvent(kStopRecord, "");
 }
 
 void NativeEvent::playBack() {
+    // Before the call: a device with nothing to play answers at once that the playback is over.
+    m_playingBack = true;
     callNativeEvent(kPlayBack, "");
 }
 
 void NativeEvent::stopPlayBack() {
+    m_playingBack = false;
     callNativeEvent(kStopPlayBack, "");
 }
 

@@ -186,6 +186,9 @@ public:
     void stopRecord();
     void playBack();
     void stopPlayBack();
+    /// What was asked of the device's recorder, and not yet ended, whichever screen asked.
+    bool recording() const { return m_recording; }
+    bool playingBack() const { return m_playingBack; }
 
 private:
     using Handler = void (NativeEvent::*)(const Result&);
@@ -228,6 +231,8 @@ private:
     NativeMemory& m_memory;
     NativeDevice* m_device;
     int m_downloadId = 0;
+    bool m_recording = false;
+    bool m_playingBack = false;
     struct PendingImage {
         Life life;
         ImageDone done;

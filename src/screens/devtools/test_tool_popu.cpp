@@ -158,6 +158,11 @@ void TestToolPopu::fill(const NoData& /*data*/) {
     field("user_id_editbox").setText(std::to_string(MyUserData->id.get().value));
     field("user_id_editbox").setEnable(false);
     showValues();
+    // A recording or a playback outlasts the tools that started it; their switches take it up again.
+    m_recording = NativeEvent::getInstance().recording();
+    m_playingBack = NativeEvent::getInstance().playingBack();
+    find<Text>("img_bg/record_btn/title_text").setText(m_recording ? "停止录制" : "开始录制");
+    find<Text>("img_bg/play_btn/title_text").setText(m_playingBack ? "停止回放" : "开始回放");
     greyServerButton(HallConfig::getInstance().serverType);
     showAutoReady();
 
