@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "engine/dict.h"
 #include "engine/pictures.h"
+#include "engine/screen_metrics.h"
 #include "support/scene_test.h"
 #include "ui/ui_services.h"
 
@@ -57,6 +58,20 @@ TEST_F(AnimPreviewTest, AFileConvertedAgainPlaysItsNewContentInPlaceOfTheOld) {
     EXPECT_TRUE(isShown("second"));
     EXPECT_EQ(tryFind("first"), nullptr);
     EXPECT_EQ(m_preview.stage()->getChildren().size(), 1u);
+}
+
+TEST_F(AnimPreviewTest, ATableStandsWhereTheEditorPlacedItOnTheScreen) {
+    editorFile(R"(<AnimationDefine><Resources>
+        <Image Name="hall" Id="1" Path="animation/guobiao/hall.png" X="0" Y="0" Visible="true" XYScale="true"/>
+      </Resources><Animations>
+        <Alpha ResourceId="1" StartTime="0" Duration="300" AnimType="Normal" StartValue="0" StopValue="1"/>
+      </Animations></AnimationDefine>)");
+    ASSERT_TRUE(m_preview.preview()) << m_preview.lastError();
+    advance(350ms);
+    ASSERT_TRUE(isShown("hall"));
+    const DrawingBase& hall = find("hall");
+    EXPECT_EQ(hall.getAbsolutePos(), (Vec2{0, 0})) << "a picture of the whole screen covers it";
+    EXPECT_EQ(hall.getSize(), (Size{display::width(), display::height()}));
 }
 
 TEST_F(AnimPreviewTest, AFailedConversionLeavesTheStatusUnset) {

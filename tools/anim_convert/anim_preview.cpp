@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "engine/dict.h"
 #include "engine/drawing/stage.h"
-#include "engine/screen_metrics.h"
 #include "ui/widgets/node.h"
 
 #include <fmt/core.h>
@@ -40,11 +39,8 @@ bool AnimPreview::convertRequested() {
 
 void AnimPreview::playRequested() {
     const std::string path = Dict("animLua").getString("animLuaPath");
-    if (!m_stage) {
-        // A table without a place of its own is centred on its parent: the middle of the screen.
-        m_stage = stageRoot().add<Node>();
-        m_stage->setPos(display::cx(), display::cy());
-    }
+    // The editor places a table's nodes on the screen from its top-left corner, as the table stands on the stage.
+    if (!m_stage) m_stage = stageRoot().add<Node>();
     if (m_playing) m_playing->release();
     AtomAnimManager& manager = AtomAnimManager::getInstance();
     // The file may have been written again since it was last read.
