@@ -1,6 +1,7 @@
 #include "tools/assets/builder.h"
 
 #include "base/files.h"
+#include "base/json.h"
 #include "engine/pictures.h"
 #include "platform/bitmap.h"
 
@@ -129,6 +130,28 @@ TEST_F(BuilderTest, RepaintsOnlyWhatUsesAChangedSourceAndDropsWhatIsGone) {
     EXPECT_EQ(build(), 3);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "out/images"), {}), 3);
     EXPECT_FALSE(exists(folder / "out/layouts/old.json"));
+}
+
+TEST_F(BuilderTest, TheAnimationEditorsDocumentsBecomeTablesBesideTheWrittenOnes) {
+    write("animations/atomAnimTable/shake.json", "{}");
+    write("editor/animation/halls/bow.xml", R"(<AnimationDefine><Resources>
+        <Image Name="hall" Id="1" Path="hall.png" Visible="true"/></Resources><Animations>
+        <Alpha ResourceId="1" Duration="300" StartValue="0" StopValue="1"/></Animations></AnimationDefine>)");
+    build();
+    const Json table = Json::decode(readFile(folder / "out/animations/atomAnimTable/halls/bow.json").value_or(""));
+    EXPECT_EQ(table["children"][0]["name"].asString(), "hall");
+    EXPECT_EQ(table["children"][1]["type"].asString(), "AtomAnimAlpha");
+    EXPECT_EQ(readFile(folder / "out/animations/atomAnimTable/shake.json"), "{}");
+
+    // A document is its table's source: without it the table goes, and one that a written table already names fails.
+    fs::remove(folder / "editor/animation/halls/bow.xml");
+    build();
+    EXPECT_FALSE(exists(folder / "out/animations/atomAnimTable/halls/bow.json"));
+    write("editor/animation/shake.xml", "<AnimationDefine/>");
+    EXPECT_THAT([&] { build(); }, testing::ThrowsMessage<std::runtime_error>(
+                                      testing::HasSubstr("atomAnimTable/shake.json is made twice")));
+    write("editor/animation/shake.xml", "<AnimationDefine><Animations><Wobble/></Animations></AnimationDefine>");
+    EXPECT_THAT([&] { build(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Wobble")));
 }
 
 TEST_F(BuilderTest, ABadSourceStopsTheBuildWithItsNameAndTheReason) {

@@ -339,14 +339,18 @@ std::string tableText(const Json& table) {
     return result + "]}\n";
 }
 
-Converted convertFile(const std::string& xmlPath, const std::string& tableFolder) {
-    const auto xml = readFile(xmlPath);
-    if (!xml) throw ConvertError(fmt::format("cannot read {}", xmlPath));
+std::string modulePathOf(std::string_view xmlPath) {
     const std::string name = tableName(xmlPath);
     if (name.empty()) throw ConvertError(fmt::format("{} names no table", xmlPath));
     std::string modulePath = "atomAnimTable/";
     for (const std::string& folder : subfolders(xmlPath)) modulePath += folder + "/";
-    modulePath += name;
+    return modulePath + name;
+}
+
+Converted convertFile(const std::string& xmlPath, const std::string& tableFolder) {
+    const auto xml = readFile(xmlPath);
+    if (!xml) throw ConvertError(fmt::format("cannot read {}", xmlPath));
+    std::string modulePath = modulePathOf(xmlPath);
     const std::string text = tableText(convertDocument(*xml));
     std::string file = tableFolder + "/" + modulePath + ".json";
     if (!writeFile(file, text)) throw ConvertError(fmt::format("cannot write {}", file));

@@ -27,11 +27,15 @@ std::string tableName(std::string_view xmlPath);
 /// them would lead out of the table folder and throws `ConvertError`.
 std::vector<std::string> subfolders(std::string_view xmlPath);
 
+/// "atomAnimTable/<folders>/<name>", as `AtomAnimManager::playAnim` takes it. Throws `ConvertError` for a path that
+/// names no table or climbs out of its folder.
+std::string modulePathOf(std::string_view xmlPath);
+
 /// A table's text: its root's fields, then one entry a line.
 std::string tableText(const Json& table);
 
 struct Converted {
-    /// "atomAnimTable/<folders>/<name>", as `AtomAnimManager::playAnim` takes it.
+    /// As `modulePathOf` gives it.
     std::string modulePath;
     /// The written file.
     std::string file;

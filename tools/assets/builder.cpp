@@ -1,6 +1,7 @@
 #include "tools/assets/builder.h"
 
 #include "base/files.h"
+#include "tools/anim_convert/anim_converter.h"
 #include "tools/assets/contact_sheet.h"
 #include "tools/assets/error.h"
 #include "tools/assets/output.h"
@@ -28,10 +29,30 @@ Files readSvgs(const fs::path& folder) {
 
 /// Builds a folder of data. `convert` makes the content of a built file from its source, and is where a table kept in
 /// a short form is expanded.
-void buildData(const fs::path& from, const fs::path& to, const std::function<std::string(const fs::path&)>& convert) {
-    const auto paths = filesUnder(from);
+/// `made` are further files of the folder, by path, that have no source of that name.
+void buildData(const fs::path& from, const fs::path& to, const std::function<std::string(const fs::path&)>& convert,
+               const Files& made = {}) {
+    auto paths = filesUnder(from);
     for (const auto& path : paths) update(to / path, within(path, [&] { return convert(from / path); }));
+    for (const auto& [path, content] : made) {
+        if (!paths.insert(path).second) fail("{} is made twice", path);
+        update(to / path, content);
+    }
     removeAllBut(paths, to);
+}
+
+/// The animation editor's documents below `folder` as the keyframe tables that they turn into, by their paths in the
+/// animations folder: "animation/a/flower.xml" makes "atomAnimTable/a/flower.json".
+Files convertEditorDocuments(const fs::path& folder) {
+    Files tables;
+    for (const std::string& path : filesUnder(folder)) {
+        if (fs::path(path).extension() != ".xml") continue;
+        within(path, [&] {
+            tables[anim_convert::modulePathOf(path) + ".json"] =
+                anim_convert::tableText(anim_convert::convertDocument(read(folder / path)));
+        });
+    }
+    return tables;
 }
 
 /// A page with its name in images/. The name changes with the content, so a file that is there is up to date.
@@ -64,14 +85,17 @@ Builder::Builder(const fs::path& sources, const fs::path& cache, std::vector<Row
 
 void Builder::build(const fs::path& output) {
     buildImages(output);
-    buildData(m_sources / "animations", output / "animations", [this](const fs::path& path) {
-        if (path.parent_path().filename() != "vectors") return read(path);
-        return expandVectorTable(read(path), [this](const std::string& name) -> std::optional<std::pair<int, int>> {
-            const auto row = std::ranges::find(m_rows, name, &Row::name);
-            if (row == m_rows.end()) return {};
-            return std::pair{row->width, row->height};
-        });
-    });
+    buildData(
+        m_sources / "animations", output / "animations",
+        [this](const fs::path& path) {
+            if (path.parent_path().filename() != "vectors") return read(path);
+            return expandVectorTable(read(path), [this](const std::string& name) -> std::optional<std::pair<int, int>> {
+                const auto row = std::ranges::find(m_rows, name, &Row::name);
+                if (row == m_rows.end()) return {};
+                return std::pair{row->width, row->height};
+            });
+        },
+        convertEditorDocuments(m_sources / "editor"));
     buildData(m_sources / "layouts", output / "layouts", read);
     buildData(m_sources / "text", output / "text", read);
 }

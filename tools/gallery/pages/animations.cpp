@@ -51,6 +51,7 @@ Size gameSizeOf(const std::string& path) {
                                                                 {"atomAnimTable/guangDong", {1280, 720}},
                                                                 {"atomAnimTable/guobiao", {1280, 720}},
                                                                 {"atomAnimTable/hebei", {1280, 720}},
+                                                                {"atomAnimTable/lucky_bag", {400, 360}},
                                                                 {"atomAnimTable/moneybag", {160, 180}},
                                                                 {"atomAnimTable/shake", {248, 350}},
                                                                 {"atomAnimTable/shanghai", {1280, 720}},
