@@ -1,5 +1,6 @@
 #include "screens/devtools/devtools_windows.h"
 
+#include "model/settings/hall_config.h"
 #include "protocol/tile.h"
 #include "screens/devtools/robot_cards_popu.h"
 #include "screens/devtools/test_tool_popu.h"
@@ -22,8 +23,12 @@ RobotCardsData sampleHands() {
 void registerDevtoolsWindows(WindowConfigMap& windows) {
     windows.add<RobotCardsPopu>({.layout = "robotCardsPopu", .zOrder = 60, .backHide = true},
                                 [] { return sampleHands(); });
-    // Above every popup of the game, so that it can be reached from any, and below the message box of its list.
-    windows.add<TestToolPopu>({.layout = "testToolPopu", .zOrder = 190, .backHide = true});
+    // Above every popup of the game, so that it can be reached from any, and below the message box of its list. Shown
+    // before any gate is known, it shows one of the stand-in's.
+    windows.add<TestToolPopu>({.layout = "testToolPopu", .zOrder = 190, .backHide = true}, {}, [] {
+        Gate& gate = HallConfig::getInstance().gate;
+        if (!gate.valid()) gate = {"127.0.0.1", 7400};
+    });
 }
 
 } // namespace mj
