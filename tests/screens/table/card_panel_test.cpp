@@ -287,6 +287,16 @@ TEST_F(HandPanel, AFlowerDrawnAndDiscardedAfterInOneGoCountsOnce) {
     EXPECT_EQ(me().huaNum.get(), 1);
 }
 
+TEST_F(HandPanel, FlowersDrawnWithTheWinningTileAllCountWhenTheHandIsLaidDown) {
+    // After a stall the win comes with the draw: the tile that turned its flowers over is laid down before it is done.
+    deal("123m 456p 789s 11z 22z");
+    panel().onAddCard(parseTile("2z"), parseTiles("5f 8f"));
+    panel().onGameOver(parseTiles("123m 456p 789s 11z 22z 2z"), parseTile("2z"));
+    EXPECT_EQ(me().huaNum.get(), 2);
+    advance(CardPanel::kFlowerTick * 3);
+    EXPECT_EQ(me().huaNum.get(), 2);
+}
+
 TEST_F(HandPanel, TheDealsFlowersAreReplacedInTurn) {
     G_RoomCfg->dealHuaNum.set(2);
     deal("1f 123m 456p 789s 5f 2z", "6f 3m 2s");

@@ -404,6 +404,8 @@ void CardPanel::onGameOver(const Tiles& values, std::optional<Tile> winningTile)
     }
     reDrawExtraHandCards(shown, true);
     switchAnGangToMing();
+    // A tile drawn just before the end may still have been turning its flowers over: laid down, it counts them all.
+    m_data.freshHuaNum();
 }
 
 void CardPanel::switchAnGangToMing() {
