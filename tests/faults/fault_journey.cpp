@@ -68,8 +68,34 @@ FaultJourney::FaultJourney(std::uint64_t seed)
     };
 }
 
+FaultJourney::~FaultJourney() {
+    tellRecentOnFailure();
+}
+
+void FaultJourney::tellRecentOnFailure() {
+    if (m_toldRecent || !testing::Test::HasFailure()) return;
+    m_toldRecent = true;
+    std::cerr << recent() << std::flush;
+}
+
 void FaultJourney::note(std::string_view what) {
-    trace.note(fmt::format("{} {}", m_frames, what));
+    std::string line = fmt::format("{} {}", m_frames, what);
+    trace.note(line);
+    m_reading = {};
+    keepRecent(std::move(line));
+}
+
+void FaultJourney::keepRecent(std::string line) {
+    constexpr std::size_t kRecent = 60;
+    m_recent.push_back(std::move(line));
+    if (m_recent.size() > kRecent) m_recent.pop_front();
+}
+
+std::string FaultJourney::recent() const {
+    std::string said =
+        fmt::format("the last {} things of {} that happened, by frame:\n", m_recent.size(), trace.lines());
+    for (const std::string& line : m_recent) said += "  " + line + "\n";
+    return said;
 }
 
 void FaultJourney::reportDigest(std::string_view form) const {
@@ -81,7 +107,16 @@ void FaultJourney::noteArrival(const MemoryLink& link, bool toClient, std::strin
     const int number = m_linkNumbers.try_emplace(&link, static_cast<int>(m_linkNumbers.size())).first->second;
     if (toClient) {
         // What a server sends may be anything: its bytes stand for it.
-        note(fmt::format("link {} down {} bytes {:016x}", number, bytes.size(), RunTrace::hashOf(bytes)));
+        trace.note(
+            fmt::format("{} link {} down {} bytes {:016x}", m_frames, number, bytes.size(), RunTrace::hashOf(bytes)));
+        if (m_reading.link != number) {
+            m_reading = {.link = number, .since = m_frames};
+            keepRecent({});
+        }
+        ++m_reading.reads;
+        m_reading.bytes += bytes.size();
+        m_recent.back() = fmt::format("{}..{} link {} down {} bytes in {} reads", m_reading.since, m_frames, number,
+                                      m_reading.bytes, m_reading.reads);
         return;
     }
     FrameDecoder& decoder = m_fromClient[&link];
@@ -92,6 +127,8 @@ void FaultJourney::noteArrival(const MemoryLink& link, bool toClient, std::strin
 }
 
 void FaultJourney::runFrame(Millis elapsed) {
+    // At the first frame after a failure, what led to it is still the last thing that happened.
+    tellRecentOnFailure();
     TableJourney::runFrame(elapsed);
     ++m_frames;
     const auto state = StateChange::currentState();

@@ -7,6 +7,7 @@
 #include "support/journey/table_journey.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,6 +33,8 @@ void report(std::string_view name, double value);
 class FaultJourney : public TableJourney {
 protected:
     explicit FaultJourney(std::uint64_t seed = 1);
+    /// A failed test prints what led to it.
+    ~FaultJourney() override;
 
     /// Quick-starts a table of these rules, with a new player's coins.
     void askForTable(GameType type);
@@ -51,6 +54,9 @@ protected:
     void note(std::string_view what);
     /// Prints the trace's digest and length, by which two long runs from one seed can be compared.
     void reportDigest(std::string_view form) const;
+    /// The last things that happened, which a long run keeps too though its trace keeps only a digest: the bytes
+    /// read on end from one link make one line.
+    std::string recent() const;
 
     /// Every rule set that both the stand-in plays and the game has a table for.
     std::vector<GameType> playedRuleSets();
@@ -63,12 +69,24 @@ protected:
 
 private:
     void noteArrival(const MemoryLink& link, bool toClient, std::string_view bytes);
+    void keepRecent(std::string line);
+    /// Prints `recent` once, after the test's first failure.
+    void tellRecentOnFailure();
 
     long m_frames = 0;
     int m_state = -1;
     /// Links by the order in which they first carried something.
     std::map<const MemoryLink*, int> m_linkNumbers;
     std::map<const MemoryLink*, FrameDecoder> m_fromClient;
+    std::deque<std::string> m_recent;
+    bool m_toldRecent = false;
+    /// The link whose reads the last recent line counts, with the frame of its first, its reads and their bytes.
+    struct Reading {
+        int link = -1;
+        long since = 0;
+        int reads = 0;
+        std::size_t bytes = 0;
+    } m_reading;
 };
 
 /// Plays `play` twice on a `Journey` from `seed`, one after the other in this process, and fails where the traces of
