@@ -90,7 +90,8 @@ protected:
                     1200s);
                 m_trouble = nullptr;
                 ASSERT_TRUE(ended) << "the hand does not end: " << whereIsThePlayer()
-                                   << (handRuns() ? ", the stand-in plays on" : ", the stand-in's hand is over");
+                                   << (handRuns() ? ", the stand-in plays on"
+                                                  : ", the stand-in's hand is over; as it ended, " + m_atHandEnd);
                 endNormally();
                 ++hands;
                 // What is left of the hand's end arrives at its usual pace.
@@ -121,10 +122,21 @@ private:
         if (m_trouble) m_trouble();
         const bool ran = m_trouble && handRuns();
         const bool away = ran && !seatConnected();
+        const bool linked = GameSocketMgr->isSocketOpen();
         FaultJourney::runFrame(elapsed);
-        if (ran && !handRuns() && (away || !seatConnected())) {
+        if (ran && !handRuns()) {
+            if (away || !seatConnected()) {
+                m_endedAway = true;
+                note("the hand ended while the game was away");
+            }
+            m_atHandEnd = recent();
+        }
+        // The heartbeat's wait may run out while the hand's end is still on its way, in a settlement read a byte a
+        // frame or behind a stall that began as the beat went: the game gives that link up, and what it held with it.
+        if (m_trouble && !ran && !handRuns() && !m_endedAway && linked && !GameSocketMgr->isSocketOpen() &&
+            !(room() && room()->handEnding().lastRecord())) {
             m_endedAway = true;
-            note("the hand ended while the game was away");
+            note("the game gave its link up before the hand's end reached it");
         }
     }
 
@@ -136,6 +148,8 @@ private:
 
     std::function<void()> m_trouble;
     bool m_endedAway = false;
+    /// What had happened when the stand-in's hand ended.
+    std::string m_atHandEnd;
     Millis m_sinceStall{};
 };
 
