@@ -17,6 +17,7 @@
 #include "support/journey/rule_sets.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
+#include "ui/widgets/text_view.h"
 #include "ui/windows/message_box.h"
 
 #include <fmt/core.h>
@@ -79,22 +80,43 @@ void FaultJourney::tellRecentOnFailure() {
 }
 
 void FaultJourney::note(std::string_view what) {
-    std::string line = fmt::format("{} {}", m_frames, what);
-    trace.note(line);
+    trace.note(fmt::format("{} {}", m_frames, what));
     m_reading = {};
-    keepRecent(std::move(line));
+    keepRecent(std::string(what));
 }
 
-void FaultJourney::keepRecent(std::string line) {
+void FaultJourney::keepRecent(std::string what) {
     constexpr std::size_t kRecent = 60;
-    m_recent.push_back(std::move(line));
+    // A thing done again and again, alone or by turns with another as beats and their answers are, is one line.
+    const auto sameAs = [this](std::size_t back, std::size_t further) {
+        return m_recent.size() >= further &&
+               m_recent[m_recent.size() - back].what == m_recent[m_recent.size() - further].what;
+    };
+    if (sameAs(1, 3) && sameAs(2, 4)) {
+        for (std::size_t back : {3, 4}) {
+            Recent& kept = m_recent[m_recent.size() - back];
+            kept.last = m_recent[m_recent.size() - back + 2].last;
+            ++kept.times;
+        }
+        m_recent.resize(m_recent.size() - 2);
+    } else if (sameAs(1, 2)) {
+        m_recent[m_recent.size() - 2].last = m_recent.back().last;
+        ++m_recent[m_recent.size() - 2].times;
+        m_recent.pop_back();
+    }
+    m_recent.push_back({.first = m_frames, .last = m_frames, .what = std::move(what)});
     if (m_recent.size() > kRecent) m_recent.pop_front();
 }
 
 std::string FaultJourney::recent() const {
     std::string said =
         fmt::format("the last {} things of {} that happened, by frame:\n", m_recent.size(), trace.lines());
-    for (const std::string& line : m_recent) said += "  " + line + "\n";
+    for (const Recent& thing : m_recent) {
+        said += thing.first == thing.last ? fmt::format("  {} ", thing.first)
+                                          : fmt::format("  {}..{} ", thing.first, thing.last);
+        said += thing.what;
+        said += thing.times > 1 ? fmt::format(", {} times\n", thing.times) : "\n";
+    }
     return said;
 }
 
@@ -110,13 +132,14 @@ void FaultJourney::noteArrival(const MemoryLink& link, bool toClient, std::strin
         trace.note(
             fmt::format("{} link {} down {} bytes {:016x}", m_frames, number, bytes.size(), RunTrace::hashOf(bytes)));
         if (m_reading.link != number) {
-            m_reading = {.link = number, .since = m_frames};
+            m_reading = {.link = number};
             keepRecent({});
         }
         ++m_reading.reads;
         m_reading.bytes += bytes.size();
-        m_recent.back() = fmt::format("{}..{} link {} down {} bytes in {} reads", m_reading.since, m_frames, number,
-                                      m_reading.bytes, m_reading.reads);
+        m_recent.back().last = m_frames;
+        m_recent.back().what =
+            fmt::format("link {} down {} bytes in {} reads", number, m_reading.bytes, m_reading.reads);
         return;
     }
     FrameDecoder& decoder = m_fromClient[&link];
@@ -172,7 +195,12 @@ void FaultJourney::reachLobby() {
             if (showingError()) return true;
             if ((sinceMove += kFrame) >= 2s) {
                 sinceMove = {};
-                if (room()) {
+                if (Button* leave = offeredLeave()) {
+                    try {
+                        tap(*leave);
+                    } catch (const std::exception&) {
+                    }
+                } else if (room()) {
                     room()->onBack();
                 } else if (signedIn()) {
                 } else if (Button* answer = offeredAnswer()) {
@@ -204,6 +232,14 @@ Button* FaultJourney::offeredAnswer() {
         const std::string text = button.find<Text>("left_text").getText();
         if (text == "重新登录" || text == "重新连接" || text == "确认") return &button;
     }
+    return nullptr;
+}
+
+Button* FaultJourney::offeredLeave() {
+    if (!room()) return nullptr;
+    for (MessageBox* box : below<MessageBox>(stageRoot()))
+        if (box->isShown() && box->find<TextView>("img_bg/content_text").getText() == "是否确定解散房间？")
+            return &box->rightBtn();
     return nullptr;
 }
 

@@ -64,12 +64,14 @@ protected:
     static std::string whereIsThePlayer();
     /// The box that offers to connect or to sign in again, or that only tells, if one is shown: its button.
     static Button* offeredAnswer();
+    /// At a friend table that the player opened, the question whether to dissolve it, if it is shown: its yes.
+    static Button* offeredLeave();
 
     void runFrame(Millis elapsed) override;
 
 private:
     void noteArrival(const MemoryLink& link, bool toClient, std::string_view bytes);
-    void keepRecent(std::string line);
+    void keepRecent(std::string what);
     /// Prints `recent` once, after the test's first failure.
     void tellRecentOnFailure();
 
@@ -78,12 +80,18 @@ private:
     /// Links by the order in which they first carried something.
     std::map<const MemoryLink*, int> m_linkNumbers;
     std::map<const MemoryLink*, FrameDecoder> m_fromClient;
-    std::deque<std::string> m_recent;
+    /// A thing that happened, from its first frame to its last, and how many times on end.
+    struct Recent {
+        long first = 0;
+        long last = 0;
+        std::string what;
+        int times = 1;
+    };
+    std::deque<Recent> m_recent;
     bool m_toldRecent = false;
-    /// The link whose reads the last recent line counts, with the frame of its first, its reads and their bytes.
+    /// The link whose reads the last recent thing counts, with its reads and their bytes.
     struct Reading {
         int link = -1;
-        long since = 0;
         int reads = 0;
         std::size_t bytes = 0;
     } m_reading;
