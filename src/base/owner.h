@@ -8,17 +8,45 @@
 
 namespace mj {
 
+/// A stored callback that can be let go of, so that what it captured is freed once its owner has ended.
+class HeldCallback {
+public:
+    virtual ~HeldCallback() = default;
+    /// Destroys the callback and what it captured. Never called while a signal's callback is running.
+    virtual void release() = 0;
+};
+
 /// Tells, for as long as anyone keeps it, whether an owner is still alive. Kept beside every stored callback.
 class Life {
 public:
     Life() = default;
 
-    explicit operator bool() const { return m_alive && *m_alive; }
+    explicit operator bool() const { return m_state && m_state->alive; }
     bool operator==(const Life&) const = default;
+
+    /// Lets go of `callback` when this life ends, so that a callback that captured the very thing that holds it
+    /// (a record whose own property calls back into a row that shares the record) does not keep it alive.
+    void hold(const std::shared_ptr<HeldCallback>& callback) const;
 
 private:
     friend class Owner;
-    std::shared_ptr<bool> m_alive;
+    struct State {
+        bool alive = true;
+        std::vector<std::weak_ptr<HeldCallback>> held;
+    };
+    std::shared_ptr<State> m_state;
+};
+
+/// Lets go of `callbacks` now, or, while a signal's callback is running, once the outermost one has returned.
+void releaseCallbacks(std::vector<std::weak_ptr<HeldCallback>> callbacks);
+
+/// Marks a signal's callbacks as running for as long as it lives.
+class RunningCallbacks {
+public:
+    RunningCallbacks();
+    RunningCallbacks(const RunningCallbacks&) = delete;
+    RunningCallbacks& operator=(const RunningCallbacks&) = delete;
+    ~RunningCallbacks();
 };
 
 /// Something that timers, subscriptions, pending answers and other owners can belong to.
@@ -57,6 +85,8 @@ private:
 
     void destroyDependants();
     void leaveOwner();
+    /// Marks the life ended and lets go of the callbacks it held.
+    void endLife();
 
     Life m_life;
     Owner* m_owner = nullptr;

@@ -59,6 +59,46 @@ TEST(Signal, CallbacksMayChangeTheListAndFreeTheSignal) {
     EXPECT_THAT(called, ElementsAre("first", "third"));
 }
 
+// A record whose own property calls back into a view that shares the record: the view's end must free the record.
+struct Record {
+    Property<std::string> name;
+};
+
+TEST(Signal, ACallbackThatSharesItsHolderIsLetGoOfWhenItsOwnerEnds) {
+    for (const bool byDisconnect : {false, true}) {
+        auto record = std::make_shared<Record>();
+        const std::weak_ptr<Record> watched = record;
+        Names shown;
+        {
+            Scope view;
+            record->name.bind(view, [&shown, record](const std::string& name) { shown.push_back(name + "!"); });
+            record->name.set("one");
+            if (byDisconnect) record->name.unbind(view);
+        }
+        record.reset();
+        EXPECT_TRUE(watched.expired()) << "by disconnect: " << byDisconnect;
+        EXPECT_THAT(shown, ElementsAre("one!"));
+    }
+}
+
+TEST(Signal, ACallbackThatEndsItsOwnOwnerRunsToItsEndAndIsLetGoOfAfterwards) {
+    auto record = std::make_shared<Record>();
+    const std::weak_ptr<Record> watched = record;
+    Names shown;
+    auto view = std::make_unique<Scope>();
+    record->name.bind(
+        *view, [&, record, label = std::string("a label long enough to live on the heap")](const std::string& name) {
+            view.reset();
+            // Its captures are still there after its owner went.
+            shown.push_back(label + " " + name + " " + std::to_string(record.use_count()));
+        });
+    Record* held = record.get();
+    record.reset();
+    held->name.set("x");
+    EXPECT_THAT(shown, ElementsAre("a label long enough to live on the heap x 1"));
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(Property, EveryWriteReachesEveryCallbackOfEachLivingOwner) {
     Property<int> money{5};
     std::vector<std::string> seen;

@@ -110,9 +110,7 @@ void MyFriendsPage::drawList() {
 
 void fillPlayerRow(BaseLayer& row, const FriendPtr& record) {
     auto& nick = row.find<Text>("nick_text");
-    // Held by the record's own properties, so it points at the record rather than sharing it: a shared copy would
-    // keep the record alive through its own callbacks.
-    const auto showName = [&nick, shown = record.get()] { nick.setText(ToolKit::subStr(shown->getShowName(), 12)); };
+    const auto showName = [&nick, record] { nick.setText(ToolKit::subStr(record->getShowName(), 12)); };
     record->nick.bindNow(nick, [showName](const std::string&) { showName(); });
     record->remark.bind(nick, [showName](const std::string&) { showName(); });
     auto& money = row.find<Text>("money_text");

@@ -168,8 +168,7 @@ void PrivateChatPanel::updateChatContent() {
     m_following.reset();
     auto& name = m_panel.find<Text>("view_chat/text_chat_with");
     auto& tail = m_panel.find("view_chat/text_chat_tail");
-    // Held by the partner's and the conversation's own properties, these point at them rather than share them: a
-    // shared copy would keep each alive through its own callbacks.
+    // Held by the partner's and the conversation's own properties, these run only while those live.
     const auto showName = [&name, &tail, shown = partner.get()] {
         name.setText(textOrSpace(ToolKit::subStr(shown->getShowName(), 12)), 0);
         tail.setX(name.getPos().x + name.getSize().width + 8);
