@@ -209,8 +209,15 @@ void FaultJourney::reachLobby() {
                         tap(*answer);
                     } catch (const std::exception&) {
                     }
+                } else if (isShown("LoginPopu/btn_guest")) {
+                    // Signed out, as after a switch of account, the player is asked how to sign in: as a guest.
+                    try {
+                        tap("LoginPopu/btn_guest");
+                    } catch (const std::exception&) {
+                    }
                 } else {
-                    // A box that comes while another is open is dropped. The player tries to play, which connects.
+                    // A box that comes while another is open is dropped. The player tries to play, which connects,
+                    // or which asks him how to sign in.
                     app->rooms.requestEnterRoom({}, true);
                 }
             }
