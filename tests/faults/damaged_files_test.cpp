@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -72,9 +73,18 @@ TEST(KilledWhileSaving, TheFileHoldsAWholeCopyWhereverTheKillLands) {
         newest = copy["version"].asInt();
     }
     // The kills leave half-written copies under the killed children's temporary names, and only those are tidied.
+    // On a busy machine another process may have been given a killed child's id since: its copy stays, as one that
+    // may still be written.
     const std::size_t left = temporariesIn(machine.dataDirectory).size();
-    EXPECT_EQ(removeAbandonedTemporaries(machine.dataDirectory), static_cast<int>(left));
-    EXPECT_TRUE(temporariesIn(machine.dataDirectory).empty());
+    const int removed = removeAbandonedTemporaries(machine.dataDirectory);
+    const std::vector<fs::path> kept = temporariesIn(machine.dataDirectory);
+    EXPECT_EQ(static_cast<std::size_t>(removed) + kept.size(), left);
+    for (const fs::path& file : kept) {
+        const std::string pid = file.stem().extension().string().substr(1);
+        EXPECT_TRUE(::kill(static_cast<pid_t>(std::stoi(pid)), 0) == 0 || errno == EPERM)
+            << file << " was kept though no process has its id";
+    }
+    EXPECT_LE(kept.size(), left / 10) << "hardly any was tidied";
     EXPECT_EQ(Json::decode(readFile(path).value_or(""))["version"].asInt(), newest);
     if (run.isLong) {
         report("kills_while_saving", run.count);
