@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include <unistd.h>
 
@@ -96,6 +97,26 @@ int removeAbandonedTemporaries(const std::string& folder, bool below) {
 const std::string& assetDirectory() {
     static const std::string directory = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
     return directory;
+}
+
+FileWatch::FileWatch(std::string path, std::chrono::milliseconds interval)
+    : m_path(std::move(path)), m_interval(interval), m_seen(look()), m_lookedAt(Clock::now()) {}
+
+FileWatch::Seen FileWatch::look() const {
+    std::error_code error;
+    const auto time = fs::last_write_time(m_path, error);
+    if (error) return {};
+    const auto size = fs::file_size(m_path, error);
+    return {time, error ? 0 : size};
+}
+
+bool FileWatch::changed(Clock::time_point now) {
+    if (now - m_lookedAt < m_interval) return false;
+    m_lookedAt = now;
+    const Seen seen = look();
+    if (seen == m_seen) return false;
+    m_seen = seen;
+    return true;
 }
 
 } // namespace mj

@@ -1,6 +1,9 @@
 // Whole-file reading and safe writing. Paths and contents are plain strings.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +19,32 @@ std::optional<std::string> readFile(const std::string& path);
 /// `below`: only files of `writeFile`'s temporary names, and only those whose writing process is no longer alive.
 /// Tells how many it removed.
 int removeAbandonedTemporaries(const std::string& folder, bool below = true);
+
+/// Tells when a file has changed, by its time and size, for a tool that shows it again as someone edits it. It looks
+/// at the file at most once an interval, so that it may be asked every frame.
+class FileWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FileWatch(std::string path, std::chrono::milliseconds interval = std::chrono::milliseconds(500));
+
+    /// True once for each change seen since the last look, its coming and its going included.
+    bool changed(Clock::time_point now = Clock::now());
+    const std::string& path() const { return m_path; }
+
+private:
+    struct Seen {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen look() const;
+
+    std::string m_path;
+    std::chrono::milliseconds m_interval;
+    Seen m_seen;
+    Clock::time_point m_lookedAt;
+};
 
 /// The folder of the built assets, which lies beside the running program's folder. No trailing "/".
 const std::string& assetDirectory();

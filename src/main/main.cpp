@@ -1,9 +1,14 @@
 // The client: opens the window and runs the game in it, and after a failure the error page, which starts it afresh.
 #include "base/random.h"
+#include "engine/drawing/stage.h"
+#include "engine/engine.h"
 #include "engine/frame_loop.h"
 #include "main/error_page.h"
 #include "main/game.h"
 #include "main/options.h"
+#include "platform/input.h"
+#include "screens/devtools/layout_preview.h"
+#include "ui/ui_services.h"
 
 #include <iostream>
 
@@ -28,6 +33,26 @@ bool showError(Window& window, const DesktopDevices& desktop, const Launch& laun
     return screen.restartAsked();
 }
 
+/// The designer's preview of one layout file: no sign-in and no server, only the layout on the game's screen.
+void previewLayout(const Options& options, const std::string& file) {
+    WindowOptions shape = options.window;
+    shape.title = "Layout preview";
+    Window window(shape);
+    const DesktopDevices desktop(options.dataDirectory);
+    Engine engine(window, {.dataFolder = options.dataDirectory, .devices = desktop.devices()});
+    createUiServices(engine.globals);
+    auto& preview = stageRoot().add<LayoutPreview>(file);
+    const auto tell = [&preview] { std::cout << preview.status() << std::endl; };
+    tell();
+    engine.input.connect(preview, [&preview](const Input& event) {
+        if (const auto* finger = std::get_if<FingerInput>(&event)) preview.touch(*finger);
+    });
+    runFrameLoop(engine, [&] {
+        if (preview.poll()) tell();
+        return false;
+    });
+}
+
 void run(const Options& options) {
     // The game runs all the same, but the player should know that nothing is kept.
     if (const auto problem = dataFolderProblem(options.dataDirectory)) std::cerr << *problem << '\n';
@@ -50,7 +75,11 @@ void run(const Options& options) {
 int main(int argc, char** argv) try {
     const auto parsed = mj::parseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
-    mj::run(std::get<mj::Options>(parsed));
+    const auto& options = std::get<mj::Options>(parsed);
+    if (options.previewLayout)
+        mj::previewLayout(options, *options.previewLayout);
+    else
+        mj::run(options);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "mahjong: " << error.what() << '\n';

@@ -59,6 +59,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     parser.add_flag("--test-build", testBuild, "Run as a test build: debug texts, and a choice of servers");
     parser.add_option("--edition", options.edition, "The edition to play, by its id (1 the main one)")->type_name("ID");
+    parser
+        .add_option("--preview-layout", options.previewLayout,
+                    "Show a layout file as the game's window would, again whenever it changes, instead of the game")
+        ->type_name("FILE");
     parser.add_flag("--sandbox", sandbox, "What needs a phone or a vendor succeeds with sample data");
     try {
         parser.parse(argc, argv);

@@ -18,6 +18,8 @@ struct Options {
     Json startValues = Launch::defaultStartValues();
     /// The edition to play, by its id, in place of the one that the start record's channel names.
     std::optional<int> edition;
+    /// A layout file to show, and show again as it changes, in place of the game.
+    std::optional<std::string> previewLayout;
 };
 
 /// The options, or the exit status once help or a complaint has been printed.

@@ -78,13 +78,16 @@ TEST_F(Layouts, FaultsAreNotPassedOver) {
     EXPECT_EQ(SceneLoader::load(Json::array()), nullptr);
 }
 
-TEST_F(Layouts, LoadersCanBeAddedAndAStampNamesTheNewestWidget) {
+TEST_F(Layouts, LoadersCanBeAddedAndEachWidgetBuiltIsTold) {
     SceneLoader::registLoadFunc("Nothing", [](const Json&) { return nullptr; });
-    const char* json = R"({"children": [{"typeName": "Nothing"}, {"time": 7}]})";
-    load(json);
-    const auto children = load(json).getChildren();
+    std::vector<std::pair<std::string, const DrawingBase*>> told;
+    DrawingBase* built = SceneLoader::load(
+        Json::decode(R"({"name": "top", "children": [{"typeName": "Nothing", "name": "no"}, {"name": "leaf"}]})"),
+        [&told](const Json& node, DrawingBase& widget) { told.emplace_back(node["name"].asString(), &widget); });
+    ASSERT_NE(built, nullptr);
+    const auto children = built->getChildren();
     ASSERT_EQ(children.size(), 1U);
-    EXPECT_EQ(SceneLoader::findByStamp(7).get(), children.front());
+    EXPECT_EQ(told, (decltype(told){{"top", built}, {"leaf", children.front()}}));
 }
 
 TEST_F(Layouts, EachLayerHasATreeOfItsOwnAndControlPathsSkipNoStep) {

@@ -2,6 +2,7 @@
 // time the file changes.
 #include "anim/keyframe/atom_anim_manager.h"
 #include "anim_convert/anim_preview.h"
+#include "base/files.h"
 #include "engine/dict.h"
 #include "engine/drawing/stage.h"
 #include "engine/engine.h"
@@ -14,17 +15,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <chrono>
 #include <filesystem>
 
 namespace {
 
 using namespace mj;
-
-std::filesystem::file_time_type changedAt(const std::string& file) {
-    std::error_code error;
-    return std::filesystem::last_write_time(file, error);
-}
 
 void report(const AnimPreview& preview, bool converted) {
     if (converted)
@@ -55,15 +50,9 @@ int main(int argc, char** argv) try {
     AnimPreview preview(tables);
     Dict("animXml").setString("animXmlPath", xml);
     report(preview, preview.preview());
-    auto seen = changedAt(xml);
-    auto checked = std::chrono::steady_clock::now();
+    FileWatch watch(xml);
     runFrameLoop(engine, [&] {
-        if (std::chrono::steady_clock::now() - checked < std::chrono::milliseconds(500)) return false;
-        checked = std::chrono::steady_clock::now();
-        if (const auto now = changedAt(xml); now != seen) {
-            seen = now;
-            report(preview, preview.preview());
-        }
+        if (watch.changed()) report(preview, preview.preview());
         return false;
     });
     stageRoot().removeAllChildren();

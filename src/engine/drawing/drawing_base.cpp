@@ -177,6 +177,17 @@ Vec2 DrawingBase::alignedPos(Vec2 position) const {
             alignedCoordinate(fractions.y, frame.height - m_box.height, m_fillHeight ? 0 : position.y)};
 }
 
+Vec2 DrawingBase::positionFor(Vec2 corner) const {
+    if (m_fillRegion) return corner;
+    const Size frame = m_parent ? m_parent->m_box.size() : Size{};
+    const Vec2 fractions = alignFractions(m_align);
+    const auto offset = [](float fraction, float room, float at) {
+        return fraction == 1 ? room - at : at - room * fraction;
+    };
+    return {offset(fractions.x, frame.width - m_box.width, corner.x),
+            offset(fractions.y, frame.height - m_box.height, corner.y)};
+}
+
 void DrawingBase::revisePos() {
     m_box = Rect::at(alignedPos(m_pos), m_box.size());
 }

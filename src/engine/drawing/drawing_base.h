@@ -103,6 +103,9 @@ public:
     Vec2 getUnalignPos() const { return m_box.origin(); }
     /// Where that corner would be after `setPos(position)`.
     Vec2 alignedPos(Vec2 position) const;
+    /// The position that puts the top left corner at `corner` within the parent, by the alignment: the inverse of
+    /// `alignedPos`. A drawing that covers a region of its parent takes `corner` as it is.
+    Vec2 positionFor(Vec2 corner) const;
     /// The top left corner on the screen, with props.
     Vec2 getAbsolutePos() const { return convertPointToSurface({}); }
     /// Records a home position and goes there.
@@ -117,6 +120,7 @@ public:
     virtual void setFillParent(bool fillWidth, bool fillHeight);
     /// Covers the parent but for these margins, whatever the alignment, position and size.
     virtual void setFillRegion(std::optional<Insets> margins);
+    const std::optional<Insets>& getFillRegion() const { return m_fillRegion; }
     /// Sets the size to a multiple of the origin size. Unlike a scale prop it leaves the children's sizes alone.
     DrawingBase& setScale(float x, float y);
     DrawingBase& setScale(float scale) { return setScale(scale, scale); }

@@ -22,16 +22,16 @@ DrawingBase& SceneLoader::load(DrawingBase& parent, std::string_view name) {
     return root->addTo(parent);
 }
 
-DrawingBase* SceneLoader::load(const Json& node) {
-    DrawingBase* widget = loadNode(node);
+DrawingBase* SceneLoader::load(const Json& node, const NodeBuilt& built) {
+    DrawingBase* widget = loadNode(node, built);
     if (!widget) return nullptr;
     // A child is complete before it is attached, since a list places it by its size.
     for (const Json& childNode : node["children"].items())
-        if (DrawingBase* child = load(childNode)) widget->addChild(*child);
+        if (DrawingBase* child = load(childNode, built)) widget->addChild(*child);
     return widget;
 }
 
-DrawingBase* SceneLoader::loadNode(const Json& node) {
+DrawingBase* SceneLoader::loadNode(const Json& node, const NodeBuilt& built) {
     if (!node.isObject()) return nullptr;
     SceneLoader& self = getInstance();
     std::string typeName = node["typeName"].asString();
@@ -44,7 +44,7 @@ DrawingBase* SceneLoader::loadNode(const Json& node) {
     if (!widget) return nullptr;
     if (const Json& effect = node["effect"]; effect.isObject())
         ShaderManager::addShader(*widget, effect["shader"].asString(), layoutNode::shaderParams(effect));
-    if (const auto stamp = node["time"].toInt64()) self.m_stamped[*stamp] = widget;
+    if (built) built(node, *widget);
     return widget;
 }
 
@@ -92,12 +92,6 @@ DrawingBase* SceneLoader::setTextInfo(DrawingBase& widget, const Json& node) {
     const Json& visible = node["visible"];
     widget.setVisible(visible.isBool() ? visible.asBool() : visible.asInt(1) == 1);
     return &widget;
-}
-
-Handle<DrawingBase> SceneLoader::findByStamp(std::int64_t time) {
-    const auto& stamped = getInstance().m_stamped;
-    const auto found = stamped.find(time);
-    return found == stamped.end() ? nullptr : found->second;
 }
 
 } // namespace mj
