@@ -518,12 +518,14 @@ void Bench::measureGrowth() {
 void Bench::startToLobby() {
     m_rig.startGame();
     std::optional<int> drawnAtSignIn;
-    // As the client's own loop does: a frame at most every 16 ms, on the real clock.
-    for (auto last = Clock::now(); !drawnAtSignIn || engine().framesDrawn() == *drawnAtSignIn;) {
+    // As the client's own loop does: a frame at most every 16 ms, on the real clock. The limit is counted from the
+    // start and leaves room for a profiler, which makes every frame many times slower.
+    const auto started = Clock::now();
+    for (auto last = started; !drawnAtSignIn || engine().framesDrawn() == *drawnAtSignIn;) {
         const auto now = Clock::now();
         m_rig.runFrame(now - std::exchange(last, now));
         if (!drawnAtSignIn && BenchRig::signedInLobby()) drawnAtSignIn = engine().framesDrawn();
-        if (since(now) > 20'000) throw std::runtime_error("no signed-in lobby within 20 s");
+        if (since(started) > 600'000) throw std::runtime_error("no signed-in lobby within 10 min");
         std::this_thread::sleep_until(now + BenchRig::kFrame);
     }
     print("start_ms", processAge(), "ms");
