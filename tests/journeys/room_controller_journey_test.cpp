@@ -36,6 +36,7 @@
 #include "ui/widgets/image.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/message_box.h"
 #include "ui/windows/window_manager.h"
 
 #include <fmt/core.h>
@@ -577,6 +578,64 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
     EXPECT_FLOAT_EQ(
         barStart(),
         find<DrawingBase>("announceBg").getParent()->convertPointToSurface({AnnounceAnim::kTableBandStart, 0}).x);
+}
+
+TEST_F(FriendRoomJourney, TheOpenScoreSheetCoversTheAnnouncementBarAndThePopupsCoverIt) {
+    enterFriendRoom({{.battleScoreList = {12}},
+                     {.id = UserId{99011}, .battleScoreList = {-4}},
+                     {.id = UserId{99012}, .battleScoreList = {0}},
+                     {.id = UserId{99013}, .battleScoreList = {-8}}});
+    FriendRoomBillDetailView* sheet = room()->friendTable().billSheet();
+    ASSERT_NE(sheet, nullptr);
+    advance(1s);
+    tap("btn_detail");
+    advance(400ms);
+    ASSERT_TRUE(sheet->isOpen());
+
+    // The bar's loudspeaker lies in the sheet's heading: whether the bar shows or not, the heading looks the same.
+    auto& bar = find<DrawingBase>("announceBg");
+    const Vec2 speaker = centerOf(bar.find<DrawingBase>("Image1"));
+    const Vec2 panelEnd = sheet->find<DrawingBase>("img_bg").convertPointToSurface({710, 270});
+    ASSERT_LT(speaker.x, panelEnd.x);
+    ASSERT_LT(speaker.y, panelEnd.y);
+    const auto pixel = [](Vec2 at) { return screenshot().at(static_cast<int>(at.x), static_cast<int>(at.y)); };
+    const Color withBar = pixel(speaker);
+    bar.setVisible(false);
+    EXPECT_EQ(pixel(speaker), withBar) << "the announcement bar shows through the score sheet";
+    bar.setVisible(true);
+
+    // A popup over the open sheet hides it where they meet.
+    WindowManager::getInstance().open<MessageBox>(MessageBoxData{.text = "?", .titleText = "提示"});
+    advance(500ms);
+    const Vec2 corner = find<DrawingBase>("messageBox/img_bg").convertPointToSurface({60, 40});
+    ASSERT_LT(corner.x, panelEnd.x);
+    ASSERT_LT(corner.y, panelEnd.y);
+    const Color withSheet = pixel(corner);
+    sheet->setVisible(false);
+    EXPECT_EQ(pixel(corner), withSheet) << "the score sheet lies over the popup";
+
+    // It goes with the table.
+    const Handle<FriendRoomBillDetailView> kept = *sheet;
+    room()->leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(FriendRoomJourney, BackInTheLobbyTheAnnouncementBarLeavesTheTablesPlace) {
+    enterFriendRoom({{.battleScoreList = {12}},
+                     {.id = UserId{99011}, .battleScoreList = {-4}},
+                     {.id = UserId{99012}, .battleScoreList = {0}},
+                     {.id = UserId{99013}, .battleScoreList = {-8}}});
+    ASSERT_NE(room()->friendTable().billSheet(), nullptr);
+    const auto barAt = [] { return find("announceView/announceBg").convertPointToSurface({}); };
+    const Vec2 atTable = barAt();
+    room()->leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    advance(1s);
+    const Vec2 back = barAt();
+    AnnounceAnim::getInstance().play(AnnounceScene::Lobby);
+    EXPECT_NE(barAt(), atTable);
+    EXPECT_EQ(back, barAt()) << "the bar still stands where the table put it";
 }
 
 TEST_F(FriendRoomJourney, AnAbsurdNumberOfHandsListsNoMoreRowsThanTheSheetHolds) {

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/popup_doors.h"
 #include "app/requests/friend_requests.h"
+#include "engine/drawing/stage.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
@@ -27,8 +28,9 @@
 namespace mj {
 namespace {
 
-/// Over the seats and the hands, under the popups.
-constexpr int kBillSheetLevel = 50;
+/// On the screen's root over the table and the announcement bar, which came first at the same level, and under the
+/// popups.
+constexpr int kBillSheetLevel = WindowManager::kLevel - 1;
 /// Where the clock and the room's texts stand, and where they stand while the score sheet's tab is shown.
 constexpr float kLeft = 20;
 constexpr float kShiftedLeft = 130;
@@ -42,6 +44,7 @@ FriendTable::FriendTable(RoomController& room) : m_room(room), m_own(room) {
 }
 
 FriendTable::~FriendTable() {
+    if (m_sheet) m_sheet->destroy();
     MyFriendRoomLeaveApplyData->clear();
 }
 
@@ -74,6 +77,9 @@ void FriendTable::showRoomInfo() {
 }
 
 void FriendTable::updateFriendRoomAbout() {
+    // Leaving the table clears the room's configuration one field at a time, and the next screen has placed the
+    // announcement bar by then: a table on its way out arranges nothing more.
+    if (m_room.ending()) return;
     const bool friendRoom = G_RoomCfg->isFriendRoom.get();
     if (auto* view = m_room.findChildByName("view_friend_room_info")) view->setVisible(friendRoom);
     if (auto* box = m_room.findChildByName("box_btn")) box->setVisible(!friendRoom);
@@ -84,7 +90,7 @@ void FriendTable::updateFriendRoomAbout() {
 void FriendTable::setBillDetailBtnVisible(bool shown) {
     if (m_sheet) m_sheet->destroy();
     if (shown) {
-        auto& sheet = m_room.add<FriendRoomBillDetailView>(m_bill);
+        auto& sheet = stageRoot().add<FriendRoomBillDetailView>(m_bill);
         sheet.setLevel(kBillSheetLevel);
         m_sheet = sheet;
     }
