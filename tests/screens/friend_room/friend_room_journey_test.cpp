@@ -121,6 +121,10 @@ TEST_F(FriendRoomJourney, EveryRuleSetOpensARoomWithItsChoices) {
         // The room's arrival takes the page away and the lobby shows again behind it.
         EXPECT_EQ(page(), nullptr);
         EXPECT_FALSE(GameSetting::getInstance().isSecondScene.get());
+        // The page gives the announcement bar back to the lobby as it goes, and the table, which came first, takes it
+        // to its own top edge all the same.
+        advance(500ms);
+        EXPECT_LT(find("announceView/announceBg").convertPointToSurface({}).y, 40);
         ASSERT_TRUE(G_RoomCfg->friendRoomInfo.get());
         EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRoundNum, rounds);
 
