@@ -13,6 +13,7 @@
 #include "screens/table/friend_table.h"
 #include "screens/table/popups/invite_friend_popu.h"
 #include "standin/accounts.h"
+#include "standin/room/bills.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/table_journey.h"
@@ -24,6 +25,7 @@
 #include "ui/windows/window_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <gmock/gmock.h>
 
 namespace mj {
@@ -316,6 +318,34 @@ TEST_F(FriendRoomsJourney, AWrongNumberAndAFullRoomAreRefusedAndAMasterWhoLeaves
         });
     }
     EXPECT_EQ(tableOf(1), nullptr);
+}
+
+TEST_F(FriendRoomsJourney, AMasterBackInTheLobbySeesTheCoinsOfATipPaidThere) {
+    ASSERT_NO_FATAL_FAILURE(startClients(2));
+    const int number = open(0);
+    ASSERT_TRUE(join(1, number));
+    ready(1);
+    ASSERT_TRUE(playUntil([&] { return tableOf(0)->friendSeries()->handNumber() == 1 && !tableOf(0)->isPlaying(); }));
+    ASSERT_TRUE(advanceUntil([&] { return !as(1, [&] { return G_RoomCfg->isPlaying.get(); }); }, 5s));
+    as(1, [&] { room()->onBack(); });
+    as(0, [&] { tapWhenShown("messageBox/right_btn"); });
+    for (int client = 0; client < 2; ++client)
+        as(client, [&] { ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s)); });
+
+    // The guest came out on top, and tips the master from the lobby, where neither sits at the table any more.
+    standin::Bill& kept = *server.rooms().bills().find(as(0, [] { return MyFriendRoomOverResultData->battleId; }));
+    std::array<Coins, 4> scores{-10, -10, -10, -10};
+    scores[static_cast<std::size_t>(std::ranges::find(kept.players, idOf(1)) - kept.players.begin())] = 30;
+    kept.hands = {scores};
+    const Coins before = server.accounts().find(idOf(0))->money;
+    as(1, [&] {
+        MyFriendRoomRewardMasterData->masterId = idOf(0);
+        globalRequestRewardMaster();
+        ASSERT_TRUE(advanceUntil([] { return shownToast().find("成功获得您打赏的房费") != std::string::npos; }, 3s));
+    });
+    const Coins after = server.accounts().find(idOf(0))->money;
+    ASSERT_GT(after, before);
+    as(0, [&] { EXPECT_TRUE(advanceUntil([&] { return MyUserData->money.get() == after; }, 3s)); });
 }
 
 TEST_F(FriendRoomsJourney, OnePlayerAloneGetsBotsAfterThirtySecondsAndPlaysAWuhanHand) {

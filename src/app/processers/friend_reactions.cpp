@@ -17,6 +17,7 @@
 #include "protocol/packets/friend_chat.h"
 #include "protocol/packets/friend_notices.h"
 #include "protocol/packets/friend_room.h"
+#include "protocol/packets/pushes.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/windows/request_boxes.h"
 #include "ui/windows/window_manager.h"
@@ -167,7 +168,16 @@ void onChannelFriends(const Friend_Add_Channel_Friend_Rsp& rsp) {
 }
 
 void onRewardMaster(const FriendRoomRewardMasterResp& rsp) {
-    if (rsp.iGiverId != MyUserData->id.get()) return;
+    const UserId me = MyUserData->id.get();
+    if (rsp.iMasterId == me) {
+        // At that room's table the table counts the fee in; anywhere else the master's coins are asked for again,
+        // since the server has already paid him.
+        const RoomConfig& room = *G_RoomCfg;
+        const auto& info = room.friendRoomInfo.get();
+        const bool atThatTable = room.isFriendRoom.get() && info && info->iRoomId == rsp.iRoomId;
+        if (!atThatTable) GameSocketMgr->sendMsg(FreshMoneyReq{me});
+    }
+    if (rsp.iGiverId != me) return;
     AlarmTip::play(fmt::format("{}成功获得您打赏的房费", Json::decode(rsp.iInfoStr)["receiverName"].asString()));
 }
 
