@@ -1,17 +1,19 @@
 #include "standin/room/friend_series.h"
 
 #include <algorithm>
+#include <string>
 
 namespace mj::standin {
 
-void FriendSeries::beginHand(std::string battleId) {
+void FriendSeries::beginHand(std::int64_t now) {
     if (isOver()) {
         m_hands.clear();
         m_handNumber = 0;
     }
     if (m_handNumber == 0) {
         m_scores = {};
-        m_battleId = std::move(battleId);
+        m_battleId = "FR" + std::to_string(m_setup.number) + "-" + std::to_string(now);
+        m_startedAt = now;
     }
     ++m_handNumber;
 }
@@ -41,7 +43,7 @@ std::vector<FriendRoomBillEntry> FriendSeries::billEntries(const Seats& seats) c
     return entries;
 }
 
-Bill FriendSeries::bill(const Seats& seats, GameType gameType, int level, Coins stake, std::int64_t time) const {
+Bill FriendSeries::bill(const Seats& seats, GameType gameType, int level, Coins stake) const {
     Bill bill{.id = m_battleId,
               .roomNumber = m_setup.number,
               .gameType = gameType,
@@ -51,7 +53,7 @@ Bill FriendSeries::bill(const Seats& seats, GameType gameType, int level, Coins 
               .master = m_setup.master,
               .rounds = m_setup.rounds,
               .options = m_setup.options,
-              .time = time};
+              .time = m_startedAt};
     for (const ServerSeat seat : kServerSeats) bill.players[seat.index()] = seats[seat].id();
     for (const auto& hand : m_hands) bill.hands.push_back(hand);
     return bill;

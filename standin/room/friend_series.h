@@ -36,8 +36,8 @@ public:
     /// What a seat plays for: hands move these instead of coins.
     Coins& score(ServerSeat seat) { return m_scores[seat]; }
 
-    /// A new series after a finished one starts from nothing.
-    void beginHand(std::string battleId);
+    /// A new series after a finished one starts from nothing; its id and its time are those of its first hand.
+    void beginHand(std::int64_t now);
     void endHand(const BySeat<Coins>& gains) { m_hands.push_back(gains); }
     const std::string& battleId() const { return m_battleId; }
 
@@ -45,7 +45,7 @@ public:
     /// One entry a seat, with the score of each hand played so far.
     std::vector<FriendRoomBillEntry> billEntries(const Seats& seats) const;
     /// The whole series so far, to be kept.
-    Bill bill(const Seats& seats, GameType gameType, int level, Coins stake, std::int64_t time) const;
+    Bill bill(const Seats& seats, GameType gameType, int level, Coins stake) const;
 
     // A player who wants to leave a running series asks the others, and goes only if all agree.
 
@@ -62,6 +62,7 @@ private:
     FriendRoomSetup m_setup;
     int m_handNumber = 0;
     std::string m_battleId;
+    std::int64_t m_startedAt = 0;
     BySeat<Coins> m_scores{};
     std::vector<BySeat<Coins>> m_hands;
     std::optional<UserId> m_leaving;

@@ -221,9 +221,9 @@ void Table::startHand() {
         const Coins fee = m_level.fee * m_series->setup().rounds;
         if (master.money < fee) return dissolve(master.id);
         master.money -= fee;
-        m_series->beginHand("FR" + std::to_string(m_series->number()) + "-" + std::to_string(m_house.unixTime()));
+        m_series->beginHand(m_house.unixTime());
     } else if (m_series) {
-        m_series->beginHand({});
+        m_series->beginHand(m_house.unixTime());
     }
     m_hand = std::make_unique<Hand>(m_seats, *m_rules, m_house.timeline, nextSetup());
     m_seats.broadcast(GameReadyStartBd{m_hand->state().banker, m_series ? m_series->handNumber() : 0});
@@ -305,7 +305,7 @@ void Table::dissolve(UserId by) {
 }
 
 void Table::sendBill(int status) {
-    const Bill bill = m_series->bill(m_seats, m_level.gameType, m_level.id, m_level.stake, m_house.unixTime());
+    const Bill bill = m_series->bill(m_seats, m_level.gameType, m_level.id, m_level.stake);
     if (bill.hands.empty()) return;
     m_house.bills.add(bill);
 

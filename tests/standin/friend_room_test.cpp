@@ -94,6 +94,7 @@ TEST_F(FriendRoom, TheMasterPaysForTheSeriesWhichIsPlayedForAScore) {
     EXPECT_FALSE(table().isPlaying()) << "the empty seats wait for friends";
 
     const auto start = next<GameReadyStartBd>();
+    const std::int64_t begun = server.unixTime();
     EXPECT_EQ(start.iFriendRoundCount, 1);
     EXPECT_EQ(account().money, kStartingCoins - 4 * 200);
     Peer late = signIn("late device");
@@ -109,6 +110,8 @@ TEST_F(FriendRoom, TheMasterPaysForTheSeriesWhichIsPlayedForAScore) {
     const auto bill = me.last<FriendRoomBillResultResp>();
     EXPECT_EQ(bill.iStatus, 1);
     EXPECT_EQ(bill.iRoundNum, 4);
+    ASSERT_GT(server.unixTime(), begun);
+    EXPECT_EQ(bill.iTime, begun) << "the bill is dated when the series began";
     Coins sum = 0;
     for (const PlayerScore& score : bill.iPlayerScores) sum += score.battleScore;
     EXPECT_EQ(sum, 0);
