@@ -9,7 +9,6 @@
 #include "ui/widgets/scroll_bar.h"
 #include "ui/widgets/text.h"
 
-
 namespace mj {
 namespace {
 
