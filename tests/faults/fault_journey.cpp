@@ -7,6 +7,7 @@
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_setting.h"
+#include "model/settings/hall_config.h"
 #include "model/table/room_config.h"
 #include "net/socket_mgr.h"
 #include "screens/table/room_controller.h"
@@ -19,6 +20,7 @@
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_view.h"
 #include "ui/windows/message_box.h"
+#include "ui/windows/window_manager.h"
 
 #include <fmt/core.h>
 
@@ -210,10 +212,12 @@ void FaultJourney::reachLobby() {
                     } catch (const std::exception&) {
                     }
                 } else if (isShown("LoginPopu/btn_guest")) {
-                    // Signed out, as after a switch of account, the player is asked how to sign in: as a guest.
+                    // Signed out, as after a switch of account, the player is asked how to sign in: as a guest. A
+                    // popup that lies over the chooser, such as one that a hostile server's packet opened, is closed.
                     try {
                         tap("LoginPopu/btn_guest");
                     } catch (const std::exception&) {
+                        display().push(KeyInput{Key::Back});
                     }
                 } else {
                     // A box that comes while another is open is dropped. The player tries to play, which connects,
@@ -238,6 +242,8 @@ Button* FaultJourney::offeredAnswer() {
         Button& button = box->leftBtn();
         const std::string text = button.find<Text>("left_text").getText();
         if (text == "重新登录" || text == "重新连接" || text == "确认") return &button;
+        // The exit question, which Back in the lobby asks, also over the sign-in chooser: the player stays.
+        if (text == "退出游戏") return &box->rightBtn();
     }
     return nullptr;
 }
@@ -259,6 +265,7 @@ std::string FaultJourney::whereIsThePlayer() {
     if (GameSocketMgr && GameSocketMgr->isSocketOpening()) where += ", connecting";
     if (GameSocketMgr && GameSocketMgr->isRetryPending()) where += ", to retry";
     if (GameSetting::hasInstance() && GameSetting::getInstance().disableReconn.get()) where += ", reconnects off";
+    if (HallConfig::hasInstance() && !HallConfig::getInstance().gate.valid()) where += ", no gate to connect to";
     if (room() && G_RoomCfg) {
         where += fmt::format(", the table {} a hand{}", G_RoomCfg->isPlaying.get() ? "plays" : "waits for",
                              G_RoomCfg->isFriendRoom.get() ? " in a friend room" : "");
@@ -267,6 +274,12 @@ std::string FaultJourney::whereIsThePlayer() {
     for (MessageBox* box : below<MessageBox>(stageRoot()))
         if (box->isShown())
             where += fmt::format(", a box answers \"{}\"", box->leftBtn().find<Text>("left_text").getText());
+    if (WindowManager::hasInstance()) {
+        std::string shown;
+        for (const GameWindow* window : WindowManager::getInstance().getVisibleTb())
+            shown += fmt::format("{}{}", shown.empty() ? "" : " ", windowTagName(window->tag()));
+        if (!shown.empty()) where += fmt::format(", popups shown: {}", shown);
+    }
     return where;
 }
 

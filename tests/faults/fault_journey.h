@@ -62,7 +62,8 @@ protected:
     std::vector<GameType> playedRuleSets();
     /// The state, the sign-in and the connection, for a message.
     static std::string whereIsThePlayer();
-    /// The box that offers to connect or to sign in again, or that only tells, if one is shown: its button.
+    /// The box that offers to connect or to sign in again, or that only tells, if one is shown: its button; for the
+    /// exit question, the one that stays.
     static Button* offeredAnswer();
     /// At a friend table that the player opened, the question whether to dissolve it, if it is shown: its yes.
     static Button* offeredLeave();
