@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <thread>
 
 namespace mj {
 namespace {
@@ -292,6 +293,43 @@ TEST_F(RendererTest, TransparentMarginsAreLeftOutSoThatTheRestSharesASheet) {
                   {51, 75, kBlue},
                   {5, 46, kWhite}});
     EXPECT_EQ(offscreenGpu().drawCalls(), 2);
+}
+
+TEST(TextureStore, APaintingLeavesOutItsClearMarginsOnceItsScanIsInAndLooksTheSame) {
+    constexpr Size kSide{200, 200};
+    // A green square in the middle of a clear painting, as a figure packed whole stands in its own picture.
+    const Sprite painting = Renderer::renderToTexture(kSide, {200, 200}, [](Renderer& inner) {
+        inner.fillRect({80, 80, 40, 40}, {}, {.tint = Tint::of(kGreen)});
+    });
+    Renderer renderer(kSide, {200, 200});
+    renderer.fillRect(Rect::at({}, kSide), {}, {.tint = Tint::of(kBlue)});
+    renderer.drawSprite(painting, kSide, {}, {.tint = {1, 1, 1, 0.8F}});
+    Gpu& gpu = offscreenGpu();
+    const auto drawn = [&] {
+        gpu.keepBreakdown(true);
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(false);
+        return gpu.breakdown().back().pixels;
+    };
+    const double whole = drawn();
+    const Bitmap before = gpu.readOffscreen();
+    EXPECT_DOUBLE_EQ(whole, 200 * 200);
+    // The scan runs on another thread once the painting has stood for a few frames.
+    double cut = whole;
+    for (int frame = 0; frame < 200 && cut == whole; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        cut = drawn();
+    }
+    EXPECT_LE(cut, 64 * 64);
+    const Bitmap after = gpu.readOffscreen();
+    ASSERT_EQ(after.size, before.size);
+    int most = 0;
+    for (std::size_t index = 0; index < after.pixels.size(); ++index) {
+        for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+            most = std::max(most, std::abs(after.pixels[index].*channel - before.pixels[index].*channel));
+        }
+    }
+    EXPECT_LE(most, 1);
 }
 
 /// A square frame of `rim` texels, clear inside.

@@ -28,6 +28,11 @@ constexpr int kSpareWantedAt = kSheetSide * 3 / 4;
 constexpr std::chrono::duration<double, std::milli> kQuietFrameWork{1};
 /// For the textures beside the sheets.
 constexpr std::size_t kBudgetBytes = std::size_t{64} << 20U;
+/// A painting is read back for its scan once it has been drawn in this many frames after the one that painted it, as
+/// a painting made for a frame or two would not repay it.
+constexpr std::uint64_t kSettledPainting = 3;
+/// Nor would one as small as this, in texels.
+constexpr std::size_t kSmallestScannedPainting = 64 * 64;
 /// Quads kept for a texture, which a clip that moves over a picture could otherwise make without end.
 constexpr std::size_t kMostQuads = 4096;
 
@@ -163,7 +168,7 @@ TextureStore::Part* TextureStore::partOf(Resident& resident, const Rect& part) {
     const auto bottom = static_cast<int>(std::ceil(part.bottom() * static_cast<float>(size.height))) + 1;
     // At the picture's edge, the texel beyond it that filtering reads is the edge's own, as the copy repeats it.
     const bool inside = left >= -1 && top >= -1 && right <= size.width + 1 && bottom <= size.height + 1;
-    if (resident.onSheet || resident.overflow || !inside || right - left > kLargestOnSheet.width ||
+    if (resident.onSheet || resident.overflow || resident.painting || !inside || right - left > kLargestOnSheet.width ||
         bottom - top > kLargestOnSheet.height) {
         return nullptr;
     }
@@ -239,11 +244,11 @@ PlacedQuad TextureStore::placeQuad(const std::shared_ptr<const Texture>& texture
 bool TextureStore::keepsWhole(const std::shared_ptr<const Texture>& texture) const {
     if (texture && texture.get() == m_lastPlaced) {
         return m_lastResident->onSheet || m_lastResident->overflow || !m_lastResident->placement.texture ||
-               texture->painting;
+               (m_lastResident->painting && !m_lastResident->scanned);
     }
     const auto found = texture ? m_residents.find(texture.get()) : m_residents.end();
     return found == m_residents.end() || found->second.onSheet || found->second.overflow ||
-           !found->second.placement.texture || texture->painting;
+           !found->second.placement.texture || (found->second.painting && !found->second.scanned);
 }
 
 std::vector<Edges> TextureStore::opaqueParts(const Texture* texture, const Rect& part) {
@@ -340,6 +345,7 @@ void TextureStore::endFrame() {
     // What was let go of meanwhile may have been the last.
     forgetLastPlaced();
     m_work.renewed = m_sheetsJustRenewed;
+    scanPaintings();
     makeSpareAhead();
     m_lastWork = std::exchange(m_work, {});
     ++m_frame;
@@ -362,6 +368,8 @@ TextureStore::Resident TextureStore::upload(const Texture& texture) {
         resident.placement.texture = std::make_shared<GlTexture>(
             PixelSize{std::min(wanted.width, m_largestSide), std::min(wanted.height, m_largestSide)});
         m_painter(*texture.painting, *resident.placement.texture);
+        resident.painting = true;
+        resident.paintedFrame = m_frame;
         return resident;
     }
     ++m_work.uploaded;
@@ -533,6 +541,38 @@ void TextureStore::makeSpareAhead() {
     m_spareSheets.push_back(std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide}));
     const TextureWork::Duration taken = WorkClock::now() - started;
     m_work.renewals += taken;
+    m_work.ahead += taken;
+}
+
+void TextureStore::scanPaintings() {
+    Resident* settled = nullptr;
+    for (auto& [texture, resident] : m_residents) {
+        if (resident.scanning.valid()) {
+            if (resident.scanning.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
+                continue;
+            }
+            PixelScan scan = resident.scanning.get();
+            resident.placement.opaque = scan.opaque;
+            resident.coverage = std::move(scan.coverage);
+            resident.scanned = true;
+            // Worked out while nothing of it was known.
+            resident.quads.clear();
+            resident.opaqueParts.clear();
+        } else if (resident.painting && !resident.scanned && resident.placement.texture &&
+                   resident.lastFrame == m_frame && m_frame >= resident.paintedFrame + kSettledPainting &&
+                   resident.placement.texture->bytes() / sizeof(Color) >= kSmallestScannedPainting) {
+            settled = &resident;
+        }
+    }
+    if (!settled || m_work.uploads + m_work.scans + m_work.copies + m_work.renewals > kQuietFrameWork) {
+        return;
+    }
+    const auto started = WorkClock::now();
+    GlTexture& gl = *settled->placement.texture;
+    settled->scanning =
+        std::async(std::launch::async, [pixels = gl.read(0, 0, gl.size())] { return scanPixels(pixels); });
+    const TextureWork::Duration taken = WorkClock::now() - started;
+    m_work.scans += taken;
     m_work.ahead += taken;
 }
 

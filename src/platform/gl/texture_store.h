@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,8 +74,9 @@ public:
     /// and where the texels are of what it draws. Worked out once for each such quad and kept with the texture, so that
     /// a frame that draws the same quads again only looks them up.
     PlacedQuad placeQuad(const std::shared_ptr<const Texture>& texture, Vec2 from, Vec2 to, bool cut, bool upright);
-    /// True for a texture that `place` has placed whole, on a sheet or as a painting, or could not place: its parts
-    /// are where it is, and none is left out.
+    /// True for a texture that `place` has placed whole, on a sheet or as a painting not yet scanned, or could not
+    /// place: its parts are where it is, and none is left out. A painting's quads are left out where it is clear once
+    /// its scan is known, but they are always drawn from where it is.
     bool keepsWhole(const std::shared_ptr<const Texture>& texture) const;
     /// Where drawing `part` of a texture (in fractions of it) shows only opaque texels, as far as the store knows it
     /// without placing it: all of the part for plain white and wholly opaque pictures, what `Coverage::opaque` gives
@@ -132,6 +134,12 @@ private:
         /// Its texels on a sheet, border included.
         std::size_t sheetArea = 0;
         Coverage coverage;
+        /// A painting's pixels are only on the GPU. Once it has stood for a few frames they are read back and scanned
+        /// on another thread (`scanPaintings`); until the scan is in, none of it is left out.
+        bool painting = false;
+        std::uint64_t paintedFrame = 0;
+        std::future<PixelScan> scanning;
+        bool scanned = false;
         /// Parts copied onto sheets, by their texels: left, top, width and height.
         std::map<std::array<int, 4>, Part> parts;
         /// What `flatColour` found, by the texels read.
@@ -177,6 +185,9 @@ private:
     /// Makes the sheet that those in use will soon want, after a frame that had little else to do, so that the frame
     /// that fills them need not make one.
     void makeSpareAhead();
+    /// Takes in the paintings' scans that are done and, after a frame that had little else to do, reads back one
+    /// painting that it drew and that has stood for a while, and starts its scan.
+    void scanPaintings();
     /// Where work of the given kind is counted: a renewed sheet's refill is the renewal's.
     TextureWork::Duration& account(TextureWork::Duration TextureWork::*kind);
 
