@@ -12,6 +12,8 @@ namespace {
 
 /// A piece that keeps more of a quad than this is not worth the change in the texture coordinates' rounding.
 constexpr float kMostCutKept = 0.75F;
+/// Pixels a texel at least, each way, for a quad to be cut by blocks.
+constexpr float kMagnified = 2;
 
 } // namespace
 
@@ -45,10 +47,16 @@ Coverage::Coverage(const Bitmap& bitmap)
     m_cellColumns = (m_columns + kBand - 1) / kBand;
     const int cellRows = (rows + kBand - 1) / kBand;
     m_cells.resize(static_cast<std::size_t>(m_cellColumns) * static_cast<std::size_t>(cellRows));
+    m_near.resize(m_filled.size());
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < m_columns; ++column) {
             if (m_filled[static_cast<std::size_t>(row * m_columns + column)] == 0) {
                 continue;
+            }
+            for (int nearRow = std::max(0, row - 1); nearRow <= std::min(rows - 1, row + 1); ++nearRow) {
+                for (int near = std::max(0, column - 1); near <= std::min(m_columns - 1, column + 1); ++near) {
+                    m_near[static_cast<std::size_t>(nearRow * m_columns + near)] = 1;
+                }
             }
             for (int cellRow = std::max(0, (row - 1) / kBand); cellRow <= std::min(cellRows - 1, (row + 1) / kBand);
                  ++cellRow) {
@@ -161,20 +169,26 @@ Rect Coverage::shown(const Rect& part) const {
             (keptBottom - keptTop) / size.height};
 }
 
-bool Coverage::large(const Rect& part) const {
-    const float step = static_cast<float>(kBand * kBlock);
+bool Coverage::large(const Rect& part, bool fine) const {
+    const float step = static_cast<float>(fine ? kBlock : kBand * kBlock);
     return part.width * static_cast<float>(m_size.width) >= 2 * step &&
            part.height * static_cast<float>(m_size.height) >= 2 * step;
 }
 
-bool Coverage::showsAll(const Rect& part) const {
-    return m_filled.empty() || (!large(part) && shown(part) == part);
+bool Coverage::showsAll(const Rect& part, bool fine) const {
+    return m_filled.empty() || (!large(part, fine) && shown(part) == part);
 }
 
-std::vector<Edges> Coverage::pieces(const Rect& part) const {
+bool Coverage::magnified(Vec2 from, Vec2 to, Size drawn) const {
     const Size size = m_size.toSize();
-    const float step = static_cast<float>(kBand * kBlock);
-    if (m_filled.empty() || !large(part)) {
+    return drawn.width >= kMagnified * std::abs(to.x - from.x) * size.width &&
+           drawn.height >= kMagnified * std::abs(to.y - from.y) * size.height;
+}
+
+std::vector<Edges> Coverage::pieces(const Rect& part, bool fine) const {
+    const Size size = m_size.toSize();
+    const float step = static_cast<float>(fine ? kBlock : kBand * kBlock);
+    if (m_filled.empty() || !large(part, fine)) {
         const Rect whole = shown(part);
         return whole.empty() ? std::vector<Edges>{}
                              : std::vector{Edges{whole.x, whole.y, whole.right(), whole.bottom()}};
@@ -187,11 +201,13 @@ std::vector<Edges> Coverage::pieces(const Rect& part) const {
     const float bottom = part.bottom() * size.height;
     // A cell is left out only when nothing shows up to a texel beyond it, which filtering reaches, so that a pixel on
     // its edge or corner draws nothing either. The cells left are whole, so that neighbours meet edge to edge.
-    const int cellRows = static_cast<int>(m_cells.size()) / m_cellColumns;
+    const std::vector<std::uint8_t>& cells = fine ? m_near : m_cells;
+    const int cellColumns = fine ? m_columns : m_cellColumns;
+    const int cellRows = static_cast<int>(cells.size()) / cellColumns;
     const auto empty = [&](float x, float y) {
-        const int column = std::clamp(static_cast<int>(x / step), 0, m_cellColumns - 1);
+        const int column = std::clamp(static_cast<int>(x / step), 0, cellColumns - 1);
         const int row = std::clamp(static_cast<int>(y / step), 0, cellRows - 1);
-        return m_cells[static_cast<std::size_t>(row * m_cellColumns + column)] == 0;
+        return cells[static_cast<std::size_t>(row * cellColumns + column)] == 0;
     };
     std::vector<Edges> pieces;
     for (float y = top; y < bottom;) {
@@ -215,16 +231,17 @@ std::vector<Edges> Coverage::pieces(const Rect& part) const {
     return pieces;
 }
 
-QuadCut Coverage::cut(Vec2 from, Vec2 to, bool upright) const {
+QuadCut Coverage::cut(Vec2 from, Vec2 to, bool upright, bool fine) const {
     const Rect part{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+    fine = fine && upright;
     // As most quads do, at little cost.
-    if (showsAll(part)) {
+    if (showsAll(part, fine)) {
         return {};
     }
     const Edges whole{part.x, part.y, part.right(), part.bottom()};
     std::vector<Edges> shownPieces;
     if (upright) {
-        shownPieces = pieces(part);
+        shownPieces = pieces(part, fine);
     } else if (const Rect shown = this->shown(part); !shown.empty()) {
         shownPieces = {Edges{shown.x, shown.y, shown.right(), shown.bottom()}};
     }

@@ -44,21 +44,25 @@ public:
     /// transparent texels; empty when it reads nothing else anywhere. Without a coverage it is the whole part.
     Rect shown(const Rect& part) const;
     /// What shows of a large part, in bands across it, each cut into the runs of cells that show: a frame with a
-    /// clear middle gives its sides. Nothing when nothing shows; a small part gives what `shown` gives.
-    std::vector<Edges> pieces(const Rect& part) const;
+    /// clear middle gives its sides. Nothing when nothing shows; a small part gives what `shown` gives. `fine` cuts by
+    /// blocks rather than cells, for a part drawn so much larger than its texels that a block is many pixels.
+    std::vector<Edges> pieces(const Rect& part, bool fine = false) const;
     /// True when `pieces` would give the whole part.
-    bool showsAll(const Rect& part) const;
+    bool showsAll(const Rect& part, bool fine = false) const;
     /// The parts of `part` (in fractions of the picture) within which a sample, filtered or not, reads only wholly
     /// opaque texels, so that what lies beneath them cannot show. None without a coverage.
     std::vector<Edges> opaque(const Rect& part) const;
     /// How a quad that reads from `from` at its first corner to `to` at the opposite one shows. A quad whose edges are
     /// not `upright` is only cut to what shows of it as a whole, as pieces that met along a slanted edge would not meet
-    /// exactly; one that would keep most of itself is left whole.
-    QuadCut cut(Vec2 from, Vec2 to, bool upright) const;
+    /// exactly; one that would keep most of itself is left whole. An upright one is cut `fine` as `pieces` is.
+    QuadCut cut(Vec2 from, Vec2 to, bool upright, bool fine = false) const;
+    /// True when a quad reading from `from` to `to` and drawn `drawn` pixels large shows a block of texels over so
+    /// many pixels each way that cutting it by blocks leaves out many more of them than cutting it by cells.
+    bool magnified(Vec2 from, Vec2 to, Size drawn) const;
 
 private:
     /// Large enough for `pieces` to cut into bands.
-    bool large(const Rect& part) const;
+    bool large(const Rect& part, bool fine) const;
     void findOpaque(const std::vector<std::uint8_t>& seeThrough, int rows);
 
     static constexpr int kBlock = 8;
@@ -71,6 +75,8 @@ private:
     /// Cells of `kBand` blocks a side that show, or that a filtered sample from within them can see shown.
     int m_cellColumns = 0;
     std::vector<std::uint8_t> m_cells;
+    /// The same of blocks: those that show, or that a filtered sample from within them can see shown.
+    std::vector<std::uint8_t> m_near;
     /// In texels: rectangles of wholly opaque blocks, less the texel along each side beyond which filtering would
     /// read one that is not.
     std::vector<Edges> m_opaque;

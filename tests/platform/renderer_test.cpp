@@ -347,24 +347,69 @@ Bitmap frameOf(int side, int rim) {
 
 TEST(Coverage, LargePiecesLeaveOutTheClearMiddleButNothingThatFilteringReaches) {
     const Bitmap frame = frameOf(256, 10);
-    const auto pieces = Coverage(frame).pieces({0, 0, 1, 1});
-    const auto covered = [&](float x, float y) {
-        return std::ranges::count_if(pieces, [&](const Edges& piece) {
-            return x >= piece.left * 256 && x < piece.right * 256 && y >= piece.top * 256 && y < piece.bottom * 256;
-        });
-    };
-    // Every texel centre that a filtered sample can take colour for is in one piece, and none is in two.
-    for (int y = 0; y < 256; ++y) {
-        for (int x = 0; x < 256; ++x) {
-            const auto count = covered(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
-            ASSERT_LE(count, 1) << x << ", " << y;
-            if (std::min({x, y, 255 - x, 255 - y}) <= 10) {
-                ASSERT_EQ(count, 1) << x << ", " << y;
+    // Cut by cells, and by blocks as for a magnified quad, which keeps less.
+    std::map<bool, float> kept;
+    for (const bool fine : {false, true}) {
+        const auto pieces = Coverage(frame).pieces({0, 0, 1, 1}, fine);
+        const auto covered = [&](float x, float y) {
+            return std::ranges::count_if(pieces, [&](const Edges& piece) {
+                return x >= piece.left * 256 && x < piece.right * 256 && y >= piece.top * 256 && y < piece.bottom * 256;
+            });
+        };
+        // Every texel centre that a filtered sample can take colour for is in one piece, and none is in two.
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x) {
+                const auto count = covered(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+                ASSERT_LE(count, 1) << x << ", " << y << (fine ? " by blocks" : " by cells");
+                if (std::min({x, y, 255 - x, 255 - y}) <= 10) {
+                    ASSERT_EQ(count, 1) << x << ", " << y << (fine ? " by blocks" : " by cells");
+                }
             }
         }
+        EXPECT_EQ(covered(128, 128), 0);
+        EXPECT_TRUE(Coverage(Bitmap::filled({256, 256}, kClear)).pieces({0, 0, 1, 1}, fine).empty());
+        for (const Edges& piece : pieces) kept[fine] += (piece.right - piece.left) * (piece.bottom - piece.top);
     }
-    EXPECT_EQ(covered(128, 128), 0);
-    EXPECT_TRUE(Coverage(Bitmap::filled({256, 256}, kClear)).pieces({0, 0, 1, 1}).empty());
+    // The rim's blocks and the next ones, against the cells that hold them.
+    EXPECT_FLOAT_EQ(kept[true], 1 - (256.0F - 48) * (256 - 48) / (256 * 256));
+    EXPECT_FLOAT_EQ(kept[false], 1 - (256.0F - 64) * (256 - 64) / (256 * 256));
+}
+
+TEST(TextureStore, AMagnifiedQuadIsCutByBlocksAndShowsTheSame) {
+    // Too tall for a sheet: a page, clear but for two green dots, each within a block of texels.
+    Bitmap bitmap = Bitmap::filled({64, 300}, kClear);
+    for (const int top : {148, 200}) {
+        for (int y = top; y < top + 4; ++y) {
+            for (int x = 28; x < 32; ++x) bitmap.at(x, y) = kGreen;
+        }
+    }
+    const Sprite page{.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
+                      .region = {0, 96.0F / 300, 1, 128.0F / 300},
+                      .size = {64, 128},
+                      .filter = kFilterNearest};
+    // Four pixels a texel.
+    constexpr Size kBig{256, 512};
+    Renderer big{kBig, {256, 512}};
+    big.fillRect(Rect::at({}, kBig), {}, {.tint = Tint::of(kBlue)});
+    big.drawSprite(page, kBig, {});
+    Gpu& gpu = offscreenGpu();
+    gpu.drawOffscreen(big.list());
+    gpu.keepBreakdown(true);
+    gpu.drawOffscreen(big.list());
+    gpu.keepBreakdown(false);
+    // Each dot's block and those around it, which filtering could reach; cut by cells, half of the page would be kept.
+    EXPECT_NEAR(gpu.breakdown().back().pixels, 2 * (24 * 24) * (4 * 4), 1);
+    const Bitmap picture = gpu.readOffscreen();
+    int wrong = 0;
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const bool dot = x >= 112 && x < 128 && ((y >= 208 && y < 224) || (y >= 416 && y < 432));
+            const Color want = dot ? kGreen : kBlue;
+            const Color& got = picture.at(x, y);
+            wrong += got.r == want.r && got.g == want.g && got.b == want.b ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(TextureStore, GathersOntoOneSheetWhatAFrameDrawsFromSeveral) {

@@ -245,6 +245,7 @@ void Gpu::batch(const DrawList& list, Batches& result) {
     result.vertices.clear();
     result.batches.clear();
     result.vertices.reserve(list.vertices.size());
+    const float pixelScale = list.size.empty() ? 1 : list.pixels.toSize().width / list.size.width;
     std::size_t next = 0;
     for (const DrawRun& run : list.runs) {
         const auto recorded = std::span(list.vertices).subspan(next, run.vertexCount);
@@ -266,7 +267,9 @@ void Gpu::batch(const DrawList& list, Batches& result) {
                 const Vec2 across = piece[1].position - piece[0].position;
                 const Vec2 down = piece[2].position - piece[0].position;
                 const bool upright = (across.y == 0 && down.x == 0) || (across.x == 0 && down.y == 0);
-                const PlacedQuad placed = m_textures.placeQuad(run.texture, piece[0].uv, piece[5].uv, cut, upright);
+                const Size drawn{std::hypot(across.x, across.y) * pixelScale, std::hypot(down.x, down.y) * pixelScale};
+                const PlacedQuad placed =
+                    m_textures.placeQuad(run.texture, piece[0].uv, piece[5].uv, cut, upright, drawn);
                 appendShown(piece, placed, result.vertices);
                 placement = &placed.placement;
             } else {

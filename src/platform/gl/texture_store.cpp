@@ -105,7 +105,8 @@ void tellDropped(const std::weak_ptr<const Texture>& source) {
 } // namespace
 
 std::size_t TextureStore::QuadKeyHash::operator()(const QuadKey& key) const {
-    return hashOf({key.from.x, key.from.y, key.to.x, key.to.y}, (key.cut ? 1U : 0U) | (key.upright ? 2U : 0U));
+    return hashOf({key.from.x, key.from.y, key.to.x, key.to.y},
+                  (key.cut ? 1U : 0U) | (key.upright ? 2U : 0U) | (key.fine ? 4U : 0U));
 }
 
 std::size_t TextureStore::EdgesHash::operator()(const Edges& edges) const {
@@ -205,9 +206,9 @@ TextureStore::Resident& TextureStore::residentOf(const Texture& texture) {
 }
 
 PlacedQuad TextureStore::placeQuad(const std::shared_ptr<const Texture>& texture, Vec2 from, Vec2 to, bool cut,
-                                   bool upright) {
+                                   bool upright, Size onScreen) {
     Resident& resident = residentOf(*texture);
-    const QuadKey key{from, to, cut, upright};
+    const QuadKey key{from, to, cut, upright, cut && upright && resident.coverage.magnified(from, to, onScreen)};
     auto found = resident.quads.find(key);
     if (found == resident.quads.end()) {
         if (resident.quads.size() >= kMostQuads) {
@@ -215,7 +216,7 @@ PlacedQuad TextureStore::placeQuad(const std::shared_ptr<const Texture>& texture
         }
         Quad quad;
         if (cut) {
-            quad.cut = resident.coverage.cut(from, to, upright);
+            quad.cut = resident.coverage.cut(from, to, upright, key.fine);
         }
         // The part of the texture that what is drawn reads.
         std::optional<Edges> read;

@@ -70,10 +70,12 @@ public:
     /// own texels again, as filtering reads them from the texture itself.
     const Placement& place(const std::shared_ptr<const Texture>& texture, const Rect& part);
     /// A quad of a texture that `place` placed this frame, and that it does not keep whole, reading from `from` at its
-    /// first corner to `to` at the opposite one: how it shows when it may be `cut` to what shows (see `Coverage::cut`),
-    /// and where the texels are of what it draws. Worked out once for each such quad and kept with the texture, so that
-    /// a frame that draws the same quads again only looks them up.
-    PlacedQuad placeQuad(const std::shared_ptr<const Texture>& texture, Vec2 from, Vec2 to, bool cut, bool upright);
+    /// first corner to `to` at the opposite one, `onScreen` pixels large along its edges: how it shows when it may be
+    /// `cut` to what shows (see `Coverage::cut`, finely for a magnified one), and where the texels are of what it
+    /// draws. Worked out once for each such quad and kept with the texture, so that a frame that draws the same quads
+    /// again only looks them up.
+    PlacedQuad placeQuad(const std::shared_ptr<const Texture>& texture, Vec2 from, Vec2 to, bool cut, bool upright,
+                         Size onScreen = {});
     /// True for a texture that `place` has placed whole, on a sheet or as a painting not yet scanned, or could not
     /// place: its parts are where it is, and none is left out. A painting's quads are left out where it is clear once
     /// its scan is known, but they are always drawn from where it is.
@@ -109,6 +111,7 @@ private:
         Vec2 to;
         bool cut = false;
         bool upright = false;
+        bool fine = false;
 
         bool operator==(const QuadKey&) const = default;
     };
