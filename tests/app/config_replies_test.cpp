@@ -14,6 +14,8 @@
 #include "model/welfare/daily_gifts.h"
 #include "model/welfare/welfare_info_data.h"
 
+#include <fmt/core.h>
+
 namespace mj {
 namespace {
 
@@ -108,6 +110,23 @@ TEST_F(ConfigReplies, ALevelOfARuleSetThatTheClientDoesNotKnowIsPassedOver) {
     const LevelConfigData& levels = *MyLevelConfigData;
     EXPECT_EQ(levels.count(), 1u);
     EXPECT_EQ(levels.getGameTypeByLevel(7), GameType::GBMJ);
+}
+
+TEST_F(ConfigReplies, AListWithoutALevelToPlayIsDroppedAndTheLevelsKnownStay) {
+    const LevelConfigData& levels = *MyLevelConfigData;
+    // None known yet: the answer is dropped, and the lobby asks again.
+    for (const char* list : {R"([])", R"([{"gametype": 29, "level": 8}])"}) {
+        reply(ROOM_CONFIG_PHP_REQUEST, fmt::format(R"({{"status": 1, "data": {{"time": 5, "list": {}}}}})", list));
+        EXPECT_FALSE(levels.init.get()) << list;
+        EXPECT_EQ(levels.count(), 0u) << list;
+    }
+    reply(ROOM_CONFIG_PHP_REQUEST, R"({"status": 1, "data": {"time": 3, "list": [{"gametype": 9, "level": 1}]}})");
+    // Known: a later answer without a level to play leaves them as they are.
+    reply(ROOM_CONFIG_PHP_REQUEST, R"({"status": 1, "data": {"time": 9, "list": []}})");
+    EXPECT_TRUE(levels.init.get());
+    EXPECT_EQ(levels.count(), 1u);
+    EXPECT_EQ(levels.time, 3);
+    EXPECT_EQ(*GameSupportStateMap, std::set{GameType::GBMJ});
 }
 
 TEST_F(ConfigReplies, PropsOfALevelAreKeptFromTheirFirstAnswer) {

@@ -5,6 +5,7 @@
 #include "app/replies/reply_families.h"
 #include "app/requests/welfare_requests.h"
 #include "base/enum_from.h"
+#include "base/log.h"
 #include "model/economy/item_data.h"
 #include "model/economy/prop_data.h"
 #include "model/economy/red_packet_data.h"
@@ -23,6 +24,8 @@
 
 namespace mj::replies {
 namespace {
+
+constexpr Logger logger = overridePrint("ConfigReplies");
 
 using enum WebCommand;
 
@@ -244,11 +247,20 @@ struct Levels {
 
 void onRoomConfigResponse(const WebAnswer<Levels>& reply) {
     if (!reply.ok()) return;
+    std::vector<LevelConfig> known;
+    for (const LevelRow& row : reply.data.list) {
+        if (auto level = levelOf(row)) known.push_back(std::move(*level));
+    }
+    // A list without a level that this client can play would leave no rule set to play for the rest of the run, as
+    // the levels are asked for only until they are known: it is taken for a damaged answer, and the levels known stay.
+    if (std::ranges::none_of(known,
+                             [](const LevelConfig& level) { return LocalGameSupportStateMap(level.gameType); })) {
+        logger.printInfo("the levels' answer lists no level of a rule set that this client plays; kept the old ones");
+        return;
+    }
     LevelConfigData& levels = *MyLevelConfigData;
     levels.clear();
-    for (const LevelRow& row : reply.data.list) {
-        if (auto level = levelOf(row)) levels.add(std::move(*level));
-    }
+    for (LevelConfig& level : known) levels.add(std::move(level));
     *GameSupportStateMap = levels.getSupportConfig();
     levels.sort([](const LevelConfig& a, const LevelConfig& b) { return a.xzrequire > b.xzrequire; });
     levels.time = reply.data.time;
