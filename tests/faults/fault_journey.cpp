@@ -5,9 +5,11 @@
 #include "base/json.h"
 #include "base/random.h"
 #include "engine/state_machine.h"
+#include "model/game_types.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_setting.h"
 #include "model/settings/hall_config.h"
+#include "model/table/level_config_data.h"
 #include "model/table/room_config.h"
 #include "net/socket_mgr.h"
 #include "screens/table/room_controller.h"
@@ -192,6 +194,7 @@ bool FaultJourney::signedIn() {
 void FaultJourney::reachLobby() {
     Millis sinceMove{};
     Millis inLobby{};
+    int tries = 0;
     const bool reached = advanceUntil(
         [&] {
             if (showingError()) return true;
@@ -219,10 +222,14 @@ void FaultJourney::reachLobby() {
                     } catch (const std::exception&) {
                         display().push(KeyInput{Key::Back});
                     }
-                } else {
+                } else if (++tries % 2 == 1) {
                     // A box that comes while another is open is dropped. The player tries to play, which connects,
                     // or which asks him how to sign in.
                     app->rooms.requestEnterRoom({}, true);
+                } else {
+                    // The rule set last played may be one that a hostile server's packets have made unknown, which
+                    // quick start refuses before it connects: the player opens anything that wants him signed in.
+                    app->checkCanEnter2Scene();
                 }
             }
             // A sign-in has its train of replies: the lobby is there once it has stood for a while.
@@ -266,6 +273,8 @@ std::string FaultJourney::whereIsThePlayer() {
     if (GameSocketMgr && GameSocketMgr->isRetryPending()) where += ", to retry";
     if (GameSetting::hasInstance() && GameSetting::getInstance().disableReconn.get()) where += ", reconnects off";
     if (HallConfig::hasInstance() && !HallConfig::getInstance().gate.valid()) where += ", no gate to connect to";
+    if (MyLevelConfigData && MyLevelConfigData->init.get())
+        where += fmt::format(", {} levels of {} rule sets", MyLevelConfigData->count(), GameSupportStateMap->size());
     if (room() && G_RoomCfg) {
         where += fmt::format(", the table {} a hand{}", G_RoomCfg->isPlaying.get() ? "plays" : "waits for",
                              G_RoomCfg->isFriendRoom.get() ? " in a friend room" : "");
