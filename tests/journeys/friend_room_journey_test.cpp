@@ -19,6 +19,7 @@
 #include "support/journey/table_journey.h"
 #include "ui/tool_kit.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/image.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_view.h"
@@ -432,6 +433,33 @@ TEST_F(FriendRoomsJourney, AtATableOfCoinsAPlayerWhoIsNoFriendIsListedUnderTheNo
     as(1, [&] {
         ASSERT_TRUE(advanceUntil([&] { return !inviteBoxText().empty(); }, 3s));
         EXPECT_THAT(inviteBoxText(), testing::StartsWith("玩家 " + host + " 在 "));
+    });
+}
+
+TEST_F(FriendRoomsJourney, BeforeTheFirstHandEverySeatsReadyMarkLeavesThePlayersReadyButtonInSight) {
+    ASSERT_NO_FATAL_FAILURE(startClients(3));
+    const int number = open(0, kWuhanRoom);
+    ASSERT_TRUE(join(1, number));
+    ASSERT_TRUE(join(2, number));
+    ready(1);
+    // The third game sits across from the master, who is ready as he opens the room, and beside the second.
+    as(2, [&] {
+        advance(1s);
+        const auto onScreen = [](const DrawingBase& drawing) {
+            const Vec2 a = drawing.convertPointToSurface({});
+            const Vec2 b = drawing.convertPointToSurface({drawing.getSize().width, drawing.getSize().height});
+            return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        };
+        const Rect button = onScreen(find("readyBtn"));
+        ASSERT_TRUE(find("readyBtn").isShown());
+        int marks = 0;
+        for (const Image* mark : below<Image>(*room())) {
+            if (mark->getFile() != "room_pin/ready.png" || !mark->isShown()) continue;
+            ++marks;
+            const Rect both = onScreen(*mark).intersection(button);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << mark->path();
+        }
+        EXPECT_EQ(marks, 2) << "the master's and the second game's";
     });
 }
 
