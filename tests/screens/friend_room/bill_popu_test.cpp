@@ -131,6 +131,24 @@ TEST_F(BillPopup, ItListsThePlayersBestFirstWithTheirMarksAndTheWinnerOnlyWhenAh
     }
 }
 
+TEST_F(BillPopup, EveryRowsAvatarLiesOnThePaperClearOfTheTitleBandAndTheFrame) {
+    // The panel's paper runs from under its title band to its wooden rim; an avatar keeps this far inside it.
+    constexpr float kPaperTop = 88;
+    constexpr float kRimHeight = 16;
+    constexpr float kMargin = 4;
+    ASSERT_NO_FATAL_FAILURE(sendBill({30, 10, -20, -20}));
+    openBill();
+    advance(500ms);
+    auto& panel = find<DrawingBase>("friendRoomBillPopu/img_bg");
+    for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(row);
+        auto& head = find<DrawingBase>(rowPath(row, "btn_head"));
+        const Vec2 top = panel.convertSurfacePointToView(head.convertPointToSurface({}));
+        EXPECT_GE(top.y, kPaperTop + kMargin);
+        EXPECT_LE(top.y + head.getSize().height, panel.getSize().height - kRimHeight - kMargin);
+    }
+}
+
 TEST_F(BillPopup, AScoreOfMillionsIsDrawnInTensOfThousandsAndLongNamesAreCut) {
     ASSERT_NO_FATAL_FAILURE(sendBill({1'500'000, 500'000, 500'000, -2'500'000}));
     MyFriendRoomOverResultData->get(3)->nick = "一二三四五六七八九十";
