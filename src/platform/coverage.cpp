@@ -14,6 +14,17 @@ namespace {
 constexpr float kMostCutKept = 0.75F;
 /// Pixels a texel at least, each way, for a quad to be cut by blocks.
 constexpr float kMagnified = 2;
+/// Cutting by blocks, which gives more pieces, is chosen for an upright quad when it keeps less than this much of what
+/// cutting by cells keeps.
+constexpr float kFinerKept = 0.95F;
+
+float keptOf(const QuadCut& cut) {
+    float kept = 0;
+    for (const QuadCut::Piece& piece : cut.pieces) {
+        kept += (piece.along.right - piece.along.left) * (piece.along.bottom - piece.along.top);
+    }
+    return kept;
+}
 
 } // namespace
 
@@ -267,7 +278,15 @@ QuadCut Coverage::cut(Vec2 from, Vec2 to, bool upright, bool fine) const {
         cut.pieces.push_back({{left, top, right, bottom}, {u(left), v(top), u(right), v(bottom)}});
         kept += (right - left) * (bottom - top);
     }
-    if ((shownPieces.size() == 1 && shownPieces.front() == whole) || kept > kMostCutKept) {
+    const bool keepsMost = (shownPieces.size() == 1 && shownPieces.front() == whole) || kept > kMostCutKept;
+    if (upright && !fine) {
+        // Cells may keep much more of a picture than its blocks do.
+        QuadCut byBlocks = this->cut(from, to, upright, true);
+        if (!byBlocks.whole && (keepsMost || keptOf(byBlocks) < kept * kFinerKept)) {
+            return byBlocks;
+        }
+    }
+    if (keepsMost) {
         return {};
     }
     return cut;

@@ -54,7 +54,8 @@ public:
     std::vector<Edges> opaque(const Rect& part) const;
     /// How a quad that reads from `from` at its first corner to `to` at the opposite one shows. A quad whose edges are
     /// not `upright` is only cut to what shows of it as a whole, as pieces that met along a slanted edge would not meet
-    /// exactly; one that would keep most of itself is left whole. An upright one is cut `fine` as `pieces` is.
+    /// exactly; one that would keep most of itself is left whole. An upright one is cut `fine` as `pieces` is, and by
+    /// blocks anyway where they keep clearly less than cells.
     QuadCut cut(Vec2 from, Vec2 to, bool upright, bool fine = false) const;
     /// True when a quad reading from `from` to `to` and drawn `drawn` pixels large shows a block of texels over so
     /// many pixels each way that cutting it by blocks leaves out many more of them than cutting it by cells.

@@ -375,6 +375,27 @@ TEST(Coverage, LargePiecesLeaveOutTheClearMiddleButNothingThatFilteringReaches) 
     EXPECT_FLOAT_EQ(kept[false], 1 - (256.0F - 64) * (256 - 64) / (256 * 256));
 }
 
+TEST(Coverage, AnUprightQuadIsCutByBlocksWhereCellsWouldKeepMuchMore) {
+    // A dot within one block: its cells and their neighbours keep a quarter of the picture, its blocks far less.
+    Bitmap bitmap = Bitmap::filled({128, 128}, kClear);
+    bitmap.at(60, 60) = kGreen;
+    const Coverage coverage(bitmap);
+    const auto kept = [](const QuadCut& cut) {
+        float area = 0;
+        for (const QuadCut::Piece& piece : cut.pieces) {
+            area += (piece.along.right - piece.along.left) * (piece.along.bottom - piece.along.top);
+        }
+        return area;
+    };
+    const QuadCut upright = coverage.cut({0, 0}, {1, 1}, true);
+    ASSERT_FALSE(upright.whole);
+    EXPECT_FLOAT_EQ(kept(upright), 24.0F * 24 / (128 * 128));
+    // A turned quad is only cut to what shows of it as a whole.
+    const QuadCut turned = coverage.cut({0, 0}, {1, 1}, false);
+    ASSERT_FALSE(turned.whole);
+    EXPECT_EQ(turned.pieces.size(), 1U);
+}
+
 TEST(TextureStore, AMagnifiedQuadIsCutByBlocksAndShowsTheSame) {
     // Too tall for a sheet: a page, clear but for two green dots, each within a block of texels.
     Bitmap bitmap = Bitmap::filled({64, 300}, kClear);
