@@ -172,6 +172,7 @@ void Gpu::drawFrame(const DrawList& list, const Target& target) {
     m_drawCalls = 0;
     m_breakdown.clear();
     const auto started = std::chrono::steady_clock::now();
+    m_textures.beginFrame();
     const bool covered =
         hideCovered(list,
                     {.opaqueParts = [this](const Texture* texture,

@@ -546,7 +546,8 @@ void TextureStore::makeSpareAhead() {
 }
 
 void TextureStore::scanPaintings() {
-    Resident* settled = nullptr;
+    m_paintingToRead = nullptr;
+    const Texture* settled = nullptr;
     for (auto& [texture, resident] : m_residents) {
         if (resident.scanning.valid()) {
             if (resident.scanning.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
@@ -562,15 +563,24 @@ void TextureStore::scanPaintings() {
         } else if (resident.painting && !resident.scanned && resident.placement.texture &&
                    resident.lastFrame == m_frame && m_frame >= resident.paintedFrame + kSettledPainting &&
                    resident.placement.texture->bytes() / sizeof(Color) >= kSmallestScannedPainting) {
-            settled = &resident;
+            settled = texture;
         }
     }
-    if (!settled || m_work.uploads + m_work.scans + m_work.copies + m_work.renewals > kQuietFrameWork) {
+    if (m_work.uploads + m_work.scans + m_work.copies + m_work.renewals <= kQuietFrameWork) {
+        m_paintingToRead = settled;
+    }
+}
+
+void TextureStore::beginFrame() {
+    const auto found =
+        m_paintingToRead ? m_residents.find(std::exchange(m_paintingToRead, nullptr)) : m_residents.end();
+    if (found == m_residents.end() || found->second.source.expired() || !found->second.placement.texture ||
+        found->second.scanning.valid()) {
         return;
     }
     const auto started = WorkClock::now();
-    GlTexture& gl = *settled->placement.texture;
-    settled->scanning =
+    const GlTexture& gl = *found->second.placement.texture;
+    found->second.scanning =
         std::async(std::launch::async, [pixels = gl.read(0, 0, gl.size())] { return scanPixels(pixels); });
     const TextureWork::Duration taken = WorkClock::now() - started;
     m_work.scans += taken;

@@ -91,6 +91,9 @@ public:
     /// on a grid (in fractions of it) for such a page, anywhere (an empty grid) for a texture placed whole, and
     /// nowhere for one not placed yet. Gives the step and the largest part that is copied.
     std::optional<std::pair<Vec2, Size>> cutGrid(const Texture* texture) const;
+    /// Reads back the painting that the last frame chose for its scan (see `endFrame`), before this frame gives the
+    /// GPU anything to do, so that reading waits for nothing, and starts the scan on another thread.
+    void beginFrame();
     /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago, or everything that this
     /// frame did not draw once `Texture::releaseUndrawn` asks it to.
     void endFrame();
@@ -138,7 +141,7 @@ private:
         std::size_t sheetArea = 0;
         Coverage coverage;
         /// A painting's pixels are only on the GPU. Once it has stood for a few frames they are read back and scanned
-        /// on another thread (`scanPaintings`); until the scan is in, none of it is left out.
+        /// on another thread (`scanPaintings`, `beginFrame`); until the scan is in, none of it is left out.
         bool painting = false;
         std::uint64_t paintedFrame = 0;
         std::future<PixelScan> scanning;
@@ -188,8 +191,8 @@ private:
     /// Makes the sheet that those in use will soon want, after a frame that had little else to do, so that the frame
     /// that fills them need not make one.
     void makeSpareAhead();
-    /// Takes in the paintings' scans that are done and, after a frame that had little else to do, reads back one
-    /// painting that it drew and that has stood for a while, and starts its scan.
+    /// Takes in the paintings' scans that are done and, after a frame that had little else to do, chooses one
+    /// painting that it drew and that has stood for a while for `beginFrame` to read back.
     void scanPaintings();
     /// Where work of the given kind is counted: a renewed sheet's refill is the renewal's.
     TextureWork::Duration& account(TextureWork::Duration TextureWork::*kind);
@@ -205,6 +208,8 @@ private:
     /// Sheets whose pictures were all dropped, to be filled again. Making a sheet takes long, so they are kept, up to
     /// the usual number of sheets, until the sheets in use want them.
     std::vector<std::shared_ptr<GlTexture>> m_spareSheets;
+    /// The painting that the next frame reads back for its scan.
+    const Texture* m_paintingToRead = nullptr;
     std::size_t m_sheetCount = 0;
     std::size_t m_sheetLimit;
     bool m_sheetsJustRenewed = false;
