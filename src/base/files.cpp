@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -77,6 +78,56 @@ bool writeFile(const std::string& path, std::string_view content) {
     if (writeAndSync(temporary, content) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     std::remove(temporary.c_str());
     return false;
+}
+
+FileWriter::~FileWriter() {
+    if (!m_thread.joinable()) return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void FileWriter::write(std::string path, std::string content) {
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto same = std::ranges::find(m_waiting, path, &std::pair<std::string, std::string>::first);
+        if (same != m_waiting.end())
+            same->second = std::move(content);
+        else
+            m_waiting.emplace_back(std::move(path), std::move(content));
+        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+    }
+    m_changed.notify_all();
+}
+
+void FileWriter::flush() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_waiting.empty() && !m_writing; });
+}
+
+int FileWriter::failures() const {
+    const std::lock_guard lock(m_mutex);
+    return m_failures;
+}
+
+void FileWriter::run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return !m_waiting.empty() || m_stopping; });
+        if (m_waiting.empty()) return;
+        auto [path, content] = std::move(m_waiting.front());
+        m_waiting.erase(m_waiting.begin());
+        m_writing = true;
+        lock.unlock();
+        const bool written = writeFile(path, content);
+        lock.lock();
+        m_writing = false;
+        if (!written) ++m_failures;
+        m_changed.notify_all();
+    }
 }
 
 int removeAbandonedTemporaries(const std::string& folder, bool below) {

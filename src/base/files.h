@@ -2,11 +2,15 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace mj {
 
@@ -14,6 +18,36 @@ std::optional<std::string> readFile(const std::string& path);
 
 /// Writes to a temporary name, syncs and renames, so that `path` never holds half a file. Makes the folders it needs.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view content);
+
+/// Writes files as `writeFile` does, but on a thread of its own, so that the caller does not wait for the disk. Files
+/// are written in the order given; one given again before it was written is written once, with what it was given last.
+/// What is left is written before it goes.
+class FileWriter {
+public:
+    FileWriter() = default;
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    void write(std::string path, std::string content);
+    /// Returns once everything given so far is written, or has failed.
+    void flush();
+    /// The writes that have failed so far.
+    int failures() const;
+
+private:
+    void run();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    /// Paths and their contents, oldest first.
+    std::vector<std::pair<std::string, std::string>> m_waiting;
+    bool m_writing = false;
+    bool m_stopping = false;
+    int m_failures = 0;
+    /// Started by the first write.
+    std::thread m_thread;
+};
 
 /// Removes what writes that were cut short by the end of their process left under `folder`, and below it when
 /// `below`: only files of `writeFile`'s temporary names, and only those whose writing process is no longer alive.

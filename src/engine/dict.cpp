@@ -39,10 +39,18 @@ bool Dict::load() {
     return (DictStore::getInstance().m_dictionaries[m_name] = readStored(m_name)).exists();
 }
 
+std::string Dict::stored() const {
+    return Json::object().merge(values()).encode(2) + "\n";
+}
+
 bool Dict::save() const {
-    const bool saved = writeFile(pathOf(m_name), Json::object().merge(values()).encode(2) + "\n");
+    const bool saved = writeFile(pathOf(m_name), stored());
     if (!saved) FwLog("Could not save " + pathOf(m_name));
     return saved;
+}
+
+void Dict::saveLater(FileWriter& writer) const {
+    writer.write(pathOf(m_name), stored());
 }
 
 bool Dict::remove() {

@@ -9,6 +9,8 @@
 
 namespace mj {
 
+class FileWriter;
+
 /// A handle: all that bear one name see the same values. A dictionary starts from its stored copy.
 class Dict {
 public:
@@ -18,6 +20,8 @@ public:
     bool load();
     /// Stores all of it, or leaves the former copy.
     bool save() const;
+    /// Stores all of it as it is now on the writer's thread, which a frame need not wait for.
+    void saveLater(FileWriter& writer) const;
     /// Deletes the values and the stored copy.
     bool remove();
 
@@ -43,6 +47,8 @@ private:
     static constexpr int kFalse = 0;
 
     Json& values() const;
+    /// The text of the stored copy.
+    std::string stored() const;
 
     std::string m_name;
 };

@@ -42,6 +42,8 @@ void RecordData::load() {
     m_user = MyUserData->id.get();
     m_records.clear();
     m_cacheRecordCount = 0;
+    // The stored copy is read again: it must hold what was added.
+    m_writer.flush();
     if (!m_user.valid()) return logger.printInfo("获取本地牌局纪录Userid为空");
 
     Dict dict = dictOf(m_user);
@@ -64,7 +66,7 @@ void RecordData::save() const {
     }
     Dict dict = dictOf(m_user);
     dict.setString(kRecordDataPrefix, rows.encode());
-    dict.save();
+    dict.saveLater(m_writer);
 }
 
 } // namespace mj
