@@ -14,10 +14,14 @@ std::unique_ptr<GlContext> openOffscreenContext() {
     return std::make_unique<GlContext>("", PixelSize{1, 1}, SDL_WINDOW_HIDDEN);
 }
 
-void makeOffscreenCurrent() {
+const GlContext& offscreenContext() {
     // Never closed: the driver's own exit handlers may run before a static destructor would.
     static const GlContext& context = *openOffscreenContext().release();
-    context.makeCurrent();
+    return context;
+}
+
+void makeOffscreenCurrent() {
+    offscreenContext().makeCurrent();
 }
 
 /// Left to the driver at exit, as the context is.
@@ -38,6 +42,10 @@ void renewOffscreenGpu() {
     if (!heldGpu()) return;
     makeOffscreenCurrent();
     heldGpu().reset();
+}
+
+std::unique_ptr<SharedGlContext> shareOffscreenContext() {
+    return offscreenContext().share();
 }
 
 Bitmap renderOffscreen(const DrawList& list) {

@@ -87,6 +87,7 @@ Window::Window(const WindowOptions& options) {
     // waits for the frame and copies it out to the screen, and so does `show` there, into memory.
     m_copyAtSwap = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     m_gpu = std::make_unique<Gpu>();
+    m_gpu->makeSheetsWith(m_context->share());
     m_screenSize = m_context->drawableSize();
     SDL_SetWindowMinimumSize(m_context->window(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_GL_SetSwapInterval(1);

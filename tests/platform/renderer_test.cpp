@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include "platform/gl/gpu.h"
+#include "platform/gl/sheet_maker.h"
 #include "platform/gl/texture_store.h"
 #include "platform/offscreen.h"
 #include "platform/text_layout.h"
@@ -601,6 +602,47 @@ TEST(TextureStore, AQuietFrameMakesTheSpareSheetThatANearlyFullOneWillWant) {
     store.endFrame();
     EXPECT_EQ(store.lastWork().renewals.count(), 0);
     EXPECT_EQ(store.lastWork().ahead.count(), 0) << "both sheets are in use: there is room for no more";
+}
+
+TEST(TextureStore, AMakerMakesTheSpareSheetOnItsThreadForTheFrameThatWantsIt) {
+    offscreenGpu();
+    TextureStore store([](const DrawList&, const GlTexture&) {});
+    auto owned = std::make_unique<SheetMaker>(shareOffscreenContext(), TextureStore::kSheetSize);
+    SheetMaker& maker = *owned;
+    store.makeSheetsWith(std::move(owned));
+    std::vector<std::shared_ptr<const Texture>> shown(12, nullptr);
+    std::ranges::generate(shown, [] { return quarterRow(); });
+    const auto drawShown = [&] {
+        for (const auto& texture : shown) {
+            store.place(texture);
+        }
+    };
+    // Three quarters of the sheet fill, in a frame however busy: the spare is ordered, and this thread makes none.
+    drawShown();
+    std::size_t held = GlTexture::totalBytes();
+    store.endFrame();
+    EXPECT_EQ(GlTexture::totalBytes(), held);
+    EXPECT_EQ(store.lastWork().ahead.count(), 0);
+    maker.wait();
+    drawShown();
+    store.endFrame();
+    EXPECT_EQ(GlTexture::totalBytes(), held + kSheetBytes) << "the next frame takes what was made";
+    EXPECT_EQ(store.lastWork().renewals.count(), 0);
+
+    // The frame that fills the sheet begins the next on the spare, and what is placed there shows.
+    for (int more = 0; more < 6; ++more) {
+        shown.push_back(quarterRow(kBlue));
+    }
+    held = GlTexture::totalBytes();
+    drawShown();
+    const Placement last = store.place(shown.back());
+    EXPECT_NE(last.texture, store.place(shown.front()).texture);
+    EXPECT_EQ(GlTexture::totalBytes(), held);
+    store.endFrame();
+    EXPECT_EQ(store.lastWork().renewals.count(), 0);
+    const Bitmap texel = last.texture->read(static_cast<int>(last.region.x * 2048) + 10,
+                                            static_cast<int>(last.region.y * 2048) + 10, {1, 1});
+    EXPECT_EQ(texel.pixels.front(), kBlue);
 }
 
 TEST(TextureStore, LetsGoOfWhatTheFrameAfterAReleaseDoesNotDrawAndSaysSo) {

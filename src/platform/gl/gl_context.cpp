@@ -51,4 +51,29 @@ void GlContext::makeCurrent() const {
     SDL_GL_MakeCurrent(m_window.get(), m_context.get());
 }
 
+std::unique_ptr<SharedGlContext> GlContext::share() const {
+    makeCurrent();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window == nullptr) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    void* shared = SDL_GL_CreateContext(window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Making it made it current here.
+    makeCurrent();
+    if (shared == nullptr) {
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::make_unique<SharedGlContext>(window, shared);
+}
+
+SharedGlContext::~SharedGlContext() {
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+}
+
+bool SharedGlContext::makeCurrent(bool current) const {
+    return SDL_GL_MakeCurrent(m_window, current ? m_context : nullptr) == 0;
+}
+
 } // namespace mj

@@ -15,6 +15,10 @@ GlTexture::GlTexture(PixelSize size, const Color* pixels) : m_size(size) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+GlTexture::GlTexture(unsigned name, PixelSize size) : m_name(name), m_size(size) {
+    s_totalBytes += bytes();
+}
+
 GlTexture::~GlTexture() {
     s_totalBytes -= bytes();
     glDeleteTextures(1, &m_name);

@@ -11,6 +11,8 @@ class GlTexture {
 public:
     /// Without `pixels` the content is undefined.
     explicit GlTexture(PixelSize size, const Color* pixels = nullptr);
+    /// Takes over the texture `name` of that size, made by a context that shares this one's textures.
+    GlTexture(unsigned name, PixelSize size);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;

@@ -152,6 +152,12 @@ Bitmap Gpu::readOffscreen() const {
     return bitmap;
 }
 
+void Gpu::makeSheetsWith(std::unique_ptr<SharedGlContext> context) {
+    if (context) {
+        m_textures.makeSheetsWith(std::make_unique<SheetMaker>(std::move(context), TextureStore::kSheetSize));
+    }
+}
+
 void Gpu::finish() {
     glFinish();
 }

@@ -34,6 +34,9 @@ public:
     const std::vector<DrawCallFigures>& breakdown() const { return m_breakdown; }
     /// Of the last frame: what went into `batchingTime` for getting pixels onto the GPU.
     const TextureWork& textureWork() const { return m_textures.lastWork(); }
+    /// From now on, sheets are made ahead with this context, which shares the current one's textures, on a thread of
+    /// their own.
+    void makeSheetsWith(std::unique_ptr<SharedGlContext> context);
     /// Returns when every GL command given so far has been carried out.
     static void finish();
     /// Copies the window's `size` pixels into `frame`, in the layout that the driver reads fastest, and so returns

@@ -14,7 +14,7 @@
 namespace mj {
 namespace {
 
-constexpr int kSheetSide = 2048;
+constexpr int kSheetSide = TextureStore::kSheetSize.width;
 constexpr std::size_t kUsualSheetLimit = 2;
 constexpr std::size_t kSheetArea = std::size_t{kSheetSide} * kSheetSide;
 /// Frames from the first gathering of a frame's pictures onto one sheet until the next may happen.
@@ -472,8 +472,7 @@ TextureStore::Shelf* TextureStore::shelfFor(PixelSize size) {
     ++m_sheetCount;
     std::shared_ptr<GlTexture> sheet;
     if (m_spareSheets.empty()) {
-        const Timing making(m_work.renewals);
-        sheet = std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide});
+        sheet = newSheet();
     } else {
         sheet = std::move(m_spareSheets.back());
         m_spareSheets.pop_back();
@@ -532,10 +531,30 @@ void TextureStore::renewSheets() {
     m_overflowed = false;
 }
 
+std::shared_ptr<GlTexture> TextureStore::newSheet() {
+    if (m_maker) {
+        if (auto made = m_maker->take()) {
+            return made;
+        }
+    }
+    const Timing making(m_work.renewals);
+    return std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide});
+}
+
 void TextureStore::makeSpareAhead() {
     if (!m_spareSheets.empty() || m_shelves.empty() || m_sheetCount >= m_sheetLimit || m_sheetsJustRenewed ||
-        m_shelves.back().y + m_shelves.back().height < kSpareWantedAt ||
-        m_work.uploads + m_work.scans + m_work.copies + m_work.renewals > kQuietFrameWork) {
+        m_shelves.back().y + m_shelves.back().height < kSpareWantedAt) {
+        return;
+    }
+    if (m_maker) {
+        if (auto made = m_maker->take()) {
+            m_spareSheets.push_back(std::move(made));
+        } else {
+            m_maker->order();
+        }
+        return;
+    }
+    if (m_work.uploads + m_work.scans + m_work.copies + m_work.renewals > kQuietFrameWork) {
         return;
     }
     const auto started = WorkClock::now();

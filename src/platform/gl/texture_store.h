@@ -4,6 +4,7 @@
 
 #include "platform/coverage.h"
 #include "platform/gl/gl_texture.h"
+#include "platform/gl/sheet_maker.h"
 #include "platform/texture.h"
 
 #include <array>
@@ -59,8 +60,13 @@ class TextureStore {
 public:
     /// Draws a texture's painting into its new GL texture.
     using Painter = std::function<void(const DrawList&, const GlTexture&)>;
+    /// Of the sheets that small pictures share.
+    static constexpr PixelSize kSheetSize{2048, 2048};
 
     explicit TextureStore(Painter painter);
+
+    /// From now on, the sheets that it makes ahead are made by `maker`, on its thread, so that no frame waits for one.
+    void makeSheetsWith(std::unique_ptr<SheetMaker> maker) { m_maker = std::move(maker); }
 
     /// Uploads the texture unless it is there. No texture stands for plain white.
     const Placement& place(const std::shared_ptr<const Texture>& texture);
@@ -189,15 +195,18 @@ private:
     void drawnFromSheet(const Placement& placement, std::size_t area);
     void renewSheets();
     /// Makes the sheet that those in use will soon want, after a frame that had little else to do, so that the frame
-    /// that fills them need not make one.
+    /// that fills them need not make one; with a maker, orders it there and takes it once it is ready.
     void makeSpareAhead();
     /// Takes in the paintings' scans that are done and, after a frame that had little else to do, chooses one
     /// painting that it drew and that has stood for a while for `beginFrame` to read back.
     void scanPaintings();
+    /// A sheet that the maker has ready, or else one made now.
+    std::shared_ptr<GlTexture> newSheet();
     /// Where work of the given kind is counted: a renewed sheet's refill is the renewal's.
     TextureWork::Duration& account(TextureWork::Duration TextureWork::*kind);
 
     Painter m_painter;
+    std::unique_ptr<SheetMaker> m_maker;
     std::shared_ptr<const Texture> m_white;
     int m_largestSide = 0;
     std::unordered_map<const Texture*, Resident> m_residents;
