@@ -73,7 +73,10 @@ SharedGlContext::~SharedGlContext() {
 }
 
 bool SharedGlContext::makeCurrent(bool current) const {
-    return SDL_GL_MakeCurrent(m_window, current ? m_context : nullptr) == 0;
+    const bool done = SDL_GL_MakeCurrent(m_window, current ? m_context : nullptr) == 0;
+    // What SDL keeps for the thread, which it frees by itself only for threads of its own.
+    if (!current) SDL_TLSCleanup();
+    return done;
 }
 
 } // namespace mj

@@ -19,7 +19,8 @@ public:
     SharedGlContext(const SharedGlContext&) = delete;
     SharedGlContext& operator=(const SharedGlContext&) = delete;
 
-    /// On its own thread: binds it, or with false lets go of it. Whether that could be done.
+    /// On its own thread: binds it, or with false lets go of it, and of what SDL keeps for the thread. Whether that
+    /// could be done.
     bool makeCurrent(bool current) const;
 
 private:

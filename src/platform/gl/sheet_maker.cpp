@@ -48,7 +48,10 @@ void SheetMaker::run() {
     std::unique_lock lock(m_mutex);
     m_bound = m_context->makeCurrent(true);
     m_changed.notify_all();
-    if (!*m_bound) return;
+    if (!*m_bound) {
+        m_context->makeCurrent(false);
+        return;
+    }
     for (;;) {
         m_changed.wait(lock, [this] { return m_ordered || m_stopping; });
         if (m_stopping) break;
