@@ -568,16 +568,28 @@ TEST(TextureStore, AFrameThatFillsTheSheetsMakesNoneAndTheNextPlacesItOnTheRenew
     EXPECT_LE(GlTexture::totalBytes(), before + pageBitmap.pixels.size() * sizeof(Color)) << "the spares were filled";
 }
 
-TEST(TextureStore, AQuietFrameMakesTheSpareSheetThatANearlyFullOneWillWant) {
-    offscreenGpu();
-    TextureStore store([](const DrawList&, const GlTexture&) {});
-    std::vector<std::shared_ptr<const Texture>> shown(12, nullptr);
-    std::ranges::generate(shown, [] { return quarterRow(); });
-    const auto drawShown = [&] {
+/// A store whose frames show twelve quarter rows, three quarters of a sheet, and then any that a test adds.
+struct ShownRows {
+    void draw() {
         for (const auto& texture : shown) {
             store.place(texture);
         }
-    };
+    }
+
+    Gpu& gpu = offscreenGpu();
+    TextureStore store{[](const DrawList&, const GlTexture&) {}};
+    std::vector<std::shared_ptr<const Texture>> shown = [] {
+        std::vector<std::shared_ptr<const Texture>> rows(12, nullptr);
+        std::ranges::generate(rows, [] { return quarterRow(); });
+        return rows;
+    }();
+};
+
+TEST(TextureStore, AQuietFrameMakesTheSpareSheetThatANearlyFullOneWillWant) {
+    ShownRows rows;
+    TextureStore& store = rows.store;
+    auto& shown = rows.shown;
+    const auto drawShown = [&rows] { rows.draw(); };
     // Three quarters of the sheet fill in a busy frame, which makes no spare.
     drawShown();
     std::size_t held = GlTexture::totalBytes();
@@ -605,18 +617,13 @@ TEST(TextureStore, AQuietFrameMakesTheSpareSheetThatANearlyFullOneWillWant) {
 }
 
 TEST(TextureStore, AMakerMakesTheSpareSheetOnItsThreadForTheFrameThatWantsIt) {
-    offscreenGpu();
-    TextureStore store([](const DrawList&, const GlTexture&) {});
+    ShownRows rows;
+    TextureStore& store = rows.store;
+    auto& shown = rows.shown;
+    const auto drawShown = [&rows] { rows.draw(); };
     auto owned = std::make_unique<SheetMaker>(shareOffscreenContext(), TextureStore::kSheetSize);
     SheetMaker& maker = *owned;
     store.makeSheetsWith(std::move(owned));
-    std::vector<std::shared_ptr<const Texture>> shown(12, nullptr);
-    std::ranges::generate(shown, [] { return quarterRow(); });
-    const auto drawShown = [&] {
-        for (const auto& texture : shown) {
-            store.place(texture);
-        }
-    };
     // Three quarters of the sheet fill, in a frame however busy: the spare is ordered, and this thread makes none.
     drawShown();
     std::size_t held = GlTexture::totalBytes();
