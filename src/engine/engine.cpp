@@ -56,8 +56,8 @@ void Engine::runFrame(FineMillis elapsed) {
     if (m_display.visible()) drawIfChanged();
 }
 
-DrawList Engine::record() const {
-    Renderer renderer(m_display.surfaceSize(), m_display.surfacePixels());
+DrawList Engine::record(DrawList recycled) const {
+    Renderer renderer(m_display.surfaceSize(), m_display.surfacePixels(), std::move(recycled));
     renderer.reserve(m_listSize);
     Stage::getInstance().draw(renderer);
     return std::move(renderer).takeList();
@@ -87,13 +87,20 @@ void Engine::route(const Input& event) {
 
 void Engine::drawIfChanged() {
     const auto started = std::chrono::steady_clock::now();
-    DrawList list = record();
+    DrawList list = record(std::move(m_spare));
     m_frameTimes.record = std::chrono::steady_clock::now() - started;
     m_listSize = DrawListSize::of(list);
-    if (m_shown == list) return;
+    if (m_shown == list) return recycle(std::move(list));
     m_display.present(list);
+    if (m_shown) recycle(std::move(*m_shown));
     m_shown = std::move(list);
     ++m_framesDrawn;
+}
+
+void Engine::recycle(DrawList list) {
+    list.states.clear();
+    list.runs.clear();
+    m_spare = std::move(list);
 }
 
 } // namespace mj

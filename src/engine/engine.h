@@ -28,8 +28,8 @@ public:
     /// Input, network, timers, freeing the destroyed, and drawing if the picture has changed.
     void runFrame(FineMillis elapsed);
 
-    /// The stage as it is now.
-    DrawList record() const;
+    /// The stage as it is now, recorded into `recycled`, whose room is used again.
+    DrawList record(DrawList recycled = {}) const;
     bool closeRequested() const { return m_closeRequested; }
     int framesDrawn() const { return m_framesDrawn; }
 
@@ -49,9 +49,13 @@ public:
 private:
     void route(const Input& event);
     void drawIfChanged();
+    /// Keeps the list's room for the next frame, but not the textures that it names.
+    void recycle(DrawList list);
 
     Display& m_display;
     std::optional<DrawList> m_shown;
+    /// The room of a list no longer wanted, which the next frame records into, so that a frame allocates nothing.
+    DrawList m_spare;
     int m_framesDrawn = 0;
     /// The sizes of the last frame's list, to reserve room for the next.
     DrawListSize m_listSize;

@@ -81,6 +81,15 @@ Renderer::Renderer(Size size, PixelSize pixels)
     m_list.pixels = pixels;
 }
 
+Renderer::Renderer(Size size, PixelSize pixels, DrawList recycled) : Renderer(size, pixels) {
+    recycled.vertices.clear();
+    recycled.states.clear();
+    recycled.runs.clear();
+    recycled.size = size;
+    recycled.pixels = pixels;
+    m_list = std::move(recycled);
+}
+
 Sprite Renderer::renderToTexture(Size size, PixelSize pixels, const std::function<void(Renderer&)>& draw) {
     if (size.empty() || pixels.empty()) {
         return {.texture = nullptr, .size = size};
@@ -250,7 +259,7 @@ Color Renderer::use(const Paint& paint, const Matrix& matrix, Size box, Filter f
     }
     if (m_drawingMask) {
         state.stencil = StencilUse::Raise;
-        setState(std::move(state));
+        setState(state);
         return kWhite;
     }
     state.blend = paint.blend;
@@ -267,16 +276,19 @@ Color Renderer::use(const Paint& paint, const Matrix& matrix, Size box, Filter f
         state.offset = paint.offset;
         state.offsetTint = paint.tint;
     }
-    setState(std::move(state));
+    setState(state);
     return hasOffset ? kWhite : premultiplied(paint.tint);
 }
 
-void Renderer::setState(DrawState state) {
+void Renderer::setState(const DrawState& state) {
     auto& states = m_list.states;
     const std::size_t used = m_list.runs.empty() ? 0 : m_list.runs.back().state + 1;
-    states.resize(used);
+    // A state that no run has used yet is replaced; most sprites keep the last one.
+    if (states.size() > used) {
+        states.resize(used);
+    }
     if (states.empty() || states.back() != state) {
-        states.push_back(std::move(state));
+        states.push_back(state);
     }
 }
 
@@ -301,9 +313,18 @@ void Renderer::addQuad(const std::shared_ptr<const Texture>& texture, Rect rect,
     const Vertex topRight{matrix.apply({rect.right(), rect.y}), {region.right(), region.y}, color};
     const Vertex bottomLeft{matrix.apply({rect.x, rect.bottom()}), {region.x, region.bottom()}, color};
     const Vertex bottomRight{matrix.apply({rect.right(), rect.bottom()}), {region.right(), region.bottom()}, color};
-    const std::array corners{topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight};
-    m_list.vertices.insert(m_list.vertices.end(), corners.begin(), corners.end());
-    addRun(texture, corners.size());
+    // Written in place: one check of the room serves all six corners.
+    auto& vertices = m_list.vertices;
+    const std::size_t first = vertices.size();
+    vertices.resize(first + 6);
+    Vertex* corner = vertices.data() + first;
+    corner[0] = topLeft;
+    corner[1] = topRight;
+    corner[2] = bottomLeft;
+    corner[3] = bottomLeft;
+    corner[4] = topRight;
+    corner[5] = bottomRight;
+    addRun(texture, 6);
 }
 
 void Renderer::addRun(const std::shared_ptr<const Texture>& texture, std::size_t vertexCount) {

@@ -16,6 +16,8 @@ class Renderer {
 public:
     /// For a surface of `size` layout units that covers `pixels`.
     Renderer(Size size, PixelSize pixels);
+    /// The same, recording into `recycled` as into a new list, so that the room it has is used again.
+    Renderer(Size size, PixelSize pixels, DrawList recycled);
 
     /// A picture of what `draw` records now; later changes to what was drawn do not show in it.
     static Sprite renderToTexture(Size size, PixelSize pixels, const std::function<void(Renderer&)>& draw);
@@ -55,7 +57,7 @@ private:
     /// Makes the state current that the following vertices are drawn with; gives their colour.
     Color use(const Paint& paint, const Matrix& matrix, Size box, Filter filter,
               std::optional<Primitive> meshPrimitive = {});
-    void setState(DrawState state);
+    void setState(const DrawState& state);
     void addQuad(const std::shared_ptr<const Texture>& texture, Rect rect, Rect region, const Matrix& matrix,
                  Color color);
     void addRun(const std::shared_ptr<const Texture>& texture, std::size_t vertexCount);

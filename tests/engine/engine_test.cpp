@@ -3,7 +3,9 @@
 #include "engine/drawing/drawing_image.h"
 #include "engine/drawing/stage.h"
 #include "engine/event_dispatcher.h"
+#include "engine/res_sprite.h"
 #include "engine/res_text.h"
+#include "platform/bitmap.h"
 #include "support/fake_machine.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,40 @@ TEST(Engine, DrawsOnlyFramesThatDifferOrWereUncovered) {
     EXPECT_EQ(drawnInTen(), 1);
     display.push(WindowInput::Exposed);
     EXPECT_EQ(drawnInTen(), 1);
+}
+
+/// Keeps a copy of each frame that it is given.
+struct KeepingDisplay : WatchedDisplay {
+    void present(const DrawList& list) override { presented.push_back(list); }
+    std::vector<DrawList> presented;
+};
+
+TEST(Engine, RecordsEachFrameIntoTheRoomOfAnOldOneAsIntoANewList) {
+    KeepingDisplay display;
+    Engine engine(display, {});
+    const auto text = std::make_shared<ResText>("东南西北");
+    stageRoot().add<DrawingImage>(text);
+    auto texture = std::make_shared<const Texture>(Texture{[] { return Bitmap::filled({4, 4}, kWhite); }, nullptr});
+    const std::weak_ptr<const Texture> watched = texture;
+    auto& square = stageRoot().add<DrawingImage>(
+        std::make_shared<ResSprite>(Sprite{.texture = std::move(texture), .size = {4, 4}}));
+    // Each change draws a frame equal to one recorded into a new list, however much the old one held.
+    for (const auto& change : std::initializer_list<std::function<void()>>{
+             [] {}, [&] { text->setText("中"); }, [&] { square.hide(); }, [&] { text->setText("一二三四五六七八"); },
+             [&] { square.show(); }}) {
+        const std::size_t before = display.presented.size();
+        change();
+        engine.runFrame(16ms);
+        engine.runFrame(16ms);
+        ASSERT_EQ(display.presented.size(), before + 1);
+        EXPECT_EQ(display.presented.back(), engine.record());
+    }
+    // The room that is kept does not keep the textures that it named.
+    square.destroy();
+    display.presented.clear();
+    engine.runFrame(16ms);
+    ASSERT_EQ(display.presented.size(), 1U);
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST(Engine, RunsInputThenNetworkThenTimers) {

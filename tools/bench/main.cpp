@@ -262,6 +262,8 @@ private:
     BenchRig m_rig;
     Extent m_extent;
     std::pair<Sprite, Sprite> m_floorSprites = floorSprites();
+    /// The room of the scene frame's list, recorded into again each frame.
+    DrawList m_list;
 };
 
 void Bench::run() {
@@ -550,9 +552,13 @@ Bench::Frame Bench::sceneFrame() {
     Scheduler::getInstance().advance(BenchRig::kFrame);
     const double timers = since(started);
     const auto walked = Clock::now();
-    const DrawList list = engine().record();
+    // Into the last frame's list, as the engine records into a list that it no longer wants.
+    m_list = engine().record(std::move(m_list));
     const double walk = since(walked);
-    const double drawn = millis(m_display.presentFinished(list));
+    const double drawn = millis(m_display.presentFinished(m_list));
+    // Its room is kept, but not the textures that it names.
+    m_list.states.clear();
+    m_list.runs.clear();
     return {.finished = walk + drawn,
             .own = timers + walk + millis(m_display.batchingTime()),
             .drawCalls = m_display.drawCalls()};

@@ -47,10 +47,14 @@ bool usesStencil(const DrawState& state) {
     return state.maskDepth > 0 || state.stencil != StencilUse::Test;
 }
 
+/// True when an opaque texel drawn with this state replaces what is under it, as long as the vertices are opaque too.
+bool replaces(const DrawState& state) {
+    return state.blend == Blend{} && state.offset == ColorOffset{} && !state.shape.texture;
+}
+
 /// True when an opaque texel replaces what is under it, so that blending, slow in software, can be left off.
-bool covers(const DrawState& state, std::span<const Vertex> vertices) {
-    return state.blend == Blend{} && state.offset == ColorOffset{} && !state.shape.texture &&
-           std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+bool covers(bool replacing, std::span<const Vertex> vertices) {
+    return replacing && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
 /// True when a texel with no alpha leaves the pixel as it was, so that quads can leave such texels out.
@@ -79,8 +83,12 @@ bool recordedQuad(std::span<const Vertex> quad) {
 void appendShown(std::span<const Vertex> quad, const PlacedQuad& placed, std::vector<Vertex>& out) {
     const Placement& placement = placed.placement;
     if (placed.cut.whole) {
+        // Written in place, as most quads are drawn whole and one check of the room serves all six corners.
+        const std::size_t first = out.size();
+        out.resize(first + kQuadVertices);
+        Vertex* corner = out.data() + first;
         for (const Vertex& vertex : quad) {
-            out.push_back({vertex.position, placement.map(vertex.uv), vertex.color});
+            *corner++ = {vertex.position, placement.map(vertex.uv), vertex.color};
         }
         return;
     }
@@ -266,6 +274,7 @@ void Gpu::batch(const DrawList& list, Batches& result) {
         const bool quads = state.primitive == Primitive::Triangles && run.vertexCount % kQuadVertices == 0;
         const std::size_t size = quads && !m_textures.keepsWhole(run.texture) ? kQuadVertices : run.vertexCount;
         const bool cut = size == kQuadVertices && skipsTransparency(state);
+        const bool replacing = replaces(state);
         for (std::size_t start = 0; start < recorded.size(); start += size) {
             const auto piece = recorded.subspan(start, size);
             const std::size_t first = result.vertices.size();
@@ -291,7 +300,7 @@ void Gpu::batch(const DrawList& list, Batches& result) {
             if (vertices.empty()) {
                 continue;
             }
-            const bool opaque = placement->opaque && covers(state, vertices);
+            const bool opaque = placement->opaque && covers(replacing, vertices);
             Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
             if (last != nullptr && last->state == &state && last->texture == placement->texture &&
                 last->opaque == opaque) {
