@@ -313,18 +313,9 @@ void Renderer::addQuad(const std::shared_ptr<const Texture>& texture, Rect rect,
     const Vertex topRight{matrix.apply({rect.right(), rect.y}), {region.right(), region.y}, color};
     const Vertex bottomLeft{matrix.apply({rect.x, rect.bottom()}), {region.x, region.bottom()}, color};
     const Vertex bottomRight{matrix.apply({rect.right(), rect.bottom()}), {region.right(), region.bottom()}, color};
-    // Written in place: one check of the room serves all six corners.
-    auto& vertices = m_list.vertices;
-    const std::size_t first = vertices.size();
-    vertices.resize(first + 6);
-    Vertex* corner = vertices.data() + first;
-    corner[0] = topLeft;
-    corner[1] = topRight;
-    corner[2] = bottomLeft;
-    corner[3] = bottomLeft;
-    corner[4] = topRight;
-    corner[5] = bottomRight;
-    addRun(texture, 6);
+    const std::array corners{topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight};
+    m_list.vertices.insert(m_list.vertices.end(), corners.begin(), corners.end());
+    addRun(texture, corners.size());
 }
 
 void Renderer::addRun(const std::shared_ptr<const Texture>& texture, std::size_t vertexCount) {

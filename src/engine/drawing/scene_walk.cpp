@@ -24,7 +24,8 @@ void SceneWalk::drawContent(Renderer& renderer, const DrawingBase& drawing, cons
                             const Tint& tint) {
     // The children lie apart in memory, and the walk would wait for each in turn: asked for at once, while this one
     // draws, the parts of them that it reads first arrive together.
-    for (const DrawingBase* child : drawing.drawOrder()) {
+    const std::vector<DrawingBase*>& children = drawing.drawOrder();
+    for (const DrawingBase* child : children) {
         __builtin_prefetch(child);
         __builtin_prefetch(&child->m_visible);
         __builtin_prefetch(&child->m_box);
@@ -35,7 +36,7 @@ void SceneWalk::drawContent(Renderer& renderer, const DrawingBase& drawing, cons
         const Paint paint{.tint = tint, .offset = drawing.m_colorOffset, .blend = drawing.m_blend};
         drawing.drawSelf({renderer, look.size, matrix, paint, look.imageIndex});
     }
-    for (const DrawingBase* child : drawing.drawOrder())
+    for (const DrawingBase* child : children)
         if (child->m_visible && !child->m_isMask) draw(renderer, *child, matrix, tint);
     if (look.clip) renderer.popClip();
 }
