@@ -215,6 +215,11 @@ std::optional<Input> Window::translateWindowEvent(const SDL_Event& event) {
         return std::exchange(m_minimized, false) ? WindowInput::Restored : WindowInput::Exposed;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowInput::Exposed;
+    case SDL_WINDOWEVENT_CLOSE:
+        // SDL follows the close of its last window with its quit, but the hidden window of the context that makes
+        // sheets outlives this one: the window manager's close button asks here.
+        if (event.window.windowID == SDL_GetWindowID(m_context->window())) return WindowInput::CloseRequested;
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (std::exchange(m_fingerDown, false)) {
             return FingerInput{kFingerCancel, m_pointer};

@@ -85,6 +85,47 @@ void VirtualDesktop::addKeys(std::u32string_view text) {
     if (character != text.end()) throw std::runtime_error("the desktop's keyboard has no free keys left");
 }
 
+bool VirtualDesktop::requestClose(std::string_view title) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) throw std::runtime_error("cannot reach the desktop");
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const auto titled = [&](::Window window) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long length = 0;
+        unsigned long left = 0;
+        unsigned char* text = nullptr;
+        if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &length, &left, &text) !=
+            Success)
+            return false;
+        const bool same = text != nullptr && std::string_view(reinterpret_cast<char*>(text), length) == title;
+        if (text != nullptr) XFree(text);
+        return same;
+    };
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    const ::Window* found = std::find_if(children, children + count, titled);
+    const bool sent = found != children + count;
+    if (sent) {
+        XEvent close{};
+        close.xclient.type = ClientMessage;
+        close.xclient.window = *found;
+        close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        close.xclient.format = 32;
+        close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        close.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, *found, False, NoEventMask, &close);
+    }
+    if (children != nullptr) XFree(children);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return sent;
+}
+
 Bitmap VirtualDesktop::screen() const {
     // The file ends with the pixels: blue, green, red and a spare byte each.
     const std::string file = readFile(m_folder + "/Xvfb_screen0").value();

@@ -25,6 +25,9 @@ public:
     /// Gives each character of the text a key of its own that stays, so that typing it remaps nothing. A key that is
     /// mapped only while it is pressed reads as another one, or as none, to a window that is slow to look it up.
     static void addKeys(std::u32string_view text);
+    /// Asks the top-level window of this title to close, as a window manager's close button does. False when there is
+    /// no such window.
+    static bool requestClose(std::string_view title);
     Bitmap screen() const;
 
 private:
