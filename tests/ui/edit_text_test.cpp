@@ -2,6 +2,7 @@
 #include "engine/event_dispatcher.h"
 #include "ui/ui_config.h"
 #include "ui/ui_test.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/edit_text.h"
 
 #include <gmock/gmock.h>
@@ -209,6 +210,39 @@ TEST_F(Editing, AFieldThatGoesClosesOnlyItsOwnEditor) {
     field.destroy();
     EXPECT_EQ(TextEditor::current(), nullptr);
     EXPECT_FALSE(Keyboard::getInstance().typing());
+}
+
+TEST_F(Editing, ATapOnAnotherFieldKeepsWhatWasTypedAndTypesThereNextButAButtonBeneathIsNotPressed) {
+    auto& first = addField();
+    auto& second = root().add<EditText>(TextParams{.text = "", .width = 300, .height = 40});
+    second.pos(100, 200);
+    auto& lines = root().add<EditTextView>(TextParams{.text = "", .width = 300, .height = 100});
+    lines.pos(500, 100);
+    int pressed = 0;
+    auto& button = root().add<Button>("jade.png");
+    button.pos(500, 300);
+    button.setOnClick([&pressed] { ++pressed; });
+
+    tap("field");
+    type(TextInput{"ab"});
+    // The editor's shade lies over the other field, and the one tap both confirms and moves the typing.
+    tapAt(centerOf(second));
+    EXPECT_EQ(first.getText(), "ab");
+    EXPECT_THAT(changes, testing::ElementsAre("ab"));
+    EXPECT_EQ(EditText::active(), &second);
+    type(TextInput{"cd"});
+    tapAt(centerOf(lines));
+    EXPECT_EQ(second.getText(), "cd");
+    EXPECT_EQ(EditText::active(), nullptr);
+    EXPECT_EQ(EditTextView::active(), &lines);
+    type(TextInput{"e f"});
+    press(Key::Enter);
+    EXPECT_EQ(lines.getText(), "e f");
+
+    tap("field");
+    tapAt(centerOf(button));
+    EXPECT_EQ(TextEditor::current(), nullptr);
+    EXPECT_EQ(pressed, 0);
 }
 
 TEST_F(Editing, AMultiLineFieldTakesTheConfirmedTextWithItsSpaces) {

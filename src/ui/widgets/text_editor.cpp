@@ -5,6 +5,7 @@
 #include "engine/keyboard.h"
 #include "engine/res_text.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/edit_text.h"
 #include "ui/widgets/text.h"
 
 #include <algorithm>
@@ -63,7 +64,15 @@ void TextEditor::initView() {
     auto& shade = add<Image>("ui/shade.png");
     shade.setFillParent(true, true);
     shade.setEventTouch([this](const Touch& touch) {
-        if (touch.action == kFingerUp && touch.inside()) confirm();
+        if (touch.action != kFingerUp || !touch.inside()) return;
+        const Vec2 at = touch.pos;
+        confirm();
+        // A tap on a field beneath is meant for it as well: it takes the tap as though the shade had not been there,
+        // and the player types there next.
+        DrawingBase* beneath = Stage::getInstance().router().touchableAt(at);
+        if (dynamic_cast<EditText*>(beneath) == nullptr && dynamic_cast<EditTextView*>(beneath) == nullptr) return;
+        Stage::getInstance().touch(kFingerDown, at);
+        Stage::getInstance().touch(kFingerUp, at);
     });
 
     auto& bar = add<Image>("common/input_bg.png", Insets{20, 20, 20, 20});
