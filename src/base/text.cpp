@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace mj {
 namespace {
@@ -71,6 +73,18 @@ std::string encodeUtf8(std::u32string_view text) {
         for (int i = following - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (code >> 6 * i & 0x3f));
     }
     return bytes;
+}
+
+bool isInvisible(char32_t code) {
+    // The controls, then the characters that Unicode marks as ignorable by default, both as ranges.
+    constexpr std::pair<char32_t, char32_t> kInvisible[] = {
+        {0x0000, 0x001f}, {0x007f, 0x009f},   {0x00ad, 0x00ad},   {0x034f, 0x034f},   {0x061c, 0x061c},
+        {0x115f, 0x1160}, {0x17b4, 0x17b5},   {0x180b, 0x180f},   {0x200b, 0x200f},   {0x202a, 0x202e},
+        {0x2060, 0x206f}, {0x3164, 0x3164},   {0xfe00, 0xfe0f},   {0xfeff, 0xfeff},   {0xffa0, 0xffa0},
+        {0xfff0, 0xfff8}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff},
+    };
+    const auto* const after = std::ranges::upper_bound(kInvisible, code, {}, &std::pair<char32_t, char32_t>::first);
+    return after != std::begin(kInvisible) && code <= (after - 1)->second;
 }
 
 std::string toLower(std::string_view text) {

@@ -14,6 +14,10 @@ std::size_t utf8Length(std::string_view text);
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
 
+/// Control characters and the marks that no reader sees: direction marks and overrides, zero-width spaces and
+/// joiners, variation selectors, fillers and tags. Text shows none of them.
+bool isInvisible(char32_t code);
+
 /// These change ASCII letters only.
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);

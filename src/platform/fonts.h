@@ -12,16 +12,19 @@ enum class Typeface : std::uint8_t { Sans, Title };
 inline constexpr int kLargestGlyph = 240;
 
 struct Glyph {
-    /// White; none for a blank.
+    /// White, or in its own colours; none for a blank.
     std::shared_ptr<const Texture> texture;
     /// In pixels, from the pen's position on the baseline.
     Rect box;
+    /// A picture in colour, such as an emoji, which the text's colour does not tint: it only lends its opacity.
+    bool coloured = false;
 };
 
 /// How far the pen moves, as a fraction of the font size. It is the same at every size, so a layout does not depend on
 /// the window.
 float advanceOf(Typeface face, char32_t character);
 
+/// A character that the face lacks comes from the emoji font, if that has it.
 const Glyph& glyphOf(Typeface face, int pixelSize, char32_t character);
 /// The textures of the glyphs drawn so far, of every face and size. A glyph is kept once it has been drawn.
 int glyphTextureCount();

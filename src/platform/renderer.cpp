@@ -136,6 +136,7 @@ void Renderer::drawText(const TextLayout& text, const Matrix& matrix, const Pain
         return;
     }
     const Color color = use(paint, matrix, text.size, kFilterLinear);
+    const Color opacity{color.a, color.a, color.a, color.a};
     const bool upright = matrix.axisAligned() && matrix.a == 1 && matrix.d == 1;
     const float detail = m_pixelScale * (upright ? 1 : kTransformedTextDetail);
     const int pixelSize = std::clamp(static_cast<int>(std::lround(text.font.size * detail)), 1, kLargestGlyph);
@@ -166,7 +167,8 @@ void Renderer::drawText(const TextLayout& text, const Matrix& matrix, const Pain
             }
             const Glyph& glyph = *drawn.glyph;
             const Vec2 corner = snapped({character.x, line.baseline}) + glyph.box.origin() * unit;
-            addQuad(glyph.texture, Rect::at(corner, glyph.box.size() * unit), {0, 0, 1, 1}, matrix, color);
+            addQuad(glyph.texture, Rect::at(corner, glyph.box.size() * unit), {0, 0, 1, 1}, matrix,
+                    glyph.coloured ? opacity : color);
         }
         if (text.font.underline) {
             const Rect rule = text.underlineOf(line);

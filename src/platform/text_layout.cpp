@@ -33,10 +33,10 @@ std::vector<Character> measure(std::string_view text, const Font& font, bool mul
         const auto offset = static_cast<std::size_t>(bytes.data() - text.data());
         char32_t code = decodeUtf8(bytes).front();
         if (code == U'\t' || (code == U'\n' && !multiLines)) code = U' ';
-        if (code >= U' ')
-            characters.push_back({code, offset, advanceOf(font.face, code) * font.size});
-        else if (code == U'\n')
+        if (code == U'\n')
             characters.push_back({code, offset, 0});
+        else if (!isInvisible(code))
+            characters.push_back({code, offset, advanceOf(font.face, code) * font.size});
     }
     return characters;
 }

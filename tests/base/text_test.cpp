@@ -11,6 +11,16 @@ TEST(Text, Utf8RoundTripsAndSurvivesBrokenBytes) {
     EXPECT_EQ(decodeUtf8("\xc0\x80z\xe9\xba"), U"\ufffd\ufffdz\ufffd\ufffd");
 }
 
+TEST(Text, ControlsAndMarksNoReaderSeesAreInvisibleAndTheirNeighboursAreNot) {
+    for (const char32_t code :
+         {0x0U,    0x1fU,   0x7fU,   0x9fU,   0xadU,   0x61cU,  0x200bU, 0x200dU, 0x200fU,  0x202aU,
+          0x202eU, 0x2060U, 0x2066U, 0x2069U, 0x3164U, 0xfe0eU, 0xfe0fU, 0xfeffU, 0xe0001U, 0xe007fU})
+        EXPECT_TRUE(isInvisible(code)) << std::hex << static_cast<unsigned>(code);
+    for (const char32_t code :
+         {0x20U, 0x7eU, 0xa0U, 0x200aU, 0x2010U, 0x202fU, 0x3000U, 0xfe10U, 0xfffdU, 0x1f600U, 0x1f3fbU, 0x10ffffU})
+        EXPECT_FALSE(isInvisible(code)) << std::hex << static_cast<unsigned>(code);
+}
+
 TEST(Text, SplitsAndEscapes) {
     EXPECT_THAT(split("a,,b,", ","), testing::ElementsAre("a", "", "b", ""));
     EXPECT_EQ(percentEncode("a b&麻~"), "a%20b%26%E9%BA%BB~");
