@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "platform/fonts.h"
 #include "platform/offscreen.h"
 #include "platform/renderer.h"
 #include "platform/text_layout.h"
@@ -72,9 +73,14 @@ TEST(TextDrawing, EmojiAreDrawnInTheirOwnColoursAtTheTextsSize) {
         EXPECT_TRUE(drawn(emoji, 32, {255, 0, 0}).pixels == picture.pixels) << emoji;
         EXPECT_TRUE(drawn(emoji, 32, {255, 255, 255, 0}).pixels == drawn("").pixels) << emoji;
     }
-    // Glyphs keep clear margins, so a stroke shows as a stroke.
-    const Ink stroke = inkOf(drawn("一"));
-    EXPECT_LT(stroke.bottom - stroke.top, 8);
+    // Glyphs of either kind keep a clear margin, which filtering reads at their edges.
+    for (const char32_t character : {U'一', U'😀'}) {
+        const Bitmap texels = glyphOf(Typeface::Sans, 32, character).texture->load();
+        const PixelSize size = texels.size;
+        for (int x = 0; x < size.width; ++x)
+            for (int y = 0; y < size.height; y += x == 0 || x == size.width - 1 ? 1 : size.height - 1)
+                ASSERT_EQ(texels.at(x, y).a, 0) << x << ", " << y;
+    }
     // However large the pictures are in the font, an emoji stands as high as the text around it.
     for (const float size : {12.0F, 32.0F, 150.0F}) {
         const Ink emoji = inkOf(drawn("😀", size));
