@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 #include <unistd.h>
@@ -29,27 +30,56 @@ bool writeAndSync(const std::string& path, std::string_view content) {
 
 constexpr std::string_view kTemporaryEnd = ".tmp";
 
-/// `<path>.<pid>.tmp`, the name that the process of `pid` writes `path` under.
-std::string temporaryName(const std::string& path, pid_t pid) {
-    return path + "." + std::to_string(pid) + std::string(kTemporaryEnd);
+/// When the process of `pid` started, in the machine's clock ticks since it booted: with its id, this names one process
+/// for as long as the machine runs, however soon the id is given again. Nothing when it cannot be read.
+std::optional<std::uint64_t> startOf(pid_t pid) {
+    const auto stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    // The command's name, in parentheses, may hold spaces and parentheses itself: the fields follow its last one.
+    const std::size_t close = stat ? stat->rfind(')') : std::string::npos;
+    if (close == std::string::npos) return std::nullopt;
+    // The start is the 22nd field, the 20th after the name.
+    std::istringstream fields(stat->substr(close + 1));
+    std::string skipped;
+    for (int field = 0; field < 19; ++field) fields >> skipped;
+    std::uint64_t start = 0;
+    if (!(fields >> start)) return std::nullopt;
+    return start;
 }
 
-/// The process that wrote a file of a temporary name; nothing for any other name.
-std::optional<pid_t> writerOf(std::string_view name) {
+/// Who wrote a file of a temporary name: the process's id, and its start where the name holds it.
+struct Writer {
+    pid_t pid = 0;
+    std::optional<std::uint64_t> start;
+};
+
+/// Nothing for a name that is not a temporary one.
+std::optional<Writer> writerOf(std::string_view name) {
     if (!name.ends_with(kTemporaryEnd)) return std::nullopt;
     name.remove_suffix(kTemporaryEnd.size());
     const std::size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0) return std::nullopt;
     const std::string_view digits = name.substr(dot + 1);
-    pid_t pid = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
-    return pid;
+    const char* const last = digits.data() + digits.size();
+    Writer writer;
+    const auto [end, error] = std::from_chars(digits.data(), last, writer.pid);
+    if (error != std::errc() || end == digits.data() || writer.pid <= 0) return std::nullopt;
+    if (end == last) return writer;
+    // Names of older runs hold only the id.
+    if (*end != '-') return std::nullopt;
+    std::uint64_t start = 0;
+    const auto [startEnd, startError] = std::from_chars(end + 1, last, start);
+    if (startError != std::errc() || startEnd != last || startEnd == end + 1) return std::nullopt;
+    writer.start = start;
+    return writer;
 }
 
-/// A process that exists, also one of another user's, may still be writing.
-bool isGone(pid_t pid) {
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
+/// A process that exists, also one of another user's, may still be writing, unless it started at another time than the
+/// writer did: then it was given the writer's id again. One whose start cannot be read is taken for the writer.
+bool isGone(const Writer& writer) {
+    if (::kill(writer.pid, 0) != 0 && errno == ESRCH) return true;
+    if (!writer.start) return false;
+    const auto start = startOf(writer.pid);
+    return start && *start != *writer.start;
 }
 
 bool removeIfAbandoned(const fs::directory_entry& entry) {
@@ -60,6 +90,14 @@ bool removeIfAbandoned(const fs::directory_entry& entry) {
 }
 
 } // namespace
+
+std::string temporaryName(const std::string& path) {
+    const pid_t pid = getpid();
+    std::string name = path + "." + std::to_string(pid);
+    // Read each time, for a process that forks writes under its child's id.
+    if (const auto start = startOf(pid)) name += "-" + std::to_string(*start);
+    return name + std::string(kTemporaryEnd);
+}
 
 std::optional<std::string> readFile(const std::string& path) {
     const File file(std::fopen(path.c_str(), "rb"));
@@ -74,7 +112,7 @@ std::optional<std::string> readFile(const std::string& path) {
 bool writeFile(const std::string& path, std::string_view content) {
     std::error_code ignored; // a folder that cannot be made fails the write below
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    const std::string temporary = temporaryName(path, getpid());
+    const std::string temporary = temporaryName(path);
     if (writeAndSync(temporary, content) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     std::remove(temporary.c_str());
     return false;

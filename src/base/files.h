@@ -19,6 +19,10 @@ std::optional<std::string> readFile(const std::string& path);
 /// Writes to a temporary name, syncs and renames, so that `path` never holds half a file. Makes the folders it needs.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view content);
 
+/// The name under which this process writes `path` before renaming it: `<path>.<id>-<start>.tmp`, of the process's id
+/// and the time it started, which no other process shares with it even once the id is given again.
+std::string temporaryName(const std::string& path);
+
 /// Writes files as `writeFile` does, but on a thread of its own, so that the caller does not wait for the disk. Files
 /// are written in the order given; one given again before it was written is written once, with what it was given last.
 /// What is left is written before it goes.
@@ -50,8 +54,8 @@ private:
 };
 
 /// Removes what writes that were cut short by the end of their process left under `folder`, and below it when
-/// `below`: only files of `writeFile`'s temporary names, and only those whose writing process is no longer alive.
-/// Tells how many it removed.
+/// `below`: only files of `writeFile`'s temporary names, and only those whose writing process is no longer alive,
+/// though another may have its id now. Tells how many it removed.
 int removeAbandonedTemporaries(const std::string& folder, bool below = true);
 
 /// Tells when a file has changed, by its time and size, for a tool that shows it again as someone edits it. It looks

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace mj {
@@ -44,6 +47,44 @@ TEST_F(Writer, CountsAWriteThatFailsAndGoesOn) {
     writer.flush();
     EXPECT_EQ(writer.failures(), 1);
     EXPECT_EQ(readFile(path), "kept");
+}
+
+TEST_F(Writer, TidiesATemporaryCopyOnlyOnceItsWriterHasEndedThoughItsIdWasGivenAgain) {
+    const std::string path = (folder / "a.json").string();
+    const std::string own = temporaryName(path);
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(own, parts, std::regex(R"((.*)\.(\d+)-(\d+)\.tmp)"))) << own;
+    ASSERT_EQ(parts[1], path);
+    ASSERT_EQ(parts[2], std::to_string(getpid()));
+    const auto start = std::stoull(parts[3]);
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string ended = std::to_string(child);
+    const std::string pid = std::to_string(getpid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {own, false},
+        // The id of this process, but another process's start: that process has ended and its id is this one's now.
+        {path + "." + pid + "-" + std::to_string(start + 1) + ".tmp", true},
+        {path + "." + pid + "-" + std::to_string(start - 1) + ".tmp", true},
+        // An older run's name holds only the id, which may still be writing.
+        {path + "." + pid + ".tmp", false},
+        {path + "." + ended + ".tmp", true},
+        {path + "." + ended + "-" + std::to_string(start) + ".tmp", true},
+        // Not of the writer's names.
+        {path + "." + ended + "-.tmp", false},
+        {path + "." + ended + "-x.tmp", false},
+        {path + ".x" + ended + ".tmp", false},
+        {(folder / "notes.tmp").string(), false},
+    };
+    for (const auto& kind : cases) ASSERT_TRUE(writeFile(kind.name, "half"));
+    int removed = 0;
+    for (const auto& kind : cases) removed += kind.removed ? 1 : 0;
+    EXPECT_EQ(removeAbandonedTemporaries(folder.string()), removed);
+    for (const auto& kind : cases) EXPECT_EQ(fs::exists(kind.name), !kind.removed) << kind.name;
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 
 #include <fmt/core.h>
 
-#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -72,19 +71,11 @@ TEST(KilledWhileSaving, TheFileHoldsAWholeCopyWhereverTheKillLands) {
         EXPECT_GE(copy["version"].asInt(), newest);
         newest = copy["version"].asInt();
     }
-    // The kills leave half-written copies under the killed children's temporary names, and only those are tidied.
-    // On a busy machine another process may have been given a killed child's id since: its copy stays, as one that
-    // may still be written.
+    // The kills leave half-written copies under the killed children's temporary names, and the tidy removes every
+    // one, though other processes may have been given the children's ids since.
     const std::size_t left = temporariesIn(machine.dataDirectory).size();
-    const int removed = removeAbandonedTemporaries(machine.dataDirectory);
-    const std::vector<fs::path> kept = temporariesIn(machine.dataDirectory);
-    EXPECT_EQ(static_cast<std::size_t>(removed) + kept.size(), left);
-    for (const fs::path& file : kept) {
-        const std::string pid = file.stem().extension().string().substr(1);
-        EXPECT_TRUE(::kill(static_cast<pid_t>(std::stoi(pid)), 0) == 0 || errno == EPERM)
-            << file << " was kept though no process has its id";
-    }
-    EXPECT_LE(kept.size(), left / 10) << "hardly any was tidied";
+    EXPECT_EQ(removeAbandonedTemporaries(machine.dataDirectory), static_cast<int>(left));
+    EXPECT_EQ(temporariesIn(machine.dataDirectory), std::vector<fs::path>{});
     EXPECT_EQ(Json::decode(readFile(path).value_or(""))["version"].asInt(), newest);
     if (run.isLong) {
         report("kills_while_saving", run.count);
@@ -130,13 +121,18 @@ TEST_F(DamagedFiles, AHalfWrittenCopyOfAKilledRunLeavesTheSavedSettingsAndIsTidi
         ASSERT_TRUE(writeFile(abandoned.back(), whole.substr(0, whole.size() / 2)));
     }
     abandoned.push_back(launch.dataDirectory + "/images/avatar/a.png.download." + killed + ".tmp");
-    // A running instance may be writing this one, and the others are not of our names.
+    ASSERT_TRUE(writeFile(abandoned.back(), "half"));
+    // Of a run that has ended since this one was given its id: another digit makes another start.
+    std::string reused = temporaryName(launch.dataDirectory + "/dict/notes.json");
+    abandoned.push_back(reused.insert(reused.size() - std::string_view(".tmp").size(), "9"));
+    ASSERT_TRUE(writeFile(abandoned.back(), "{"));
+    // A running instance may be writing these, the first of an older one, and the others are not of our names.
     const std::vector<std::string> kept{
         launch.dataDirectory + "/dict/gameSetting.json." + std::to_string(getpid()) + ".tmp",
-        launch.dataDirectory + "/dict/notes.tmp", launch.dataDirectory + "/dict/gameSetting.json.x" + killed + ".tmp",
+        temporaryName(launch.dataDirectory + "/dict/notes.json"), launch.dataDirectory + "/dict/notes.tmp",
+        launch.dataDirectory + "/dict/gameSetting.json.x" + killed + ".tmp",
         launch.dataDirectory + "/dict/gameSetting.json.0.tmp"};
     for (const std::string& file : kept) ASSERT_TRUE(writeFile(file, "{"));
-    ASSERT_TRUE(writeFile(abandoned.back(), "half"));
     startGame();
     signIn();
     expectSettingsKept();
