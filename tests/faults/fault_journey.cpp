@@ -20,6 +20,7 @@
 #include "support/journey/rule_sets.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
+#include "ui/widgets/text_editor.h"
 #include "ui/widgets/text_view.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/window_manager.h"
@@ -200,7 +201,11 @@ void FaultJourney::reachLobby() {
             if (showingError()) return true;
             if ((sinceMove += kFrame) >= 2s) {
                 sinceMove = {};
-                if (Button* leave = offeredLeave()) {
+                if (TextEditor::current()) {
+                    // An open editor's shade lies over every box and page, and one tap on it closes the editor: in a
+                    // corner, where there is no field beneath for the tap to go on to and open the editor again.
+                    tapAt(Vec2{8, 8});
+                } else if (Button* leave = offeredLeave()) {
                     try {
                         tap(*leave);
                     } catch (const std::exception&) {
@@ -280,6 +285,7 @@ std::string FaultJourney::whereIsThePlayer() {
                              G_RoomCfg->isFriendRoom.get() ? " in a friend room" : "");
         if (room()->isChaAnimPlaying) where += ", its check animation plays";
     }
+    if (TextEditor::current()) where += ", a text editor is open";
     for (MessageBox* box : below<MessageBox>(stageRoot()))
         if (box->isShown())
             where += fmt::format(", a box answers \"{}\"", box->leftBtn().find<Text>("left_text").getText());

@@ -46,7 +46,8 @@ protected:
     static bool signedIn();
 
     /// Gets the player to a signed-in lobby as a player would: at once, after the hand, after Back, by answering the
-    /// game's offer to connect or sign in again, or by asking for a table, which connects.
+    /// game's offer to connect or sign in again, or by asking for a table, which connects. An editor left open is
+    /// closed first.
     void reachLobby();
     /// What happened, on the virtual clock: the bytes that reached either end, the screens, and what a form adds.
     RunTrace trace;

@@ -2,16 +2,22 @@
 // fail, and afterwards the lobby must still be within reach.
 #include "faults/fault_journey.h"
 
+#include "app/app.h"
 #include "base/random.h"
 #include "engine/drawing/stage.h"
 #include "engine/state_machine.h"
+#include "screens/social/world_chat/world_chat_popu.h"
 #include "screens/table/room_controller.h"
 #include "standin/room/rooms.h"
+#include "ui/widgets/text_editor.h"
+#include "ui/windows/window_manager.h"
 
 #include <fmt/core.h>
 
 namespace mj {
 namespace {
+
+constexpr int kGuobiaoFriendRoom = 180;
 
 class RandomInput : public FaultJourney {
 public:
@@ -92,6 +98,21 @@ TEST_F(RandomInput, TapsDragsAndBackThroughLobbyAndTableLeaveTheLobbyWithinReach
         report("random_actions_at_a_table", atTable);
         reportDigest("random");
     }
+}
+
+TEST_F(RandomInput, TheWayBackFromAFriendTableClosesTheEditorLeftOpenOverTheMastersQuestion) {
+    startGame();
+    signIn();
+    app->rooms.requestCreateFriendRoom({.level = kGuobiaoFriendRoom, .roundNum = 4});
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 5s));
+    WindowManager::getInstance().open<WorldChatPopu>({});
+    tapWhenShown("chat_text");
+    ASSERT_NE(TextEditor::current(), nullptr);
+    // The question whether to dissolve the room opens under the editor's shade.
+    room()->onBack();
+    ASSERT_NE(offeredLeave(), nullptr);
+    reachLobby();
+    EXPECT_EQ(TextEditor::current(), nullptr);
 }
 
 TEST(RandomInputRepeat, TwoRunsFromOneSeedMakeTheSameGesturesAndTheGameAnswersAlike) {
