@@ -63,12 +63,14 @@ protected:
         m_globals.clear();
         host.reads.clear();
         machine.start(m_globals);
-        m_globals.create(GameRandom, 1);
+        m_globals.create(GameRandom, randomSeed);
         m_models.emplace(deployment, host).loadSettings();
     }
 
     FakeMachine machine;
     ScriptedModelHost host;
+    /// Of the random source that the next `restart` makes.
+    int randomSeed = 1;
 
 private:
     Scope m_listening;

@@ -16,7 +16,10 @@
 #include "model_test.h"
 #include "ui/widgets/button.h"
 
+#include <filesystem>
+#include <fmt/ranges.h>
 #include <map>
+#include <set>
 
 namespace mj {
 namespace {
@@ -25,6 +28,208 @@ using Settings = ModelTest;
 
 constexpr char kTwoHosts[] = R"({"hall": [{"ip": "a", "port": 1}, {"ip": "a", "port": 2}, {"ip": "", "port": 3},
     {"ip": "c", "port": 70000}, {"ip": "b", "port": 1}], "php": [{"url": "file:///"}, {"url": "http://web/"}]})";
+
+/// A setting as the player meets it: its value on the first run, and how a change of it fares over a restart.
+struct SettingRow {
+    const char* name;
+    std::function<std::string()> read;
+    std::string firstRun;
+    /// Makes it something else and saves it, as the step that changes it does.
+    std::function<void()> change;
+    /// What was changed comes back if it is stored; a value of the run alone starts afresh.
+    std::string afterRestart;
+};
+
+template <class... Values>
+std::string text(const Values&... values) {
+    std::string joined;
+    ((joined += fmt::format("{} ", values)), ...);
+    joined.pop_back();
+    return joined;
+}
+
+int value(auto enumerated) {
+    return static_cast<int>(enumerated);
+}
+
+TEST_F(Settings, EverySettingStartsAtItsFirstRunValueAndOnlyTheStoredOnesOutliveARestart) {
+    const auto config = []() -> GameConfig& { return GameConfig::getInstance(); };
+    const auto setting = []() -> GameSetting& { return GameSetting::getInstance(); };
+    const auto hall = []() -> HallConfig& { return HallConfig::getInstance(); };
+    const auto changeConfig = [config](auto change) {
+        return [config, change] {
+            change(config());
+            config().save();
+        };
+    };
+    const auto changeSetting = [setting](auto change) {
+        return [setting, change] {
+            change(setting());
+            setting().save();
+        };
+    };
+    const auto voice = [setting](Property<SoundType> GameSetting::*field) {
+        return [setting, field] { return text(value((setting().*field).get())); };
+    };
+    const auto choose = [changeSetting](Property<SoundType> GameSetting::*field, SoundType type) {
+        return changeSetting([field, type](GameSetting& object) { (object.*field).set(type); });
+    };
+    const UserId user{5};
+    const auto records = [user] {
+        MyUserData->id.set(user);
+        return text(MyRecordData->getAllRecord().size());
+    };
+    const auto guide = [] {
+        const GuideConfig& object = GuideConfig::getInstance();
+        return text(object.isFinish, object.guidePopued, object.bindPopued);
+    };
+    const auto usersGuide = [user, guide] {
+        GuideConfig::getInstance().load(user);
+        int counted = 0;
+        for (const std::string_view counter : GuideConfig::kCounters)
+            counted += GuideConfig::getInstance().count(counter);
+        return guide() + text("", counted);
+    };
+    const std::string domain = Deployment::getInstance().normal.domains.at(0);
+
+    const SettingRow rows[] = {
+        {"the two rule sets chosen last",
+         [config] { return text(value(config().getLastType()), value(config().getLastSecondType())); }, "9 22",
+         changeConfig([](GameConfig& object) { object.setLastType(GameType::SHMJ); }), "5 9"},
+        {"lastSuffix", [config] { return config().lastSuffix; }, "",
+         changeConfig([](GameConfig& object) { object.lastSuffix = "b"; }), "b"},
+        {"lastUserType", [config] { return text(value(config().lastUserType)); }, "0",
+         changeConfig([](GameConfig& object) { object.lastUserType = UserType::Phone; }), "4"},
+        {"lastPayId", [config] { return text(config().lastPayId); }, "0",
+         changeConfig([](GameConfig& object) { object.lastPayId = 7; }), "7"},
+        {"getuiId", [config] { return config().getuiId; }, "",
+         changeConfig([](GameConfig& object) { object.getuiId = "push"; }), "push"},
+        {"registered", [config] { return text(config().registered); }, "false",
+         changeConfig([](GameConfig& object) { object.registered = true; }), "true"},
+        {"autoReady", [config] { return text(config().autoReady); }, "true",
+         changeConfig([](GameConfig& object) { object.autoReady = false; }), "false"},
+        {"accountList", [config] { return text(config().getAccountList(ServerType::Normal)); }, "[]",
+         changeConfig([user](GameConfig& object) { object.addAccount(ServerType::Normal, user, "s", "Li"); }),
+         R"(["0-5-s-Li"])"},
+        {"lobbyTimes", [config] { return text(config().lobbyTimes); }, "0",
+         changeConfig([](GameConfig& object) { object.addLobbyTimes(2); }), "0"},
+        {"lastPage", [config] { return text(value(config().lastPage)); }, "1",
+         changeConfig([](GameConfig& object) { object.lastPage = LobbyPage::RoomLevels; }), "1"},
+        {"suggestGameType", [config] { return text(value(config().suggestGameType.value_or(GameType{}))); }, "0",
+         changeConfig([](GameConfig& object) { object.suggestGameType = GameType::GDMJ; }), "0"},
+        {"addFriendDiff", [config] { return text(config().addFriendDiff); }, "0",
+         changeConfig([](GameConfig& object) { object.addFriendDiff = 60; }), "0"},
+        {"lastLoginData", [config] { return text(config().lastLoginData.has_value()); }, "false",
+         changeConfig([](GameConfig& object) { object.lastLoginData = PhoneLoginData{.username = "138"}; }), "false"},
+
+        {"updateTime",
+         [setting] {
+             setting().save();
+             return text(Dict("gameSetting").getInt("updateTime"));
+         },
+         "0",
+         [setting] {
+             Dict stored("gameSetting");
+             stored.setInt("updateTime", 77);
+             stored.save();
+             setting().load();
+         },
+         "77"},
+        {"soundVolume", [setting] { return text(setting().soundVolume.get()); }, "0.5",
+         changeSetting([](GameSetting& object) { object.soundVolume.set(0.25); }), "0.25"},
+        {"musicVolume", [setting] { return text(setting().musicVolume.get()); }, "0.5",
+         changeSetting([](GameSetting& object) { object.musicVolume.set(0); }), "0"},
+        {"vibrate", [setting] { return text(setting().vibrate.get()); }, "true",
+         changeSetting([](GameSetting& object) { object.vibrate.set(false); }), "false"},
+        {"soundType", voice(&GameSetting::soundType), "1", choose(&GameSetting::soundType, SoundType::SCMJ), "8"},
+        {"gbSoundType", voice(&GameSetting::gbSoundType), "1", choose(&GameSetting::gbSoundType, SoundType::GDMJ), "3"},
+        {"gdSoundType", voice(&GameSetting::gdSoundType), "1", choose(&GameSetting::gdSoundType, SoundType::GDMJ), "3"},
+        {"shSoundType", voice(&GameSetting::shSoundType), "1", choose(&GameSetting::shSoundType, SoundType::SHMJ), "4"},
+        {"scSoundType", voice(&GameSetting::scSoundType), "1", choose(&GameSetting::scSoundType, SoundType::SCMJ), "8"},
+        // Rule sets without a dialect speak Mandarin, whatever was stored.
+        {"hbSoundType", voice(&GameSetting::hbSoundType), "1", choose(&GameSetting::hbSoundType, SoundType::HBMJ), "1"},
+        {"whSoundType", voice(&GameSetting::whSoundType), "1", choose(&GameSetting::whSoundType, SoundType::WHMJ), "1"},
+        {"csSoundType", voice(&GameSetting::csSoundType), "1", choose(&GameSetting::csSoundType, SoundType::CSMJ), "1"},
+        {"isSecondScene", [setting] { return text(setting().isSecondScene.get()); }, "false",
+         changeSetting([](GameSetting& object) { object.isSecondScene.set(true); }), "false"},
+        {"disableReconn", [setting] { return text(setting().disableReconn.get()); }, "false",
+         changeSetting([](GameSetting& object) { object.disableReconn.set(true); }), "false"},
+        {"roomBgFile", [setting] { return setting().roomBgFile.get(); }, "room/table.png",
+         changeSetting([](GameSetting& object) { object.roomBgFile.set("room/table_iPad.png"); }), "room/table.png"},
+        {"the players' volumes", [] { return text(kMusicPlayer->getVolume(), kEffectPlayer->getVolume()); }, "0.5 0.5",
+         [] {}, "0 0.25"},
+
+        {"FanXingConfig",
+         [] {
+             const FanXingConfig stored = FanXingConfig::load();
+             return text(stored.time, stored.jsonString);
+         },
+         "0 ", [] { FanXingConfig::save(9, "{}"); }, "9 {}"},
+        {"TelConfig", [user] { return text(TelConfig::load(user).time); }, "0", [user] { TelConfig{user}.save(); },
+         text(ScriptedModelHost().now())},
+        {"the money records", records, "0",
+         [user] {
+             MyUserData->id.set(user);
+             MyRecordData->addRecord({.iTurnMoney = 3}, true);
+         },
+         "1"},
+
+        {"the server type and gate",
+         [hall] { return text(value(hall().serverType), hall().gate.ip, hall().gate.port); }, "0 127.0.0.1 7046",
+         [hall] {
+             hall().gate.port = 7048;
+             hall().save();
+         },
+         "0 127.0.0.1 7048"},
+        {"the domain", [hall] { return hall().getDomain(); }, domain, [] {}, domain},
+        {"netUpdateTime", [hall] { return text(hall().netUpdateTime); }, "0",
+         [hall] {
+             hall().netUpdateTime = 100;
+             hall().save();
+         },
+         "100"},
+
+        // Before the first login no tip shows, and nothing is stored for nobody.
+        {"the guide before a login", guide, "1 1 1",
+         [] {
+             GuideConfig::getInstance().isFinish = 0;
+             GuideConfig::getInstance().save();
+         },
+         "1 1 1"},
+        {"the guide of a new user", usersGuide, "0 1 1 0",
+         [user] {
+             GuideConfig& object = GuideConfig::getInstance();
+             object.load(user);
+             object.guidePopued = 0;
+             object.bindPopued = 0;
+             object.raise("firstOutCardGbmj");
+             object.save();
+         },
+         "0 0 0 1"},
+    };
+
+    for (const SettingRow& row : rows) EXPECT_EQ(row.read(), row.firstRun) << row.name << " on a first run";
+    for (const SettingRow& row : rows) row.change();
+    host.voicePacks = {SoundType::GDMJ, SoundType::SHMJ, SoundType::SCMJ};
+    restart();
+    for (const SettingRow& row : rows) EXPECT_EQ(row.read(), row.afterRestart) << row.name << " after a restart";
+}
+
+TEST_F(Settings, AFirstStartChoosesItsDomainAtRandomAndKeepsTheChoice) {
+    Deployment deployment;
+    deployment.normal.domains = {"http://a/", "http://b/", "http://c/"};
+    std::set<std::string> chosen;
+    for (randomSeed = 1; randomSeed <= 8; ++randomSeed) {
+        for (const auto& file : std::filesystem::directory_iterator(machine.dataDirectory))
+            std::filesystem::remove_all(file);
+        restart(deployment);
+        const std::string domain = HallConfig::getInstance().getDomain();
+        EXPECT_NE(std::ranges::find(deployment.normal.domains, domain), deployment.normal.domains.end()) << domain;
+        EXPECT_EQ(Dict("HallConfig").getString("domain"), domain);
+        chosen.insert(domain);
+    }
+    EXPECT_GT(chosen.size(), 1u);
+}
 
 TEST_F(Settings, ChoicesComeBackAfterARestart) {
     GameConfig& before = GameConfig::getInstance();

@@ -33,8 +33,12 @@ void HallConfig::load() {
     const auto storedType = enumFrom(dict.getInt("serverType"), ServerType::Normal);
     serverType = testBuild ? storedType : ServerType::Normal;
     // The gate, the domain and the list were chosen under the server that the game was started with then. Started
-    // with another one, the game takes that one's: what it was told for this run wins over what it kept.
-    if (dict.getString("server") != Deployment::getInstance().assetHost) return cutServer(serverType);
+    // with another one, or for the first time, the game takes that one's: what it was told for this run wins over
+    // what it kept. No domain is kept then, so that the first start of each device picks one of them at random.
+    if (dict.getString("server") != Deployment::getInstance().assetHost) {
+        m_domain.clear();
+        return cutServer(serverType);
+    }
 
     netUpdateTime = dict.getInt64("netUpdateTime");
     setDomain(dict.getString("domain"));
