@@ -1,4 +1,5 @@
 #include "base/json_fields.h"
+#include "model/economy/red_packet_data.h"
 #include "model/economy/shop_data.h"
 #include "model/friend_room/bill_data.h"
 #include "model/friend_room/series_end.h"
@@ -9,7 +10,9 @@
 #include "model/settings/hall_config.h"
 #include "model/social/contact_data.h"
 #include "model/social/friend_data.h"
+#include "model/social/mail_data.h"
 #include "model/social/personal_chat_data.h"
+#include "model/social/rank_data.h"
 #include "model/social/world_chat.h"
 #include "model/table/game_data.h"
 #include "model/table/level_config_data.h"
@@ -55,6 +58,30 @@ TEST(DataList, AnnouncesEachChangeAfterMakingItUntilItsFollowerEnds) {
     follower.reset();
     list.add(1);
     EXPECT_EQ(heard.size(), 8u);
+}
+
+/// A loaded list of one record, cleared under a view that follows its `init`.
+template <class List>
+void expectClearedAndNotLoaded(auto record, const char* name) {
+    List list;
+    list.add(std::move(record));
+    list.init.set(true);
+    Scope view;
+    std::vector<bool> heard;
+    list.init.bind(view, [&heard](bool loaded) { heard.push_back(loaded); });
+    list.clear();
+    EXPECT_EQ(list.count(), 0u) << name;
+    // Else the page that asks for a list only while it is not loaded would show it empty from then on.
+    EXPECT_EQ(heard, std::vector<bool>{false}) << name;
+}
+
+TEST(DataList, ClearingEmptiesAListAndMarksItNotLoadedAlsoWhereAModelClearsMore) {
+    expectClearedAndNotLoaded<DataList<int>>(1, "a plain list");
+    expectClearedAndNotLoaded<FriendRoomBillData>(std::make_shared<FriendRoomBillInfo>(), "friend-room records");
+    expectClearedAndNotLoaded<RankData>(std::make_shared<Rank>(), "a rank board");
+    expectClearedAndNotLoaded<MailData>(std::make_shared<Mail>(), "the mail");
+    expectClearedAndNotLoaded<RedPacketHistoryData>(std::make_shared<RedPacketHistory>(), "red packets");
+    expectClearedAndNotLoaded<ContactData>(ContactInfo{}, "the contacts");
 }
 
 TEST_F(Data, LoginFillsThePlayerAndLogoutLeavesNoSecretOrUnreadCount) {

@@ -62,6 +62,37 @@ protected:
         return texts;
     }
 
+    /// Past series of the player, numbered from `first`; the highest number is the newest.
+    void addBills(int first, int count) {
+        const UserId me = MyUserData->id.get();
+        for (int i = first; i < first + count; ++i) {
+            standin::Bill bill{.id = "bill" + std::to_string(i),
+                               .gameType = GameType::WHMJ,
+                               .level = 580,
+                               .playType = 0x0101,
+                               .basePoint = 1,
+                               .master = me,
+                               .rounds = 8,
+                               .time = 1'800'000'000 + i,
+                               .players = {me, UserId{9001}, UserId{9002}, UserId{9003}}};
+            for (int hand = 0; hand <= i % 5; ++hand) bill.hands.push_back({hand + 1, -1, 0, -hand});
+            server.rooms().bills().add(std::move(bill));
+        }
+    }
+
+    static ScrollViewEx& recordList() {
+        auto& holder = page()->find("img_inner_bg/bill_view/view_bill_content/sv_friend_room_list");
+        return *dynamic_cast<ScrollViewEx*>(holder.getChildren().front());
+    }
+
+    /// Opens the records, and waits for the first page to bring `count` of them and draw a row for each.
+    void showRecords(std::size_t count) {
+        tap(page()->find("view_title/btn_bill"));
+        ASSERT_TRUE(advanceUntil([count] { return MyFriendRoomBillData->count() == count; }, 3s));
+        advance(300ms);
+        EXPECT_EQ(recordList().getChildren().size(), count);
+    }
+
     std::vector<FriendCreateRoomReq> creations;
     std::vector<QuickLoginRoomByLevelReq> joins;
 };
@@ -214,27 +245,10 @@ TEST_F(FriendRoomJourney, TheKeypadAsksForTheNumberAndARoomThatIsNotThereIsRefus
 
 TEST_F(FriendRoomJourney, TheRecordsPageThroughAndDrawTheChosenSheet) {
     signIn();
-    const UserId me = MyUserData->id.get();
-    for (int i = 0; i < 14; ++i) {
-        standin::Bill bill{.id = "bill" + std::to_string(i),
-                           .gameType = GameType::WHMJ,
-                           .level = 580,
-                           .playType = 0x0101,
-                           .basePoint = 1,
-                           .master = me,
-                           .rounds = 8,
-                           .time = 1'800'000'000 + i,
-                           .players = {me, UserId{9001}, UserId{9002}, UserId{9003}}};
-        for (int hand = 0; hand <= i % 5; ++hand) bill.hands.push_back({hand + 1, -1, 0, -hand});
-        server.rooms().bills().add(std::move(bill));
-    }
+    addBills(0, 14);
     openPage();
-    tap(page()->find("view_title/btn_bill"));
-    ASSERT_TRUE(advanceUntil([] { return MyFriendRoomBillData->count() == 10; }, 3s));
-    advance(300ms);
-    auto& list = page()->find("img_inner_bg/bill_view/view_bill_content/sv_friend_room_list");
-    auto& records = *dynamic_cast<ScrollViewEx*>(list.getChildren().front());
-    EXPECT_EQ(records.getChildren().size(), 10U);
+    showRecords(10);
+    ScrollViewEx& records = recordList();
     EXPECT_EQ(records.getChildren().front()->find<Text>("text_game_name").getText(), "红中发财赖子杠");
     // The newest is chosen first, and its sheet has a row for each of the eight rounds.
     ASSERT_TRUE(advanceUntil([] { return page()->selectedBill() && page()->selectedBill()->init.get(); }, 3s));
@@ -261,6 +275,24 @@ TEST_F(FriendRoomJourney, TheRecordsPageThroughAndDrawTheChosenSheet) {
     // Eight rounds were opened: rows 6 to 8 are there, and empty.
     EXPECT_NE(std::ranges::find(cells, "8"), cells.end());
     EXPECT_EQ(std::ranges::count(cells, "总"), 1);
+}
+
+TEST_F(FriendRoomJourney, ThePageOpenedAgainAsksForTheRecordsAgainAndShowsThem) {
+    signIn();
+    addBills(0, 2);
+    openPage();
+    showRecords(2);
+    tap(page()->find("btn_back"));
+    ASSERT_TRUE(advanceUntil([] { return page() == nullptr; }, 2s));
+    advance(500ms);
+
+    // A series played since then is among them.
+    addBills(2, 1);
+    openPage();
+    showRecords(3);
+    EXPECT_TRUE(page()->find("img_inner_bg/bill_view/view_bill_content").getVisible());
+    ASSERT_TRUE(advanceUntil([] { return page()->selectedBill() != nullptr; }, 3s));
+    EXPECT_EQ(page()->selectedBill()->id, "bill2");
 }
 
 } // namespace
