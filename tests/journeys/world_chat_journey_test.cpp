@@ -82,7 +82,7 @@ protected:
 
 TEST_F(WorldChatJourney, ALineSaidForATrumpetRunsInTheOtherPlayersMarqueeAndHistory) {
     ASSERT_NO_FATAL_FAILURE(startTwo());
-    const std::string line = "有人一起打麻将吗";
+    const std::string line = "hi A, 有人一起打麻将吗?";
     as(0, [&] { ASSERT_NO_FATAL_FAILURE(say(line)); });
     const int trumpets = accountOf(0).trumpets;
     ASSERT_TRUE(as(0, [&] { return advanceUntil([] { return shownToast() == "发送成功"; }); }));

@@ -71,6 +71,23 @@ TEST_F(Editing, ATapOpensTheEditorWithTheTextWithoutSpacesAndEnterBringsTheTypin
     EXPECT_THAT(changes, testing::ElementsAre("ab你好"));
 }
 
+TEST_F(Editing, AFieldOfWordsKeepsItsSpacesInTheEditorAndInWhatItGives) {
+    auto& field = addField("hi A,");
+    field.setKeepSpaces(true);
+    EXPECT_EQ(field.getText(), "hi A,");
+    tap("field");
+    EXPECT_EQ(editor().getText(), "hi A,");
+    type(TextInput{" fancy a game?"});
+    press(Key::Enter);
+    EXPECT_EQ(field.getText(), "hi A, fancy a game?");
+    EXPECT_THAT(changes, testing::ElementsAre("hi A, fancy a game?"));
+
+    field.setHintText("点这里输入");
+    field.setText("");
+    EXPECT_EQ(field.getText(), "") << "the hint is no text";
+    EXPECT_EQ(field.shownText(), "点这里输入");
+}
+
 TEST_F(Editing, ConfirmingAnEmptyTextShowsTheHintAndBackChangesNothing) {
     auto& field = addField("13800000000");
     field.setHintText("请输入手机号", kPaper);

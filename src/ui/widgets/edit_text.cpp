@@ -101,7 +101,9 @@ void EditText::show(const std::string& text, std::optional<float> width, std::op
 }
 
 std::string EditText::getText() const {
-    return m_str == m_hintText ? "" : withoutSpaces(m_str);
+    // An empty field holds one space.
+    if (m_str == m_hintText || m_str == " ") return "";
+    return m_keepSpaces ? m_str : withoutSpaces(m_str);
 }
 
 void EditText::setInputType(int inputType) {

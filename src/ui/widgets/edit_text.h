@@ -38,8 +38,10 @@ public:
     /// A colour that is given becomes the colour of typed text. The hint, or the empty text, shows the hint.
     void setText(std::string text, std::optional<float> width = {}, std::optional<float> height = {},
                  std::optional<Color> color = {}) override;
-    /// Empty while the hint shows; every space is left out.
+    /// Empty while the hint shows; every space is left out unless the field keeps them.
     std::string getText() const override;
+    /// For a field of words, such as a chat line, whose spaces belong to what the player says.
+    void setKeepSpaces(bool keep) { m_keepSpaces = keep; }
     /// What the field shows, hint and dots included.
     const std::string& shownText() const { return m_str; }
     void setEnable(bool enable) { m_touch.enabled = enable; }
@@ -68,6 +70,7 @@ private:
     Color m_hintColor;
     Callback<const std::string&> m_textChangeCallback;
     int m_inputType = kInputFlagSentences;
+    bool m_keepSpaces = false;
     EditTouch m_touch;
 };
 

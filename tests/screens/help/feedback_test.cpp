@@ -125,13 +125,15 @@ TEST_F(Feedback, AQuestionGoesToTheDeskAndComesBackInTheList) {
 TEST_F(Feedback, EachSendKeepsItsOwnTextAndAFailureMayBeSentAgain) {
     open();
     const std::string first = "第一个问题：牌桌上有时候会卡住不动";
-    const std::string second = "第二个问题：签到的金币没有到账";
+    const std::string second = "Second one: the coins of signing in never came";
     holdDesk();
     send(first);
     send(second);
     release();
     advance(500ms);
     EXPECT_THAT(questions(), ElementsAre(second, first));
+    ASSERT_EQ(tickets().size(), 2u);
+    EXPECT_EQ(tickets()[1].question, second) << "the desk has the question with its spaces";
 
     // The desk cannot be reached: the text may go again once it can.
     const std::string third = "第三个问题：网络不好的时候发不出去";

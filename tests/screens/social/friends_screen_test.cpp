@@ -239,6 +239,27 @@ TEST_F(FriendsScreen, TheFieldKeepsThirtyCharactersAndSendsOnlyWhatIsNotBlank) {
     EXPECT_EQ(shown().back(), "发送失败");
 }
 
+TEST_F(FriendsScreen, AMessageKeepsTheSpacesBetweenItsWordsAndLosesThoseAtItsEnds) {
+    struct Case {
+        std::string typed;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {"hi A, fancy a game?", "hi A, fancy a game?"},
+        {"  今晚 八点  ", "今晚 八点"},
+        {"\t好 的 \t", "好 的"},
+    };
+    open({{1, 500}});
+    choose(1);
+    for (const Case& c : cases) {
+        chats.clear();
+        typeInto("view_chat/img_input_bg/edit_chat_input", c.typed);
+        tap("view_chat/btn_send_chat");
+        advance(200ms);
+        EXPECT_THAT(chats, ElementsAre(c.sent)) << c.typed;
+    }
+}
+
 TEST_F(FriendsScreen, TheChatFollowsOnlyItsPartnerAndDropsItsOldestWithTheirMarks) {
     open({{1, 500}, {2, 300}});
     MyFriendData->getFriendById(UserId{1})->remark.set("老同学");

@@ -185,6 +185,53 @@ TEST_F(WorldChatPopups, ALineGoesOutNestedUnderParamAndCostsTheTrumpetThatTheRep
     EXPECT_FALSE(asked[0].contains("msg"));
 }
 
+TEST_F(WorldChatPopups, ALineAndAWishGoOutWithTheSpacesTypedAndABlankLineIsRefused) {
+    enum class Field { Line, Wish };
+    struct Case {
+        Field field;
+        std::string typed;
+        std::optional<std::string> sent;
+    };
+    const Case cases[] = {
+        {Field::Line, "hi A, fancy a game?", "hi A, fancy a game?"},
+        {Field::Line, "  一起 打  ", "  一起 打  "},
+        {Field::Line, "   ", std::nullopt},
+        {Field::Wish, "新年 快乐 hi A", "新年 快乐 hi A"},
+        {Field::Wish, "   ", "恭喜发财！"},
+    };
+    standin::Account& account = *server.accounts().find(MyUserData->id.get());
+    account.trumpets = 5;
+    MyPackageData->trumpetNum.set(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const bool line = c.field == Field::Line;
+        const std::string method = line ? "market#sendsouna" : "redenvelope#send";
+        const std::size_t before = requestsOf(method).size();
+        if (line) {
+            openChat();
+            typeInto("chat_text", c.typed);
+            tap("send_btn");
+        } else {
+            account.money = 100'000;
+            MyUserData->setMoney(100'000);
+            openSend();
+            typeInto("editText", c.typed);
+            tap("redPacketSendPopu/img_bg/send_btn");
+        }
+        advance(500ms);
+        const std::vector<Json> asked = requestsOf(method);
+        if (!c.sent) {
+            EXPECT_EQ(asked.size(), before);
+            EXPECT_EQ(shownToast(), "输入为空，请重新输入");
+        } else {
+            ASSERT_EQ(asked.size(), before + 1);
+            EXPECT_EQ(line ? asked.back()["param"]["msg"].asString() : asked.back()["msg"].asString(), *c.sent);
+        }
+        windows().closeWindowByTag(line ? WindowTag::WorldChatPopu : WindowTag::RedPacketSendPopu);
+        advance(3s);
+    }
+}
+
 TEST_F(WorldChatPopups, EachStopBringsItsShareDownToHundredsAndAddsEightyEight) {
     struct Case {
         Coins coins;

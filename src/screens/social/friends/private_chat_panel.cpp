@@ -131,11 +131,11 @@ PrivateChatPanel::PrivateChatPanel(DrawingBase& panel)
     DrawingBase& chat = panel.find("view_chat");
     m_content = &scrollIn<ScrollView>(chat.find("sv_chat_content"));
     m_content->setScrollAlways(true);
+    m_input.setKeepSpaces(true);
     m_input.setOnTextChange([this](const std::string&) { onTyped(); });
     chat.find<Button>("img_input_bg/btn_chat_clear").setOnClick([this] { clearInput(); });
     chat.find<Button>("btn_send_chat").setOnClick([this] {
-        const std::string typed = m_input.getText().empty() ? std::string() : m_input.shownText();
-        const std::string text = ToolKit::trim(typed);
+        const std::string text(trim(m_input.getText()));
         if (!text.empty()) sendChatMsg(text);
         clearInput();
     });
@@ -292,7 +292,7 @@ void PrivateChatPanel::sendChatMsg(const std::string& text) {
 }
 
 void PrivateChatPanel::onTyped() {
-    const std::string typed = m_input.getText().empty() ? std::string() : m_input.shownText();
+    const std::string typed = m_input.getText();
     if (typed.empty()) return clearInput();
     if (utf8Length(typed) > kMaxCharacters) {
         AlarmTip::play("最多输入30个汉字或字符");

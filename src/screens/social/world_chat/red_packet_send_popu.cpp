@@ -68,6 +68,7 @@ void RedPacketSendPopu::fill(const NoData& /*data*/) {
 
     auto& wish = find<EditText>("editText");
     m_wish = wish;
+    wish.setKeepSpaces(true);
     wish.setOnTextChange([this](const std::string& text) { onWishConfirmed(text); });
     find("tipText").setVisible(true);
 

@@ -124,6 +124,7 @@ void WorldChatPopu::fill(const NoData& /*data*/) {
 
     auto& field = find<EditText>("chat_text");
     m_field = field;
+    field.setKeepSpaces(true);
     field.setHintText("点击输入聊天内容");
     field.setOnTextChange([this](const std::string& text) { onFieldConfirmed(text); });
     find("clear_btn").setVisible(false);
@@ -196,7 +197,8 @@ void WorldChatPopu::send() {
         return;
     }
     const std::string text = m_field->getText();
-    if (text.empty()) {
+    // A line of blanks says nothing, and would cost a trumpet.
+    if (trim(text).empty()) {
         AlarmTip::play("输入为空，请重新输入");
         return;
     }
