@@ -188,5 +188,30 @@ TEST_F(PayJourney, ACancelledPaymentChangesNothing) {
     EXPECT_EQ(GameConfig::getInstance().lastPayId, 0);
 }
 
+TEST_F(PayJourney, AnOrderThatNamesNoWebAddressToTellFailsAndOffersTheMethodsAgain) {
+    // A relative path, as a misconfigured server might give: the sandbox has nowhere to say that it paid.
+    server.web().on("newpay#createorder", [](const standin::WebCall& call) {
+        const Json& param = call.params["param"];
+        call.reply(Json::object({{"ORDER", "SO1"},
+                                 {"PMODE", param["pmode"].asInt()},
+                                 {"PAMOUNT", 6},
+                                 {"ITEMID", param["id"].asInt()},
+                                 {"notify_url", "/mahjong/pay/notify?order=SO1"}}));
+    });
+    openShop();
+    const Coins before = MyUserData->money.get();
+    std::vector<std::string> toasts;
+    buy(6);
+    ASSERT_TRUE(advanceUntil([&] {
+        if (const std::string shown = shownToast(); !shown.empty() && (toasts.empty() || toasts.back() != shown))
+            toasts.push_back(shown);
+        return window(WindowTag::PayPopu) != nullptr;
+    })) << "the failed payment offers the methods again";
+    settle();
+    EXPECT_EQ(std::ranges::count(toasts, "您的支付请求已发送，可能由于网络延时，金币将会稍后到账，请耐心等待"), 0);
+    EXPECT_EQ(account().money, before);
+    EXPECT_EQ(MyUserData->money.get(), before);
+}
+
 } // namespace
 } // namespace mj

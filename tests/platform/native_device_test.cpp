@@ -139,23 +139,21 @@ TEST_F(NativeDeviceTest, SandboxSucceedsWithSampleData) {
     device({.sandbox = true});
     // A channel's kit; WeChat and QQ fail all the same.
     call(kMutiLogin, Json::object({{"pluginId", 17}}));
-    call(kMutiPay, Json::object({{"pluginId", 2}}));
     call(kGameShare);
     call(kGetContacts, Json::object({{"status", 2}}));
     m_device->poll();
     call(kMutiLogin, Json::object({{"pluginId", 3}}));
     call(kMutiLogin, Json::object({{"pluginId", 9}}));
     m_device->poll();
-    ASSERT_EQ(answers.size(), 7u);
+    ASSERT_EQ(answers.size(), 6u);
     EXPECT_EQ(answers[0].second["status"].asInt(), 1);
     EXPECT_FALSE(answers[0].second["token"].asString().empty());
+    EXPECT_EQ(answers[4].second["status"].asInt(), 0);
     EXPECT_EQ(answers[5].second["status"].asInt(), 0);
-    EXPECT_EQ(answers[6].second["status"].asInt(), 0);
-    EXPECT_EQ(answers[1].second["status"].asString(), "1");
-    EXPECT_EQ(answers[2].first, kShareSuccess);
-    EXPECT_EQ(answers[3].first, kShareClose);
-    EXPECT_EQ(answers[4].first, kGetContacts);
-    EXPECT_EQ(answers[4].second.size(), 3u);
+    EXPECT_EQ(answers[1].first, kShareSuccess);
+    EXPECT_EQ(answers[2].first, kShareClose);
+    EXPECT_EQ(answers[3].first, kGetContacts);
+    EXPECT_EQ(answers[3].second.size(), 3u);
 }
 
 TEST_F(NativeDeviceTest, TheSandboxPaysByTellingTheOrdersNoticeAddress) {
@@ -167,7 +165,21 @@ TEST_F(NativeDeviceTest, TheSandboxPaysByTellingTheOrdersNoticeAddress) {
     pollUntilQuiet();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].second["status"].asString(), "1");
-    EXPECT_EQ(answers[1].second["status"].asString(), "0") << "the server did not take the notice";
+    EXPECT_EQ(answers[1].second["status"].asString(), "-1") << "the server did not take the notice";
+    EXPECT_EQ(http.requests.size(), 2u);
+
+    // An order that names no web address to tell is never paid: it fails, and nothing is fetched.
+    answers.clear();
+    for (const char* notice : {"", "ftp://host/notice", "file:///etc/passwd", "http://host/a b", "notice?order=SO3"})
+        call(kMutiPay, Json::object({{"pluginId", 2}, {"notify_url", notice}}));
+    call(kMutiPay, Json::object({{"pluginId", 2}}));
+    pollUntilQuiet();
+    ASSERT_EQ(answers.size(), 6u);
+    for (const auto& [name, answer] : answers) {
+        EXPECT_EQ(name, kMutiPay);
+        EXPECT_EQ(answer["status"].asString(), "-1");
+        EXPECT_EQ(answer["pluginId"].asInt(), 2);
+    }
     EXPECT_EQ(http.requests.size(), 2u);
 }
 

@@ -335,12 +335,12 @@ void UnitePay::onNativeCallDone(const Event::Call& answer) {
     const std::string status = (*answer.data)["status"].asString();
     const int payId = PluginUtil::convertPlugin2PayId((*answer.data)["pluginId"].asInt(0));
     logger.printInfo("{}: status {} of pay id {}", answer.name, status, payId);
-    if (status == kSubmitPaySuccess) {
+    if (status == native::kSubmitPaySuccess) {
         AlarmTip::play("您的支付请求已发送，可能由于网络延时，金币将会稍后到账，请耐心等待");
-    } else if (status == kSubmitPayFailed) {
+    } else if (status == native::kSubmitPayFailed) {
         if (m_lastPayId && GameConfig::getInstance().lastPayId == *m_lastPayId) setLastPayId(0);
         showMutiPay();
-    } else if (status == kSubmitPayCanceled || status == kMMPayLocked) {
+    } else if (status == native::kSubmitPayCanceled || status == native::kMMPayLocked) {
         showMutiPay();
     }
 }

@@ -33,12 +33,6 @@ struct PayConfigEntry {
     void json(auto& io) { io("id", id)("limit", limit)("tips", tips); }
 };
 
-/// The native answers of a payment.
-inline constexpr std::string_view kSubmitPaySuccess = "1";
-inline constexpr std::string_view kSubmitPayFailed = "-1";
-inline constexpr std::string_view kSubmitPayCanceled = "0";
-inline constexpr std::string_view kMMPayLocked = "-4";
-
 class UnitePay : public Owner, public Singleton<UnitePay> {
 public:
     /// Reads the SIM and the edition once; the edition's methods are those of a fresh run.

@@ -348,16 +348,23 @@ std::string notifyUrlOf(const Json& order) {
 
 void NativeDevice::pay(const Json& parameters) {
     const Json pluginId = parameters["pluginId"];
-    const auto finish = [this, pluginId](bool paid) {
-        // "1" sent, "0" cancelled.
-        answer(kMutiPay, Json::object({{"status", paid ? "1" : "0"}, {"pluginId", pluginId}}));
+    const auto finish = [this, pluginId](std::string_view status) {
+        answer(kMutiPay, Json::object({{"status", status}, {"pluginId", pluginId}}));
     };
+    // Without a pay service the desktop hands nothing on, as a player who backs out of it.
+    if (!m_options.sandbox) return finish(kSubmitPayCanceled);
+    // The sandbox pays at once: it tells the server's notice address, as a pay service would. An order without one,
+    // or one that the server does not take, is never paid, and the player must not be told that coins are coming.
     const std::string notify = notifyUrlOf(parameters);
-    if (!m_options.sandbox || !isWebUrl(notify)) return finish(m_options.sandbox);
-    // The sandbox pays at once: it tells the server's notice address, as a pay service would.
+    if (!isWebUrl(notify)) {
+        logger.printInfo("the order names no notice address: the sandbox cannot pay it");
+        return finish(kSubmitPayFailed);
+    }
     auto work = std::make_unique<Work>();
     work->transfer = m_http.start({.url = notify, .timeout = 10s});
-    work->onDone = [finish](const HttpResponse& response) { finish(response.ok()); };
+    work->onDone = [finish](const HttpResponse& response) {
+        finish(response.ok() ? kSubmitPaySuccess : kSubmitPayFailed);
+    };
     m_work.push_back(std::move(work));
 }
 

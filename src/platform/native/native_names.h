@@ -39,6 +39,12 @@ inline constexpr std::string_view kPlayBack = "PlayBack";
 inline constexpr std::string_view kStopPlayBack = "StopPlayBack";
 inline constexpr std::string_view kServerType = "ServerType";
 
+// The "status" of the answer to `kMutiPay`: handed to the pay service, failed, cancelled by the player, locked.
+inline constexpr std::string_view kSubmitPaySuccess = "1";
+inline constexpr std::string_view kSubmitPayFailed = "-1";
+inline constexpr std::string_view kSubmitPayCanceled = "0";
+inline constexpr std::string_view kMMPayLocked = "-4";
+
 // Requests and pushes of the device side.
 inline constexpr std::string_view kGetUID = "AskUID";
 inline constexpr std::string_view kGetUserInfo = "AskUserInfo";
