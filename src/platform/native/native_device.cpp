@@ -246,8 +246,10 @@ void NativeDevice::onLuaCall() {
         return;
     }
     if (name == kReportLuaError) return reportError(parameters["faultInfo"].asString());
+    // The desktop has no analytics service: an event is only noted for whoever debugs.
     if (name == kReportLuaEvent)
-        return logger.printInfo("event {}: {}", parameters["eventKey"].asString(), parameters["param"].asString());
+        return logger.printLog("DEBUG", "event {}: {}", parameters["eventKey"].asString(),
+                               parameters["param"].asString());
     if (name == kOpenWeb) return openWeb(parameters);
     if (name == kGotoStroeForUpdate) {
         browse(parameters["urlstr"].asString());
