@@ -7,6 +7,7 @@
 #include "model/economy/shop_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_setting.h"
+#include "protocol/packets/web_tunnel.h"
 #include "screens/store/activation_code_popu.h"
 #include "screens/store/buy_prop_popu.h"
 #include "screens/store/shop_popu.h"
@@ -24,6 +25,14 @@ namespace {
 
 class ShopJourney : public GameTest {
 protected:
+    ShopJourney() {
+        server.requested.connect(scope, [this](const Packet& packet) {
+            if (const auto* request = packet.as<PhpRequest>();
+                request && request->cmd == WebCommand::BUY_ITEM_PHP_REQUEST)
+                purchases.push_back(request->envelope["api"]["param"].encode());
+        });
+    }
+
     void openShop() {
         startGame();
         ASSERT_TRUE(advanceUntil([] { return MyUserData->isLogin.get() && ItemConfig->init.get(); }));
@@ -68,6 +77,9 @@ protected:
         tap("activationCodePopu/img_bg/view_body/submit_btn");
         advance(500ms);
     }
+
+    /// The parameters of each purchase that reached the stand-in, as JSON text.
+    std::vector<std::string> purchases;
 };
 
 TEST_F(ShopJourney, CoinsBuyTrumpetsThatTheStandinCharges) {
@@ -224,6 +236,63 @@ TEST_F(ShopJourney, APrizeGoesWhereTheFormSaysAndTheNextOneStartsThere) {
     advance(500ms);
     EXPECT_EQ(find<EditText>("writeMsgPopu/img_bg/img_tel/et_tel").getText(), "13812345678");
     EXPECT_EQ(WriteMsgPopu::contactDictName(), "contact" + std::to_string(MyUserData->id.get().value));
+}
+
+TEST_F(ShopJourney, EachFormSendsOnlyWhatItFillsIn) {
+    openShop();
+    account().money = 100'000;
+    MyUserData->setMoney(100'000);
+    account().huaFee = 800;
+    MyUserData->huaFee.set(800);
+    const int trumpets = account().trumpets;
+    const auto closed = [](WindowTag tag) { return window(tag) == nullptr; };
+
+    // A trumpet for coins.
+    tap("shopPopu/view_title/btn_item");
+    tap(itemRow("view_item", "喇叭").find("btn_bg"));
+    ASSERT_TRUE(advanceUntil([] { return window(WindowTag::BuyPropPopu) != nullptr; }));
+    advance(500ms);
+    tap("buyPropPopu/img_bg/buy_btn");
+    ASSERT_TRUE(advanceUntil([&] { return closed(WindowTag::BuyPropPopu) && purchases.size() == 1; }));
+    advance(3s);
+
+    // A gift code.
+    tap(itemRow("view_item", "礼包码").find("btn_bg"));
+    ASSERT_TRUE(advanceUntil([] { return window(WindowTag::ActivationCodePopu) != nullptr; }));
+    advance(500ms);
+    typeCode("MAJIANG2026");
+    ASSERT_EQ(purchases.size(), 2u);
+    WindowManager::getInstance().closeWindowByTag(WindowTag::ActivationCodePopu);
+    advance(3s);
+
+    // Coins for vouchers, once the question is answered.
+    tap("shopPopu/view_title/btn_exchange");
+    tap(itemRow("view_exchange", "5万金币").find("btn_bg"));
+    tapWhenShown("messageBox/img_bg/left_btn");
+    ASSERT_TRUE(advanceUntil([&] { return purchases.size() == 3; }));
+    advance(3s);
+
+    // A prize, with where it goes.
+    tap(itemRow("view_exchange", "麻将抱枕").find("btn_bg"));
+    ASSERT_TRUE(advanceUntil([] { return window(WindowTag::WriteMsgPopu) != nullptr; }));
+    advance(500ms);
+    find<EditTextView>("writeMsgPopu/img_bg/img_name/etv_name").setText("张三");
+    find<EditText>("writeMsgPopu/img_bg/img_tel/et_tel").setText("13812345678");
+    find<EditTextView>("writeMsgPopu/img_bg/img_address/etv_adress").setText("苏州平江路128号");
+    tap("writeMsgPopu/img_bg/btn_sure");
+    ASSERT_TRUE(advanceUntil([&] { return purchases.size() == 4; }));
+
+    const std::vector<std::string> expected{
+        R"({"cid":22,"num":1,"address":""})",
+        R"({"cid":9999,"num":1,"append":"MAJIANG2026","address":""})",
+        R"({"cid":202,"num":1,"address":""})",
+        R"({"cid":501,"num":1,"append":"","address":"苏州平江路128号","phone":"13812345678","name":"张三"})",
+    };
+    EXPECT_EQ(purchases, expected);
+    // The stand-in took each of them.
+    EXPECT_EQ(account().trumpets, trumpets + 1);
+    EXPECT_EQ(account().money, 100'000 - 2'000 + 20'000 + 50'000);
+    EXPECT_EQ(account().exchanges.size(), 2u);
 }
 
 } // namespace

@@ -18,12 +18,11 @@ void globalRequestItemList(bool force) {
 }
 
 void globalRequestBuyItem(const ItemPurchase& purchase) {
-    const Json param = Json::object({{"cid", purchase.itemId},
-                                     {"num", purchase.count.value_or(1)},
-                                     {"append", purchase.extra},
-                                     {"address", purchase.address.value_or("")},
-                                     {"phone", purchase.phone},
-                                     {"name", purchase.name}});
+    Json param = Json::object({{"cid", purchase.itemId}, {"num", purchase.count.value_or(1)}});
+    if (purchase.extra) param.set("append", *purchase.extra);
+    param.set("address", purchase.address.value_or(""));
+    if (purchase.phone) param.set("phone", *purchase.phone);
+    if (purchase.name) param.set("name", *purchase.name);
     GameSocketMgr->sendMsg(WebCommand::BUY_ITEM_PHP_REQUEST, Json::object({{"param", param}}));
 }
 

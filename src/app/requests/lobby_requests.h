@@ -13,14 +13,16 @@ void globalCheckAutoLogin();
 /// Asks for the catalogue unless it is loaded already, or `force` asks anyway.
 void globalRequestItemList(bool force = false);
 
-/// What a purchase or an exchange names; a physical prize also names where it goes.
+/// What a purchase or an exchange names; a physical prize also names where it goes. What is absent is not sent,
+/// except that the count is then 1 and the address the empty text.
 struct ItemPurchase {
     int itemId = 0;
     std::optional<int> count;
-    std::string extra;
+    /// A gift code, or the empty text that a prize's form sends.
+    std::optional<std::string> extra;
     std::optional<std::string> address;
-    std::string phone;
-    std::string name;
+    std::optional<std::string> phone;
+    std::optional<std::string> name;
 };
 void globalRequestBuyItem(const ItemPurchase& purchase);
 
