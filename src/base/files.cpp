@@ -168,6 +168,15 @@ void FileWriter::run() {
     }
 }
 
+std::optional<std::string> setAsideDamaged(const std::string& path) {
+    std::error_code error;
+    std::string aside = path + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) aside = path + "." + std::to_string(number) + ".damaged";
+    fs::rename(path, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+}
+
 int removeAbandonedTemporaries(const std::string& folder, bool below) {
     int removed = 0;
     std::error_code error;

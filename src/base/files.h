@@ -53,6 +53,11 @@ private:
     std::thread m_thread;
 };
 
+/// Moves a damaged file out of the way beside itself, as `NAME.damaged`, or `NAME.2.damaged` and so on when an earlier
+/// copy lies there, so that the player may have every one back. Gives the name it now has, or nothing when it could
+/// not be moved.
+std::optional<std::string> setAsideDamaged(const std::string& path);
+
 /// Removes what writes that were cut short by the end of their process left under `folder`, and below it when
 /// `below`: only files of `writeFile`'s temporary names, and only those whose writing process is no longer alive,
 /// though another may have its id now. Tells how many it removed.

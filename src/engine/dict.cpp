@@ -13,13 +13,10 @@ std::string pathOf(const std::string& name) {
     return System::getStorageDictPath() + percentEncode(name) + ".json";
 }
 
-/// Moves a damaged copy out of the way under a name of its own, so that an earlier one is kept too, and says so in
-/// every build: the player may want it back.
+/// Says so in every build: the player may want the copy back.
 void setAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; System::getFileSize(aside); ++number) aside = fmt::format("{}.{}.damaged", path, number);
-    const bool moved = System::moveFile(path, aside);
-    FwLog(moved ? fmt::format("{} is damaged; it is kept as {}", path, aside)
+    const auto aside = setAsideDamaged(path);
+    FwLog(aside ? fmt::format("{} is damaged; it is kept as {}", path, *aside)
                 : fmt::format("{} is damaged and could not be set aside", path));
 }
 

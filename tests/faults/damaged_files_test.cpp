@@ -8,9 +8,12 @@
 #include "base/random.h"
 #include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
+#include "net/php_manager.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -200,6 +203,48 @@ TEST_F(DamagedFiles, EachDamagedFileIsNamedAndEachDamagedCopyIsKept) {
         }
         EXPECT_EQ(copies, (std::set<std::string>{"first damage", "second damage"})) << file;
     }
+}
+
+TEST_F(DamagedFiles, ADamagedDeviceIdIsNamedKeptAndMadeAnew) {
+    const std::string path = launch.dataDirectory + "/user/device/device_id";
+    const std::string whole = readFile(path).value_or("");
+    ASSERT_EQ(whole.size(), 32u);
+    std::string shouted = whole;
+    std::ranges::transform(shouted, shouted.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::vector<std::pair<std::string, std::string>> damages{
+        {"truncated", whole.substr(0, 20)},    {"zero bytes", std::string(32, '\0')},
+        {"zero digits", std::string(32, '0')}, {"not UTF-8", std::string("\xff\xfe\xc3\x28") + whole.substr(4)},
+        {"of another form", shouted},
+    };
+    std::vector<std::string> lines;
+    Scope listening;
+    listenToLog(listening, [&lines](std::string_view line) { lines.emplace_back(line); });
+    std::set<std::string> given;
+    for (const auto& [name, damaged] : damages) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(writeFile(path, damaged));
+        lines.clear();
+        startGame();
+        signIn();
+        const std::string id = PhpManager::getInstance().device_id;
+        endGame();
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+            return line.find(path) != std::string::npos;
+        })) << "the damaged id is not named";
+        EXPECT_EQ(readFile(path), id) << "the game plays under the id it stored";
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+        EXPECT_NE(id, damaged);
+        EXPECT_TRUE(given.insert(id).second) << "an id made before is made again";
+    }
+    std::set<std::string> copies;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+        if (entry.path().filename().string().starts_with("device_id.") && entry.path().extension() == ".damaged")
+            copies.insert(readFile(entry.path()).value_or(""));
+    std::set<std::string> expected;
+    for (const auto& [name, damaged] : damages) expected.insert(damaged);
+    EXPECT_EQ(copies, expected) << "each damaged id is kept";
 }
 
 TEST_F(DamagedFiles, ADataFolderWithANameBeyondAsciiKeepsTheSettings) {

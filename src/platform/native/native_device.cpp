@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -155,9 +156,27 @@ std::string NativeDevice::pathBelow(const std::string& root, std::string_view fo
     return root + "/" + relative.lexically_normal().string();
 }
 
+namespace {
+
+/// Whether `id` has the form that `deviceId` makes: 32 lowercase hexadecimal digits, not all of them 0.
+bool isMadeDeviceId(std::string_view id) {
+    const auto digit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return id.size() == 32 && std::ranges::all_of(id, digit) && id.find_first_not_of('0') != std::string_view::npos;
+}
+
+} // namespace
+
 std::string NativeDevice::deviceId() const {
     const std::string path = m_options.dataDirectory + "/device_id";
-    if (auto stored = readFile(path); stored && !trim(*stored).empty()) return std::string(trim(*stored));
+    if (const auto stored = readFile(path)) {
+        // A line's end that someone added does not change the id.
+        if (const std::string_view id = trim(*stored); isMadeDeviceId(id)) return std::string(id);
+        // What is left of a damaged id would be someone else's account, or one that every installation damaged the same
+        // way shares: the player may want it back, and this installation starts afresh under an id of its own.
+        const auto aside = setAsideDamaged(path);
+        FwLog(aside ? fmt::format("{} is damaged; it is kept as {}, and a new id is made", path, *aside)
+                    : fmt::format("{} is damaged and could not be set aside; a new id is made", path));
+    }
     const std::string made = fmt::format("{:016x}{:016x}", Random::freshSeed(), Random::freshSeed());
     if (!writeFile(path, made)) logger.printInfo("the device id could not be stored");
     return made;

@@ -132,6 +132,7 @@ private:
     std::string audioPath(std::string_view folder, std::string_view name) const {
         return pathBelow(m_options.audioDirectory, folder, name);
     }
+    /// The installation's id, stored in "device_id" of the data folder; made anew when there is none or it is damaged.
     std::string deviceId() const;
 
     NativeMemory& m_memory;
