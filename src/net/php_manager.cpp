@@ -1,5 +1,6 @@
 #include "net/php_manager.h"
 
+#include "base/device_id.h"
 #include "base/log.h"
 #include "engine/dict.h"
 #include "engine/screen_metrics.h"
@@ -10,7 +11,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <random>
 #include <utility>
 
 namespace mj {
@@ -101,14 +101,6 @@ constexpr std::array<std::pair<WebCommand, std::string_view>, 74> kEndpoints{{
 constexpr std::string_view kDeviceDict = "device";
 constexpr std::string_view kDeviceKey = "id";
 
-std::string makeDeviceId() {
-    std::random_device source;
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string id;
-    for (int i = 0; i < 32; ++i) id += "0123456789abcdef"[digit(source)];
-    return id;
-}
-
 std::string orUnknown(std::string_view text) {
     return text.empty() ? std::string("未知") : std::string(text);
 }
@@ -173,7 +165,9 @@ void PhpManager::ensureDeviceId() {
     Dict dict{std::string(kDeviceDict)};
     dict.load();
     device_id = dict.getString(kDeviceKey);
-    if (!device_id.empty()) return;
+    if (isMadeDeviceId(device_id)) return;
+    // A kept id of another form is damage, and playing on under it would make this installation someone else.
+    if (!device_id.empty()) logger.printInfo("the kept device id is damaged; a new one is made");
     device_id = makeDeviceId();
     dict.setString(kDeviceKey, device_id);
     dict.save();

@@ -1,3 +1,5 @@
+#include "base/device_id.h"
+#include "engine/dict.h"
 #include "model/settings/game_config.h"
 #include "net_test.h"
 
@@ -49,6 +51,22 @@ TEST_F(Description, ADeviceWithoutAnIdMakesOneAndKeepsIt) {
     }
     EXPECT_EQ(ids[0].size(), 32u);
     EXPECT_EQ(ids[0], ids[1]);
+}
+
+TEST_F(Description, AKeptIdOfAnotherFormIsMadeAnew) {
+    for (const std::string& damaged : {std::string(32, '0'), std::string("3f2a"), std::string(32, 'F')}) {
+        Dict kept{"device"};
+        kept.setString("id", damaged);
+        kept.save();
+        services.clear();
+        services.create<PhpManager>(Json::object({{"isTest", 1}}), kPlatformAndroid);
+        const std::string made = php().device_id;
+        EXPECT_NE(made, damaged);
+        EXPECT_TRUE(isMadeDeviceId(made)) << made;
+        Dict stored{"device"};
+        stored.load();
+        EXPECT_EQ(stored.getString("id"), made) << "the new id is kept for the next start";
+    }
 }
 
 TEST_F(Description, AReleaseBuildDropsTheTestAccountSuffix) {

@@ -1,8 +1,8 @@
 #include "platform/native/native_device.h"
 
+#include "base/device_id.h"
 #include "base/files.h"
 #include "base/log.h"
-#include "base/random.h"
 #include "base/text.h"
 #include "platform/bitmap.h"
 #include "platform/native/native_names.h"
@@ -156,16 +156,6 @@ std::string NativeDevice::pathBelow(const std::string& root, std::string_view fo
     return root + "/" + relative.lexically_normal().string();
 }
 
-namespace {
-
-/// Whether `id` has the form that `deviceId` makes: 32 lowercase hexadecimal digits, not all of them 0.
-bool isMadeDeviceId(std::string_view id) {
-    const auto digit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-    return id.size() == 32 && std::ranges::all_of(id, digit) && id.find_first_not_of('0') != std::string_view::npos;
-}
-
-} // namespace
-
 std::string NativeDevice::deviceId() const {
     const std::string path = m_options.dataDirectory + "/device_id";
     if (const auto stored = readFile(path)) {
@@ -177,7 +167,7 @@ std::string NativeDevice::deviceId() const {
         FwLog(aside ? fmt::format("{} is damaged; it is kept as {}, and a new id is made", path, *aside)
                     : fmt::format("{} is damaged and could not be set aside; a new id is made", path));
     }
-    const std::string made = fmt::format("{:016x}{:016x}", Random::freshSeed(), Random::freshSeed());
+    const std::string made = makeDeviceId();
     if (!writeFile(path, made)) logger.printInfo("the device id could not be stored");
     return made;
 }
