@@ -15,8 +15,8 @@ std::string pictureOf(const DrawingBase* node) {
 
 } // namespace
 
-void AnimFade::load(const std::any& params) {
-    if (const auto* given = std::any_cast<FadeParams>(&params)) m_params = *given;
+void AnimFade::load(const FadeParams& params) {
+    m_params = params;
     if (m_root) m_root->destroy();
     m_root = add<Node>();
     m_root->setLevel(kRootLevel);
@@ -32,8 +32,8 @@ void AnimFade::load(const std::any& params) {
     m_echo = m_root->add<Image>(file).align(kAlignCenter, 0, 0).hide();
 }
 
-void AnimFade::play(const std::any& params) {
-    AnimationBase::play(params);
+void AnimFade::play(const FadeParams& params) {
+    Animation::play(params);
     PropHandle end;
     if (m_echo) {
         m_echo->show();

@@ -26,16 +26,16 @@ struct FadeParams {
     std::function<void()> onComplete;
 };
 
-class AnimFade : public AnimationBase {
+class AnimFade : public Animation<FadeParams> {
 public:
+    static constexpr AnimationTag kTag = AnimationTag::AnimFade;
     static constexpr Millis kBgSettle = 100ms;
 
-    /// Takes a `FadeParams`.
-    void play(const std::any& params) override;
+    void play(const FadeParams& params) override;
     void stop() override;
 
 protected:
-    void load(const std::any& params) override;
+    void load(const FadeParams& params) override;
 
 private:
     void finish();

@@ -5,6 +5,7 @@
 #include "anim/particle/particle_system.h"
 #include "anim/vector/swf_table.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "engine/event_dispatcher.h"
 #include "engine/screen_metrics.h"
 #include "ui/layers/base_state.h"
@@ -14,6 +15,8 @@
 
 namespace mj {
 namespace {
+
+constexpr Logger logger = overridePrint("AnimManager");
 
 auto value(AnimationTag tag) {
     return static_cast<std::underlying_type_t<AnimationTag>>(tag);
@@ -28,22 +31,28 @@ AnimManager::AnimManager() {
     listen<BackKey::AtAnimation>(*this, [this] { return hasRootAnim(); });
 }
 
-AnimationBase* AnimManager::play(AnimationTag tag, const std::any& params) {
+AnimationBase* AnimManager::playSample(AnimationTag tag) {
     const auto row = m_config.find(tag);
     if (row == m_config.end()) return nullptr;
-    if (row->second.config.isSingle) {
-        if (const auto running = animsOf(tag); !running.empty()) {
-            running.front()->play(params);
-            return nullptr;
-        }
+    const Row& played = *row->second;
+    return start(tag, played, [&played](AnimationBase& anim) { return played.playSample(anim); });
+}
+
+void AnimManager::otherParams(AnimationTag tag) {
+    logger.printError("animation {} is played with parameters that its kind does not take", value(tag));
+}
+
+AnimationBase* AnimManager::start(AnimationTag tag, const Row& row, const std::function<bool(AnimationBase&)>& play) {
+    if (row.config.isSingle) {
+        if (const auto running = animsOf(tag); !running.empty() && play(*running.front())) return nullptr;
     }
     std::erase_if(m_played, [](const Registered& played) { return !played.anim; });
-    AnimationBase& anim = row->second.make(*this);
+    AnimationBase& anim = row.make(*this);
     anim.setName(std::to_string(value(tag)));
-    anim.setLevel(row->second.config.level);
+    anim.setLevel(row.config.level);
     m_played.push_back({tag, anim});
     const Handle<AnimationBase> started = anim;
-    anim.play(params);
+    play(anim);
     return started.get();
 }
 
@@ -66,7 +75,7 @@ std::vector<AnimationBase*> AnimManager::animsOf(AnimationTag tag) const {
 
 std::vector<std::pair<AnimationTag, AnimationConfig>> AnimManager::rows() const {
     std::vector<std::pair<AnimationTag, AnimationConfig>> found;
-    for (const auto& [tag, row] : m_config) found.emplace_back(tag, row.config);
+    for (const auto& [tag, row] : m_config) found.emplace_back(tag, row->config);
     return found;
 }
 
@@ -100,18 +109,16 @@ bool AnimManager::hasRootAnim() const {
 
 void createAnimServices(Globals& globals) {
     AnimManager& anims = globals.create<AnimManager>();
-    anims.registerAnim<AnimTemplate>(AnimationTag::AnimTemplate, {.level = 1});
+    anims.registerAnim<AnimTemplate>({.level = 1});
     // Filmed as the hand's start plays it; the lobby's rule-set buttons pulse with it too.
-    anims.registerAnim<AnimFade>(AnimationTag::AnimFade,
-                                 {.level = 3,
-                                  .sample = FadeParams{.file = "room_pin/game_start.png",
-                                                       .pos = Vec2{display::cx(), display::cy()},
-                                                       .showBg = true,
-                                                       .fadeTime = 300ms,
-                                                       .scaleTime = 200ms,
-                                                       .delayTime = 500ms,
-                                                       .fadeSize = 3,
-                                                       .bgSize = 1.5F}});
+    anims.registerAnim<AnimFade>({.level = 3}, FadeParams{.file = "room_pin/game_start.png",
+                                                          .pos = Vec2{display::cx(), display::cy()},
+                                                          .showBg = true,
+                                                          .fadeTime = 300ms,
+                                                          .scaleTime = 200ms,
+                                                          .delayTime = 500ms,
+                                                          .fadeSize = 3,
+                                                          .bgSize = 1.5F});
     globals.create<ParticleSystem>();
     globals.create<AtomAnimManager>(assetDirectory() + "/animations");
     globals.create<SwfTables>(assetDirectory() + "/animations/vectors");

@@ -1,5 +1,8 @@
 // Plays the shared animations by tag, so that their owners need not keep them, and releases a room's animations in one
 // call. It also holds the full-screen reveals that the Back key must not cut short.
+//
+// A kind is opened through its typed door, `play<OperateAnim>(OperateParams{...})`, so that other parameters do not
+// compile; the row of its tag says at run time which parameters it takes.
 #pragma once
 
 #include "anim/animation_base.h"
@@ -7,30 +10,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace mj {
-
-/// Equal values are one tag by two names; `RoomStart` to `RoomEnd` is the room's range.
-enum class AnimationTag : std::int32_t {
-    RoomStart = 2,
-    ShaiZi = 2,
-    Operate = 3,
-    AnimFade = 4,
-    RoomEnd = 4,
-    AnimShake = 21,
-    AnimTemplate = 22,
-    /// Root animations only.
-    BoxAwardAnim = 23,
-    ZhaNiaoAnim = 24,
-    AnimSCCha = 25,
-    /// A chat face beside a seat.
-    ChatFace = 26,
-    /// Coins from one seat's head to another's.
-    CoinFly = 27,
-    /// Guangdong's winner draws horses.
-    BuyHorseAnim = 28,
-};
 
 /// Which frames the Sichuan end-of-hand check shows.
 enum class AnimSCChaType : std::uint8_t { AnimChaDaJiao = 1, AnimChaHuaZhu = 2 };
@@ -41,8 +24,6 @@ struct AnimationConfig {
     int level = 0;
     /// One animation of the tag at a time: a second `play` plays it again.
     bool isSingle = false;
-    /// Parameters that show the kind well, with which the gallery films it and a test plays it.
-    std::any sample{};
 };
 
 /// Lies on the screen root at level 50 from its creation, with no size, so an animation's position is a screen
@@ -53,16 +34,38 @@ public:
 
     AnimManager();
 
-    /// Adds or replaces how `tag` is played: by a `T`, made with no arguments.
-    template <std::derived_from<AnimationBase> T>
-    void registerAnim(AnimationTag tag, AnimationConfig config) {
-        m_config.insert_or_assign(tag,
-                                  Row{config, [](DrawingBase& parent) -> AnimationBase& { return parent.add<T>(); }});
+    /// Adds or replaces how the kind's tag is played: by a `T`, made with no arguments. `sample` shows the kind well:
+    /// the gallery films it and the tests play it so.
+    template <AnimationKind T>
+    requires AnimationDoor<T>
+    void registerAnim(AnimationConfig config, typename T::Params sample = {}) {
+        m_config.insert_or_assign(T::kTag, std::make_unique<KindRow<T>>(config, std::move(sample)));
+    }
+    /// The same for a kind that names no tag of its own.
+    template <AnimationKind T>
+    requires(!AnimationDoor<T>) void registerAnim(AnimationTag tag, AnimationConfig config,
+                                                  typename T::Params sample = {}) {
+        m_config.insert_or_assign(tag, std::make_unique<KindRow<T>>(config, std::move(sample)));
     }
 
-    /// A new animation of the tag, or the single one played again. Null for a tag without a row, and for a single
-    /// one played again.
-    AnimationBase* play(AnimationTag tag, const std::any& params = {});
+    /// A new animation of the door's tag, or the single one played again. Null for a tag without a row, for a single
+    /// one played again, and, with an error, for a row whose kind takes other parameters than the door's.
+    template <AnimationDoor D>
+    AnimationBase* play(const typename D::Params& params = {}) {
+        const auto* row = rowTaking<typename D::Params>(D::kTag);
+        if (!row) return nullptr;
+        return start(D::kTag, *row, [&](AnimationBase& anim) { return row->play(anim, params); });
+    }
+    /// Plays the tag's row with its sample; null as `play` is.
+    AnimationBase* playSample(AnimationTag tag);
+    /// The sample of the door's row; null for a tag without a row, or whose kind takes other parameters.
+    template <AnimationDoor D>
+    const typename D::Params* sample() const {
+        const auto row = m_config.find(D::kTag);
+        if (row == m_config.end()) return nullptr;
+        const auto* typed = dynamic_cast<const ParamsRow<typename D::Params>*>(row->second.get());
+        return typed ? &typed->sample : nullptr;
+    }
     /// Destroys every animation of the tag.
     void removeAnimByTag(AnimationTag tag);
     void removeAnimByTagTb(const std::vector<AnimationTag>& tags);
@@ -70,7 +73,7 @@ public:
     void releaseAnimByTag(AnimationTag startTag, std::optional<AnimationTag> endTag = {});
     /// The animations of the tag that run now.
     std::vector<AnimationBase*> animsOf(AnimationTag tag) const;
-    /// The tags that have a row, with their rows.
+    /// The tags that have a row, with how they are played.
     std::vector<std::pair<AnimationTag, AnimationConfig>> rows() const;
 
     /// `anim` stays where its owner put it, and holds the Back key until it is unregistered or gone.
@@ -81,17 +84,55 @@ public:
 
 private:
     struct Row {
+        explicit Row(AnimationConfig config) : config(config) {}
+        Row(const Row&) = delete;
+        Row& operator=(const Row&) = delete;
+        virtual ~Row() = default;
+
+        virtual AnimationBase& make(DrawingBase& parent) const = 0;
+        /// False for an animation of another kind, which the tag's row played before it was replaced.
+        virtual bool playSample(AnimationBase& anim) const = 0;
+
         AnimationConfig config;
-        std::function<AnimationBase&(DrawingBase& parent)> make;
+    };
+    /// The row of a kind that takes a `P`, whichever kind it is.
+    template <class P>
+    struct ParamsRow : Row {
+        ParamsRow(AnimationConfig config, P sample) : Row(config), sample(std::move(sample)) {}
+        virtual bool play(AnimationBase& anim, const P& params) const = 0;
+        bool playSample(AnimationBase& anim) const final { return play(anim, sample); }
+
+        P sample;
+    };
+    template <class T>
+    struct KindRow final : ParamsRow<typename T::Params> {
+        using ParamsRow<typename T::Params>::ParamsRow;
+        AnimationBase& make(DrawingBase& parent) const override { return parent.add<T>(); }
+        bool play(AnimationBase& anim, const typename T::Params& params) const override {
+            auto* kind = dynamic_cast<T*>(&anim);
+            if (kind) kind->play(params);
+            return kind != nullptr;
+        }
     };
     struct Registered {
         AnimationTag tag;
         Handle<AnimationBase> anim;
     };
 
+    template <class P>
+    const ParamsRow<P>* rowTaking(AnimationTag tag) const {
+        const auto row = m_config.find(tag);
+        if (row == m_config.end()) return nullptr;
+        const auto* typed = dynamic_cast<const ParamsRow<P>*>(row->second.get());
+        if (!typed) otherParams(tag);
+        return typed;
+    }
+    static void otherParams(AnimationTag tag);
+    /// Plays the single one of the tag again, or makes a new one, names it and plays it.
+    AnimationBase* start(AnimationTag tag, const Row& row, const std::function<bool(AnimationBase&)>& play);
     std::vector<AnimationBase*> matching(AnimationTag from, AnimationTag to) const;
 
-    std::map<AnimationTag, Row> m_config;
+    std::map<AnimationTag, std::unique_ptr<const Row>> m_config;
     std::vector<Registered> m_played; // emptied of the ended ones as new ones come
     std::vector<Registered> m_rootAnims;
 };

@@ -4,22 +4,17 @@
 
 namespace mj {
 
-void AnimationBase::play(const std::any& params) {
-    stop();
-    load(params);
-}
-
 void AnimationBase::release() {
     stop();
     destroy();
 }
 
-void AnimTemplate::load(const std::any& /*params*/) {
+void AnimTemplate::load(const NoParams& /*params*/) {
     if (getChildren().empty()) add<Image>("ui/image.png");
 }
 
-void AnimTemplate::play(const std::any& params) {
-    AnimationBase::play(params);
+void AnimTemplate::play(const NoParams& params) {
+    Animation::play(params);
     m_timer = after(kShowTime, [this] { release(); });
 }
 

@@ -7,8 +7,6 @@
 #include "ui/ui_services.h"
 #include "ui/widgets/image.h"
 
-#include <algorithm>
-
 namespace mj {
 namespace {
 
@@ -28,7 +26,7 @@ TEST_F(Fade, AFadeEndsWithItsGrowthOrAfterItsHold) {
     auto& mark = root().add<Image>("animation/roomAnim/ting.png");
     mark.setPos(100, 100);
     const Handle<AnimationBase> quick =
-        anims().play(AnimationTag::AnimFade, FadeParams{.node = mark, .onComplete = [this] { ++ends; }});
+        anims().play<AnimFade>(FadeParams{.node = mark, .onComplete = [this] { ++ends; }});
     ASSERT_TRUE(quick);
     EXPECT_EQ(quick->getPos(), (Vec2{100 + mark.getSize().width / 2, 100 + mark.getSize().height / 2}));
     advance(240ms);
@@ -37,12 +35,10 @@ TEST_F(Fade, AFadeEndsWithItsGrowthOrAfterItsHold) {
     EXPECT_FALSE(quick);
     EXPECT_EQ(ends, 1);
 
-    const auto rows = anims().rows();
-    const auto& [tag, start] =
-        *std::ranges::find_if(rows, [](const auto& row) { return row.first == AnimationTag::AnimFade; });
-    FadeParams opening = std::any_cast<FadeParams>(start.sample);
+    ASSERT_NE(anims().sample<AnimFade>(), nullptr);
+    FadeParams opening = *anims().sample<AnimFade>();
     opening.onComplete = [this] { ++ends; };
-    const Handle<AnimationBase> banner = anims().play(tag, opening);
+    const Handle<AnimationBase> banner = anims().play<AnimFade>(opening);
     advance(790ms);
     EXPECT_TRUE(banner);
     advance(20ms);

@@ -1,5 +1,6 @@
 #include "anim/anim_manager.h"
 
+#include "anim/anim_fade.h"
 #include "engine/pictures.h"
 #include "support/scene_test.h"
 #include "ui/layers/base_state.h"
@@ -13,14 +14,29 @@ namespace mj {
 namespace {
 
 /// Runs until it is released or destroyed, and says so.
-class Marker : public AnimationBase {
+class Marker : public Animation<NoParams> {
 public:
-    void play(const std::any& params) override {
-        AnimationBase::play(params);
+    void play(const NoParams& params) override {
+        Animation::play(params);
         ++plays;
     }
     int plays = 0;
 };
+
+/// Whether the manager plays `D` with a `P`.
+template <class D, class P>
+concept Plays = requires(AnimManager& anims, const P& params) {
+    anims.play<D>(params);
+};
+
+// A kind is played with its own parameters only, and a door's parameters are those it declares.
+static_assert(Plays<AnimFade, FadeParams>);
+static_assert(!Plays<AnimFade, NoParams>);
+static_assert(!Plays<AnimTemplate, FadeParams>);
+static_assert(Plays<AnimDoor<AnimationTag::Operate, FadeParams>, FadeParams>);
+static_assert(!Plays<AnimDoor<AnimationTag::Operate>, FadeParams>);
+// A kind that names no tag is no door: its owner plays it itself.
+static_assert(!Plays<Marker, NoParams>);
 
 class Screen : public BaseController {
 public:
@@ -53,12 +69,21 @@ protected:
 };
 
 TEST_F(Anims, ATagWithoutARowPlaysNothing) {
-    EXPECT_EQ(anims().play(AnimationTag::BoxAwardAnim), nullptr);
+    EXPECT_EQ(anims().playSample(AnimationTag::BoxAwardAnim), nullptr);
+    EXPECT_EQ(anims().play<AnimDoor<AnimationTag::BoxAwardAnim>>(), nullptr);
+    EXPECT_EQ(anims().sample<AnimDoor<AnimationTag::BoxAwardAnim>>(), nullptr);
+    EXPECT_THAT(anims().getChildren(), testing::IsEmpty());
+}
+
+TEST_F(Anims, ADoorWhoseParametersTheRowsKindDoesNotTakePlaysNothingAndSaysSo) {
+    expectError("animation 4 is played with parameters that its kind does not take");
+    EXPECT_EQ(anims().play<AnimFade>(FadeParams{.file = "ui/image.png"}), nullptr) << "the row plays a marker";
+    EXPECT_EQ(anims().sample<AnimFade>(), nullptr);
     EXPECT_THAT(anims().getChildren(), testing::IsEmpty());
 }
 
 TEST_F(Anims, TheTemplateShowsItsPictureForASecondAndGoes) {
-    const Handle<AnimationBase> shown = anims().play(AnimationTag::AnimTemplate);
+    const Handle<AnimationBase> shown = anims().play<AnimTemplate>();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->getLevel(), 1);
     EXPECT_EQ(shown->getName(), "22");
@@ -70,14 +95,14 @@ TEST_F(Anims, TheTemplateShowsItsPictureForASecondAndGoes) {
 }
 
 TEST_F(Anims, EveryTagMakesANewAnimationUnlessItIsSingle) {
-    auto* first = anims().play(AnimationTag::Operate);
-    EXPECT_NE(anims().play(AnimationTag::Operate), first);
+    auto* first = anims().playSample(AnimationTag::Operate);
+    EXPECT_NE(anims().playSample(AnimationTag::Operate), first);
     EXPECT_EQ(running(AnimationTag::Operate), 2);
 
     anims().registerAnim<Marker>(AnimationTag::Operate, {.level = 2, .isSingle = true});
     anims().removeAnimByTag(AnimationTag::Operate);
-    auto& single = dynamic_cast<Marker&>(*anims().play(AnimationTag::Operate));
-    EXPECT_EQ(anims().play(AnimationTag::Operate), nullptr);
+    auto& single = dynamic_cast<Marker&>(*anims().playSample(AnimationTag::Operate));
+    EXPECT_EQ(anims().playSample(AnimationTag::Operate), nullptr);
     EXPECT_EQ(single.plays, 2);
     EXPECT_EQ(running(AnimationTag::Operate), 1);
 }
@@ -85,15 +110,15 @@ TEST_F(Anims, EveryTagMakesANewAnimationUnlessItIsSingle) {
 TEST_F(Anims, TheRoomsRangeIsReleasedWholeAndTheRestStays) {
     for (const AnimationTag tag : {AnimationTag::ShaiZi, AnimationTag::Operate, AnimationTag::Operate,
                                    AnimationTag::AnimFade, AnimationTag::AnimShake, AnimationTag::AnimSCCha})
-        anims().play(tag);
+        anims().playSample(tag);
     anims().releaseAnimByTag(AnimationTag::RoomStart, AnimationTag::RoomEnd);
     for (const AnimationTag tag : {AnimationTag::ShaiZi, AnimationTag::Operate, AnimationTag::AnimFade})
         EXPECT_EQ(running(tag), 0);
     EXPECT_EQ(running(AnimationTag::AnimShake), 1);
     EXPECT_EQ(running(AnimationTag::AnimSCCha), 1);
 
-    anims().play(AnimationTag::AnimFade);
-    anims().play(AnimationTag::AnimFade);
+    anims().playSample(AnimationTag::AnimFade);
+    anims().playSample(AnimationTag::AnimFade);
     anims().removeAnimByTagTb({AnimationTag::AnimFade, AnimationTag::ShaiZi});
     EXPECT_EQ(running(AnimationTag::AnimFade), 0);
     anims().releaseAnimByTag(AnimationTag::AnimShake);

@@ -346,9 +346,9 @@ TEST_F(RoomControllerJourney, TheTablesAnimationsEndWithItWithoutCallingBack) {
     sit();
     int calls = 0;
     AnimManager& anims = AnimManager::getInstance();
-    const Handle<AnimationBase> check = anims.play(
-        AnimationTag::AnimSCCha, SCChaParams{.animType = AnimSCChaType::AnimChaDaJiao, .onComplete = [&] { ++calls; }});
-    const Handle<AnimationBase> dice = anims.play(AnimationTag::ShaiZi, ShaiziParams{.onComplete = [&] { ++calls; }});
+    const Handle<AnimationBase> check =
+        anims.play<AnimSCCha>(SCChaParams{.animType = AnimSCChaType::AnimChaDaJiao, .onComplete = [&] { ++calls; }});
+    const Handle<AnimationBase> dice = anims.play<AniShaiziAnim>(ShaiziParams{.onComplete = [&] { ++calls; }});
     ASSERT_TRUE(check);
     ASSERT_TRUE(dice);
     room()->leaveToLobby();

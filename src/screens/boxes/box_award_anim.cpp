@@ -78,9 +78,9 @@ AwardPicture awardPicture(int awardType, int cid) {
     }
 }
 
-void AnimBoxAward::play(const std::any& params) {
+void AnimBoxAward::play(const BoxAwardParams& params) {
     stop();
-    if (const auto* typed = std::any_cast<BoxAwardParams>(&params)) m_params = *typed;
+    m_params = params;
     const char* opening = openingOf(m_params.boxType);
     if (!opening) return destroy();
 

@@ -38,7 +38,7 @@ struct AwardPicture {
 };
 AwardPicture awardPicture(int awardType, int cid);
 
-class AnimBoxAward : public AnimationBase {
+class AnimBoxAward : public Animation<BoxAwardParams> {
 public:
     /// The box's frame at which the light bursts, and the light's at which the award shows.
     static constexpr int kBurstFrame = 20;
@@ -46,8 +46,8 @@ public:
     /// The smaller side of the award's picture.
     static constexpr float kAwardSide = 150;
 
-    /// Takes a `BoxAwardParams`. A box that is not one of the three removes the reveal at once.
-    void play(const std::any& params) override;
+    /// A box that is not one of the three removes the reveal at once.
+    void play(const BoxAwardParams& params) override;
 
     /// Parts that tests look at; null until they show.
     SwfPlayer* box() const { return m_box.get(); }

@@ -18,8 +18,7 @@ LobbyMajhongButton::LobbyMajhongButton(GameType type) : Button(gameButtonFile(ty
 void LobbyMajhongButton::initView() {
     Button::initView();
     setOnClick([this] {
-        AnimManager::getInstance().play(
-            AnimationTag::AnimFade,
+        AnimManager::getInstance().play<AnimFade>(
             FadeParams{.file = getFile(), .node = *this, .fadeTime = kFadeTime, .fadeSize = kFadeSize});
         dispatch(EnterGameType{m_type});
     });

@@ -82,12 +82,11 @@ void registerRuleResults() {
 
 void registerRuleAnims(AnimManager& anims) {
     registerGuangdongAnims(anims);
-    anims.registerAnim<AnimSCCha>(AnimationTag::AnimSCCha,
-                                  {.level = 3, .sample = SCChaParams{.animType = AnimSCChaType::AnimChaHuaZhu}});
+    anims.registerAnim<AnimSCCha>({.level = 3}, SCChaParams{.animType = AnimSCChaType::AnimChaHuaZhu});
     ZhaNiaoParams bird = birdFlightTo(SEAT_4);
     bird.zhaNiaoStatus = true;
     bird.zhaNiaoCard = Tile{0x15};
-    anims.registerAnim<AnimZhaNiao>(AnimationTag::ZhaNiaoAnim, {.level = 99, .sample = bird});
+    anims.registerAnim<AnimZhaNiao>({.level = 99}, bird);
 }
 
 } // namespace mj

@@ -139,10 +139,8 @@ void TilePanel::restOne() {
 
 // The wildcard reel
 
-void AnimLaizi::play(const std::any& params) {
-    LaiziParams given;
-    if (const auto* typed = std::any_cast<LaiziParams>(&params)) given = *typed;
-    m_onComplete = std::move(given.onComplete);
+void AnimLaizi::play(const LaiziParams& params) {
+    m_onComplete = params.onComplete;
     if (m_built) return;
     m_built = true;
     buildPanel(kPanelFolder, 4, true);
@@ -150,7 +148,7 @@ void AnimLaizi::play(const std::any& params) {
     const std::vector<Tile> pool = reelPool();
     m_queue.clear();
     for (int i = 0; i < kRandomTiles; ++i) m_queue.push_back(pool[animRandom().between(0, std::ssize(pool) - 1)]);
-    m_queue.push_back(given.cardValue);
+    m_queue.push_back(params.cardValue);
 
     const Tile first = m_queue.front();
     m_queue.erase(m_queue.begin());
@@ -196,13 +194,11 @@ void AnimLaizi::onSlideEnd() {
 
 // The sea-bottom panel
 
-void AnimManyou::play(const std::any& params) {
-    ManyouParams given;
-    if (const auto* typed = std::any_cast<ManyouParams>(&params)) given = *typed;
+void AnimManyou::play(const ManyouParams& params) {
     if (m_built) return;
     m_built = true;
     buildPanel("room/manyou/", 3, false);
-    updateCardValue(given.cardValue);
+    updateCardValue(params.cardValue);
     startWave();
 }
 

@@ -61,14 +61,14 @@ private:
     int m_resting = 0;
 };
 
-class AnimLaizi : public TilePanel {
+class AnimLaizi : public Animation<LaiziParams, TilePanel> {
 public:
     static constexpr int kRandomTiles = 5;
     static constexpr Millis kSlideTime = 250ms;
     static constexpr Millis kHoldTime = 2000ms;
 
-    /// Takes a `LaiziParams`. Builds the panel on the first call only.
-    void play(const std::any& params) override;
+    /// Builds the panel on the first call only.
+    void play(const LaiziParams& params) override;
     /// The values still to come, the wildcard last.
     const std::vector<Tile>& queue() const { return m_queue; }
     Card* tile() const { return m_tile.get(); }
@@ -84,10 +84,10 @@ private:
     bool m_built = false;
 };
 
-class AnimManyou : public TilePanel {
+class AnimManyou : public Animation<ManyouParams, TilePanel> {
 public:
-    /// Takes a `ManyouParams`. Builds the panel on the first call only; the panel stays until it is destroyed.
-    void play(const std::any& params) override;
+    /// Builds the panel on the first call only; the panel stays until it is destroyed.
+    void play(const ManyouParams& params) override;
     /// Shows another tile: 0 or less shows it face down.
     void updateCardValue(Tile value);
     Card* tile() const { return m_tile.get(); }

@@ -116,7 +116,7 @@ void Dealer::playIntro() {
                                   .iSH_ShaiziNum1 = m_deal.iSH_ShaiziNum1,
                                   .iSH_ShaiziNum2 = m_deal.iSH_ShaiziNum2,
                                   .onComplete = whileAlive(m_own, [this] { afterDice(); })};
-        if (!anims.play(AnimationTag::ShaiZi, params)) afterDice();
+        if (!anims.play<AniShaiziAnim>(params)) afterDice();
     });
     const FadeParams banner{.file = "room_pin/game_start.png",
                             .pos = Vec2{m_room.getSize().width / 2, m_room.getSize().height / 2},
@@ -127,7 +127,7 @@ void Dealer::playIntro() {
                             .fadeSize = 3,
                             .bgSize = 1.5F,
                             .onComplete = dice};
-    if (!anims.play(AnimationTag::AnimFade, banner)) dice();
+    if (!anims.play<AnimFade>(banner)) dice();
 }
 
 void Dealer::afterDice() {

@@ -65,13 +65,6 @@ TEST_F(CoinAnims, AStreamPlaysOnceAndEndsWithItsRoom) {
     room.destroy();
     EXPECT_FALSE(two);
     advance(2s);
-
-    expectError("err pos");
-    auto& odd = root().add<AnimationCoinFly>();
-    odd.play(std::any{});
-    EXPECT_TRUE(odd.getChildren().empty());
-    odd.release();
-    EXPECT_FALSE(odd.alive());
 }
 
 TEST(UpgradeCoins, TheSignAndDigitsThenACoin) {

@@ -61,7 +61,7 @@ struct DirectAnimation {
 };
 
 std::vector<DirectAnimation> directAnimations() {
-    const auto played = [](auto& anim, std::any params) {
+    const auto played = [](auto& anim, const auto& params) {
         anim.play(params);
         return Handle<Owner>(anim);
     };
@@ -118,10 +118,11 @@ std::vector<DirectAnimation> directAnimations() {
 TEST_F(EveryAnimation, EachEndsOnceAndDiesWithItsParent) {
     // The manager's rows, with the parameters that the gallery films.
     std::set<AnimationTag> tags;
-    for (const auto& [tag, row] : AnimManager::getInstance().rows()) {
+    for (const auto& row : AnimManager::getInstance().rows()) {
+        const AnimationTag tag = row.first;
         tags.insert(tag);
         for (const bool cutShort : {false, true}) {
-            const Handle<AnimationBase> anim = AnimManager::getInstance().play(tag, row.sample);
+            const Handle<AnimationBase> anim = AnimManager::getInstance().playSample(tag);
             ASSERT_TRUE(anim) << static_cast<int>(tag);
             if (cutShort) {
                 advance(100ms);

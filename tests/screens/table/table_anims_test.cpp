@@ -42,7 +42,7 @@ protected:
     /// Plays a banner and counts its ends.
     OperateAnim& banner(OperateParams params) {
         params.onComplete = [this] { ++ends; };
-        auto* anim = dynamic_cast<OperateAnim*>(anims().play(AnimationTag::Operate, params));
+        auto* anim = dynamic_cast<OperateAnim*>(anims().play<OperateAnim>(params));
         if (!anim) throw std::logic_error("no banner");
         return *anim;
     }
@@ -57,10 +57,11 @@ protected:
 
 TEST_F(TableAnims, EveryRowEndsOnceByItselfAndNeverWhenCutShort) {
     std::set<AnimationTag> seen;
-    for (const auto& [tag, row] : anims().rows()) {
+    for (const auto& row : anims().rows()) {
+        const AnimationTag tag = row.first;
         seen.insert(tag);
         for (const bool cutShort : {false, true}) {
-            const Handle<AnimationBase> anim = anims().play(tag, row.sample);
+            const Handle<AnimationBase> anim = anims().playSample(tag);
             ASSERT_TRUE(anim) << static_cast<int>(tag);
             if (cutShort) {
                 advance(100ms);
@@ -207,8 +208,7 @@ TEST(Dice, TumblingShowsNoFaceMoreThanTwiceAndRestsOnTheResult) {
 }
 
 TEST_F(TableAnims, TheDiceRestOnTheResultAndEndAfter1260ms) {
-    const Handle<AnimationBase> roll =
-        anims().play(AnimationTag::ShaiZi, ShaiziParams{.onComplete = [this] { ++ends; }});
+    const Handle<AnimationBase> roll = anims().play<AniShaiziAnim>(ShaiziParams{.onComplete = [this] { ++ends; }});
     ASSERT_TRUE(roll);
     const auto& dice = dynamic_cast<AniShaiziAnim&>(*roll);
     advance(670ms);
@@ -279,9 +279,8 @@ TEST_F(TableAnims, MoneyRisesCentredOnItsPlaceAndGoesAfter1500ms) {
 
 TEST_F(TableAnims, ChecksSealTheirSeatAndCallBackAt1560ms) {
     for (const AnimSCChaType kind : {AnimSCChaType::AnimChaDaJiao, AnimSCChaType::AnimChaHuaZhu}) {
-        const Handle<AnimationBase> seal =
-            anims().play(AnimationTag::AnimSCCha,
-                         SCChaParams{.animType = kind, .pos = Vec2{200, 300}, .onComplete = [this] { ++ends; }});
+        const Handle<AnimationBase> seal = anims().play<AnimSCCha>(
+            SCChaParams{.animType = kind, .pos = Vec2{200, 300}, .onComplete = [this] { ++ends; }});
         ASSERT_TRUE(seal);
         const auto& frames = dynamic_cast<Images&>(*seal->getChildren().front());
         EXPECT_EQ(frames.imageCount(), AnimSCCha::kFrames);
@@ -298,7 +297,7 @@ TEST_F(TableAnims, ChecksSealTheirSeatAndCallBackAt1560ms) {
 TEST_F(TableAnims, AShakeTremblesItsTargetAndPutsItBack) {
     auto& target = root().add<Node>();
     target.setPos(40, 50);
-    const Handle<AnimationBase> shake = anims().play(AnimationTag::AnimShake, Handle<DrawingBase>{target});
+    const Handle<AnimationBase> shake = anims().play<AnimShake>(Handle<DrawingBase>{target});
     advance(170ms);
     const Vec2 moved = target.getPos();
     EXPECT_LE(std::abs(moved.x - 40), 2);
@@ -309,7 +308,7 @@ TEST_F(TableAnims, AShakeTremblesItsTargetAndPutsItBack) {
 
     // A drawing without a parent is not shaken, and the shake does not linger.
     auto& loose = create<Node>(root());
-    const Handle<AnimationBase> none = anims().play(AnimationTag::AnimShake, Handle<DrawingBase>{loose});
+    const Handle<AnimationBase> none = anims().play<AnimShake>(Handle<DrawingBase>{loose});
     EXPECT_TRUE(none);
     advance(20ms);
     EXPECT_FALSE(none);
@@ -433,7 +432,7 @@ TEST_F(TableAnims, AFaceStepsEvery120msWhateverItsTableSaysAndGoesAfterItsHold) 
     int ends = 0;
     FaceParams params = FaceParams::of(1, {300, 200});
     params.onComplete = [&] { ++ends; };
-    auto* played = dynamic_cast<AnimFace*>(anims().play(AnimationTag::ChatFace, params));
+    auto* played = dynamic_cast<AnimFace*>(anims().play<AnimFace>(params));
     ASSERT_NE(played, nullptr);
     const Handle<AnimationBase> face = *played;
     std::vector<int> shown{played->shownFrame()};
@@ -450,7 +449,7 @@ TEST_F(TableAnims, AFaceStepsEvery120msWhateverItsTableSaysAndGoesAfterItsHold) 
     EXPECT_FALSE(face);
     EXPECT_EQ(ends, 1);
 
-    const Handle<AnimationBase> unknown = anims().play(AnimationTag::ChatFace, FaceParams::of(28, {}));
+    const Handle<AnimationBase> unknown = anims().play<AnimFace>(FaceParams::of(28, {}));
     ASSERT_TRUE(unknown);
     EXPECT_THAT(unknown->getChildren(), testing::IsEmpty());
     advance(kFrameSlack);

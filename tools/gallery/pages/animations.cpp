@@ -15,6 +15,7 @@
 #include "screens/table/anim/expression_anim.h"
 #include "screens/table/anim/face_anim.h"
 #include "screens/table/anim/seat_badges.h"
+#include "screens/table/anim/shake_anim.h"
 #include "screens/table/anim/upgrade_coin_show.h"
 #include "screens/table/anim/win_game_anim.h"
 #include "tools/gallery/gallery.h"
@@ -134,10 +135,12 @@ const GalleryPage animations("animations", [](Studio& studio) {
     for (const auto& [tag, row] : AnimManager::getInstance().rows()) {
         // The shake needs something to shake: a banner's plate.
         Handle<DrawingBase> shaken;
-        if (tag == AnimationTag::AnimShake) {
+        if (tag == AnimShake::kTag) {
             shaken = stageRoot().add<Image>("animation/roomAnim/commonMojiBg.png").align(kAlignCenter, 0, 0);
+            AnimManager::getInstance().play<AnimShake>(shaken);
+        } else {
+            AnimManager::getInstance().playSample(tag);
         }
-        AnimManager::getInstance().play(tag, shaken ? std::any{shaken} : row.sample);
         studio.filmstrip(kFrames, 150ms, fmt::format("tag{}", static_cast<int>(tag)));
         AnimManager::getInstance().removeAnimByTag(tag);
         shaken.destroy();

@@ -30,9 +30,9 @@ ZhaNiaoParams birdFlightTo(LocalSeat seat) {
     }
 }
 
-void AnimZhaNiao::play(const std::any& params) {
+void AnimZhaNiao::play(const ZhaNiaoParams& params) {
     stop();
-    if (const auto* typed = std::any_cast<ZhaNiaoParams>(&params)) m_params = *typed;
+    m_params = params;
     m_finished = false;
 
     auto& group = add<Node>();

@@ -34,15 +34,15 @@ struct ZhaNiaoParams {
 /// The flight to a seat, from the screen's centre: `mirror` for the left seat.
 ZhaNiaoParams birdFlightTo(LocalSeat seat);
 
-class AnimZhaNiao : public AnimationBase {
+class AnimZhaNiao : public Animation<ZhaNiaoParams> {
 public:
+    static constexpr AnimationTag kTag = AnimationTag::ZhaNiaoAnim;
     static constexpr Millis kTileShow = 1000ms;
     static constexpr int kShowFrame = 10;
     static constexpr int kFlyFrame = 20;
     static constexpr int kLandFrame = 20;
 
-    /// Takes a `ZhaNiaoParams`.
-    void play(const std::any& params) override;
+    void play(const ZhaNiaoParams& params) override;
     void stop() override;
 
     /// What flies: the bird when it hit, else the tile. None before the play or after the end.

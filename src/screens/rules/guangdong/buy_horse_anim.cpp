@@ -48,9 +48,9 @@ std::string faceFor(Tile value) {
 
 } // namespace
 
-void BuyHorseAnim::play(const std::any& params) {
-    AnimationBase::play(params);
-    if (const auto* given = std::any_cast<BuyHorseParams>(&params)) m_params = *given;
+void BuyHorseAnim::play(const BuyHorseParams& params) {
+    Animation::play(params);
+    m_params = params;
     build();
     m_ticker = every(kTick, [this] { tick(); });
 }

@@ -25,8 +25,9 @@ struct BuyHorseParams {
     std::string tip;
 };
 
-class BuyHorseAnim : public AnimationBase {
+class BuyHorseAnim : public Animation<BuyHorseParams> {
 public:
+    static constexpr AnimationTag kTag = AnimationTag::BuyHorseAnim;
     static constexpr Millis kTick = 300ms;
     /// After the last tile, while the hits flash.
     static constexpr Millis kHold = 3000ms;
@@ -35,8 +36,7 @@ public:
     /// The panel has room for this many tiles at least.
     static constexpr int kLeastTiles = 8;
 
-    /// Takes a `BuyHorseParams`.
-    void play(const std::any& params) override;
+    void play(const BuyHorseParams& params) override;
     void stop() override;
 
     int hits() const { return m_hits; }

@@ -90,11 +90,9 @@ std::optional<Tile> GuangdongVariant::winningTileOf(const HandResult& result, Us
 
 void registerGuangdongAnims(AnimManager& anims) {
     anims.registerAnim<BuyHorseAnim>(
-        AnimationTag::BuyHorseAnim,
-        {.level = 30,
-         .sample = BuyHorseParams{.pos = {display::cx(), display::cy()},
-                                  .horseResult = {{Tile{0x11}, true}, {Tile{0x25}, false}, {Tile{0x29}, true}},
-                                  .tip = "摸马中，祝您好运！"}});
+        {.level = 30}, BuyHorseParams{.pos = {display::cx(), display::cy()},
+                                      .horseResult = {{Tile{0x11}, true}, {Tile{0x25}, false}, {Tile{0x29}, true}},
+                                      .tip = "摸马中，祝您好运！"});
 }
 
 } // namespace mj

@@ -53,7 +53,7 @@ void ShanghaiVariant::afterDice(RoomController& room) {
     const auto tip = [] { GuideManager::getInstance().onKaiBaoGuide(); };
     const Size screen = room.getSize();
     const OperateParams banner{.opValue = kOpeKaiBao, .pos = {screen.width / 2, screen.height / 2}, .onComplete = tip};
-    if (!AnimManager::getInstance().play(AnimationTag::Operate, banner)) tip();
+    if (!AnimManager::getInstance().play<OperateAnim>(banner)) tip();
 }
 
 void ShanghaiVariant::listenToCommands(RoomController& room, Owner& commands) {

@@ -8,19 +8,17 @@
 
 namespace mj {
 
-void AnimSCCha::play(const std::any& params) {
-    SCChaParams given;
-    if (const auto* typed = std::any_cast<SCChaParams>(&params)) given = *typed;
-    m_onComplete = given.onComplete;
-    AnimationBase::play(params);
+void AnimSCCha::play(const SCChaParams& params) {
+    m_onComplete = params.onComplete;
+    Animation::play(params);
     if (!m_frames) {
-        const char* stem = given.animType == AnimSCChaType::AnimChaDaJiao ? "chaDaJiao" : "chaHuaZhu";
+        const char* stem = params.animType == AnimSCChaType::AnimChaDaJiao ? "chaDaJiao" : "chaHuaZhu";
         FileList files;
         for (int n = 1; n <= kFrames; ++n) files.push_back(fmt::format("animation/{0}/{0}{1}.png", stem, n));
         auto& frames = add<Images>(files);
         setSize(frames.getSize());
         setAlign(kAlignCenter);
-        const Vec2 at = given.pos.value_or(Vec2{display::cx(), display::cy()});
+        const Vec2 at = params.pos.value_or(Vec2{display::cx(), display::cy()});
         setPos(at);
         m_frames = frames;
         hide();

@@ -19,14 +19,14 @@ struct SCChaParams {
     std::function<void()> onComplete;
 };
 
-class AnimSCCha : public AnimationBase {
+class AnimSCCha : public Animation<SCChaParams> {
 public:
+    static constexpr AnimationTag kTag = AnimationTag::AnimSCCha;
     static constexpr Millis kTick = 60ms;
     static constexpr int kFrames = 7;
     static constexpr int kEndTick = 26;
 
-    /// Takes an `SCChaParams`.
-    void play(const std::any& params) override;
+    void play(const SCChaParams& params) override;
     void stop() override;
 
 private:

@@ -102,14 +102,14 @@ void ScHandEnd::playChecks(std::function<void()> then) {
     auto done = std::make_shared<std::function<void()>>(std::move(then));
     int started = 0;
     for (const Check& check : all) {
-        const bool playing = AnimManager::getInstance().play(AnimationTag::AnimSCCha,
-                                                             SCChaParams{.animType = check.kind,
-                                                                         .pos = RoomCoord::of(check.seat).chaAnimPos,
-                                                                         .onComplete = whileAlive(m_own, [this, done] {
-                                                                             if (--m_playing > 0) return;
-                                                                             m_room.isChaAnimPlaying = false;
-                                                                             (*done)();
-                                                                         })}) != nullptr;
+        const bool playing =
+            AnimManager::getInstance().play<AnimSCCha>(SCChaParams{.animType = check.kind,
+                                                                   .pos = RoomCoord::of(check.seat).chaAnimPos,
+                                                                   .onComplete = whileAlive(m_own, [this, done] {
+                                                                       if (--m_playing > 0) return;
+                                                                       m_room.isChaAnimPlaying = false;
+                                                                       (*done)();
+                                                                   })}) != nullptr;
         started += playing;
     }
     m_playing -= static_cast<int>(all.size()) - started;

@@ -212,9 +212,8 @@ void ScPlayer::onGfxyBd(Coins amount) {
 
 void ScPlayer::playGfxyAnim(GangType type) {
     const SeatRoomCoord coord = RoomCoord::of(seat());
-    AnimationBase* banner = AnimManager::getInstance().play(
-        AnimationTag::Operate, OperateParams{.pos = type == GangType::Wind ? coord.guaFengAnimPos : coord.xiaYuAnimPos,
-                                             .gangType = static_cast<int>(type)});
+    AnimationBase* banner = AnimManager::getInstance().play<OperateAnim>(OperateParams{
+        .pos = type == GangType::Wind ? coord.guaFengAnimPos : coord.xiaYuAnimPos, .gangType = static_cast<int>(type)});
     if (banner) holdOperateAnim(*banner, kOpeCancel);
 }
 

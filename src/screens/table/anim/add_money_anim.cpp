@@ -22,8 +22,8 @@ std::vector<std::string> moneyDigitImages(Coins money) {
     return images;
 }
 
-void AnimAddMoney::load(const std::any& params) {
-    if (const auto* given = std::any_cast<AddMoneyParams>(&params)) m_params = *given;
+void AnimAddMoney::load(const AddMoneyParams& params) {
+    m_params = params;
     if (m_row) m_row->destroy();
     setPos(m_params.pos);
     auto& row = add<Node>();
@@ -40,8 +40,8 @@ void AnimAddMoney::load(const std::any& params) {
     m_row = row;
 }
 
-void AnimAddMoney::play(const std::any& params) {
-    AnimationBase::play(params);
+void AnimAddMoney::play(const AddMoneyParams& params) {
+    Animation::play(params);
     const auto rise = m_row->addPropTranslate(kRiseSlot, {0, kFrom}, {0, kTo},
                                               {.duration = kRise, .ease = Ease::BounceOut, .delay = kRiseDelay});
     rise.setEvent([this] {

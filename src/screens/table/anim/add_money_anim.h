@@ -19,19 +19,18 @@ struct AddMoneyParams {
 /// The pictures of a signed amount, sign first: "room/awardNum/win+.png", "room/awardNum/win1.png", ...
 std::vector<std::string> moneyDigitImages(Coins money);
 
-class AnimAddMoney : public AnimationBase {
+class AnimAddMoney : public Animation<AddMoneyParams> {
 public:
     static constexpr Millis kRiseDelay = 200ms;
     static constexpr Millis kRise = 300ms;
     static constexpr Millis kHold = 700ms;
     static constexpr Millis kFade = 300ms;
 
-    /// Takes an `AddMoneyParams`.
-    void play(const std::any& params) override;
+    void play(const AddMoneyParams& params) override;
     void stop() override;
 
 protected:
-    void load(const std::any& params) override;
+    void load(const AddMoneyParams& params) override;
 
 private:
     AddMoneyParams m_params;

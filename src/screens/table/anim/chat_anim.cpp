@@ -14,8 +14,8 @@ constexpr int kScrollSlot = 1;
 
 } // namespace
 
-void AnimChat::load(const std::any& params) {
-    if (const auto* given = std::any_cast<ChatParams>(&params)) m_params = *given;
+void AnimChat::load(const ChatParams& params) {
+    m_params = params;
     removeAllChildren();
     setPos(m_params.pos);
     const bool right = m_params.isGame && (m_params.seat == 2 || m_params.seat == 3);
@@ -28,8 +28,8 @@ void AnimChat::load(const std::any& params) {
     m_text = text;
 }
 
-void AnimChat::play(const std::any& params) {
-    AnimationBase::play(params);
+void AnimChat::play(const ChatParams& params) {
+    Animation::play(params);
     const float height = m_text->getSize().height;
     if (height <= m_area.height) {
         runAfter(m_steps, kRead, [this] { release(); });

@@ -21,19 +21,18 @@ struct ChatParams {
     bool isGame = false;
 };
 
-class AnimChat : public AnimationBase {
+class AnimChat : public Animation<ChatParams> {
 public:
     static constexpr Millis kRead = 1500ms;
     /// Scrolling takes this long for each unit of the text's height.
     static constexpr double kScrollPerUnit = 20;
     static constexpr int kTextSize = 26;
 
-    /// Takes a `ChatParams`.
-    void play(const std::any& params) override;
+    void play(const ChatParams& params) override;
     void stop() override;
 
 protected:
-    void load(const std::any& params) override;
+    void load(const ChatParams& params) override;
 
 private:
     ChatParams m_params;

@@ -1,29 +1,18 @@
 #include "screens/table/anim/coin_fly_anim.h"
 
-#include "base/log.h"
 #include "ui/widgets/image.h"
 
 namespace mj {
-namespace {
 
-constexpr Logger logger = overridePrint("AnimationCoinFly");
-
-} // namespace
-
-void AnimationCoinFly::play(const std::any& params) {
+void AnimationCoinFly::play(const CoinFlyParams& params) {
     if (m_playing || !alive()) return;
-    const auto* given = std::any_cast<CoinFlyParams>(&params);
-    if (!given) {
-        logger.printError("err pos");
-        return;
-    }
     m_playing = true;
-    m_flight = given->to - given->from;
+    m_flight = params.to - params.from;
     setSize(kSize);
-    setPos(given->from);
+    setPos(params.from);
     for (int coin = 0; coin < kCoins; ++coin) add<Image>(kCoin);
     hide();
-    runAfter(m_steps, given->delay, [this] { fly(); });
+    runAfter(m_steps, params.delay, [this] { fly(); });
 }
 
 void AnimationCoinFly::fly() {

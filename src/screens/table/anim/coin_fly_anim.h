@@ -15,8 +15,9 @@ struct CoinFlyParams {
 
 /// Fifteen stacked coins show at `from` after the delay and leave one by one for `to`; the stream goes 700 ms after
 /// the last has left. It plays once: a further `play` is ignored, so a newer tip needs a new stream.
-class AnimationCoinFly : public AnimationBase {
+class AnimationCoinFly : public Animation<CoinFlyParams> {
 public:
+    static constexpr AnimationTag kTag = AnimationTag::CoinFly;
     static constexpr int kCoins = 15;
     static constexpr Millis kGap = 50ms;
     static constexpr Millis kFlight = 500ms;
@@ -25,8 +26,7 @@ public:
     static constexpr const char* kCoin = "lobby/lobby_recharge_icon.png";
     static constexpr int kCoinSlot = 0;
 
-    /// Takes a `CoinFlyParams`; anything else is logged and plays nothing.
-    void play(const std::any& params) override;
+    void play(const CoinFlyParams& params) override;
     /// The stream is spent: it goes at once.
     void stop() override;
     void release() override { stop(); }

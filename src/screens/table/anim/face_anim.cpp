@@ -38,8 +38,8 @@ FaceParams FaceParams::of(int face, Vec2 pos) {
             .duration = row->ms};
 }
 
-void AnimFace::load(const std::any& params) {
-    if (const auto* given = std::any_cast<FaceParams>(&params)) m_params = *given;
+void AnimFace::load(const FaceParams& params) {
+    m_params = params;
     removeAllChildren();
     setPos(m_params.pos);
     m_frames.clear();
@@ -58,8 +58,8 @@ void AnimFace::show(int frame) {
     if (m_face) m_face->setFile(m_frames[static_cast<std::size_t>(frame)]);
 }
 
-void AnimFace::play(const std::any& params) {
-    AnimationBase::play(params);
+void AnimFace::play(const FaceParams& params) {
+    Animation::play(params);
     if (m_frames.empty()) {
         runAfter(m_steps, 0ms, [this] { release(); });
         return;

@@ -47,23 +47,23 @@ struct FaceParams {
 };
 
 /// Steps through a face's frames every 120 ms, `playCount` cycles, holds the last picture a moment and goes.
-class AnimFace : public AnimationBase {
+class AnimFace : public Animation<FaceParams> {
 public:
+    static constexpr AnimationTag kTag = AnimationTag::ChatFace;
     static constexpr Millis kStep = 120ms;
     /// Steps the last picture stays after the cycles.
     static constexpr int kHold = 4;
     /// Where the frames lie.
     static constexpr const char* kAtlas = "expression/";
 
-    /// Takes a `FaceParams`.
-    void play(const std::any& params) override;
+    void play(const FaceParams& params) override;
     void stop() override;
 
     /// The frame shown now, from 0.
     int shownFrame() const { return m_shown; }
 
 protected:
-    void load(const std::any& params) override;
+    void load(const FaceParams& params) override;
 
 private:
     void show(int frame);

@@ -92,8 +92,8 @@ bool OperateAnim::isSichuanKong() const {
     return weather && (m_params.gangType == 1 || m_params.gangType == 2);
 }
 
-void OperateAnim::load(const std::any& params) {
-    if (const auto* given = std::any_cast<OperateParams>(&params)) m_params = *given;
+void OperateAnim::load(const OperateParams& params) {
+    m_params = params;
     if (m_root) m_root->destroy();
     m_tiles.clear();
     m_kind.reset();
@@ -170,8 +170,8 @@ void OperateAnim::loadBanner() {
     }
 }
 
-void OperateAnim::play(const std::any& params) {
-    AnimationBase::play(params);
+void OperateAnim::play(const OperateParams& params) {
+    Animation::play(params);
     if (!m_root) return;
     if (auto* swf = m_root->getChildren().empty() ? nullptr : dynamic_cast<SwfPlayer*>(m_root->getChildren().front())) {
         swf->play(1, true, 1);

@@ -49,14 +49,14 @@ std::optional<OperateKind> operateKindOf(OpValue value);
 /// The word's picture for a banner kind.
 std::string operateWordImage(OperateKind kind);
 
-class OperateAnim : public AnimationBase {
+class OperateAnim : public Animation<OperateParams> {
 public:
+    static constexpr AnimationTag kTag = AnimationTag::Operate;
     static constexpr Millis kPopTime = 300ms;
     static constexpr Millis kHoldTime = 1000ms;
     static constexpr Millis kShakeTime = 100ms;
 
-    /// Takes an `OperateParams`.
-    void play(const std::any& params) override;
+    void play(const OperateParams& params) override;
     void stop() override;
     /// The value given to `play`; 0 for wind and rain, and before `play`.
     OpValue getOpValue() const { return m_params.opValue; }
@@ -65,7 +65,7 @@ public:
     const std::vector<Handle<Card>>& tiles() const { return m_tiles; }
 
 protected:
-    void load(const std::any& params) override;
+    void load(const OperateParams& params) override;
 
 private:
     bool isSichuanKong() const;

@@ -12,7 +12,7 @@ constexpr float kRobotScale = 0.7F;
 
 } // namespace
 
-void AnimAi::load(const std::any& /*params*/) {
+void AnimAi::load(const bool& /*on*/) {
     if (m_badge) return;
     auto& badge = add<Image>("room/userAI.png");
     const Size size = badge.getSize();
@@ -24,15 +24,13 @@ void AnimAi::load(const std::any& /*params*/) {
     m_badge = badge;
 }
 
-void AnimAi::play(const std::any& params) {
-    const bool* wanted = std::any_cast<bool>(&params);
-    const bool on = wanted && *wanted;
+void AnimAi::play(const bool& on) {
     if (m_flag == on && m_badge) {
         on ? forceShow() : forceHide();
         return;
     }
     m_flag = on;
-    load(params);
+    load(on);
     show();
     m_badge->removeProp(kSlideSlot);
     const float width = m_badge->getSize().width;
@@ -62,10 +60,9 @@ void AnimAi::release() {
     m_flag.reset();
 }
 
-void AnimRobot::load(const std::any& params) {
+void AnimRobot::load(const RobotParams& params) {
     if (m_body) return;
-    const auto* given = std::any_cast<RobotParams>(&params);
-    const bool opposite = given && given->seat == 3;
+    const bool opposite = params.seat == 3;
     auto& body = add<Image>("room/aiAnim/robot_body.png");
     body.setScale(kRobotScale);
     body.align(kAlignCenter, 0, opposite ? -10 : 40);
@@ -79,9 +76,8 @@ void AnimRobot::load(const std::any& params) {
     m_eye = eye;
 }
 
-void AnimRobot::play(const std::any& params) {
-    const auto* given = std::any_cast<RobotParams>(&params);
-    m_flag = given && given->flag;
+void AnimRobot::play(const RobotParams& params) {
+    m_flag = params.flag;
     load(params);
     m_blinks.destroy();
     m_body->removeProp(kSwingSlot);

@@ -9,12 +9,12 @@ namespace mj {
 class Image;
 
 /// Lies with its origin on the screen's bottom-right corner.
-class AnimAi : public AnimationBase {
+class AnimAi : public Animation<bool> {
 public:
     static constexpr Millis kSlide = 300ms;
 
-    /// Takes a `bool`: slides in for a new `true`, out for a new `false`.
-    void play(const std::any& params) override;
+    /// Slides in for a new `true`, out for a new `false`.
+    void play(const bool& on) override;
     void forceShow();
     void forceHide();
     /// Removes the badge; the next `play` builds it again.
@@ -22,7 +22,7 @@ public:
     std::optional<bool> flag() const { return m_flag; }
 
 protected:
-    void load(const std::any& params) override;
+    void load(const bool& on) override;
 
 private:
     Handle<Image> m_badge;
@@ -36,19 +36,18 @@ struct RobotParams {
     int seat = 2;
 };
 
-class AnimRobot : public AnimationBase {
+class AnimRobot : public Animation<RobotParams> {
 public:
     static constexpr Millis kBlinkPeriod = 1500ms;
     static constexpr Millis kSwing = 300ms;
 
-    /// Takes a `RobotParams`.
-    void play(const std::any& params) override;
+    void play(const RobotParams& params) override;
     void forceShow() { show(); }
     void forceHide();
     void release() override;
 
 protected:
-    void load(const std::any& params) override;
+    void load(const RobotParams& params) override;
 
 private:
     void blink();

@@ -51,7 +51,7 @@ std::string diceImage(int face, int pose) {
     return fmt::format("animation/shaizi/{}-{}.png", face, pose);
 }
 
-void AniShaiziAnim::load(const std::any& /*params*/) {
+void AniShaiziAnim::load(const ShaiziParams& /*params*/) {
     if (m_left) return;
     const auto die = [this](int result) -> Images& {
         FileList files;
@@ -71,13 +71,11 @@ void AniShaiziAnim::load(const std::any& /*params*/) {
     hide();
 }
 
-void AniShaiziAnim::play(const std::any& params) {
-    ShaiziParams given;
-    if (const auto* typed = std::any_cast<ShaiziParams>(&params)) given = *typed;
-    m_onComplete = given.onComplete;
+void AniShaiziAnim::play(const ShaiziParams& params) {
+    m_onComplete = params.onComplete;
     const bool thrown = G_RoomCfg && ruleSetRow(G_RoomCfg->gameType.get()).diceFromServer;
-    m_result = chooseDice(given, thrown, animRandom());
-    AnimationBase::play(params);
+    m_result = chooseDice(params, thrown, animRandom());
+    Animation::play(params);
     show();
     runEvery(m_steps, kTick, [this] { tick(); });
     for (Images* die : {m_left.get(), m_right.get()}) {

@@ -32,19 +32,19 @@ DicePair chooseDice(const ShaiziParams& params, bool serverThrow, Random& random
 std::array<std::pair<int, int>, 12> diceFrames(int result, Random& random);
 std::string diceImage(int face, int pose);
 
-class AniShaiziAnim : public AnimationBase {
+class AniShaiziAnim : public Animation<ShaiziParams> {
 public:
+    static constexpr AnimationTag kTag = AnimationTag::ShaiZi;
     static constexpr Millis kTick = 60ms;
     static constexpr int kRestTick = 11;
     static constexpr int kEndTick = 21;
 
-    /// Takes a `ShaiziParams`.
-    void play(const std::any& params) override;
+    void play(const ShaiziParams& params) override;
     void stop() override;
     DicePair result() const { return m_result; }
 
 protected:
-    void load(const std::any& params) override;
+    void load(const ShaiziParams& params) override;
 
 private:
     void tick();

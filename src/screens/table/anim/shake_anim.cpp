@@ -5,15 +5,14 @@
 
 namespace mj {
 
-void AnimShake::play(const std::any& params) {
-    const auto* target = std::any_cast<Handle<DrawingBase>>(&params);
-    if (!target || !*target || !(*target)->getParent()) {
+void AnimShake::play(const Handle<DrawingBase>& target) {
+    if (!target || !target->getParent()) {
         // Nothing to shake: it goes on the next tick rather than stay under the manager for good.
         runAfter(m_steps, 0ms, [this] { release(); });
         return;
     }
     stop();
-    m_target = *target;
+    m_target = target;
     m_at = m_target->getPos();
     m_count = 1;
     runEvery(m_steps, kTick, [this] {

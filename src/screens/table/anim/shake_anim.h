@@ -6,13 +6,13 @@
 namespace mj {
 
 /// Shakes `target` in place for a second and puts it back.
-class AnimShake : public AnimationBase {
+class AnimShake : public Animation<Handle<DrawingBase>> {
 public:
+    static constexpr AnimationTag kTag = AnimationTag::AnimShake;
     static constexpr Millis kTick = 50ms;
     static constexpr int kTicks = 21;
 
-    /// Takes a `Handle<DrawingBase>`.
-    void play(const std::any& params) override;
+    void play(const Handle<DrawingBase>& target) override;
     void stop() override;
 
 private:

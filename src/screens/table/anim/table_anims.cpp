@@ -19,22 +19,17 @@ Random& animRandom() {
 
 void registerTableAnims(AnimManager& anims) {
     const Vec2 centre{display::cx(), display::cy()};
-    anims.registerAnim<AniShaiziAnim>(
-        AnimationTag::ShaiZi,
-        {.level = 2, .sample = ShaiziParams{.eastSeatId = ServerSeat{0}, .bankSeatId = ServerSeat{2}}});
-    anims.registerAnim<OperateAnim>(AnimationTag::Operate,
-                                    {.level = 2,
-                                     .sample = OperateParams{.opValue = kOpeLeftChi,
-                                                             .cardValue = Tile{0x13},
-                                                             .cards = {Tile{0x13}, Tile{0x14}, Tile{0x15}},
-                                                             .pos = {centre.x, centre.y - 60}}});
-    anims.registerAnim<AnimShake>(AnimationTag::AnimShake, {.level = 2});
-    anims.registerAnim<AnimFace>(AnimationTag::ChatFace, {.level = 30, .sample = FaceParams::of(14, centre)});
-    anims.registerAnim<AnimationCoinFly>(AnimationTag::CoinFly,
-                                         {.level = 5,
-                                          .sample = CoinFlyParams{.from = {centre.x - 400, centre.y + 200},
-                                                                  .to = {centre.x + 380, centre.y - 220},
-                                                                  .delay = 100ms}});
+    anims.registerAnim<AniShaiziAnim>({.level = 2},
+                                      ShaiziParams{.eastSeatId = ServerSeat{0}, .bankSeatId = ServerSeat{2}});
+    anims.registerAnim<OperateAnim>({.level = 2}, OperateParams{.opValue = kOpeLeftChi,
+                                                                .cardValue = Tile{0x13},
+                                                                .cards = {Tile{0x13}, Tile{0x14}, Tile{0x15}},
+                                                                .pos = {centre.x, centre.y - 60}});
+    anims.registerAnim<AnimShake>({.level = 2});
+    anims.registerAnim<AnimFace>({.level = 30}, FaceParams::of(14, centre));
+    anims.registerAnim<AnimationCoinFly>({.level = 5}, CoinFlyParams{.from = {centre.x - 400, centre.y + 200},
+                                                                     .to = {centre.x + 380, centre.y - 220},
+                                                                     .delay = 100ms});
     registerPropThrows();
 }
 

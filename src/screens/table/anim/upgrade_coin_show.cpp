@@ -20,9 +20,8 @@ std::vector<std::string> upgradeCoinImages(Coins money) {
     return images;
 }
 
-void Upgradecoinshow::load(const std::any& params) {
-    const auto* given = std::any_cast<UpgradeCoinParams>(&params);
-    const UpgradeCoinParams shown = given ? *given : UpgradeCoinParams{};
+void Upgradecoinshow::load(const UpgradeCoinParams& params) {
+    const UpgradeCoinParams& shown = params;
     if (shown.pos) setPos(*shown.pos);
     // The whole screen darkens, wherever the node stands.
     if (!m_shadeBg) m_shadeBg = add<Image>(kShade);
@@ -42,8 +41,8 @@ void Upgradecoinshow::load(const std::any& params) {
     m_imgNode = row;
 }
 
-void Upgradecoinshow::play(const std::any& params) {
-    AnimationBase::play(params);
+void Upgradecoinshow::play(const UpgradeCoinParams& params) {
+    Animation::play(params);
     Node& row = *m_imgNode;
     row.show();
     // A motion holds its start during its delay, so the row shows nothing for the first second.

@@ -25,7 +25,7 @@ struct UpgradeCoinParams {
 std::vector<std::string> upgradeCoinImages(Coins money);
 
 /// Lives as long as the animation it sits in: whoever else knows of it keeps a handle.
-class Upgradecoinshow : public AnimationBase {
+class Upgradecoinshow : public Animation<UpgradeCoinParams> {
 public:
     static constexpr int kShowSlot = 121;
     static constexpr int kGrowSlot = 122;
@@ -37,8 +37,7 @@ public:
     static constexpr const char* kShade = "ui/shade.png";
     static constexpr const char* kCoin = "room/awardNum/coin.png";
 
-    /// Takes an `UpgradeCoinParams`.
-    void play(const std::any& params) override;
+    void play(const UpgradeCoinParams& params) override;
     /// Takes the row away; the shade stays with the node.
     void stop() override;
 
@@ -46,7 +45,7 @@ public:
     Node* row() const { return m_imgNode.get(); }
 
 protected:
-    void load(const std::any& params) override;
+    void load(const UpgradeCoinParams& params) override;
 
 private:
     Handle<Image> m_shadeBg;

@@ -24,8 +24,8 @@ AnimationWinGame& AnimationWinGame::playOn(DrawingBase& room) {
     return win;
 }
 
-void AnimationWinGame::play(const std::any& params) {
-    AnimationBase::play(params);
+void AnimationWinGame::play(const NoParams& params) {
+    Animation::play(params);
     if (!m_room) return;
     m_swings = 0;
     m_room->addPropScale(kZoomInSlot, 1, kZoom, {.duration = kZoomTime, .ease = Ease::BounceOut}, pivotOn(*m_room))

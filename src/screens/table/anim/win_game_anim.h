@@ -6,7 +6,7 @@
 
 namespace mj {
 
-class AnimationWinGame : public AnimationBase {
+class AnimationWinGame : public Animation<NoParams> {
 public:
     static constexpr float kZoom = 1.3F;
     static constexpr Millis kZoomTime = 250ms;
@@ -24,7 +24,7 @@ public:
     /// Ends a win still playing on `room` first, so that the new one has the room's slots, then plays a new one.
     static AnimationWinGame& playOn(DrawingBase& room);
 
-    void play(const std::any& params = {}) override;
+    void play(const NoParams& params = {}) override;
     void stop() override;
 
 private:

@@ -213,8 +213,7 @@ void GameViewBadges::playLaiziAnim() {
             m_laiziCard->removeProp(kLaiziScaleSlot);
             // A wildcard byte that is no tile shows no face to fade.
             if (Image* face = m_laiziCard->getCardImage())
-                AnimManager::getInstance().play(
-                    AnimationTag::AnimFade,
+                AnimManager::getInstance().play<AnimFade>(
                     FadeParams{.node = Handle<DrawingBase>(*face), .fadeTime = 250ms, .fadeSize = 1.2F});
             if (G_RoomCfg) G_RoomCfg->showLaiZi.set(true);
         }));
@@ -366,8 +365,7 @@ void GameViewBadges::playQueAnim(Vec2 quePos) {
                 m_queView->removeProp(kQueJumpSlot);
                 m_queView->removeProp(kQueMoveSlot);
                 m_queView->setPos(m_queHome);
-                AnimManager::getInstance().play(
-                    AnimationTag::AnimFade,
+                AnimManager::getInstance().play<AnimFade>(
                     FadeParams{.node = Handle<DrawingBase>(*m_queIcon), .fadeTime = 250ms, .fadeSize = 1.2F});
             }));
         }));

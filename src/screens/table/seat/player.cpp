@@ -151,8 +151,7 @@ void Player::buildReadyView() {
         if (m_readyImage) {
             m_readyImage->setVisible(ready);
             if (ready)
-                AnimManager::getInstance().play(
-                    AnimationTag::AnimFade,
+                AnimManager::getInstance().play<AnimFade>(
                     FadeParams{.node = Handle<DrawingBase>(*m_readyImage), .fadeTime = 200ms, .fadeSize = 3.0F});
         }
         if (m_readyBtn) m_readyBtn->setVisible(!ready);
@@ -392,8 +391,7 @@ void Player::onOperateCard(Tile tile, const OpInfo& info) {
 void Player::playOperateAnim(OpValue operation, Tile tile, const Tiles& meld) {
     if (m_operateAnim) m_operateAnim->destroy();
     m_operateAnim = nullptr;
-    AnimationBase* banner = AnimManager::getInstance().play(
-        AnimationTag::Operate,
+    AnimationBase* banner = AnimManager::getInstance().play<OperateAnim>(
         OperateParams{.opValue = operation, .cardValue = tile, .cards = meld, .pos = RoomCoord::of(seat()).opAnimPos});
     if (!banner) return;
     m_operateAnim = *banner;

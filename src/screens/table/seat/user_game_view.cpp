@@ -135,26 +135,28 @@ void UserGameView::showBattleScoreView() {
 void UserGameView::showAiStatus(bool ai) {
     if (!ai && !m_aiAnim) return;
     if (m_seat == SEAT_1) {
-        if (!m_aiAnim) {
+        auto* badge = dynamic_cast<AnimAi*>(m_aiAnim.get());
+        if (!badge) {
             const TableScreen screen = TableScreen::current();
-            auto& badge = m_infoView->add<AnimAi>();
-            badge.setLevel(RoomCoord::of(m_seat).cardPanelLayer + 1);
-            badge.setPos(screen.right(), screen.bottom());
-            m_aiAnim = badge;
+            badge = &m_infoView->add<AnimAi>();
+            badge->setLevel(RoomCoord::of(m_seat).cardPanelLayer + 1);
+            badge->setPos(screen.right(), screen.bottom());
+            m_aiAnim = *badge;
         }
-        m_aiAnim->play(ai);
+        badge->play(ai);
         return;
     }
-    if (!m_aiAnim) {
-        auto& robot = m_infoView->add<AnimRobot>();
+    auto* robot = dynamic_cast<AnimRobot*>(m_aiAnim.get());
+    if (!robot) {
+        robot = &m_infoView->add<AnimRobot>();
         const Vec2 head = m_head.frame->getPos();
         const Size size = m_head.frame->getSize();
         const float lift = m_seat == SEAT_3 ? 0 : 50;
-        robot.setPos(head + Vec2{size.width / 2, size.height / 2 - lift});
-        m_aiAnim = robot;
+        robot->setPos(head + Vec2{size.width / 2, size.height / 2 - lift});
+        m_aiAnim = *robot;
     }
     if (m_head.picture) m_head.picture->setMaskVisible(ai);
-    m_aiAnim->play(RobotParams{.flag = ai, .seat = m_seat.value});
+    robot->play(RobotParams{.flag = ai, .seat = m_seat.value});
 }
 
 void UserGameView::showUserView() {
