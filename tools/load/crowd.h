@@ -1,0 +1,68 @@
+// A crowd of clients that play at a server over real sockets, as many people would at once: each signs in as a
+// guest, sits at a Guobiao table, says ready, hands its seat to trusteeship, says ready again after each hand and
+// beats as the game does. Beside them, a burst of wrong passwords and a client that never reads.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mj::load {
+
+struct CrowdOptions {
+    std::string gateHost;
+    int gatePort = 0;
+    int clients = 20;
+    std::chrono::milliseconds length{10'000};
+    /// The clients start evenly over this; 0 starts them all at once.
+    std::chrono::milliseconds ramp{0};
+    std::chrono::milliseconds beatEvery{20'000};
+    /// Guests are known by their device ids: the same prefix signs in the same accounts again.
+    std::string devicePrefix = "load";
+    /// How many wrong passwords arrive at once, a third of the way through, each on a connection of its own.
+    int wrongPasswords = 0;
+    /// The registered phone number that they try.
+    std::string phone;
+    /// One more client that signs in, then asks for rank boards and never reads.
+    bool silentClient = false;
+    /// Called about once a second while the crowd plays.
+    std::function<void()> everySecond;
+};
+
+/// What the crowd met. Times are in seconds.
+struct CrowdReport {
+    int signedIn = 0;
+    int newAccounts = 0; ///< of those, the ones that the server had not known
+    std::vector<double> signInTimes;
+    double lastSignInAt = 0;                   ///< from the start of the run
+    std::map<std::string, int> signInRefusals; ///< by the server's message
+    int handsEnded = 0;
+    int seatRefusals = 0;
+    std::vector<double> beatTimes;
+    int beatsUnanswered = 0; ///< still waiting after 10 s, when the game gives its link up
+    int linksLost = 0;       ///< closed by the server or failed, not counting the silent client
+    int wrongAnswered = 0;
+    std::vector<double> wrongTimes;
+    std::map<std::string, int> wrongRefusals; ///< by the server's message
+    bool silentCut = false;
+    double silentCutAfter = 0; ///< from its sign-in
+    double silentSentMib = 0;
+};
+
+/// Plays for `options.length` and returns once every client has stopped.
+CrowdReport runCrowd(const CrowdOptions& options);
+
+/// Registers `phone` with `password` through the codes that `readCode` finds (it is given the number and waits for the
+/// code that the server would text). Returns an error message, or nothing when the number is registered, by now or
+/// before.
+std::optional<std::string> registerPhone(const CrowdOptions& options, const std::string& phone,
+                                         const std::string& password,
+                                         const std::function<std::optional<std::string>()>& readCode);
+
+/// The value below which `share` of `values` lie, or 0 for none.
+double percentile(std::vector<double> values, double share);
+
+} // namespace mj::load

@@ -1,0 +1,199 @@
+// mahjong-load: many clients at once against a stand-in, over its real sockets. Prints one "name value unit" a line:
+// the sign-ins and their times, the hands ended, the heartbeats' answer times and the stand-in's memory. With
+// `--check` it also fails unless every client signed in, hands ended and every beat was answered in time.
+#include "base/files.h"
+#include "base/json.h"
+#include "tools/load/crowd.h"
+#include "tools/load/standin_process.h"
+
+#include <CLI/CLI.hpp>
+#include <httplib.h>
+
+#include <filesystem>
+#include <iostream>
+#include <regex>
+#include <thread>
+#include <unistd.h>
+
+namespace mj::load {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Options {
+    CrowdOptions crowd;
+    double seconds = 10;
+    double rampSeconds = 0;
+    double beatSeconds = 20;
+    std::string server;
+    bool startStandin = false;
+    std::string dataDirectory;
+    std::string standinProgram;
+    int standinSpeed = 1;
+    int standinPid = 0;
+    std::string standinLog;
+    bool check = false;
+};
+
+std::string besideThisProgram(const std::string& name) {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (error ? std::filesystem::path(".") : self.parent_path()) / name;
+}
+
+/// The gate that the site names, as a client finds it.
+bool findGate(const std::string& url, CrowdOptions& crowd) {
+    httplib::Client site(url);
+    site.set_connection_timeout(10s);
+    site.set_read_timeout(10s);
+    const auto reply = site.Get("/mahjong/site/site.mobile.json");
+    if (!reply || reply->status != 200) return false;
+    const Json gate = Json::decode(reply->body)["hall"][0];
+    crowd.gateHost = gate["ip"].asString();
+    crowd.gatePort = gate["port"].asInt();
+    return !crowd.gateHost.empty() && crowd.gatePort > 0;
+}
+
+/// Waits a while for the code that the server would have texted to `phone`, in its log.
+std::optional<std::string> codeInLog(const std::string& logPath, const std::string& phone) {
+    const std::regex line("text message to " + phone + ": verification code ([0-9]{6})");
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::string log = readFile(logPath).value_or("");
+        std::optional<std::string> last;
+        for (std::sregex_iterator found(log.begin(), log.end(), line), end; found != end; ++found) last = (*found)[1];
+        if (last) return last;
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
+void print(const char* name, double value, const char* unit) {
+    std::cout << name << ' ' << value << ' ' << unit << std::endl;
+}
+
+int run(Options& options) {
+    CrowdOptions& crowd = options.crowd;
+    crowd.length = std::chrono::milliseconds(static_cast<long>(options.seconds * 1000));
+    crowd.ramp = std::chrono::milliseconds(static_cast<long>(options.rampSeconds * 1000));
+    crowd.beatEvery = std::chrono::milliseconds(static_cast<long>(options.beatSeconds * 1000));
+
+    std::string scratch;
+    std::unique_ptr<StandinProcess> standin;
+    pid_t standinPid = options.standinPid;
+    std::string logPath = options.standinLog;
+    if (options.startStandin) {
+        char folder[] = "/tmp/mahjong-load.XXXXXX";
+        if (!mkdtemp(folder)) throw std::runtime_error("no scratch folder");
+        scratch = folder;
+        logPath = scratch + "/standin.err";
+        const std::string program =
+            options.standinProgram.empty() ? besideThisProgram("mahjong-standin") : options.standinProgram;
+        standin = std::make_unique<StandinProcess>(program, options.dataDirectory, options.standinSpeed, logPath);
+        options.server = standin->url();
+        standinPid = standin->pid();
+    }
+    if (!findGate(options.server, crowd)) throw std::runtime_error("no gate at " + options.server);
+
+    if (crowd.wrongPasswords > 0) {
+        if (logPath.empty()) throw std::runtime_error("--wrong-passwords needs --start-standin or --standin-log");
+        if (crowd.phone.empty()) crowd.phone = "139" + std::to_string(10'000'000 + getpid() % 90'000'000);
+        const auto failed =
+            registerPhone(crowd, crowd.phone, "right-password", [&] { return codeInLog(logPath, crowd.phone); });
+        if (failed) throw std::runtime_error(*failed);
+    }
+
+    double mostMib = 0;
+    crowd.everySecond = [&] {
+        if (standinPid > 0) mostMib = std::max(mostMib, residentMib(standinPid).value_or(0));
+    };
+    const CrowdReport report = runCrowd(crowd);
+    const std::optional<double> lastMib = standinPid > 0 ? residentMib(standinPid) : std::nullopt;
+    const int exitCode = standin ? standin->stop() : 0;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch);
+
+    print("clients", crowd.clients, "count");
+    print("signed_in", report.signedIn, "count");
+    print("new_accounts", report.newAccounts, "count");
+    print("sign_in_p50", percentile(report.signInTimes, 0.5), "s");
+    print("sign_in_p99", percentile(report.signInTimes, 0.99), "s");
+    print("sign_in_max", percentile(report.signInTimes, 1), "s");
+    print("all_signed_in_after", report.lastSignInAt, "s");
+    print("hands_ended", report.handsEnded, "count");
+    print("seat_refusals", report.seatRefusals, "count");
+    print("heartbeats", static_cast<double>(report.beatTimes.size()), "count");
+    print("heartbeat_p50", percentile(report.beatTimes, 0.5) * 1000, "ms");
+    print("heartbeat_p99", percentile(report.beatTimes, 0.99) * 1000, "ms");
+    print("heartbeat_max", percentile(report.beatTimes, 1) * 1000, "ms");
+    print("heartbeats_unanswered", report.beatsUnanswered, "count");
+    print("links_lost", report.linksLost, "count");
+    if (crowd.wrongPasswords > 0) {
+        print("wrong_passwords_answered", report.wrongAnswered, "count");
+        print("wrong_password_p50", percentile(report.wrongTimes, 0.5), "s");
+        print("wrong_password_max", percentile(report.wrongTimes, 1), "s");
+    }
+    if (crowd.silentClient) {
+        print("silent_client_cut", report.silentCut ? 1 : 0, "flag");
+        print("silent_client_cut_after", report.silentCutAfter, "s");
+        print("silent_client_sent", report.silentSentMib, "MiB");
+    }
+    if (lastMib) print("standin_rss_mib", *lastMib, "MiB");
+    if (standinPid > 0) print("standin_rss_max_mib", std::max(mostMib, lastMib.value_or(0)), "MiB");
+    if (standin) print("standin_exit", exitCode, "code");
+    for (const auto& [message, count] : report.signInRefusals)
+        std::cerr << "sign-in refused " << count << " times: " << message << '\n';
+    for (const auto& [message, count] : report.wrongRefusals)
+        std::cerr << "wrong password answered " << count << " times: " << message << '\n';
+
+    if (!options.check) return 0;
+    std::vector<std::string> faults;
+    if (report.signedIn != crowd.clients) faults.push_back("not every client signed in");
+    if (report.handsEnded == 0) faults.push_back("no hand ended");
+    if (report.beatTimes.empty()) faults.push_back("no heartbeat was answered");
+    if (report.beatsUnanswered > 0) faults.push_back("a heartbeat went unanswered for 10 s");
+    if (report.linksLost > 0) faults.push_back("a client lost its link");
+    if (report.seatRefusals > 0) faults.push_back("a client was refused a seat");
+    if (report.wrongAnswered != crowd.wrongPasswords) faults.push_back("a wrong password went unanswered");
+    if (crowd.silentClient && !report.silentCut) faults.push_back("the client that never reads was not cut");
+    if (exitCode != 0) faults.push_back("the stand-in did not end cleanly");
+    for (const std::string& fault : faults) std::cerr << "check failed: " << fault << '\n';
+    return faults.empty() ? 0 : 1;
+}
+
+} // namespace
+} // namespace mj::load
+
+int main(int argc, char** argv) {
+    mj::load::Options options;
+    CLI::App app("Drives many clients at a stand-in and prints what they met, one \"name value unit\" a line.");
+    app.add_option("--clients", options.crowd.clients, "How many guests play")->check(CLI::Range(1, 5000));
+    app.add_option("--seconds", options.seconds, "How long they play")->check(CLI::PositiveNumber);
+    app.add_option("--ramp", options.rampSeconds, "Start the guests evenly over this many seconds; 0 at once");
+    app.add_option("--beat", options.beatSeconds, "Seconds between a client's heartbeats")->check(CLI::PositiveNumber);
+    app.add_option("--prefix", options.crowd.devicePrefix, "Of the guests' device ids; the same one meets them again");
+    app.add_option("--wrong-passwords", options.crowd.wrongPasswords,
+                   "A burst of this many wrong passwords at a registered phone, a third of the way through");
+    app.add_option("--phone", options.crowd.phone, "The number that the burst tries; one is registered by default");
+    app.add_flag("--silent-client", options.crowd.silentClient, "One more client that asks and never reads");
+    auto* server = app.add_option("--server", options.server, "The site of a stand-in that runs already");
+    auto* start = app.add_flag("--start-standin", options.startStandin, "Start a stand-in and stop it at the end");
+    server->excludes(start);
+    app.add_option("--data-dir", options.dataDirectory, "The data folder of the stand-in started; none by default")
+        ->needs(start);
+    app.add_option("--standin", options.standinProgram, "The stand-in to start; by default the one beside this");
+    app.add_option("--speed", options.standinSpeed, "The started stand-in's --speed")->check(CLI::Range(1, 1000));
+    app.add_option("--standin-pid", options.standinPid, "Whose memory to report, for --server")->needs(server);
+    app.add_option("--standin-log", options.standinLog, "Where that stand-in logs, for --wrong-passwords")
+        ->needs(server);
+    app.add_flag("--check", options.check, "Fail unless everyone signed in, hands ended and all beats were answered");
+    CLI11_PARSE(app, argc, argv);
+    if (options.server.empty() && !options.startStandin) {
+        std::cerr << "mahjong-load: give --server URL or --start-standin\n";
+        return 2;
+    }
+    try {
+        return mj::load::run(options);
+    } catch (const std::exception& error) {
+        std::cerr << "mahjong-load: " << error.what() << '\n';
+        return 1;
+    }
+}
