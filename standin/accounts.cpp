@@ -406,12 +406,16 @@ Accounts::Accounts(const Json& saved) {
 
 Json Accounts::save() const {
     Json saved = Json::array();
+    saveEach([&saved](const Json& fields) { saved.push(fields); });
+    return saved;
+}
+
+void Accounts::saveEach(const std::function<void(const Json& fields)>& take) const {
     for (const auto& [id, account] : m_accounts) {
         Json fields;
         eachSavedField(account, [&](const char* key, const auto& field) { fields.set(key, stored(field)); });
-        saved.push(std::move(fields));
+        take(fields);
     }
-    return saved;
 }
 
 Account* Accounts::find(UserId id) {

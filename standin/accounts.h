@@ -7,6 +7,7 @@
 #include "protocol/coins.h"
 #include "protocol/user_id.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -168,6 +169,8 @@ public:
     /// `saved` is what `save` gave, or null.
     explicit Accounts(const Json& saved);
     Json save() const;
+    /// The items of `save` one after another, so that a large list need never be held whole.
+    void saveEach(const std::function<void(const Json& fields)>& take) const;
 
     /// Accounts never move or go away, so these may be kept.
     Account* find(UserId id);

@@ -3,6 +3,7 @@
 
 #include "base/owner.h"
 #include "protocol/codec.h"
+#include "standin/phone_codes.h"
 
 namespace mj::standin {
 
@@ -22,6 +23,9 @@ public:
 
     /// Who signed in here, or null.
     Account* account() const { return m_account; }
+
+    /// The wrong passwords sent here, whatever the number.
+    PasswordTries passwordTries;
 
 private:
     friend class Server;

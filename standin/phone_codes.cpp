@@ -14,6 +14,31 @@ bool isGoodPassword(std::string_view text) {
     return text.size() >= 6 && text.size() <= 16;
 }
 
+bool PasswordTries::mayTry(std::int64_t now) const {
+    // Past the free tries, one at a time.
+    return now >= m_waitUntil && (m_underWay == 0 || wrongAt(now) + m_underWay < kFreeTries);
+}
+
+void PasswordTries::end(bool right, std::int64_t now) {
+    m_underWay = std::max(0, m_underWay - 1);
+    if (right) {
+        m_wrong = 0;
+        m_waitUntil = 0;
+        return;
+    }
+    m_wrong = wrongAt(now) + 1;
+    m_lastWrong = now;
+    if (m_wrong < kFreeTries) return;
+    const int doublings = std::min(m_wrong - kFreeTries, 16);
+    m_waitUntil = std::max(m_waitUntil, now + std::min(kLongestWait, kFirstWait << doublings));
+}
+
+std::string tooManyWrongPasswords(std::int64_t wait) {
+    if (wait <= 0) return "密码错误次数过多，请稍后再试";
+    if (wait < 60) return fmt::format("密码错误次数过多，请{}秒后再试", wait);
+    return fmt::format("密码错误次数过多，请{}分钟后再试", (wait + 59) / 60);
+}
+
 std::string PhoneCodes::issue(const std::string& phone, CodeUse use, std::int64_t now) {
     std::string code = fmt::format("{:06}", m_random.next() % 1'000'000);
     m_issued[{phone, use}] = {.code = code, .expires = now + kLifetime};

@@ -3,6 +3,7 @@
 
 #include "base/random.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,6 +20,38 @@ enum class CodeCheck { Right, Wrong, Expired };
 bool isPhoneNumber(std::string_view text);
 /// From 6 to 16 bytes.
 bool isGoodPassword(std::string_view text);
+
+/// The wrong passwords of a phone number, or of a connection. A few are free; from then on each try waits, twice as
+/// long after each further wrong one. Tries that are still being checked count as wrong until they are known.
+class PasswordTries {
+public:
+    static constexpr int kFreeTries = 5;
+    /// In seconds.
+    static constexpr std::int64_t kFirstWait = 30;
+    static constexpr std::int64_t kLongestWait = 3600;
+    /// A count whose last wrong try is this old is forgotten.
+    static constexpr std::int64_t kForgottenAfter = 24 * 3600;
+
+    /// Whether a try may be checked at `now`.
+    bool mayTry(std::int64_t now) const;
+    /// Counts a try as under way until its `end`.
+    void begin() { ++m_underWay; }
+    void end(bool right, std::int64_t now);
+    /// The seconds to wait before the next try is let through; 0 when it is not the wait but tries under way that
+    /// stop it.
+    std::int64_t waitAt(std::int64_t now) const { return std::max<std::int64_t>(0, m_waitUntil - now); }
+
+private:
+    int wrongAt(std::int64_t now) const { return now - m_lastWrong > kForgottenAfter ? 0 : m_wrong; }
+
+    int m_wrong = 0;
+    int m_underWay = 0;
+    std::int64_t m_lastWrong = 0;
+    std::int64_t m_waitUntil = 0;
+};
+
+/// The refusal of a try that `PasswordTries` holds back.
+std::string tooManyWrongPasswords(std::int64_t wait);
 
 class PhoneCodes {
 public:

@@ -24,7 +24,8 @@ FreshMoneyRsp standingOf(const Account& account) {
 Server::Server(const ServerOptions& options)
     : m_startTime(options.startTime), m_sessionIds(options.seed ^ 0x5e55'10d5'0000'0000),
       m_accounts(options.saved["accounts"]), m_phoneCodes(options.seed ^ 0xc0de'0000'0000'0000), m_log(options.log),
-      m_rooms(m_timeline, m_accounts, options.seed, options.makeRules), m_site(options.addresses) {
+      m_offload(options.offload), m_rooms(m_timeline, m_accounts, options.seed, options.makeRules),
+      m_site(options.addresses) {
     addLobbyRequests();
     addRoomRequests(*this);
     addWebSubjects(*this, m_web);
@@ -55,6 +56,12 @@ Account* Server::accountOfSession(std::string_view session) const {
 
 void Server::log(const std::string& line) const {
     if (m_log) m_log(line);
+}
+
+void Server::offload(std::function<void()> work, std::function<void()> done) {
+    if (m_offload) return m_offload(std::move(work), std::move(done));
+    work();
+    done();
 }
 
 void Server::addLobbyRequests() {
@@ -110,9 +117,23 @@ void Server::tidy() {
     std::erase_if(m_connections, [](const auto& connection) { return !connection->alive(); });
 }
 
+std::string SavedState::encode() const {
+    std::string text = R"({"accounts":[)";
+    bool first = true;
+    accounts.saveEach([&](const Json& fields) {
+        if (!std::exchange(first, false)) text += ",\n";
+        text += fields.encode();
+    });
+    return text + "],\n\"bills\":" + bills.encode() + ",\n\"redPackets\":" + redPackets.encode() + "}\n";
+}
+
 Json Server::save() const {
     return Json::object(
         {{"accounts", m_accounts.save()}, {"bills", m_rooms.bills().save()}, {"redPackets", m_redPackets->save()}});
+}
+
+SavedState Server::snapshot() const {
+    return {m_accounts, m_rooms.bills().save(), m_redPackets->save()};
 }
 
 void Server::signIn(Connection& connection, Account& account) {

@@ -25,6 +25,18 @@ struct ServerOptions {
     RuleSetMaker makeRules = makeRuleSet;
     /// Where the lines of the server's log go; by default nowhere.
     std::function<void(const std::string& line)> log;
+    /// Runs `work` away from the server's thread, then `done` on it as a change of its own; by default both at once.
+    std::function<void(std::function<void()> work, std::function<void()> done)> offload;
+};
+
+/// What outlasts a run, as it stood at one moment: a copy that may be turned into JSON later, on any thread.
+struct SavedState {
+    Accounts accounts{Json()};
+    Json bills;
+    Json redPackets;
+
+    /// What `Server::save` gives, as text: an account at a time, so that it costs little memory beyond the text.
+    std::string encode() const;
 };
 
 class Server {
@@ -42,6 +54,8 @@ public:
     void advance(Millis elapsed);
     /// Everything that outlasts a run.
     Json save() const;
+    /// The same, copied out for `SavedState::json` elsewhere: it costs far less here than the JSON would.
+    SavedState snapshot() const;
 
     // For request handlers and tests
 
@@ -83,6 +97,11 @@ public:
     Account* accountOfSession(std::string_view session) const;
     /// A line for whoever runs the stand-in. Never a password.
     void log(const std::string& line) const;
+    /// Slow work that touches nothing of the server's, as a password's hash, so that the others need not wait for
+    /// it; `done` follows on the server's thread.
+    void offload(std::function<void()> work, std::function<void()> done);
+    /// The wrong passwords given for a phone number, from any connection.
+    PasswordTries& passwordTriesOf(const std::string& phone) { return m_passwordTries[phone]; }
 
     Timeline& timeline() { return m_timeline; }
     /// Owns what is due later and belongs to no table: it ends with the server.
@@ -114,6 +133,8 @@ private:
     Accounts m_accounts;
     PhoneCodes m_phoneCodes;
     std::function<void(const std::string&)> m_log;
+    std::function<void(std::function<void()>, std::function<void()>)> m_offload;
+    std::map<std::string, PasswordTries> m_passwordTries;
     Rooms m_rooms;
     WebApi m_web;
     Site m_site;

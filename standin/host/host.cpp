@@ -3,12 +3,15 @@
 #include "base/files.h"
 #include "standin/host/gate.h"
 #include "standin/host/http_front.h"
+#include "standin/host/state_saver.h"
 #include "standin/server.h"
 
 #include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -21,6 +24,11 @@ using Clock = std::chrono::steady_clock;
 
 /// The longest that an HTTP thread waits for the game's thread, which is gone if it failed.
 constexpr auto kHttpPatience = 5s;
+/// The state is written at most this often, so that a busy server does not spend itself on its file; a kill loses
+/// what changed within it.
+constexpr auto kSaveEvery = 250ms;
+/// Threads for the slow work of sign-ins, so that a burst of them costs the other players nothing.
+constexpr int kWorkers = 2;
 
 /// Each line goes to the standard error and, with a data folder, to the end of its "standin.log".
 std::function<void(const std::string&)> logTo(const std::string& dataDirectory) {
@@ -49,6 +57,52 @@ Json loadState(const std::string& path) {
     return state;
 }
 
+/// Threads for slow work that needs nothing of the server's, such as hashing passwords. What waits when they go is
+/// dropped.
+class Workers {
+public:
+    explicit Workers(int count) {
+        for (int index = 0; index < count; ++index) m_threads.emplace_back([this] { run(); });
+    }
+    ~Workers() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
+    }
+
+    void add(std::function<void()> job) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_changed.notify_one();
+    }
+
+private:
+    void run() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+                if (m_stopping) return;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
 class Host {
 public:
     explicit Host(const HostOptions& options)
@@ -62,8 +116,15 @@ public:
                .addresses = {.webHost = m_http.url(),
                              .gatePort = m_gate.port(),
                              .dumpDirectory = options.dataDirectory.empty() ? "" : options.dataDirectory + "/dumps"},
-               .log = logTo(options.dataDirectory)}),
-          m_saved(m_server.save()) {}
+               .log = logTo(options.dataDirectory),
+               .offload = [this](std::function<void()> work, std::function<void()> done) {
+                   m_workers.add([this, work = std::move(work), done = std::move(done)] {
+                       work();
+                       asio::post(m_io, [this, done] { step(done); });
+                   });
+               }}) {
+        if (!m_statePath.empty()) m_saver.emplace(m_statePath, m_server.snapshot().encode());
+    }
 
     void run() {
         m_signals.async_wait([this](std::error_code, int) { m_http.close(); });
@@ -72,6 +133,8 @@ public:
                     [this] { m_io.stop(); });
         std::cout << m_http.url() << std::endl;
         m_io.run();
+        // What changed since the last save, which the saver writes before it goes.
+        if (m_saver) m_saver->save(m_server.snapshot());
     }
 
 private:
@@ -80,7 +143,7 @@ private:
         const auto now = std::chrono::duration_cast<Millis>((Clock::now() - m_start) * m_speed);
         m_server.advance(now - m_server.timeline().now());
         change();
-        save();
+        saveSoon();
         m_gate.flush();
 
         const auto idle = m_server.timeline().untilNext();
@@ -91,12 +154,17 @@ private:
         });
     }
 
-    void save() {
-        if (m_statePath.empty()) return;
-        Json state = m_server.save();
-        if (state == m_saved) return;
-        m_saved = std::move(state);
-        if (!writeFile(m_statePath, m_saved.encode(2))) std::cerr << "cannot write " << m_statePath << '\n';
+    /// Any change may have touched what is saved; the saver finds out whether it did, on its own thread.
+    void saveSoon() {
+        if (!m_saver || m_saveDue) return;
+        m_saveDue = true;
+        m_saveTimer.expires_at(std::max(Clock::now(), m_savedAt + kSaveEvery));
+        m_saveTimer.async_wait([this](std::error_code cancelled) {
+            if (cancelled) return;
+            m_saveDue = false;
+            m_savedAt = Clock::now();
+            m_saver->save(m_server.snapshot());
+        });
     }
 
     SiteReply answerOnGameThread(const SiteRequest& request) {
@@ -113,10 +181,14 @@ private:
     asio::io_context m_io;
     asio::signal_set m_signals{m_io, SIGINT, SIGTERM};
     asio::steady_timer m_alarm{m_io};
+    asio::steady_timer m_saveTimer{m_io};
+    bool m_saveDue = false;
+    Clock::time_point m_savedAt;
     Gate m_gate;
     HttpFront m_http;
+    Workers m_workers{kWorkers};
     Server m_server;
-    Json m_saved;
+    std::optional<StateSaver> m_saver;
 };
 
 } // namespace

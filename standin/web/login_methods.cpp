@@ -46,82 +46,86 @@ Account& addPlayer(Server& server, const std::string& deviceId) {
     return account;
 }
 
-struct SignedIn {
-    Account* account = nullptr;
-    bool isNew = false;
-};
+/// Signs the account in on the call's connection, and answers.
+void finishLogIn(const WebCall& call, Account& account, bool byPhone, bool isNew) {
+    call.server.signIn(call.connection, account);
+    const int userType = byPhone ? kPhoneUserType : std::max(kGuestUserType, call.params["usertype"].asInt());
+    call.reply(loginData(account, userType, isNew, call.server.newSessionId(call.connection)));
 
-/// Registration binds the device's guest to the number, or makes a new account for it if the device has none.
-SignedIn registerPhone(const WebCall& call, const std::string& deviceId, const std::string& phone,
-                       const std::string& password) {
-    Accounts& accounts = call.server.accounts();
-    if (accounts.findByPhone(phone)) {
-        call.refuse("手机已注册");
-        return {};
+    LoginLobbyRsp lobby;
+    if (const Table* table = call.server.rooms().tableOf(account.id)) {
+        lobby.reConnInfo = ReconnInfo{.iRoomId = table->id(), .iGameType = table->level().gameType};
     }
-    if (const std::string refused =
-            checkCode(call.server, phone, CodeUse::Register, call.params["verifycode"].asString());
-        !refused.empty()) {
-        call.refuse(refused);
-        return {};
-    }
-    Account* account = accounts.findByDevice(deviceId);
-    const bool isNew = !account;
-    if (isNew) account = &addPlayer(call.server, deviceId);
-    account->phone = phone;
-    account->passwordHash = hashPassword(password);
-    call.server.log(fmt::format("{} is bound to account {}", phone, account->id.value));
-    return {account, isNew};
+    call.connection.send(lobby);
 }
 
-SignedIn phoneLogIn(const WebCall& call, const std::string& deviceId) {
+/// Registration binds the device's guest to the number, or makes a new account for it if the device has none. The
+/// password is hashed away from the server's thread; the binding holds even if the connection has gone meanwhile.
+void registerPhone(const WebCall& call, const std::string& deviceId, const std::string& phone,
+                   const std::string& password) {
+    if (call.server.accounts().findByPhone(phone)) return call.refuse("手机已注册");
+    if (const std::string refused =
+            checkCode(call.server, phone, CodeUse::Register, call.params["verifycode"].asString());
+        !refused.empty())
+        return call.refuse(refused);
+    const auto hash = std::make_shared<std::string>();
+    call.server.offload([hash, password] { *hash = hashPassword(password); },
+                        [kept = KeptCall(call), &server = call.server, deviceId, phone, hash] {
+                            // Another registration of the number may have got there first.
+                            if (server.accounts().findByPhone(phone)) {
+                                return kept.resume([](const WebCall& call) { call.refuse("手机已注册"); });
+                            }
+                            Account* account = server.accounts().findByDevice(deviceId);
+                            const bool isNew = !account;
+                            if (isNew) account = &addPlayer(server, deviceId);
+                            account->phone = phone;
+                            account->passwordHash = *hash;
+                            server.log(fmt::format("{} is bound to account {}", phone, account->id.value));
+                            kept.resume([&](const WebCall& call) { finishLogIn(call, *account, true, isNew); });
+                        });
+}
+
+/// The password is checked away from the server's thread. Wrong ones are limited by number and by connection.
+void phoneLogIn(const WebCall& call, const std::string& deviceId) {
     const std::string phone = call.params["phoneno"].asString();
     const std::string password = call.params["pwd"].asString();
-    if (!isPhoneNumber(phone)) {
-        call.refuse("手机号格式不正确");
-        return {};
-    }
-    if (!isGoodPassword(password)) {
-        call.refuse("密码格式不正确");
-        return {};
-    }
+    if (!isPhoneNumber(phone)) return call.refuse("手机号格式不正确");
+    if (!isGoodPassword(password)) return call.refuse("密码格式不正确");
     if (call.params["act"].asString() == "reg") return registerPhone(call, deviceId, phone, password);
     Account* account = call.server.accounts().findByPhone(phone);
-    if (!account) {
-        call.refuse("手机号尚未注册");
-        return {};
+    if (!account) return call.refuse("手机号尚未注册");
+
+    const std::int64_t now = call.server.unixTime();
+    PasswordTries& byNumber = call.server.passwordTriesOf(phone);
+    PasswordTries& here = call.connection.passwordTries;
+    if (!byNumber.mayTry(now) || !here.mayTry(now)) {
+        call.server.log(fmt::format("a password for {} was refused untried: too many wrong ones", phone));
+        return call.refuse(tooManyWrongPasswords(std::max(byNumber.waitAt(now), here.waitAt(now))));
     }
-    if (!passwordMatches(account->passwordHash, password)) {
-        call.refuse("密码不正确");
-        return {};
-    }
-    return {account, false};
+    byNumber.begin();
+    here.begin();
+    const auto right = std::make_shared<bool>(false);
+    call.server.offload([right, hash = account->passwordHash, password] { *right = passwordMatches(hash, password); },
+                        [kept = KeptCall(call), &server = call.server, account, phone, right] {
+                            const std::int64_t now = server.unixTime();
+                            server.passwordTriesOf(phone).end(*right, now);
+                            kept.resume([&](const WebCall& call) {
+                                call.connection.passwordTries.end(*right, now);
+                                if (!*right) return call.refuse("密码不正确");
+                                finishLogIn(call, *account, true, false);
+                            });
+                        });
 }
 
 void logIn(const WebCall& call) {
     const std::string deviceId = call.params["sitemid"].asString();
     if (deviceId.empty()) return call.refuse("无法识别设备，登录失败");
+    if (call.params.contains("phoneno")) return phoneLogIn(call, deviceId);
 
-    const bool byPhone = call.params.contains("phoneno");
-    SignedIn in;
-    if (byPhone) {
-        in = phoneLogIn(call, deviceId);
-        if (!in.account) return;
-    } else {
-        in.account = call.server.accounts().findByDevice(deviceId);
-        in.isNew = !in.account;
-        if (in.isNew) in.account = &addPlayer(call.server, deviceId);
-    }
-    Account* account = in.account;
-    call.server.signIn(call.connection, *account);
-    const int userType = byPhone ? kPhoneUserType : std::max(kGuestUserType, call.params["usertype"].asInt());
-    call.reply(loginData(*account, userType, in.isNew, call.server.newSessionId(call.connection)));
-
-    LoginLobbyRsp lobby;
-    if (const Table* table = call.server.rooms().tableOf(account->id)) {
-        lobby.reConnInfo = ReconnInfo{.iRoomId = table->id(), .iGameType = table->level().gameType};
-    }
-    call.connection.send(lobby);
+    Account* account = call.server.accounts().findByDevice(deviceId);
+    const bool isNew = !account;
+    if (isNew) account = &addPlayer(call.server, deviceId);
+    finishLogIn(call, *account, false, isNew);
 }
 
 } // namespace

@@ -40,9 +40,17 @@ void setNewPassword(const WebCall& call) {
             checkCode(call.server, phone, CodeUse::ResetPassword, call.params["verifycode"].asString());
         !refused.empty())
         return call.refuse(refused);
-    account->passwordHash = hashPassword(password);
-    call.server.log(fmt::format("a new password for {}", phone));
-    call.reply(Json::object(), "密码已重置，请重新登录");
+    // Hashed away from the server's thread; the new password holds even if the connection has gone meanwhile.
+    const auto hash = std::make_shared<std::string>();
+    call.server.offload([hash, password] { *hash = hashPassword(password); },
+                        [kept = KeptCall(call), &server = call.server, account, phone, hash] {
+                            account->passwordHash = *hash;
+                            // Whoever has the code may try again at once.
+                            server.passwordTriesOf(phone) = {};
+                            server.log(fmt::format("a new password for {}", phone));
+                            kept.resume(
+                                [](const WebCall& call) { call.reply(Json::object(), "密码已重置，请重新登录"); });
+                        });
 }
 
 } // namespace

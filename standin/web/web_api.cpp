@@ -35,6 +35,14 @@ void WebCall::send(Json envelope) const {
     connection.send(PhpResponse{command, std::move(envelope)});
 }
 
+KeptCall::KeptCall(const WebCall& call)
+    : m_server(&call.server), m_connection(call.connection), m_command(call.command), m_params(call.params) {}
+
+void KeptCall::resume(const std::function<void(const WebCall& call)>& then) const {
+    Connection* connection = m_connection.get();
+    if (connection && connection->alive()) then(WebCall{*m_server, *connection, m_command, m_params});
+}
+
 void WebApi::on(std::string method, Handler handler, Access access, Mid mid) {
     m_methods[std::move(method)] = {std::move(handler), access, mid};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/json.h"
+#include "base/owner.h"
 #include "protocol/command.h"
 
 #include <functional>
@@ -31,6 +32,21 @@ struct WebCall {
     void refuse(std::string_view message) const;
     /// Sends any {"status", "msg", "data"}.
     void send(Json envelope) const;
+};
+
+/// A call that is answered after work elsewhere: it keeps copies of what it names, and answers nothing once its
+/// connection has gone.
+class KeptCall {
+public:
+    explicit KeptCall(const WebCall& call);
+    /// Runs `then` with the call, if its connection is still open.
+    void resume(const std::function<void(const WebCall& call)>& then) const;
+
+private:
+    Server* m_server;
+    Handle<Connection> m_connection;
+    WebCommand m_command;
+    Json m_params;
 };
 
 class WebApi {

@@ -34,6 +34,8 @@ TEST_F(Lobby, FirstLoginMakesAnAccountThatOutlastsTheRun) {
     EXPECT_EQ(later.accounts().findByDevice("my device")->money, 1234);
     EXPECT_EQ(later.accounts().findByDevice("my device")->mails.back().gift.at(ItemId::Money), 500);
     EXPECT_EQ(later.save(), server.save());
+    // What the program writes, an account at a time, reads as the same.
+    EXPECT_EQ(Json::decode(server.snapshot().encode()), server.save());
 }
 
 TEST_F(Lobby, LoginFromElsewherePutsTheFirstConnectionOut) {

@@ -1,3 +1,4 @@
+#include "protocol/packets/lobby.h"
 #include "standin/standin_test.h"
 
 #include <regex>
@@ -5,11 +6,32 @@
 namespace mj::standin {
 namespace {
 
-/// Holds the server's log lines; a base, so that it is there before the server is made.
+/// Holds the server's log lines, and the slow work of sign-ins while `holding`; a base, so that it is there before
+/// the server is made.
 struct LogLines {
+    using Work = std::pair<std::function<void()>, std::function<void()>>;
     std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<bool> holding = std::make_shared<bool>(false);
+    std::shared_ptr<std::vector<Work>> held = std::make_shared<std::vector<Work>>();
+
     ServerOptions options() const {
-        return {.log = [lines = lines](const std::string& line) { lines->push_back(line); }};
+        return {.log = [lines = lines](const std::string& line) { lines->push_back(line); },
+                .offload =
+                    [holding = holding, held = held](std::function<void()> work, std::function<void()> done) {
+                        if (*holding) {
+                            held->emplace_back(std::move(work), std::move(done));
+                            return;
+                        }
+                        work();
+                        done();
+                    }};
+    }
+    /// Does the work held so far, as the program's threads would, and then what follows it.
+    void finishHeldWork() {
+        for (auto& [work, done] : std::exchange(*held, {})) {
+            work();
+            done();
+        }
     }
 };
 
@@ -152,6 +174,89 @@ TEST_F(PhoneAccounts, ANewPasswordTakesTheOldOnesPlace) {
     EXPECT_EQ(logIn("d", Json::object({{"phoneno", "13800138000"}, {"pwd", "new-secret"}}))["data"]["mid"].asInt(),
               me.id.value);
     for (const std::string& line : *lines) EXPECT_EQ(line.find("new-secret"), std::string::npos) << line;
+}
+
+TEST_F(PhoneAccounts, WrongPasswordsForANumberWaitLongerAndLongerAndTheRefusalSaysHowLong) {
+    ASSERT_EQ(registerPhone("13800138000", "secret12", codeFor("13800138000"))["status"].asInt(), 1);
+    const auto tryWith = [&](const char* password) {
+        return logIn("any device", Json::object({{"phoneno", "13800138000"}, {"pwd", password}}))["msg"].asString();
+    };
+    for (int tries = 0; tries < PasswordTries::kFreeTries; ++tries) EXPECT_EQ(tryWith("guess-1"), "密码不正确");
+    // From every connection, and even with the right password.
+    EXPECT_EQ(tryWith("secret12"), "密码错误次数过多，请30秒后再试");
+    server.advance(20s);
+    EXPECT_EQ(tryWith("secret12"), "密码错误次数过多，请10秒后再试");
+    server.advance(10s);
+    EXPECT_EQ(tryWith("guess-2"), "密码不正确");
+    EXPECT_EQ(tryWith("secret12"), "密码错误次数过多，请1分钟后再试");
+    server.advance(60s);
+    EXPECT_EQ(tryWith("guess-3"), "密码不正确");
+    EXPECT_EQ(tryWith("secret12"), "密码错误次数过多，请2分钟后再试");
+    server.advance(120s);
+    EXPECT_EQ(tryWith("secret12"), "");
+    // The right one starts the count afresh.
+    for (int tries = 0; tries < PasswordTries::kFreeTries; ++tries) EXPECT_EQ(tryWith("guess-4"), "密码不正确");
+}
+
+TEST_F(PhoneAccounts, AConnectionThatGuessesAtManyNumbersIsHeldBackWhateverTheNumber) {
+    ASSERT_EQ(registerPhone("13800138000", "secret12", codeFor("13800138000"))["status"].asInt(), 1);
+    ASSERT_EQ(registerPhone("13900139000", "secret12", codeFor("13900139000"), "new device")["status"].asInt(), 1);
+    Peer guesser = connect();
+    const auto guess = [&](Peer& peer, const char* phone, const char* password) {
+        peer.forget();
+        peer.request("login", "index", Json::object({{"sitemid", "guesser"}, {"phoneno", phone}, {"pwd", password}}));
+        return peer.last<PhpResponse>().data["msg"].asString();
+    };
+    for (const char* phone : {"13800138000", "13800138000", "13800138000", "13900139000", "13900139000"})
+        EXPECT_EQ(guess(guesser, phone, "guess-1"), "密码不正确");
+    EXPECT_EQ(guess(guesser, "13900139000", "secret12"), "密码错误次数过多，请30秒后再试");
+    // Neither number has had five wrong tries, so another connection signs in.
+    Peer owner = connect();
+    EXPECT_EQ(guess(owner, "13900139000", "secret12"), "");
+}
+
+TEST_F(PhoneAccounts, PasswordsAreCheckedWhileTheOthersAreServedAndABurstIsCheckedFiveAtMost) {
+    ASSERT_EQ(registerPhone("13800138000", "secret12", codeFor("13800138000"))["status"].asInt(), 1);
+    *holding = true;
+    std::vector<Peer> burst;
+    for (int tries = 0; tries < 40; ++tries) {
+        burst.push_back(connect());
+        burst.back().request("login", "index",
+                             Json::object({{"sitemid", "guesser"}, {"phoneno", "13800138000"}, {"pwd", "guess-1"}}));
+    }
+    // Only five are being checked; the others are refused at once, and no one else waits meanwhile.
+    EXPECT_EQ(held->size(), static_cast<std::size_t>(PasswordTries::kFreeTries));
+    int refusedAtOnce = 0;
+    for (Peer& peer : burst) {
+        if (peer.has<PhpResponse>()) {
+            EXPECT_EQ(peer.last<PhpResponse>().data["msg"].asString(), "密码错误次数过多，请稍后再试");
+            ++refusedAtOnce;
+        }
+    }
+    EXPECT_EQ(refusedAtOnce, 40 - PasswordTries::kFreeTries);
+    me.forget();
+    me.send(HeatBeatReq{});
+    EXPECT_TRUE(me.has<HeatBeatRsp>());
+
+    // A connection that goes before its answer leaves nothing behind for the answer to reach.
+    const auto leaving = server.connect();
+    server.receive(*leaving, encodeFrame(encode(
+                                 PhpRequest{WebCommand::LOGIN_PHP_REQUEST,
+                                            Json::object({{"m", "login"},
+                                                          {"p", "index"},
+                                                          {"api", Json::object({{"sitemid", "gone"},
+                                                                                {"phoneno", "13900139000"},
+                                                                                {"pwd", "secret12"},
+                                                                                {"verifycode", codeFor("13900139000")},
+                                                                                {"act", "reg"}})}})})));
+    server.close(*leaving);
+    finishHeldWork();
+    for (Peer& peer : burst) EXPECT_EQ(peer.last<PhpResponse>().data["status"].asInt(), 0);
+    // The number was bound all the same: its code is used up.
+    ASSERT_NE(server.accounts().findByPhone("13900139000"), nullptr);
+    EXPECT_EQ(server.accounts().findByPhone("13900139000")->deviceId, "gone");
+    EXPECT_EQ(logIn("any device", Json::object({{"phoneno", "13800138000"}, {"pwd", "secret12"}}))["msg"].asString(),
+              "密码错误次数过多，请30秒后再试");
 }
 
 TEST(PasswordHash, DamagedHashesMatchNothing) {

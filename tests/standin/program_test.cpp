@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -29,9 +30,9 @@ public:
     ~Program() { stop(); }
 
     /// Gives the exit code.
-    int stop() {
+    int stop(int signal = SIGTERM) {
         if (!m_output) return 0;
-        kill(m_pid, SIGTERM);
+        kill(m_pid, signal);
         const int status = pclose(std::exchange(m_output, nullptr));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -114,8 +115,8 @@ P playUntil(Peer& peer) {
     return peer.last<P>();
 }
 
-Json logIn(Peer& peer) {
-    peer.request("login", "index", Json::object({{"sitemid", "desk"}}));
+Json logIn(Peer& peer, const std::string& device = "desk") {
+    peer.request("login", "index", Json::object({{"sitemid", device}}));
     return playUntil<PhpResponse>(peer).data["data"];
 }
 
@@ -141,6 +142,40 @@ TEST(StandinProgram, PlaysAHandOverTcpAndRemembersIt) {
     ASSERT_TRUE(writeFile(folder + "/standin.json", "{half a fi"));
     EXPECT_TRUE(Program(folder).firstLine.ends_with("is damaged; mend or remove it"));
     EXPECT_EQ(readFile(folder + "/standin.json"), "{half a fi");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StandinProgram, AKillInTheMiddleOfSavingLosesNoAccountThatWasSaved) {
+    const std::string folder = testing::TempDir() + "standin-kill-" + std::to_string(getpid());
+    Program first(folder);
+    std::vector<std::string> saved;
+    for (int guest = 0; guest < 3; ++guest) {
+        Peer peer = connectTo(first.firstLine);
+        saved.push_back("early " + std::to_string(guest));
+        logIn(peer, saved.back());
+    }
+    // The saver writes on its own time, soon after.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto holdsThemAll = [&] {
+        const std::string text = readFile(folder + "/standin.json").value_or("");
+        return std::ranges::all_of(saved, [&](const auto& device) { return text.find(device) != text.npos; });
+    };
+    while (!holdsThemAll() && std::chrono::steady_clock::now() < deadline) usleep(10'000);
+    ASSERT_TRUE(holdsThemAll());
+    // More come while it is killed, so that it may be writing then.
+    for (int guest = 0; guest < 20; ++guest) {
+        Peer peer = connectTo(first.firstLine);
+        logIn(peer, "late " + std::to_string(guest));
+    }
+    first.stop(SIGKILL);
+
+    Program second(folder);
+    ASSERT_TRUE(second.firstLine.starts_with("http://")) << second.firstLine;
+    for (const std::string& device : saved) {
+        Peer peer = connectTo(second.firstLine);
+        EXPECT_EQ(logIn(peer, device)["register"].asInt(), 0) << device;
+    }
+    EXPECT_EQ(second.stop(), 0);
     std::filesystem::remove_all(folder);
 }
 

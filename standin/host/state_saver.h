@@ -1,0 +1,39 @@
+// Keeps the state file of a `Server` up to date without holding up its thread.
+#pragma once
+
+#include "standin/server.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace mj::standin {
+
+/// Turns states into JSON and writes them whole, on a thread of its own. A state given while another waits takes its
+/// place, and one that the file holds already is not written again.
+class StateSaver {
+public:
+    /// `written` is what the file holds now.
+    StateSaver(std::string path, std::string written);
+    /// Writes what waits first.
+    ~StateSaver();
+    StateSaver(const StateSaver&) = delete;
+    StateSaver& operator=(const StateSaver&) = delete;
+
+    void save(SavedState state);
+
+private:
+    void run();
+
+    std::string m_path;
+    std::string m_written; ///< only the thread's
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::optional<SavedState> m_waiting;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace mj::standin
