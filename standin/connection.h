@@ -9,17 +9,28 @@ namespace mj::standin {
 
 struct Account;
 
+/// What may wait for a client that reads nothing, far more than any burst of answers: past it, the connection is cut.
+inline constexpr std::size_t kMostUnsentBytes = std::size_t{4} << 20;
+
 /// It is `alive` until either side closes it.
 class Connection final : public Owner {
 public:
     void send(const Frame& frame) {
-        if (alive()) m_output += encodeFrame(frame);
+        if (!alive() || m_overflowed) return;
+        m_output += encodeFrame(frame);
+        if (m_output.size() <= kMostUnsentBytes) return;
+        // The server closes it next; what it held goes back at once.
+        m_overflowed = true;
+        std::string().swap(m_output);
     }
     template <CommonPacket P>
     requires(!std::same_as<P, Frame>) void send(P packet) { send(encode(std::move(packet))); }
 
     /// What was sent since the last call, also before a close.
     std::string takeOutput() { return std::exchange(m_output, {}); }
+
+    /// Whether it was cut for leaving too much unread: nothing more is sent, not even what was on its way.
+    bool overflowed() const { return m_overflowed; }
 
     /// Who signed in here, or null.
     Account* account() const { return m_account; }
@@ -32,6 +43,7 @@ private:
 
     FrameDecoder m_input;
     std::string m_output;
+    bool m_overflowed = false;
     Account* m_account = nullptr;
     std::string m_session; ///< of the sign-in here
 };

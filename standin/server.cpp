@@ -12,6 +12,8 @@
 #include "standin/web/feedback_desk.h"
 #include "standin/web/subjects.h"
 
+#include <fmt/format.h>
+
 namespace mj::standin {
 namespace {
 
@@ -113,6 +115,16 @@ void Server::advance(Millis elapsed) {
 }
 
 void Server::tidy() {
+    std::vector<std::shared_ptr<Connection>> overflowed;
+    for (const auto& connection : m_connections) {
+        if (connection->alive() && connection->m_overflowed) overflowed.push_back(connection);
+    }
+    for (const auto& connection : overflowed) {
+        log(fmt::format("cut a connection{} that left more than {} MiB unread",
+                        connection->account() ? fmt::format(" of account {}", connection->account()->id.value) : "",
+                        kMostUnsentBytes >> 20));
+        close(*connection);
+    }
     m_rooms.removeClosedTables();
     std::erase_if(m_connections, [](const auto& connection) { return !connection->alive(); });
 }

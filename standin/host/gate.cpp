@@ -45,16 +45,22 @@ void Gate::read(const std::shared_ptr<Link>& link) {
 }
 
 void Gate::write(const std::shared_ptr<Link>& link) {
+    std::error_code ignored;
+    if (link->connection->overflowed()) {
+        // Its write never ends while the client reads nothing; closing ends it, and gives back what it held.
+        link->socket.close(ignored);
+        return;
+    }
     if (!link->outgoing.empty()) return;
     link->outgoing = link->connection->takeOutput();
     if (link->outgoing.empty()) {
-        std::error_code ignored;
         if (!link->connection->alive()) link->socket.close(ignored);
         return;
     }
     // A failed write needs no care of its own: the read fails as well.
     asio::async_write(link->socket, asio::buffer(link->outgoing), [this, link](std::error_code, std::size_t) {
-        link->outgoing.clear();
+        // A large burst's room goes back, not only its bytes.
+        std::string().swap(link->outgoing);
         write(link);
     });
 }

@@ -88,6 +88,28 @@ TEST_F(Lobby, AnOversizedFrameClosesOnlyItsConnection) {
     EXPECT_TRUE(me.has<HeatBeatRsp>());
 }
 
+TEST_F(Lobby, AClientThatReadsNothingIsCutPastTheCapAndWhatWaitedForItGoesBack) {
+    const auto silent = server.connect();
+    const auto ask = [&](const char* module, const char* method, Json params) {
+        server.receive(
+            *silent,
+            encodeFrame(encode(PhpRequest{WebCommand::NOTICE_PHP_REQUEST,
+                                          Json::object({{"m", module}, {"p", method}, {"api", std::move(params)}})})));
+    };
+    ask("login", "index", Json::object({{"sitemid", "silent device"}}));
+    const Account* account = server.accounts().findByDevice("silent device");
+    ASSERT_NE(account, nullptr);
+    ASSERT_NE(server.connectionOf(account->id), nullptr);
+    int asked = 0;
+    for (; silent->alive() && asked < 100'000; ++asked) ask("ranking", "getlist", Json::object({{"pend", 50}}));
+    EXPECT_FALSE(silent->alive()) << "still open after " << asked << " requests";
+    EXPECT_GT(asked, 100) << "cut long before its answers came near the cap";
+    EXPECT_EQ(server.connectionOf(account->id), nullptr);
+    EXPECT_LT(silent->takeOutput().capacity(), 1024u);
+    me.send(HeatBeatReq{});
+    EXPECT_TRUE(me.has<HeatBeatRsp>());
+}
+
 TEST(Site, ServesPacksAndNothingBesideThem) {
     const std::string folder = testing::TempDir() + "standin-site";
     ASSERT_TRUE(writeFile(folder + "/packs/gdmj.zip", "voices"));

@@ -32,10 +32,10 @@ using namespace std::chrono_literals;
 
 /// After this long without an answer to its beat, the game gives its link up.
 constexpr auto kBeatPatience = 10s;
-/// The silent client asks this often, for this many boards each time, and stops asking while its own requests are
-/// not taken.
+/// The silent client asks this often, this many times for the base configuration, whose answer is some kilobytes, and
+/// stops asking while its own requests are not taken.
 constexpr auto kFloodEvery = 100ms;
-constexpr int kBoardsAsked = 20;
+constexpr int kAsked = 100;
 constexpr std::size_t kMostUnsent = 1 << 20;
 
 double secondsSince(Clock::time_point then) {
@@ -238,10 +238,9 @@ void Client::beat() {
 
 void Client::flood() {
     if (m_unsent.size() < kMostUnsent) {
-        const std::string ask = webRequest(WebCommand::NOTICE_PHP_REQUEST, "ranking", "getlist",
-                                           Json::object({{"type", 1}, {"pstart", 1}, {"pend", 50}}));
-        for (int asked = 0; asked < kBoardsAsked; ++asked) send(ask);
-        m_crowd.report.silentSentMib += static_cast<double>(ask.size() * kBoardsAsked) / (1 << 20);
+        const std::string ask = webRequest(WebCommand::NOTICE_PHP_REQUEST, "basecfg", "index", Json::object());
+        for (int asked = 0; asked < kAsked; ++asked) send(ask);
+        m_crowd.report.silentSentMib += static_cast<double>(ask.size() * kAsked) / (1 << 20);
     }
     m_timer.expires_after(kFloodEvery);
     m_timer.async_wait([self = shared_from_this()](std::error_code cancelled) {

@@ -26,7 +26,7 @@ struct CrowdOptions {
     int wrongPasswords = 0;
     /// The registered phone number that they try.
     std::string phone;
-    /// One more client that signs in, then asks for rank boards and never reads.
+    /// One more client that signs in, then asks again and again for the base configuration and never reads.
     bool silentClient = false;
     /// Called about once a second while the crowd plays.
     std::function<void()> everySecond;
