@@ -5,6 +5,7 @@
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
+#include "standin/plain_text.h"
 #include "standin/server.h"
 
 namespace mj::standin {
@@ -55,6 +56,8 @@ void addRoomRequests(Server& server) {
     onSeated<RequestAi>(
         server, [](Table& table, UserId user, const RequestAi& request) { table.setTrustee(user, request.iAiType); });
     onSeated<SendChat>(server, [](Table& table, UserId user, const SendChat& request) {
+        // What would not show as it reads reaches no one; there is no refusal to send.
+        if (!isPlainText(request.iChatInfo)) return;
         table.seats().broadcast(UserChat{user, request.iChatInfo});
     });
     onSeated<SendFace>(server, [](Table& table, UserId user, const SendFace& request) {

@@ -2,6 +2,7 @@
 
 #include "protocol/packets/friend_chat.h"
 #include "protocol/packets/friend_notices.h"
+#include "standin/plain_text.h"
 #include "standin/server.h"
 
 #include <algorithm>
@@ -162,7 +163,7 @@ void Friends::addRequests() {
         if (!speaksForSelf(server, me, chat.iSenderId, "a chat message")) return receipt(kNotSent);
         const Account* other = server.accounts().find(chat.iReceiverId);
         if (!other || !me.friends.contains(other->id) || chat.iMsgContent.empty() ||
-            chat.iMsgContent.size() > kMaxChatBytes) {
+            chat.iMsgContent.size() > kMaxChatBytes || !isPlainText(chat.iMsgContent)) {
             return receipt(kNotSent);
         }
         Connection* there = server.connectionOf(other->id);

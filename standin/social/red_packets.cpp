@@ -1,6 +1,7 @@
 #include "standin/social/red_packets.h"
 
 #include "protocol/packets/pushes.h"
+#include "standin/plain_text.h"
 #include "standin/server.h"
 
 #include "base/text.h"
@@ -109,6 +110,7 @@ void RedPackets::send(const WebCall& call) {
     std::string wish(trim(call.params["msg"].asString()));
     if (wish.empty()) wish = kDefaultWish;
     if (wish.size() > kMaxWishBytes) return call.refuse("祝福语太长了");
+    if (!isPlainText(wish)) return call.refuse(kNotPlainText);
     if (total < shares * kLeastShare) return call.refuse("红包金额太少了");
     if (total > account.money) return call.refuse("您的金币不足");
 

@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "standin/plain_text.h"
 #include "standin/server.h"
 #include "standin/web/subjects.h"
 
@@ -49,7 +50,7 @@ void changeProfile(const WebCall& call) {
     Json changed = Json::object();
     if (asked.contains("nick")) {
         const std::string nick(trim(asked["nick"].asString()));
-        if (nick.empty() || !nickFits(nick) || nick.find('%') != std::string::npos) {
+        if (nick.empty() || !nickFits(nick) || nick.find('%') != std::string::npos || !isPlainText(nick)) {
             return call.refuse("昵称不合法，请重新输入");
         }
         account.nick = nick;

@@ -1,4 +1,5 @@
 #include "protocol/packets/pushes.h"
+#include "standin/plain_text.h"
 #include "standin/server.h"
 #include "standin/web/subjects.h"
 
@@ -17,6 +18,7 @@ void speakToAll(const WebCall& call) {
     const std::string words = param["msg"].asString();
     if (words.empty()) return call.refuse("输入为空，请重新输入");
     if (words.size() > kMaxWords) return call.refuse("说的话太长了");
+    if (!isPlainText(words)) return call.refuse(kNotPlainText);
     if (account.trumpets <= 0) return call.refuse("您没有喇叭了");
 
     --account.trumpets;

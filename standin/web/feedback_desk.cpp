@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/text.h"
+#include "standin/plain_text.h"
 #include "standin/server.h"
 
 namespace mj::standin {
@@ -42,10 +43,6 @@ std::string formField(std::string_view body, std::string_view name) {
 Json recordOf(const SiteRequest& request) {
     const auto field = request.params.find("api");
     return Json::decode(field != request.params.end() ? field->second : formField(request.body, "api"));
-}
-
-bool isUtf8(std::string_view text) {
-    return encodeUtf8(decodeUtf8(text)) == text;
 }
 
 bool isPicture(std::string_view bytes) {
@@ -119,8 +116,8 @@ SiteReply FeedbackDesk::take(const SiteRequest& request) {
     if (method == "Feedback.sendFeedback") {
         const std::string question = param["fwords"].asString();
         const std::string contact = param["fcontact"].asString();
-        if (question.size() < kMinQuestion || question.size() > kMaxQuestion || !isUtf8(question) ||
-            contact.size() > kMaxContact)
+        if (question.size() < kMinQuestion || question.size() > kMaxQuestion ||
+            !isPlainText(question, Lines::Several) || contact.size() > kMaxContact || !isPlainText(contact))
             return json(fidReply(0));
         const std::int64_t fid = m_nextFid++;
         m_tickets[user].push_back({.fid = fid, .question = question, .contact = contact});

@@ -86,9 +86,17 @@ TEST_F(FeedbackDeskTest, RefusesWhatBreaksItsRules) {
     Player mine = player("device-a");
     // A question of 20 to 200 bytes of UTF-8; anything else gets no ticket.
     const std::vector<std::pair<std::string, bool>> questions{
-        {bytes(19), false}, {bytes(20), true}, {bytes(200), true}, {bytes(201), false}, {"七个字也就够了", true}};
+        {bytes(19), false},
+        {bytes(20), true},
+        {bytes(200), true},
+        {bytes(201), false},
+        {"七个字也就够了", true},
+        // It may have several lines, but nothing that hides or turns what the service reads.
+        {"第一行问题\n第二行", true},
+        {"打了三局\xe2\x80\xae都掉线了", false},
+        {"\x1b[2J打了三局都掉线了", false}};
     for (const auto& [question, kept] : questions) EXPECT_EQ(send(mine.session, question) > 0, kept) << question;
-    ASSERT_EQ(server.feedback().ticketsOf(mine.peer.id).size(), 3u);
+    ASSERT_EQ(server.feedback().ticketsOf(mine.peer.id).size(), 4u);
     const std::int64_t fid = server.feedback().ticketsOf(mine.peer.id).front().fid;
 
     EXPECT_EQ(post(mine.session, "Feedback.mPostScore", Json::object({{"fid", fid}, {"score", 4}})).status, 400);
