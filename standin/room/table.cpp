@@ -289,7 +289,9 @@ void Table::vote(UserId voter, UserId applicant, bool agrees) {
     if (!agrees) {
         m_series->dropRequest();
         const Account& refuser = *m_seats[seatOf(voter)].account;
-        return m_seats.send(seatOf(applicant), FriendLeaveRoomResp{applicant, 1, refuser.nick + " 不同意解散房间"});
+        // In the words of the question that was put: the master asked to dissolve the room, anyone else to leave it.
+        const char* refused = applicant == m_series->master() ? " 不同意解散房间" : " 不同意离开房间";
+        return m_seats.send(seatOf(applicant), FriendLeaveRoomResp{applicant, 1, refuser.nick + refused});
     }
     if (m_series->agree(voter, connectedPeople())) dissolve(applicant);
 }

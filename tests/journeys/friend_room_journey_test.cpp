@@ -252,7 +252,8 @@ TEST_F(FriendRoomsJourney, ALeaveThatOneRefusesKeepsTheRoomAndOneThatAllGrantEnd
         EXPECT_FALSE(shows("是否确定解散房间？"));
     });
     as(2, [&] { tapWhenShown("messageBox/left_btn"); });
-    as(1, [&] { ASSERT_TRUE(advanceUntil([] { return shownToast().find("不同意") != std::string::npos; }, 3s)); });
+    const std::string refused = as(2, [&] { return MyUserData->nick.get(); }) + " 不同意离开房间";
+    as(1, [&] { ASSERT_TRUE(advanceUntil([&] { return shownToast() == refused; }, 3s)); });
     EXPECT_NE(tableOf(1), nullptr) << "refused, he stays";
     for (int client : {0, 3}) as(client, [&] { tapWhenShown("messageBox/right_btn"); });
     advance(1s);
@@ -295,13 +296,27 @@ TEST_F(FriendRoomsJourney, AWrongNumberAndAFullRoomAreRefusedAndAMasterWhoLeaves
     EXPECT_FALSE(join(3, number));
     as(3, [&] { EXPECT_TRUE(advanceUntil([] { return shows("房间已满，无法进入"); }, 3s)); });
 
-    // The master asks to dissolve the room, and the others agree.
+    // The master asks to dissolve the room: one refuses, and the master hears it in the words of his question.
     const std::string asked = as(0, [&] { return MyUserData->nick.get(); }) + " 申请解散房间，是否同意？";
-    as(0, [&] {
-        ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 5s));
-        room()->onBack();
-        tapWhenShown("messageBox/right_btn");
+    const auto askToDissolve = [&] {
+        as(0, [&] {
+            ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 5s));
+            room()->onBack();
+            tapWhenShown("messageBox/right_btn");
+        });
+    };
+    askToDissolve();
+    as(1, [&] {
+        ASSERT_TRUE(advanceUntil([&] { return voteBox() && shows(asked); }, 5s));
+        tap("messageBox/left_btn");
     });
+    const std::string refused = as(1, [&] { return MyUserData->nick.get(); }) + " 不同意解散房间";
+    as(0, [&] { ASSERT_TRUE(advanceUntil([&] { return shownToast() == refused; }, 3s)); });
+    as(2, [&] { tapWhenShown("messageBox/right_btn"); });
+    EXPECT_NE(tableOf(0), nullptr) << "refused, the room stays";
+
+    // Asked again, the others agree.
+    askToDissolve();
     for (int client : {1, 2}) {
         as(client, [&] {
             ASSERT_TRUE(advanceUntil([&] { return voteBox() && shows(asked); }, 5s));

@@ -728,7 +728,8 @@ TEST_F(FriendRoomJourney, ASeriesCutShortShowsItsBillAtOnceUnlessAResultShowsAnd
 
     server.push(myId, bill(0));
     ASSERT_TRUE(advanceUntil(billShown, 1s));
-    EXPECT_EQ(find<Text>("friendRoomBillPopu/text_tip").getText(), "已跟麻友搓麻3局，点【继续组局】可继续开房搓麻");
+    EXPECT_EQ(find<Text>("friendRoomBillPopu/img_bg/text_tip").getText(),
+              "已跟麻友搓麻3局，点【继续组局】可继续开房搓麻");
     EXPECT_EQ(find<Text>("friendRoomBillPopu/img_bg/btn_ready/text_ready_title").getText(), "继续组局");
     int readied = 0;
     Scope listening;

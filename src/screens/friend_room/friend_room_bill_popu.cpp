@@ -32,6 +32,8 @@ constexpr int kRows = 4;
 /// Between the avatar and the win or lose seal.
 constexpr float kNameRoom = 240;
 constexpr const char* kAvatarName = "avatar";
+/// From the last line of the panel to the bottom of its frame.
+constexpr float kPaperBelow = 30;
 
 /// The avatars of the bill's players; the names stay those of the bill.
 struct UserInfoByIdRequest {
@@ -72,7 +74,7 @@ std::string FriendRoomBillPopu::scoreText(Coins score) {
 }
 
 void FriendRoomBillPopu::fill(const NoData& /*data*/) {
-    find<Text>("text_tip").setText("");
+    find<Text>("img_bg/text_tip").setText("");
     initUIEvent();
     if (MyFriendRoomOverResultData->init.get()) {
         initUIView();
@@ -109,7 +111,7 @@ void FriendRoomBillPopu::initUIView() {
     find("img_bg/view_content").show();
     if (const auto& info = G_RoomCfg->friendRoomInfo.get()) {
         const int played = info->iRealRoundCount.value_or(info->iRoundCount);
-        find<Text>("text_tip").setText(fmt::format("已跟麻友搓麻{}局，点【继续组局】可继续开房搓麻", played));
+        find<Text>("img_bg/text_tip").setText(fmt::format("已跟麻友搓麻{}局，点【继续组局】可继续开房搓麻", played));
     }
     for (int index = 1; index <= kRows; ++index) {
         const auto row = bill.get(static_cast<std::size_t>(index - 1));
@@ -138,7 +140,11 @@ void FriendRoomBillPopu::fillRow(int index, const std::shared_ptr<FriendRoomResu
 void FriendRoomBillPopu::updateBtnView() {
     const bool inRoom = app && app->isInRoom();
     find<Text>("img_bg/btn_ready/text_ready_title").setText(inRoom ? "继续组局" : "快速开始");
-    find("text_tip").setVisible(inRoom);
+    auto& tip = find("img_bg/text_tip");
+    tip.setVisible(inRoom);
+    // The paper ends a little under the last thing on it: the tip line at the table, the buttons in the lobby.
+    const DrawingBase& last = inRoom ? tip : find("img_bg/btn_ready");
+    find("img_bg").setHeight(last.getUnalignPos().y + last.getSize().height + kPaperBelow);
 }
 
 void FriendRoomBillPopu::requestUserInfoData() {

@@ -1,6 +1,7 @@
 // The series' bill and the tip to the master that it offers, in the lobby of a game signed in to the stand-in, which
 // sends the bill as a friend room would.
 #include "app/popup_doors.h"
+#include "engine/state_machine.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
 #include "model/table/room_config.h"
@@ -8,7 +9,8 @@
 #include "protocol/packets/web_tunnel.h"
 #include "screens/friend_room/friend_room_bill_popu.h"
 #include "screens/friend_room/reward_master_popu.h"
-#include "support/journey/game_test.h"
+#include "screens/table/room_controller.h"
+#include "support/journey/table_journey.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/mask.h"
 #include "ui/widgets/text.h"
@@ -21,7 +23,7 @@ namespace {
 
 constexpr const char* kRows = "friendRoomBillPopu/img_bg/view_content";
 
-class BillPopup : public GameTest {
+class BillPopup : public TableJourney {
 protected:
     BillPopup() {
         startGame();
@@ -131,22 +133,49 @@ TEST_F(BillPopup, ItListsThePlayersBestFirstWithTheirMarksAndTheWinnerOnlyWhenAh
     }
 }
 
-TEST_F(BillPopup, EveryRowsAvatarLiesOnThePaperClearOfTheTitleBandAndTheFrame) {
-    // The panel's paper runs from under its title band to its wooden rim; an avatar keeps this far inside it.
-    constexpr float kPaperTop = 88;
-    constexpr float kRimHeight = 16;
-    constexpr float kMargin = 4;
+TEST_F(BillPopup, ItsRowsButtonsAndTipLieOnThePaperAtTheTableAndInTheLobby) {
+    // The panel's paper runs from under its title band to its wooden rim; what the bill shows keeps this far inside.
+    // The rows hang just under the band; the rim wants more room, or an avatar seems to touch it.
+    constexpr float kPaperTop = 92;
+    constexpr float kRim = 16;
+    constexpr float kMargin = 10;
+    const auto expectOnPaper = [&](const std::string& path) {
+        SCOPED_TRACE(path);
+        auto& panel = find<DrawingBase>("friendRoomBillPopu/img_bg");
+        auto& part = find<DrawingBase>("friendRoomBillPopu/img_bg/" + path);
+        const Vec2 corner = panel.convertSurfacePointToView(part.convertPointToSurface({}));
+        const Size size = part.getSize();
+        EXPECT_GE(corner.y, kPaperTop);
+        EXPECT_LE(corner.y + size.height, panel.getSize().height - kRim - kMargin);
+        EXPECT_GE(corner.x, kRim + kMargin);
+        EXPECT_LE(corner.x + size.width, panel.getSize().width - kRim - kMargin);
+    };
+    const auto expectAllOnPaper = [&](bool tip) {
+        for (int row = 1; row <= 4; ++row) expectOnPaper(fmt::format("view_content/view_player_{0}/btn_head_{0}", row));
+        expectOnPaper("btn_share");
+        expectOnPaper("btn_ready");
+        EXPECT_EQ(isShown("friendRoomBillPopu/img_bg/text_tip"), tip);
+        if (tip) expectOnPaper("text_tip");
+    };
+
+    ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
     ASSERT_NO_FATAL_FAILURE(sendBill({30, 10, -20, -20}));
     openBill();
-    advance(500ms);
-    auto& panel = find<DrawingBase>("friendRoomBillPopu/img_bg");
-    for (int row = 1; row <= 4; ++row) {
-        SCOPED_TRACE(row);
-        auto& head = find<DrawingBase>(rowPath(row, "btn_head"));
-        const Vec2 top = panel.convertSurfacePointToView(head.convertPointToSurface({}));
-        EXPECT_GE(top.y, kPaperTop + kMargin);
-        EXPECT_LE(top.y + head.getSize().height, panel.getSize().height - kRimHeight - kMargin);
+    advance(300ms);
+    {
+        SCOPED_TRACE("at the table");
+        expectAllOnPaper(true);
     }
+    // The bill stays on the way back, and the panel ends under its buttons once the tip line has gone.
+    room()->leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    ASSERT_TRUE(isOpen(WindowTag::FriendRoomBillPopu));
+    SCOPED_TRACE("in the lobby");
+    expectAllOnPaper(false);
+    const auto& panel = find<DrawingBase>("friendRoomBillPopu/img_bg");
+    const auto& button = find<DrawingBase>("friendRoomBillPopu/img_bg/btn_ready");
+    EXPECT_LE(panel.getSize().height - (button.getUnalignPos().y + button.getSize().height), 2 * (kRim + kMargin))
+        << "no empty paper under the buttons";
 }
 
 TEST_F(BillPopup, AScoreOfMillionsIsDrawnInTensOfThousandsAndLongNamesAreCut) {
@@ -179,7 +208,7 @@ TEST_F(BillPopup, InTheLobbyItOffersAQuickStartAndClosingItOffersTheTopScorerThe
     openBill();
     advance(500ms);
     EXPECT_EQ(find<Text>("friendRoomBillPopu/img_bg/btn_ready/text_ready_title").getText(), "快速开始");
-    EXPECT_FALSE(isShown("friendRoomBillPopu/text_tip"));
+    EXPECT_FALSE(isShown("friendRoomBillPopu/img_bg/text_tip"));
 
     tap("friendRoomBillPopu/img_bg/btn_ready");
     advance(500ms);
