@@ -10,6 +10,7 @@
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
 #include "model/table/room_config.h"
+#include "screens/friend_room/friend_room_popu.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/popups/invite_friend_popu.h"
 #include "standin/accounts.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace mj {
@@ -123,6 +125,29 @@ protected:
                 EXPECT_TRUE(advanceUntil([&] { return MyFriendData->getFriendById(friendId) != nullptr; }, 3s));
             });
         }
+    }
+
+    static FriendRoomPopu* createPage() {
+        return dynamic_cast<FriendRoomPopu*>(
+            WindowManager::getInstance().containsWindowByTag(WindowTag::FriendRoomPopu));
+    }
+    /// The rows of friends whom the create page offers to invite, top to bottom.
+    static std::vector<DrawingBase*> friendRows() {
+        auto& holder = createPage()->find("img_inner_bg/room_view/img_friend_bg/friend_list");
+        return dynamic_cast<ScrollView&>(*holder.getChildren().front()).getChildren();
+    }
+    /// The create page's row of this friend, found by the name it shows.
+    static DrawingBase* friendRow(const std::string& nick) {
+        for (DrawingBase* row : friendRows())
+            if (row->find<Text>("nick_text").getText() == ToolKit::subStr(nick, 12)) return row;
+        return nullptr;
+    }
+    static bool ticked(const std::string& nick) {
+        DrawingBase* row = friendRow(nick);
+        return row && row->find("check_btn/checked").isShown();
+    }
+    static std::string tickedCount() {
+        return createPage()->find<Text>("img_inner_bg/room_view/img_friend_bg/num_bg/num_text").getText();
     }
 
     /// Opens the invitation from the first empty seat's button.
@@ -375,6 +400,80 @@ TEST_F(FriendRoomsJourney, OnePlayerAloneGetsBotsAfterThirtySecondsAndPlaysAWuha
     EXPECT_EQ(std::ranges::count_if(tableOf(0)->seats(), &standin::Seat::isBot), 3);
     EXPECT_EQ(G_RoomCfg->gameType.get(), GameType::WHMJ);
     EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRoomId, number);
+}
+
+TEST_F(FriendRoomsJourney, TheCreatePageTicksAtMostThreeOnlineFriendsAndTheRoomInvitesEachOfThem) {
+    ASSERT_NO_FATAL_FAILURE(startClients(5));
+    std::vector<std::string> nicks;
+    for (int client = 1; client < 5; ++client) {
+        ASSERT_NO_FATAL_FAILURE(befriend(0, client));
+        nicks.push_back(as(client, [] { return MyUserData->nick.get(); }));
+    }
+    const auto tick = [&](int client) {
+        DrawingBase* row = friendRow(nicks[static_cast<std::size_t>(client - 1)]);
+        ASSERT_NE(row, nullptr) << "no row for game " << client;
+        tap(row->find("check_btn"));
+    };
+    const auto isTicked = [&](int client) { return ticked(nicks[static_cast<std::size_t>(client - 1)]); };
+    as(0, [&] {
+        tap("btn_create_room");
+        ASSERT_TRUE(advanceUntil([] { return createPage() && !createPage()->offers().empty(); }, 3s));
+        ASSERT_TRUE(advanceUntil([] { return friendRows().size() == 4; }, 3s));
+        advance(400ms);
+        EXPECT_EQ(tickedCount(), "0/3");
+        for (int client = 1; client <= 3; ++client) {
+            ASSERT_NO_FATAL_FAILURE(tick(client));
+            EXPECT_TRUE(isTicked(client));
+            EXPECT_EQ(tickedCount(), fmt::format("{}/3", client));
+        }
+        // A fourth is refused, and the three stay.
+        ASSERT_NO_FATAL_FAILURE(tick(4));
+        EXPECT_EQ(shownToast(), "最多选择3个好友哦");
+        EXPECT_FALSE(isTicked(4));
+        EXPECT_EQ(tickedCount(), "3/3");
+        EXPECT_EQ(createPage()->selectedFriends().size(), 3U);
+    });
+
+    // A ticked friend who goes is dropped from the list, and from the count.
+    endClient(3);
+    as(0, [&] {
+        ASSERT_TRUE(advanceUntil([&] { return friendRows().size() == 3; }, 3s));
+        EXPECT_EQ(friendRow(nicks[2]), nullptr);
+        EXPECT_EQ(tickedCount(), "2/3");
+        EXPECT_TRUE(isTicked(1));
+        EXPECT_TRUE(isTicked(2));
+
+        // A friend whom his row still shows, greyed, after he went is not ticked; unticking is always allowed.
+        const FriendPtr fourth = MyFriendData->getFriendById(idOf(4));
+        fourth->isOnline.set(false);
+        ASSERT_NO_FATAL_FAILURE(tick(4));
+        EXPECT_EQ(shownToast(), "好友不在线");
+        EXPECT_FALSE(isTicked(4));
+        EXPECT_EQ(tickedCount(), "2/3");
+        const FriendPtr second = MyFriendData->getFriendById(idOf(2));
+        second->isOnline.set(false);
+        ASSERT_NO_FATAL_FAILURE(tick(2));
+        EXPECT_FALSE(isTicked(2));
+        EXPECT_EQ(tickedCount(), "1/3");
+        second->isOnline.set(true);
+        fourth->isOnline.set(true);
+        for (int client : {2, 4}) ASSERT_NO_FATAL_FAILURE(tick(client));
+        EXPECT_EQ(tickedCount(), "3/3");
+
+        tap(createPage()->find("img_inner_bg/room_view/img_create_bg/create_room_btn"));
+        ASSERT_TRUE(advanceUntil(inRoom, 5s));
+    });
+
+    // Once the room is there, each ticked friend's game is asked in, by the master, to its number.
+    const std::string invitation = fmt::format("您的麻友 {} 在房间{}", as(0, [] { return MyUserData->nick.get(); }),
+                                               as(0, [] { return G_RoomCfg->friendRoomInfo.get()->iRoomId; }));
+    for (int client : {1, 2, 4}) {
+        as(client, [&] {
+            ASSERT_TRUE(advanceUntil([&] { return !inviteBoxText().empty(); }, 3s)) << "game " << client;
+            EXPECT_THAT(inviteBoxText(), testing::StartsWith(invitation));
+        });
+    }
+    as(0, [] { EXPECT_FALSE(G_RoomCfg->friendInviteData) << "sent once"; });
 }
 
 TEST_F(FriendRoomsJourney, AFriendInvitedFromAnEmptySeatHearsOfTheRoomAndTakesASeat) {

@@ -420,7 +420,10 @@ void FriendRoomPopu::initFriendList(int tab) {
 void FriendRoomPopu::initHaoyouItem(BaseLayer& row, const FriendPtr& friendRecord) {
     auto& tick = row.find("check_btn/checked");
     tick.setVisible(m_selectedFriends.contains(friendRecord->id));
-    row.find<Button>("check_btn").setOnClick([this, friendRecord] { toggleFriend(friendRecord); });
+    row.find<Button>("check_btn").setOnClick([this, friendRecord, &tick] {
+        toggleFriend(friendRecord);
+        tick.setVisible(m_selectedFriends.contains(friendRecord->id));
+    });
     auto& nick = row.find<Text>("nick_text");
     friendRecord->nick.bindNow(nick, [&nick](const std::string& name) { nick.setText(ToolKit::subStr(name, 12)); });
     auto& money = row.find<Text>("money_text");
@@ -448,11 +451,6 @@ void FriendRoomPopu::toggleFriend(const FriendPtr& friendRecord) {
         }
         m_selectedFriends.emplace(friendRecord->id, friendRecord);
     }
-    // The rows stand in the order of the online friends that built them.
-    const std::vector<FriendPtr> online = MyFriendData->getOnlineFriends();
-    const std::vector<DrawingBase*> rows = m_friendList->getChildren();
-    for (std::size_t i = 0; i < rows.size() && i < online.size(); ++i)
-        rows[i]->find("check_btn/checked").setVisible(m_selectedFriends.contains(online[i]->id));
     updateSelectNum();
 }
 

@@ -38,13 +38,7 @@ GameTest::GameTest(standin::ServerOptions options)
 }
 
 GameTest::~GameTest() {
-    endGame();
-    for (int client = 1; client < clientCount(); ++client) {
-        as(client, [&] {
-            m_others[client - 1]->game.reset();
-            freeDestroyed();
-        });
-    }
+    for (int client = 0; client < clientCount(); ++client) endClient(client);
     m_others.clear();
 }
 
@@ -71,6 +65,14 @@ void GameTest::startClients(int count) {
         10s));
     advance(1s);
     for (int client = 0; client < count; ++client) as(client, [&] { closeLobbyPopups(); });
+}
+
+void GameTest::endClient(int client) {
+    if (client == kFirstClient) return endGame();
+    as(client, [&] {
+        m_others.at(static_cast<std::size_t>(client - 1))->game.reset();
+        freeDestroyed();
+    });
 }
 
 UserId GameTest::idOf(int client) {
@@ -147,7 +149,11 @@ void GameTest::runFrame(Millis elapsed) {
             Client& other = *m_others[client - 1];
             other.plug->carry();
             other.machine.network.advance(elapsed);
-            if (other.game) other.game->engine().runFrame(elapsed);
+            // The game polls its own network; once it has ended, the links that it left still tell the server.
+            if (other.game)
+                other.game->engine().runFrame(elapsed);
+            else
+                other.machine.network.poll();
         });
     }
     if (GlobalScope::entered() != &m_scope) return as(kFirstClient, [&] { runFirstFrame(elapsed); });

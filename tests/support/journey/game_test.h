@@ -67,6 +67,8 @@ protected:
     /// Starts the first game and more, `count` in all, and waits until each has signed in as a player of its own and
     /// closed what its lobby opened by itself.
     void startClients(int count);
+    /// Ends game `client` as its player would close it; its links go with it, and its number stays taken.
+    void endClient(int client);
     /// The player that game `client` signed in as.
     UserId idOf(int client);
     int clientCount() const { return 1 + static_cast<int>(m_others.size()); }
