@@ -1,6 +1,7 @@
 // Friend rooms with several games on one stand-in: one player opens a room, the others join it by its number, they
 // play its series, vote on leaving and end with the bill, through the game's own requests.
 #include "app/app.h"
+#include "app/native/native_bridge.h"
 #include "app/native/native_event.h"
 #include "app/requests/friend_requests.h"
 #include "app/requests/room_requests.h"
@@ -8,8 +9,10 @@
 #include "engine/state_machine.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
+#include "model/settings/hall_config.h"
 #include "model/social/friend_data.h"
 #include "model/table/room_config.h"
+#include "protocol/packets/web_tunnel.h"
 #include "screens/friend_room/friend_room_popu.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/popups/invite_friend_popu.h"
@@ -97,7 +100,6 @@ protected:
     }
 
     standin::Table* tableOf(int client) { return server.rooms().tableOf(idOf(client)); }
-
     /// Whether any of the game's texts, or the text of a message box, reads so.
     static bool shows(std::string_view text) {
         const auto reads = [&](auto* each) { return each->isShown() && each->getText() == text; };
@@ -168,6 +170,22 @@ protected:
         auto& list = find<ScrollView>("windowManager/InviteFriendPopu/inviteFriendPopu/img_bg/view_left/sc_friend");
         return list.getChildren();
     }
+    /// The parameters of the share that a tap on the invitation's button hands the device, if any.
+    std::optional<std::string> shareOf(std::string_view button) {
+        nativeMemory()->erase(native::kGameShare);
+        tap("windowManager/InviteFriendPopu/inviteFriendPopu/img_bg/view_right/" + std::string(button));
+        return nativeMemory()->getString(native::kGameShare, std::string(native::kGameShare) + "_parm");
+    }
+    /// The invitations' shares that the server is told of, with their parameters, from now on.
+    const std::vector<Json>& countShares() {
+        server.requested.connect(scope, [this](const Packet& packet) {
+            const auto* request = packet.as<PhpRequest>();
+            if (request && request->envelope["m"].asString() + "#" + request->envelope["p"].asString() ==
+                               "battle#invite_statistics")
+                m_counted.push_back(request->envelope["api"]);
+        });
+        return m_counted;
+    }
     static bool noCandidate(std::string_view text) {
         const auto& tip = find<Text>("windowManager/InviteFriendPopu/inviteFriendPopu/img_bg/view_left/none_tip");
         return tip.isShown() && tip.getText() == text;
@@ -176,6 +194,9 @@ protected:
         auto* box = WindowManager::getInstance().containsWindowByTag(WindowTag::InviteGamePopu);
         return box ? box->find<TextView>("img_bg/content_text").getText() : std::string{};
     }
+
+private:
+    std::vector<Json> m_counted;
 };
 
 TEST_F(FriendRoomsJourney, FourPlayersPlayAShortSeriesToItsBillAndTheWinnerTipsTheMaster) {
@@ -529,6 +550,55 @@ TEST_F(FriendRoomsJourney, AFriendInvitedFromAnEmptySeatHearsOfTheRoomAndTakesAS
     EXPECT_EQ(tableOf(1), tableOf(0));
 }
 
+TEST_F(FriendRoomsJourney, TheInvitationsShareButtonsHandTheDeviceTheServersTextsAndAFriendRoomCountsEachShare) {
+    ASSERT_NO_FATAL_FAILURE(startClients(1));
+    const std::vector<Json>& counted = countShares();
+    const int number = open(0);
+    // The server has no text for QQ, and none of the SMS's own link.
+    server.web().scriptNext("battle#invite_content", Json::decode(R"({"status": 1, "data": {
+        "weixin": {"desc": "微信里的邀请", "icon": "", "url": "http://127.0.0.1/weixin"},
+        "sms": {"desc": "短信里的邀请", "icon": ""}}})"));
+    ASSERT_NO_FATAL_FAILURE(inviteFromEmptySeat());
+    advance(1s);
+
+    struct Case {
+        const char* button;
+        const char* channel;
+        std::optional<ShareType> type; ///< none: the button does nothing
+        const char* content;
+        std::string link;
+    };
+    const Case cases[] = {
+        {"btn_apply_weixin", "weixin", ShareType::kSHARE_WECGAR_URL, "微信里的邀请", "http://127.0.0.1/weixin"},
+        {"btn_apply_qq", "qq", std::nullopt, "", ""},
+        {"btn_apply_contact", "sms", ShareType::kSHARE_PHONE_SMS, "短信里的邀请",
+         HallConfig::getInstance().getDomain() + HallConfig::shareSuffix},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.channel);
+        const std::size_t before = counted.size();
+        const auto sent = shareOf(one.button);
+        advance(500ms);
+        if (!one.type) {
+            EXPECT_FALSE(sent);
+            EXPECT_EQ(counted.size(), before) << "nothing shared, nothing counted";
+            continue;
+        }
+        ASSERT_TRUE(sent);
+        const Json share = Json::decode(*sent);
+        EXPECT_EQ(share["title"].asString(), "一起玩麻将");
+        EXPECT_EQ(share["content"].asString(), one.content);
+        EXPECT_EQ(share["image_type"].asString(), "local");
+        EXPECT_EQ(share["shareType"].asInt(), static_cast<int>(*one.type));
+        EXPECT_EQ(share["friends"].asInt(), 1);
+        EXPECT_EQ(share["params"].size(), 0U);
+        EXPECT_EQ(share["target_url"].asString(), one.link);
+        ASSERT_EQ(counted.size(), before + 1);
+        EXPECT_EQ(counted.back()["fid"].asInt(), number);
+        EXPECT_EQ(counted.back()["type"].asString(), one.channel);
+    }
+}
+
 TEST_F(FriendRoomsJourney, AtATableOfCoinsAPlayerWhoIsNoFriendIsListedUnderTheNoticeAndInvited) {
     ASSERT_NO_FATAL_FAILURE(startClients(2));
     const std::string other = as(1, [] { return MyUserData->nick.get(); });
@@ -540,8 +610,13 @@ TEST_F(FriendRoomsJourney, AtATableOfCoinsAPlayerWhoIsNoFriendIsListedUnderTheNo
         advance(400ms);
         EXPECT_TRUE(isShown("windowManager/InviteFriendPopu/inviteFriendPopu/img_bg/view_left/img_notice"));
         EXPECT_EQ(inviteRows()[0]->find<Text>("text_nick").getText(), ToolKit::subStr(other, 12));
+        // Away from friend rooms a share is not counted.
+        const std::vector<Json>& counted = countShares();
+        EXPECT_TRUE(shareOf("btn_apply_weixin"));
         tap(inviteRows()[0]->find("btn_invite"));
         EXPECT_EQ(shownToast(), "成功发送邀请信息，请耐心等待");
+        advance(500ms);
+        EXPECT_TRUE(counted.empty());
     });
     const std::string host = as(0, [] { return MyUserData->nick.get(); });
     as(1, [&] {

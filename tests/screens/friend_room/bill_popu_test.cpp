@@ -1,5 +1,7 @@
 // The series' bill and the tip to the master that it offers, in the lobby of a game signed in to the stand-in, which
 // sends the bill as a friend room would.
+#include "app/native/native_bridge.h"
+#include "app/native/native_event.h"
 #include "app/popup_doors.h"
 #include "engine/state_machine.h"
 #include "model/friend_room/series_end.h"
@@ -16,6 +18,7 @@
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
+#include <ctime>
 #include <fmt/core.h>
 
 namespace mj {
@@ -39,10 +42,10 @@ protected:
     static UserId me() { return MyUserData->id.get(); }
 
     /// The stand-in sends the bill of a series; the player is the first of `ids`, unless told otherwise.
-    void sendBill(const std::array<Coins, 4>& scores, std::array<UserId, 4> ids = {}) {
+    void sendBill(const std::array<Coins, 4>& scores, std::array<UserId, 4> ids = {}, int level = 180,
+                  int time = 1'798'560'000) {
         if (ids[0] == UserId{}) ids = {me(), UserId{9001}, UserId{9002}, UserId{9003}};
-        FriendRoomBillResultResp bill{
-            .iStatus = 1, .iRoundNum = 8, .iLevel = 180, .iTime = 1'798'560'000, .iBattleId = "b1"};
+        FriendRoomBillResultResp bill{.iStatus = 1, .iRoundNum = 8, .iLevel = level, .iTime = time, .iBattleId = "b1"};
         for (std::size_t i = 0; i < ids.size(); ++i)
             bill.iPlayerScores[i] = {ids[i], i == 0 ? "我" : fmt::format("麻友{}", i), scores[i]};
         server.push(me(), bill);
@@ -188,6 +191,60 @@ TEST_F(BillPopup, AScoreOfMillionsIsDrawnInTensOfThousandsAndLongNamesAreCut) {
               (std::vector<std::string>{"bill/number/2_2.png", "bill/number/2_5.png", "bill/number/2_0.png",
                                         "bill/number/2_p.png", "bill/number/2_0.png", "bill/number/2_w.png"}));
     EXPECT_EQ(find<Text>(rowPath(4, "text_name")).getText(), "一二三...");
+}
+
+TEST_F(BillPopup, SharingHandsTheDeviceTheBillsPictureWithItsRuleSetDateRoundsAndRows) {
+    struct Case {
+        const char* what;
+        int level;
+        int time;
+        const char* gameName;
+    };
+    const Case cases[] = {
+        {"a Guobiao room", 180, 1'798'560'000, "国标麻将"},
+        // Without a time of its own the bill is dated today; a level of no rule set names none.
+        {"a room of no known rule set", 999, 0, ""},
+    };
+    const auto dated = [](std::time_t time) {
+        std::tm local{};
+        localtime_r(&time, &local);
+        std::array<char, 64> text{};
+        return std::string(text.data(), std::strftime(text.data(), text.size(), "%Y年-%m月-%d日", &local));
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        ASSERT_NO_FATAL_FAILURE(sendBill({30, 10, -20, -20}, {}, one.level, one.time));
+        MyFriendRoomOverResultData->get(0)->nick = "一二三四五六七八九十";
+        openBill();
+        advance(500ms);
+        nativeMemory()->erase(native::kGameShare);
+        tap("friendRoomBillPopu/img_bg/btn_share");
+        const auto sent = nativeMemory()->getString(native::kGameShare, std::string(native::kGameShare) + "_parm");
+        ASSERT_TRUE(sent);
+        const Json share = Json::decode(*sent);
+        EXPECT_EQ(share["title"].asString(), "维伦麻将——约上好友，来搓一局！");
+        EXPECT_EQ(share["content"].asString(),
+                  "汇聚各地麻将玩法，线上约友开房搓麻，完全免费的良心麻将游戏！动动手指，海量话费等您拿！");
+        EXPECT_EQ(share["image_type"].asString(), "custom");
+        EXPECT_EQ(share["shareType"].asInt(), static_cast<int>(ShareType::kSHARE_POPUP));
+        EXPECT_EQ(share["friends"].asInt(), 0);
+        const Json& params = share["params"];
+        EXPECT_EQ(params["gameName"].asString(), one.gameName);
+        EXPECT_EQ(params["time"].asString(), dated(one.time > 0 ? one.time : server.unixTime()));
+        EXPECT_EQ(params["round"].asInt(), 8);
+        EXPECT_EQ(params["drawType"].asInt(), 3);
+        const std::vector<std::pair<std::string, Coins>> rows{
+            {"一二三...", 30}, {"麻友1", 10}, {"麻友2", -20}, {"麻友3", -20}};
+        ASSERT_EQ(params["bill"].size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(params["bill"][i]["nick"].asString(), rows[i].first);
+            EXPECT_EQ(params["bill"][i]["battleScore"].asInt64(), rows[i].second);
+        }
+        advance(500ms);
+        EXPECT_TRUE(isOpen(WindowTag::FriendRoomBillPopu)) << "the bill stays as it is shared";
+        WindowManager::getInstance().closeWindowByTag(WindowTag::FriendRoomBillPopu);
+        advance(500ms);
+    }
 }
 
 TEST_F(BillPopup, TheNameLookupBringsTheAvatarsOfTheBillsPlayersOnly) {
