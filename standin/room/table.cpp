@@ -293,7 +293,7 @@ void Table::vote(UserId voter, UserId applicant, bool agrees) {
         const char* refused = applicant == m_series->master() ? " 不同意解散房间" : " 不同意离开房间";
         return m_seats.send(seatOf(applicant), FriendLeaveRoomResp{applicant, 1, refuser.nick + refused});
     }
-    if (m_series->agree(voter, connectedPeople())) dissolve(applicant);
+    if (m_series->agree(voter, connectedPeople()) && !m_house.ignoresGrantedLeaves) dissolve(applicant);
 }
 
 void Table::dissolve(UserId by) {

@@ -27,6 +27,8 @@ struct House {
     /// Seconds since 1970.
     std::function<std::int64_t()> unixTime = [] { return 0; };
     Bills bills;
+    /// Plays a faulty server for tests: a leave that everyone has granted is never carried out.
+    bool ignoresGrantedLeaves = false;
 };
 
 /// It is `alive` until the last person has left. Calls that name a user are for one who sits here. A friend room opens

@@ -33,6 +33,7 @@
 #include <array>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 namespace mj {
 namespace {
@@ -100,6 +101,49 @@ protected:
     }
 
     standin::Table* tableOf(int client) { return server.rooms().tableOf(idOf(client)); }
+    /// Whether the first game's friend room has played this many hands and is between hands; false without a room.
+    bool betweenHands(int hands) {
+        const standin::Table* table = tableOf(0);
+        return table && table->friendSeries() && table->friendSeries()->handNumber() == hands && !table->isPlaying();
+    }
+
+    /// Two play a hand, the guest leaves, which ends the room, and then, the top scorer, tips the master from the
+    /// lobby, where neither sits at the table any more.
+    void tipTheMasterFromTheLobby() {
+        ASSERT_NO_FATAL_FAILURE(startClients(2));
+        const int number = open(0);
+        ASSERT_TRUE(join(1, number));
+        ready(1);
+        ASSERT_TRUE(playUntil([&] { return betweenHands(1); }));
+        ASSERT_TRUE(advanceUntil([&] { return !as(1, [&] { return G_RoomCfg->isPlaying.get(); }); }, 5s));
+        as(1, [&] { room()->onBack(); });
+        as(0, [&] { tapWhenShown("messageBox/right_btn"); });
+        for (int client = 0; client < 2; ++client) {
+            ASSERT_TRUE(as(
+                client, [&] { return advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s); }))
+                << "game " << client << " is still at the table";
+        }
+
+        // The guest came out on top.
+        standin::Bill* kept = server.rooms().bills().find(as(0, [] { return MyFriendRoomOverResultData->battleId; }));
+        ASSERT_NE(kept, nullptr) << "no bill of the room was kept";
+        const auto guest = std::ranges::find(kept->players, idOf(1));
+        ASSERT_NE(guest, kept->players.end());
+        std::array<Coins, 4> scores{-10, -10, -10, -10};
+        scores[static_cast<std::size_t>(guest - kept->players.begin())] = 30;
+        kept->hands = {scores};
+        const Coins before = server.accounts().find(idOf(0))->money;
+        as(1, [&] {
+            MyFriendRoomRewardMasterData->masterId = idOf(0);
+            globalRequestRewardMaster();
+            ASSERT_TRUE(
+                advanceUntil([] { return shownToast().find("成功获得您打赏的房费") != std::string::npos; }, 3s));
+        });
+        const Coins after = server.accounts().find(idOf(0))->money;
+        ASSERT_GT(after, before);
+        as(0, [&] { EXPECT_TRUE(advanceUntil([&] { return MyUserData->money.get() == after; }, 3s)); });
+    }
+
     /// Whether any of the game's texts, or the text of a message box, reads so.
     static bool shows(std::string_view text) {
         const auto reads = [&](auto* each) { return each->isShown() && each->getText() == text; };
@@ -277,7 +321,7 @@ TEST_F(FriendRoomsJourney, ALeaveThatOneRefusesKeepsTheRoomAndOneThatAllGrantEnd
         ready(client);
     }
     // One hand, so that leaving needs the others' consent.
-    ASSERT_TRUE(playUntil([&] { return tableOf(0)->friendSeries()->handNumber() == 1 && !tableOf(0)->isPlaying(); }));
+    ASSERT_TRUE(playUntil([&] { return betweenHands(1); }));
     ASSERT_TRUE(advanceUntil([&] { return !as(1, [&] { return G_RoomCfg->isPlaying.get(); }); }, 5s));
 
     const std::string asked = as(1, [&] { return MyUserData->nick.get(); }) + " 申请离开房间，是否同意？";
@@ -337,7 +381,7 @@ TEST_F(FriendRoomsJourney, AWrongNumberAndAFullRoomAreRefusedAndAMasterWhoLeaves
         ready(client);
     }
     // The last seat waits 30 s for a friend; then a bot takes it, and the series begins without the latecomer.
-    ASSERT_TRUE(playUntil([&] { return tableOf(0)->friendSeries()->handNumber() == 1 && !tableOf(0)->isPlaying(); }));
+    ASSERT_TRUE(playUntil([&] { return betweenHands(1); }));
     EXPECT_EQ(std::ranges::count_if(tableOf(0)->seats(), &standin::Seat::isBot), 1);
     EXPECT_FALSE(join(3, number));
     as(3, [&] { EXPECT_TRUE(advanceUntil([] { return shows("房间已满，无法进入"); }, 3s)); });
@@ -383,31 +427,24 @@ TEST_F(FriendRoomsJourney, AWrongNumberAndAFullRoomAreRefusedAndAMasterWhoLeaves
 }
 
 TEST_F(FriendRoomsJourney, AMasterBackInTheLobbySeesTheCoinsOfATipPaidThere) {
-    ASSERT_NO_FATAL_FAILURE(startClients(2));
-    const int number = open(0);
-    ASSERT_TRUE(join(1, number));
-    ready(1);
-    ASSERT_TRUE(playUntil([&] { return tableOf(0)->friendSeries()->handNumber() == 1 && !tableOf(0)->isPlaying(); }));
-    ASSERT_TRUE(advanceUntil([&] { return !as(1, [&] { return G_RoomCfg->isPlaying.get(); }); }, 5s));
-    as(1, [&] { room()->onBack(); });
-    as(0, [&] { tapWhenShown("messageBox/right_btn"); });
-    for (int client = 0; client < 2; ++client)
-        as(client, [&] { ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s)); });
+    tipTheMasterFromTheLobby();
+}
 
-    // The guest came out on top, and tips the master from the lobby, where neither sits at the table any more.
-    standin::Bill& kept = *server.rooms().bills().find(as(0, [] { return MyFriendRoomOverResultData->battleId; }));
-    std::array<Coins, 4> scores{-10, -10, -10, -10};
-    scores[static_cast<std::size_t>(std::ranges::find(kept.players, idOf(1)) - kept.players.begin())] = 30;
-    kept.hands = {scores};
-    const Coins before = server.accounts().find(idOf(0))->money;
-    as(1, [&] {
-        MyFriendRoomRewardMasterData->masterId = idOf(0);
-        globalRequestRewardMaster();
-        ASSERT_TRUE(advanceUntil([] { return shownToast().find("成功获得您打赏的房费") != std::string::npos; }, 3s));
-    });
-    const Coins after = server.accounts().find(idOf(0))->money;
-    ASSERT_GT(after, before);
-    as(0, [&] { EXPECT_TRUE(advanceUntil([&] { return MyUserData->money.get() == after; }, 3s)); });
+TEST_F(FriendRoomsJourney, AgainstAServerThatNeverCarriesOutAGrantedLeaveTheJourneyFailsAndDoesNotCrash) {
+    server.rooms().house().ignoresGrantedLeaves = true;
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        tipTheMasterFromTheLobby();
+    }
+    ASSERT_GT(failures.size(), 0) << "the room stayed, and the journey did not notice";
+    std::string told;
+    for (int i = 0; i < failures.size(); ++i) told += failures.GetTestPartResult(i).message();
+    EXPECT_THAT(told, testing::HasSubstr("is still at the table"));
+    // Everyone is still seated, and the games go on.
+    EXPECT_NE(tableOf(1), nullptr);
+    for (int client = 0; client < 2; ++client) as(client, [] { EXPECT_TRUE(inRoom()); });
 }
 
 TEST_F(FriendRoomsJourney, OnePlayerAloneGetsBotsAfterThirtySecondsAndPlaysAWuhanHand) {
@@ -417,7 +454,7 @@ TEST_F(FriendRoomsJourney, OnePlayerAloneGetsBotsAfterThirtySecondsAndPlaysAWuha
     advance(29s);
     EXPECT_FALSE(G_RoomCfg->isPlaying.get());
     EXPECT_EQ(std::ranges::count_if(tableOf(0)->seats(), &standin::Seat::isEmpty), 3) << "the seats wait for friends";
-    ASSERT_TRUE(playUntil([&] { return tableOf(0)->friendSeries()->handNumber() == 1 && !tableOf(0)->isPlaying(); }));
+    ASSERT_TRUE(playUntil([&] { return betweenHands(1); }));
     EXPECT_EQ(std::ranges::count_if(tableOf(0)->seats(), &standin::Seat::isBot), 3);
     EXPECT_EQ(G_RoomCfg->gameType.get(), GameType::WHMJ);
     EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRoomId, number);
