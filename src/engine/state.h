@@ -2,8 +2,11 @@
 #pragma once
 
 #include "engine/motion/timer.h"
+#include "protocol/packets/room_entry.h"
+#include "protocol/packets/snapshot.h"
 
-#include <any>
+#include <string>
+#include <variant>
 
 namespace mj {
 
@@ -14,8 +17,26 @@ enum class States { Load = 1, Lobby, Room };
 /// In this order: a state that has got no further than `Loaded` has never run.
 enum class StateStatus { Unloaded = 1, Loading, Loaded, Started, Resumed, Paused, Stoped, Droped };
 
-/// What a change of state hands to the new state: a struct that this state declares, or nothing.
-using Bundle = std::any;
+/// Why the lobby is entered; the lobby shows its message box by it.
+enum class StateEvent {
+    LoginRoomError = 1, ///< a room refused the player or put them out
+    SocketClosed = 2,   ///< reconnecting gave up
+    GameNotSupport = 3,
+    ReadyTimeout = 4, ///< the table removed a player who did not get ready
+    AutoReadyBroke = 5,
+};
+
+/// What comes with a change to the lobby state.
+struct LobbyBundle {
+    StateEvent type{};
+    std::string msgTip;
+    /// The player must sign in again; automatic reconnects stay off until then.
+    bool reLogin = false;
+};
+
+/// What a change of state hands to the new state: nothing, why the lobby is entered, or the table's whole record,
+/// from which the room builds itself (the server's answer to an entry, or the snapshot of a table come back to).
+using Bundle = std::variant<std::monostate, LobbyBundle, LoginRoomRsp, ReconnSuccess>;
 
 /// The machine calls the steps and keeps the status, so an override need not call these empty ones.
 class State : public TimerOwner {

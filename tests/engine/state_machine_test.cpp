@@ -7,8 +7,14 @@ namespace {
 
 using enum States;
 
+/// A bundle that the journal shows as "(text)".
+Bundle noted(std::string text) {
+    return LobbyBundle{.msgTip = std::move(text)};
+}
+
 std::string textOf(const Bundle& bundle) {
-    return bundle.has_value() ? "(" + std::to_string(std::any_cast<int>(bundle)) + ")" : "";
+    const auto* lobby = std::get_if<LobbyBundle>(&bundle);
+    return lobby ? "(" + lobby->msgTip + ")" : "";
 }
 
 /// Writes each of its steps into a journal, as "A.run ".
@@ -74,10 +80,10 @@ protected:
 };
 
 TEST_F(StateSwitch, ChangePollsTheLoadAndDropsRequestsMeanwhile) {
-    StateChange::changeState(Lobby, 7);
+    StateChange::changeState(Lobby, noted("7"));
     EXPECT_EQ(steps(), "B.new(7) A.pause ");
     newest->ready = false;
-    StateChange::changeState(Room, 8);
+    StateChange::changeState(Room, noted("8"));
     EXPECT_EQ(afterAFrame(), "B.load ");
     EXPECT_TRUE(StateChange::stateChanging());
     EXPECT_EQ(StateChange::currentState(), Load);
@@ -87,29 +93,29 @@ TEST_F(StateSwitch, ChangePollsTheLoadAndDropsRequestsMeanwhile) {
     EXPECT_EQ(StateChange::currentState(), Lobby);
     EXPECT_EQ(StateChange::lastState(), Load);
 
-    StateChange::changeState(Lobby, 9);
+    StateChange::changeState(Lobby, noted("9"));
     EXPECT_EQ(afterAFrame(), "B.deal(9) ");
     states.destroy();
     EXPECT_EQ(steps(), "B.pause B.stop B.unload B.end ");
 }
 
 TEST_F(StateSwitch, StateMayAskForTheNextFromItsResume) {
-    StateChange::changeState(Lobby, 1);
-    newest->onResume = [] { StateChange::changeState(Room, 2); };
+    StateChange::changeState(Lobby, noted("1"));
+    newest->onResume = [] { StateChange::changeState(Room, noted("2")); };
     EXPECT_TRUE(afterAFrame().ends_with("B.resume(1) C.new(2) B.pause "));
     EXPECT_EQ(afterAFrame(), "C.load C.run B.stop B.unload B.end C.resume(2) ");
 }
 
 TEST_F(StateSwitch, PushCoversAndPopUncovers) {
     states.popState();
-    states.setBundleData(1);
+    states.setBundleData(noted("1"));
     states.pushState(Lobby);
     EXPECT_EQ(afterAFrame(), "B.new(1) A.pause B.load B.run A.stop B.resume(1) ");
     states.pushState(Room, StateStyle::NORMAL, true);
     EXPECT_EQ(afterAFrame(), "C.new B.pause C.load C.run C.resume ");
     states.popState();
     EXPECT_EQ(steps(), "C.pause C.stop C.unload C.end B.resume ");
-    StateChange::changeState(Load, 2);
+    StateChange::changeState(Load, noted("2"));
     EXPECT_EQ(steps(), "B.pause A.run B.stop B.unload B.end A.resume(2) ");
 }
 

@@ -113,7 +113,7 @@ class PlainRoom : public BaseState {
 public:
     explicit PlainRoom(const Bundle& bundle) {
         // The room builds itself from the whole entry: the table, the seats and the players.
-        if (const auto* entry = std::any_cast<LoginRoomRsp>(&bundle)) confirmed = entry->iConfig;
+        if (const auto* entry = std::get_if<LoginRoomRsp>(&bundle)) confirmed = entry->iConfig;
     }
     static inline std::optional<TableConfig> confirmed;
 };

@@ -20,7 +20,9 @@ public:
     Screen(BaseState& state, Heard& heard) : BaseController("question", state), m_heard(heard) {}
 
     void onBack() override { m_heard.emplace_back("controller"); }
-    void dealBundleData(const Bundle& bundle) override { onGreeting(std::any_cast<Greeting>(bundle)); }
+    void dealBundleData(const Bundle& bundle) override {
+        if (const auto* lobby = std::get_if<LobbyBundle>(&bundle)) m_heard.push_back(lobby->msgTip);
+    }
 
 private:
     void initView() override {
@@ -91,7 +93,7 @@ TEST_F(StateTest, AScreenHearsNothingOnceItIsPausedAndGoesWithItsState) {
         dispatch(Event::Back{});
         tapAt(button);
     };
-    BaseState::changeState(States::Lobby, Greeting{"bundle"});
+    BaseState::changeState(States::Lobby, LobbyBundle{.msgTip = "bundle"});
     disturb();
 
     BaseState::pushState(States::Room, StateStyle::NORMAL, true);

@@ -2,7 +2,7 @@
 // see them on the bus. Commands that only screens handle are mapped too, since no other packet reaches them.
 #pragma once
 
-#include "net/socket_tip.h"
+#include "engine/state.h"
 
 namespace mj {
 

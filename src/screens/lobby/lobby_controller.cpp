@@ -7,6 +7,7 @@
 #include "app/requests/friend_requests.h"
 #include "app/requests/lobby_requests.h"
 #include "engine/event_dispatcher.h"
+#include "engine/state.h"
 #include "model/friend_room/series_end.h"
 #include "model/game_types.h"
 #include "model/player/base_info_data.h"
@@ -15,7 +16,6 @@
 #include "model/social/contact_data.h"
 #include "model/table/level_config_data.h"
 #include "net/socket_mgr.h"
-#include "net/socket_tip.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/window_manager.h"
 
@@ -85,7 +85,7 @@ void LobbyController::resume(const Bundle& bundle) {
 }
 
 void LobbyController::dealBundleData(const Bundle& bundle) {
-    const auto* record = std::any_cast<LobbyBundle>(&bundle);
+    const auto* record = std::get_if<LobbyBundle>(&bundle);
     if (!record) return;
     MessageBoxData box{.text = record->msgTip, .singleBtn = true};
     std::optional<WindowStyle> style = WindowStyle::NORMAL;

@@ -47,8 +47,8 @@ std::string_view iconOf(GameType type) {
 }
 
 const TableConfig* configOf(const Bundle& entry) {
-    if (const auto* reply = std::any_cast<LoginRoomRsp>(&entry)) return &reply->iConfig;
-    if (const auto* snapshot = std::any_cast<ReconnSuccess>(&entry)) return &snapshot->iConfig;
+    if (const auto* reply = std::get_if<LoginRoomRsp>(&entry)) return &reply->iConfig;
+    if (const auto* snapshot = std::get_if<ReconnSuccess>(&entry)) return &snapshot->iConfig;
     return nullptr;
 }
 
@@ -145,10 +145,10 @@ void RoomController::onEnsureGameType(const Bundle& entry) {
     _initAllPlayers();
     adapterGameView();
     initCommandFuncMap();
-    if (const auto* snapshot = std::any_cast<ReconnSuccess>(&entry))
+    if (const auto* snapshot = std::get_if<ReconnSuccess>(&entry))
         onReconnSuccess(*snapshot);
     else
-        m_seating->onEnterRoomSuccess(std::any_cast<const LoginRoomRsp&>(entry));
+        m_seating->onEnterRoomSuccess(std::get<LoginRoomRsp>(entry));
     WindowManager::getInstance().closeWindowByTag(WindowTag::EnterFriendRoomPopu);
 }
 

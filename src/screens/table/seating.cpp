@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/motion/scheduler.h"
+#include "engine/state.h"
 #include "model/economy/prop_data.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
@@ -10,7 +11,6 @@
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
 #include "net/socket_mgr.h"
-#include "net/socket_tip.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/room_controller.h"
 #include "ui/overlays/alarm_tip.h"

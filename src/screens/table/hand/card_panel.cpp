@@ -882,7 +882,7 @@ void CardPanel::swapAnimation(const std::vector<std::size_t>& assigned, const Ti
 
 bool CardPanel::hasDingQueCard() const {
     const DingQueType lack = m_data.queType.get();
-    return std::any_of(m_cardsVector.begin(), m_cardsVector.end(), [lack](const Handle<Card>& tile) {
+    return std::ranges::any_of(m_cardsVector, [lack](const Handle<Card>& tile) {
         return tile && !tile->isOuted() && tile->isDingQueCard(lack);
     });
 }
