@@ -4,6 +4,8 @@
 
 #include <asio/write.hpp>
 
+#include <malloc.h>
+
 namespace mj::standin {
 
 using asio::ip::tcp;
@@ -61,6 +63,8 @@ void Gate::write(const std::shared_ptr<Link>& link) {
     asio::async_write(link->socket, asio::buffer(link->outgoing), [this, link](std::error_code, std::size_t) {
         // A large burst's room goes back, not only its bytes.
         std::string().swap(link->outgoing);
+        // What a client that read nothing held lay in large blocks, which the allocator would otherwise keep.
+        if (link->connection->overflowed()) malloc_trim(0);
         write(link);
     });
 }
