@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <httplib.h>
 
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <regex>
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", options.seconds, "How long they play")->check(CLI::PositiveNumber);
     app.add_option("--ramp", options.rampSeconds, "Start the guests evenly over this many seconds; 0 at once");
     app.add_option("--beat", options.beatSeconds, "Seconds between a client's heartbeats")->check(CLI::PositiveNumber);
+    // New guests by default: old ones may have lost the coins that a seat needs.
+    options.crowd.devicePrefix = "load-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(getpid());
     app.add_option("--prefix", options.crowd.devicePrefix, "Of the guests' device ids; the same one meets them again");
     app.add_option("--wrong-passwords", options.crowd.wrongPasswords,
                    "A burst of this many wrong passwords at a registered phone, a third of the way through");
