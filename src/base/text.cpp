@@ -87,6 +87,26 @@ bool isInvisible(char32_t code) {
     return after != std::begin(kInvisible) && code <= (after - 1)->second;
 }
 
+std::size_t emojiSequenceLength(std::u32string_view codes) {
+    const auto regionalLetter = [](char32_t code) { return code >= 0x1f1e6 && code <= 0x1f1ff; };
+    if (codes.size() >= 2 && regionalLetter(codes[0]) && regionalLetter(codes[1])) return 2;
+    constexpr char32_t kJoiner = 0x200d;
+    const auto modifies = [](char32_t code) {
+        return code == 0xfe0f || code == 0x20e3 || (code >= 0x1f3fb && code <= 0x1f3ff) ||
+               (code >= 0xe0020 && code <= 0xe007f);
+    };
+    std::size_t length = codes.empty() ? 0 : 1;
+    while (length < codes.size()) {
+        if (modifies(codes[length]))
+            ++length;
+        else if (codes[length] == kJoiner && length + 1 < codes.size())
+            length += 2;
+        else
+            break;
+    }
+    return length;
+}
+
 std::string toLower(std::string_view text) {
     return shiftLetters(text, 'A', 'a');
 }

@@ -17,6 +17,9 @@ std::string encodeUtf8(std::u32string_view text);
 /// Control characters and the marks that no reader sees: direction marks and overrides, zero-width spaces and
 /// joiners, variation selectors, fillers and tags. Text shows none of them.
 bool isInvisible(char32_t code);
+/// How many code points from the first make one emoji picture together: a flag's two letters, or a picture with its
+/// variation, skin tone, keycap, tags and the pictures joined to it; 1 for a character that stands alone.
+std::size_t emojiSequenceLength(std::u32string_view codes);
 
 /// These change ASCII letters only.
 std::string toLower(std::string_view text);

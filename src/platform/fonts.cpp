@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include "base/log.h"
+#include "base/text.h"
 #include "platform/sdl_surface.h"
 
 #include <SDL_ttf.h>
@@ -10,8 +11,10 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace mj {
 namespace {
@@ -100,6 +103,18 @@ std::shared_ptr<const Texture> glyphTexture(const Bitmap& ink, bool inColour) {
 /// Glyphs are kept for good, so their textures only come.
 int s_glyphTextures = 0;
 
+/// The emoji sequences that texts have shown, by the codes that stand for them, counted from this one.
+constexpr char32_t kFirstSequence = 0x200000;
+std::vector<std::string> s_sequences;
+
+bool isSequence(char32_t code) {
+    return code >= kFirstSequence;
+}
+
+const std::string& sequenceOf(char32_t code) {
+    return s_sequences.at(code - kFirstSequence);
+}
+
 class Face {
 public:
     explicit Face(const FontFile& file) {
@@ -118,7 +133,10 @@ public:
         const auto [entry, isNew] = m_advances.try_emplace(character);
         if (isNew) {
             int advance = 0;
-            TTF_GlyphMetrics32(sized(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+            if (isSequence(character))
+                TTF_SizeUTF8(sized(kMeasuringSize), sequenceOf(character).c_str(), &advance, nullptr);
+            else
+                TTF_GlyphMetrics32(sized(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
             entry->second = static_cast<float>(advance) / static_cast<float>(m_strike > 0 ? m_strike : kMeasuringSize);
         }
         return entry->second;
@@ -141,12 +159,17 @@ private:
 
     Glyph rasterise(int pixelSize, char32_t character) {
         TTF_Font* font = sized(m_strike > 0 ? m_strike : pixelSize);
-        const auto cell = toBitmap(SurfacePtr(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})));
+        constexpr SDL_Color kWhiteInk{255, 255, 255, 255};
+        // A sequence is shaped as a line of text, whose picture starts at the pen and the ascent.
+        const bool sequence = isSequence(character);
+        const auto cell =
+            toBitmap(SurfacePtr(sequence ? TTF_RenderUTF8_Blended(font, sequenceOf(character).c_str(), kWhiteInk)
+                                         : TTF_RenderGlyph32_Blended(font, character, kWhiteInk)));
         const SDL_Rect ink = cell ? inkOf(*cell) : SDL_Rect{};
         if (ink.w <= 0) return {};
         int left = 0;
         int top = 0;
-        TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+        if (!sequence) TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
         // The cell starts at the pen and the ascent, unless the glyph reaches beyond them.
         const Vec2 corner{static_cast<float>(ink.x + std::min(0, left)),
                           static_cast<float>(ink.y - std::max(top, TTF_FontAscent(font)))};
@@ -205,6 +228,7 @@ Face& typefaceOf(Typeface typeface) {
 
 /// The typeface's own face, or the emoji font's for a character that only the latter has.
 Face& faceOf(Typeface typeface, char32_t character) {
+    if (isSequence(character)) return *emojiFace();
     Face& own = typefaceOf(typeface);
     if (own.has(character)) return own;
     Face* emoji = emojiFace();
@@ -219,6 +243,19 @@ float advanceOf(Typeface face, char32_t character) {
 
 const Glyph& glyphOf(Typeface face, int pixelSize, char32_t character) {
     return faceOf(face, character).glyph(pixelSize, character);
+}
+
+std::optional<char32_t> emojiSequence(std::string_view text) {
+    Face* emoji = emojiFace();
+    const std::u32string codes = decodeUtf8(text);
+    if (emoji == nullptr || codes.empty() || !emoji->has(codes.front())) return std::nullopt;
+    static std::unordered_map<std::string, char32_t> codesOf;
+    const auto [entry, isNew] = codesOf.try_emplace(std::string(text));
+    if (isNew) {
+        entry->second = kFirstSequence + static_cast<char32_t>(s_sequences.size());
+        s_sequences.emplace_back(text);
+    }
+    return entry->second;
 }
 
 int glyphTextureCount() {

@@ -3,6 +3,9 @@
 
 #include "platform/texture.h"
 
+#include <optional>
+#include <string_view>
+
 namespace mj {
 
 /// `Sans` is for running text, `Title` is a bold serif.
@@ -26,6 +29,10 @@ float advanceOf(Typeface face, char32_t character);
 
 /// A character that the face lacks comes from the emoji font, if that has it.
 const Glyph& glyphOf(Typeface face, int pixelSize, char32_t character);
+/// A code, beyond Unicode's, that `advanceOf` and `glyphOf` take for an emoji sequence (a hand with its skin tone, a
+/// flag, a family) so that the emoji font draws it as the one picture it makes; none without an emoji font that has
+/// its first picture.
+std::optional<char32_t> emojiSequence(std::string_view text);
 /// The textures of the glyphs drawn so far, of every face and size. A glyph is kept once it has been drawn.
 int glyphTextureCount();
 

@@ -2,9 +2,12 @@
 
 #include "base/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string>
+#include <utility>
 
 namespace mj {
 namespace {
@@ -27,16 +30,35 @@ struct Character {
     float width = 0;
 };
 
+/// The code that stands for the emoji sequence that starts at `first`, and how many characters it takes; the
+/// character alone when it starts none, or when only a variation selector follows the picture.
+std::pair<char32_t, std::size_t> pictureAt(std::span<const std::string_view> pieces, std::u32string_view codes,
+                                           std::size_t first) {
+    const std::size_t length = emojiSequenceLength(codes.substr(first));
+    const auto parts = codes.substr(first + 1, length - 1);
+    if (std::ranges::all_of(parts, [](char32_t code) { return code == 0xfe0f; })) return {codes[first], 1};
+    const std::string_view last = pieces[first + length - 1];
+    const auto sequence = emojiSequence({pieces[first].data(), last.data() + last.size()});
+    return sequence ? std::pair{*sequence, length} : std::pair{codes[first], std::size_t{1}};
+}
+
 std::vector<Character> measure(std::string_view text, const Font& font, bool multiLines) {
     std::vector<Character> characters;
-    for (const std::string_view bytes : utf8Characters(text)) {
-        const auto offset = static_cast<std::size_t>(bytes.data() - text.data());
-        char32_t code = decodeUtf8(bytes).front();
+    const std::vector<std::string_view> pieces = utf8Characters(text);
+    std::u32string codes;
+    codes.reserve(pieces.size());
+    for (const std::string_view bytes : pieces) codes.push_back(decodeUtf8(bytes).front());
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        const auto offset = static_cast<std::size_t>(pieces[at].data() - text.data());
+        char32_t code = codes[at];
         if (code == U'\t' || (code == U'\n' && !multiLines)) code = U' ';
-        if (code == U'\n')
+        if (code == U'\n') {
             characters.push_back({code, offset, 0});
-        else if (!isInvisible(code))
-            characters.push_back({code, offset, advanceOf(font.face, code) * font.size});
+        } else if (!isInvisible(code)) {
+            const auto [picture, length] = pictureAt(pieces, codes, at);
+            at += length - 1;
+            characters.push_back({picture, offset, advanceOf(font.face, picture) * font.size});
+        }
     }
     return characters;
 }

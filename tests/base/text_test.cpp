@@ -21,6 +21,27 @@ TEST(Text, ControlsAndMarksNoReaderSeesAreInvisibleAndTheirNeighboursAreNot) {
         EXPECT_FALSE(isInvisible(code)) << std::hex << static_cast<unsigned>(code);
 }
 
+TEST(Text, AnEmojiSequenceTakesItsSkinToneVariationKeycapTagsAndJoinedPictures) {
+    const struct {
+        std::u32string codes;
+        std::size_t length;
+    } cases[] = {
+        {U"", 0},
+        {U"a", 1},
+        {U"麻将", 1},
+        {U"👍🏻!", 2},
+        {U"❤\ufe0f!", 2},
+        {U"🇨🇳🇨", 2},
+        {U"🇨a", 1},
+        {U"👨\u200d👩\u200d👧 ", 5},
+        {U"👩🏽\u200d💻", 4},
+        {U"1\ufe0f\u20e3", 3},
+        {U"🏴\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f", 7},
+        {U"😀\u200d", 1},
+    };
+    for (const auto& each : cases) EXPECT_EQ(emojiSequenceLength(each.codes), each.length) << encodeUtf8(each.codes);
+}
+
 TEST(Text, SplitsAndEscapes) {
     EXPECT_THAT(split("a,,b,", ","), testing::ElementsAre("a", "", "b", ""));
     EXPECT_EQ(percentEncode("a b&麻~"), "a%20b%26%E9%BA%BB~");

@@ -54,8 +54,7 @@ TEST(TextDrawing, InvisibleMarksTakeNoRoomAndDrawNothing) {
         expectSame("麻" + invisible + "将" + invisible, "麻将");
         expectSame(invisible, "");
     }
-    // An emoji sequence shows its parts, and a reversed nickname reads as it is stored.
-    expectSame("👨\u200d👩\u200d👧", "👨👩👧");
+    // A picture's variation selector changes nothing, and a reversed nickname reads as it is stored.
     expectSame("❤\ufe0f!", "❤!");
     expectSame("\u202e麻将\u202c", "麻将");
     EXPECT_EQ(layOutText("麻\n将", {.size = 32}, {}, kAlignLeft, true).lines.size(), 2U);
@@ -89,6 +88,25 @@ TEST(TextDrawing, EmojiAreDrawnInTheirOwnColoursAtTheTextsSize) {
         EXPECT_NEAR(emoji.top, text.top, size * 0.2F) << size;
         EXPECT_NEAR(layOutText("😀", {.size = size}).size.width, size * 1.2F, size * 0.3F) << size;
     }
+}
+
+TEST(TextDrawing, AnEmojiSequenceIsTheOnePictureItMakes) {
+    const float one = layOutText("👍", {.size = 32}).size.width;
+    const Bitmap hand = drawn("👍");
+    // A family is one picture too, in the grey that the font draws it.
+    EXPECT_NEAR(layOutText("👨\u200d👩\u200d👧", {.size = 32}).size.width, one, 32 * 0.2F);
+    for (const std::string_view sequence : {"👍🏻", "🇨🇳", "🏳\ufe0f\u200d🌈", "👩🏽\u200d💻"}) {
+        EXPECT_NEAR(layOutText(sequence, {.size = 32}).size.width, one, 32 * 0.2F) << sequence;
+        const Bitmap picture = drawn(sequence);
+        EXPECT_GT(inkOf(picture).coloured, 100) << sequence << ": " << kEmojiFontMissing;
+        EXPECT_FALSE(picture.pixels == hand.pixels) << sequence;
+    }
+    // Beside text, and in as many characters as it takes, so that what follows it stands where it would after any
+    // picture.
+    const TextLayout line = layOutText("a👍🏻b", {.size = 32});
+    ASSERT_EQ(line.lines.front().characters.size(), 3U);
+    EXPECT_EQ(line.lines.front().characters.back().offset, std::string_view("a👍🏻").size());
+    EXPECT_NEAR(line.size.width, layOutText("a👍b", {.size = 32}).size.width, 0.5F);
 }
 
 } // namespace
