@@ -91,14 +91,14 @@ TEST_F(TableChatJourney, APhraseALineAndAFaceGoRoundTheTableAndTheHistoryFillsFr
     EXPECT_EQ(other.last<UserChat>().iChatInfo, phrase);
     EXPECT_FALSE(below<AnimChat>(*room()->getPlayer(SEAT_1)).empty()) << "the bubble at the player's own seat";
 
-    // A typed line keeps the spaces between its words and loses those before them.
+    // A typed line goes without its spaces.
     openChat();
-    typeInto(at("input_bg/input_text"), "  hi A, fancy a game?");
+    typeInto(at("input_bg/input_text"), "今晚 早点 散");
     tap(at("send_btn"));
     advance(500ms);
     ASSERT_EQ(history().size(), 2u);
-    EXPECT_EQ(history().back(), me + ":hi A, fancy a game?");
-    EXPECT_EQ(other.last<UserChat>().iChatInfo, "hi A, fancy a game?");
+    EXPECT_EQ(history().back(), me + ":今晚早点散");
+    EXPECT_EQ(other.last<UserChat>().iChatInfo, "今晚早点散");
 
     // The first face fetches the faces' pack and sends nothing.
     openChat();
@@ -133,7 +133,7 @@ TEST_F(TableChatJourney, APhraseALineAndAFaceGoRoundTheTableAndTheHistoryFillsFr
     advance(200ms);
     ASSERT_EQ(again.recordRows(), 3u);
     const auto rows = again.recordList().getChildren();
-    EXPECT_EQ(below<Text>(*rows[1]).front()->getText(), "[" + me + "]hi A, fancy a game?");
+    EXPECT_EQ(below<Text>(*rows[1]).front()->getText(), "[" + me + "]今晚早点散");
     const float third = rows[2]->getPos().y;
     tap(*below<Button>(*rows[1]).front());
     advance(500ms);

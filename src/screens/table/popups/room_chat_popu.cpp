@@ -63,7 +63,6 @@ void RoomChatPopu::fill(const Data& /*data*/) {
         WindowManager::getInstance().open<WorldChatDoor>({}, WindowStyle::NORMAL);
     });
     auto& field = find<EditText>("img_bg/input_bg/input_text");
-    field.setKeepSpaces(true);
     field.setHintText("说点什么吧");
     field.setOnTextChange([this](const std::string&) { checkLength(); });
     initFaceView();
