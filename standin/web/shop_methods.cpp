@@ -32,6 +32,14 @@ constexpr int kTotalsAct = 4;
 /// Where a store tells of a paid order, as "?order=" and its number.
 constexpr std::string_view kNoticePath = "/mahjong/pay/notify";
 
+/// What the buyer is told: the pack, and the first purchase's gift when it comes with it, as the pack's offer says.
+std::string deliveredMessage(const Goods& goods, Coins gift) {
+    static_assert(kFirstPackGift % 10'000 == 0, "the gift is told in units of ten thousand");
+    std::string message = "购买成功，获得" + std::string(goods.name);
+    if (gift > 0) message += "，再送" + std::to_string(gift / 10'000) + "万金币";
+    return message;
+}
+
 /// Orders wait until the store says that they were paid, and are then delivered once.
 class Orders {
 public:
@@ -87,7 +95,7 @@ private:
                                           {"turnmoney", order.goods->coins + gift},
                                           {"coinflag", 1},
                                           {"titleflag", 1},
-                                          {"msg", std::string("购买成功，获得") + order.goods->name}});
+                                          {"msg", deliveredMessage(*order.goods, gift)}});
         m_server.push(order.buyer, FreshMoneyBd{order.buyer, change});
         m_server.push(order.buyer,
                       TramissionBd{.iInfoTb = Json::object({{"act", kDeliveredAct}, {"pmode", order.pmode}})});

@@ -89,6 +89,7 @@ TEST_F(ChargeJourney, ThePackIsBoughtOnceAndThenTheLobbyOffersCoinsWithoutIt) {
     tap("firstGiftBagLayout/btn_get");
     ASSERT_TRUE(advanceUntil(
         [&] { return MyUserData->money.get() == before + standin::kFirstPackCoins + standin::kFirstPackGift; }));
+    EXPECT_EQ(shownToast(), "购买成功，获得6万金币，再送3万金币") << "the toast tells of every coin that came";
     advance(3s);
     EXPECT_EQ(account().money, MyUserData->money.get());
     EXPECT_TRUE(MyBaseInfoData->firstPay.get()) << "the stand-in tells of the first purchase";
