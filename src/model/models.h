@@ -1,4 +1,5 @@
 // The life of every model, setting and sound player: all are created with this object, and end with it in reverse.
+// The settings and players come first and last; in between, every model that declared its row (`model_rows.h`).
 #pragma once
 
 #include "base/global.h"
@@ -22,10 +23,6 @@ public:
     static void clearForLogout();
 
 private:
-    void createLobbyModels();
-    void createSocialModels();
-    void createRewardModels();
-
     Globals m_globals;
 };
 

@@ -2,14 +2,13 @@
 
 #include "anim/anim_manager.h"
 #include "main/registries.h"
-#include "model/player/base_info_data.h"
-#include "model/player/shield_data.h"
-#include "model/settings/fan_xing_config.h"
+#include "model/player/user_data.h"
 #include "model/table/room_config.h"
 #include "screens/results/result_windows.h"
 #include "screens/table/table_coord.h"
 #include "tools/gallery/props.h"
 #include "tools/props/sample_edition.h"
+#include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
 
@@ -19,12 +18,8 @@ TablePageServices::TablePageServices(GameType type) {
     createUiServices(services);
     createAnimServices(services);
     registerWindows(WindowConfigMap::getInstance());
-    services.create<ShieldData>(false);
+    createSampleModels(services, host);
     createSampleEditionAtTable(services);
-    services.create(MyBaseInfoData);
-    services.create(MyUserData);
-    services.create(MyFanXingConfig);
-    services.create(G_RoomCfg);
     MyUserData->id.set(UserId{1001});
     G_RoomCfg->gameType.set(type);
 }

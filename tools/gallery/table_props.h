@@ -11,6 +11,7 @@
 #include "screens/table/hand_record.h"
 #include "screens/table/seat/user_panel.h"
 #include "tools/gallery/gallery.h"
+#include "tools/props/quiet_model_host.h"
 #include "tools/props/quiet_panel_host.h"
 #include "ui/widgets/image.h"
 
@@ -26,6 +27,7 @@ namespace mj {
 /// the popups registered, the player signed in as user 1001, at a table of `type`.
 struct TablePageServices {
     explicit TablePageServices(GameType type);
+    QuietModelHost host;
     PageServices services;
 };
 

@@ -17,17 +17,18 @@ public:
     Devices devices() { return {m_audio, m_tcp, m_http, m_keyring}; }
 
 private:
+    /// Takes every sound and plays it to nobody.
     struct Silence final : Audio {
-        bool preloadMusic(const std::string&) override { return false; }
-        bool playMusic(const std::string&, bool) override { return false; }
+        bool preloadMusic(const std::string&) override { return true; }
+        bool playMusic(const std::string&, bool) override { return true; }
         void stopMusic(bool) override {}
         void pauseMusic() override {}
         void resumeMusic() override {}
         bool isMusicPlaying() const override { return false; }
         void setMusicVolume(double) override {}
-        bool preloadEffect(const std::string&) override { return false; }
+        bool preloadEffect(const std::string&) override { return true; }
         void unloadEffect(const std::string&) override {}
-        std::optional<EffectId> playEffect(const std::string&, bool) override { return std::nullopt; }
+        std::optional<EffectId> playEffect(const std::string&, bool) override { return kNoEffect; }
         void stopEffect(EffectId) override {}
         void setEffectVolume(double) override {}
     };

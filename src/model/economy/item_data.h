@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "model/data_list.h"
 #include "model/head_data.h"
+#include "model/model_rows.h"
 
 namespace mj {
 
@@ -69,9 +70,13 @@ struct PackageData {
 
 /// What coins and gift codes buy.
 inline Global<ItemData> ItemConfig;
+inline const bool kItemConfigModel = modelRow(ItemConfig);
 /// What phone-fee vouchers buy.
 inline Global<ExchangeItemData> ExchangeItemConfig;
+inline const bool kExchangeItemConfigModel = modelRow(ExchangeItemConfig);
 inline Global<ExchangeRecData> MyExchangeRecData;
+inline const bool kExchangeRecDataModel = modelRow(MyExchangeRecData);
 inline Global<PackageData> MyPackageData;
+inline const bool kPackageDataModel = modelRow(MyPackageData, kClearedAtLogout);
 
 } // namespace mj

@@ -3,6 +3,7 @@
 
 #include "base/global.h"
 #include "model/data_list.h"
+#include "model/model_rows.h"
 #include "protocol/coins.h"
 
 namespace mj {
@@ -31,5 +32,6 @@ public:
 };
 
 inline Global<PropData> MyPropData;
+inline const bool kPropDataModel = modelRow(MyPropData);
 
 } // namespace mj

@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "model/data_list.h"
 #include "model/head_data.h"
+#include "model/model_rows.h"
 #include "protocol/coins.h"
 
 namespace mj {
@@ -24,6 +25,7 @@ class RedPacketData : public DataList<std::shared_ptr<RedPacket>>, public Single
 public:
     std::shared_ptr<RedPacket> getPacketById(int id) const { return findBy(&RedPacket::packetId, id); }
 };
+inline const bool kRedPacketDataModel = modelRow<RedPacketData>();
 
 struct RedPacketConfig : Singleton<RedPacketConfig> {
     /// The amounts on offer when the server names none.
@@ -37,6 +39,7 @@ struct RedPacketConfig : Singleton<RedPacketConfig> {
     /// The shares that one sending is split into.
     Property<int> packetNum{8};
 };
+inline const bool kRedPacketConfigModel = modelRow<RedPacketConfig>();
 
 /// A row of the log of packets sent or received.
 struct RedPacketHistory : HeadData {

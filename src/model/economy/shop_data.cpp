@@ -1,6 +1,7 @@
 #include "model/economy/shop_data.h"
 
 #include "base/log.h"
+#include "model/model_rows.h"
 #include "model/player/user_data.h"
 
 namespace mj {
@@ -11,8 +12,11 @@ constexpr Logger logger = overridePrint("MoneyRecommendData");
 } // namespace
 
 Global<ShopData> MyPayData;
+const bool kPayDataModel = modelRow(MyPayData, kClearedAtLogout);
 Global<MoneyRecommendData> MyMoneyRecommendData;
+const bool kMoneyRecommendDataModel = modelRow(MyMoneyRecommendData, kClearedAtLogout);
 Global<FirstPayBag> MyFirstPayBagData;
+const bool kFirstPayBagDataModel = modelRow(MyFirstPayBagData, kClearedAtLogout);
 
 std::optional<ListedGoods> ShopData::orDearest(const Shop* choice) const {
     if (!init.get() || count() == 0) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "model/friend_room/bill_data.h"
 
 #include "base/log.h"
+#include "model/model_rows.h"
 
 namespace mj {
 namespace {
@@ -10,6 +11,7 @@ constexpr Logger logger = overridePrint("FriendRoomBillInfo");
 } // namespace
 
 Global<FriendRoomBillData> MyFriendRoomBillData;
+const bool kFriendRoomBillDataModel = modelRow(MyFriendRoomBillData, kClearedAtLogout);
 
 bool FriendRoomBillInfo::addScores(std::span<const Coins> scores) {
     BillRow row{};

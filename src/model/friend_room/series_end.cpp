@@ -1,12 +1,16 @@
 #include "model/friend_room/series_end.h"
 
+#include "model/model_rows.h"
 #include "model/player/user_data.h"
 
 namespace mj {
 
 Global<FriendRoomLeaveApplyData> MyFriendRoomLeaveApplyData;
+const bool kFriendRoomLeaveApplyDataModel = modelRow(MyFriendRoomLeaveApplyData);
 Global<FriendRoomOverResultData> MyFriendRoomOverResultData;
+const bool kFriendRoomOverResultDataModel = modelRow(MyFriendRoomOverResultData, kClearedAtLogout);
 Global<FriendRoomRewardMasterData> MyFriendRoomRewardMasterData;
+const bool kFriendRoomRewardMasterDataModel = modelRow(MyFriendRoomRewardMasterData);
 
 void FriendRoomOverResultData::sort() {
     DataList::sort([](const auto& a, const auto& b) {

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/json_fields.h"
 #include "base/log.h"
+#include "model/model_rows.h"
 
 #include <stdexcept>
 
@@ -113,6 +114,7 @@ std::unique_ptr<FanData> buildFanGroup(const HelpTables& tables, const FanGroup&
 } // namespace help
 
 Global<HelpTexts> MyHelpTexts;
+const bool kHelpTextsModel = modelRow(MyHelpTexts);
 
 HelpTexts::HelpTexts(std::string folder) : m_folder(std::move(folder)) {}
 

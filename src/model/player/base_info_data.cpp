@@ -1,9 +1,12 @@
 #include "model/player/base_info_data.h"
+#include "model/model_rows.h"
 
 namespace mj {
 
 Global<BaseInfoData> MyBaseInfoData;
+const bool kBaseInfoDataModel = modelRow(MyBaseInfoData, kClearedAtLogout);
 Global<BaseConfigData> MyBaseConfigData;
+const bool kBaseConfigDataModel = modelRow(MyBaseConfigData, kClearedAtLogout);
 
 void BaseInfoData::clear() {
     init.reset();

@@ -1,6 +1,7 @@
 #include "model/player/user_data.h"
 
 #include "base/json.h"
+#include "model/model_rows.h"
 #include "model/player/base_info_data.h"
 #include "model/settings/game_config.h"
 #include "model/settings/hall_config.h"
@@ -15,6 +16,7 @@
 namespace mj {
 
 Global<UserData> MyUserData;
+const bool kUserDataModel = modelRow(MyUserData, kClearedAtLogout);
 
 void UserData::setMoney(Coins coins, bool animFlag) {
     m_money.set(std::max<Coins>(coins, 0));

@@ -3,6 +3,7 @@
 #include "base/enum_from.h"
 #include "base/json.h"
 #include "engine/dict.h"
+#include "model/model_rows.h"
 
 namespace mj {
 namespace {
@@ -12,6 +13,7 @@ constexpr char kDictName[] = "FanXingConfig";
 } // namespace
 
 Global<FanXingNames> MyFanXingConfig;
+const bool kFanXingConfigModel = modelRow(MyFanXingConfig);
 
 FanXingConfig FanXingConfig::load() {
     Dict dict(kDictName);

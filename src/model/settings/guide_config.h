@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/global.h"
+#include "model/model_rows.h"
 #include "protocol/user_id.h"
 
 #include <map>
@@ -45,5 +46,6 @@ private:
     std::string m_name;
     std::map<std::string, int, std::less<>> m_counts;
 };
+inline const bool kGuideConfigModel = modelRow<GuideConfig>();
 
 } // namespace mj

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/dict.h"
+#include "model/model_rows.h"
 #include "model/player/user_data.h"
 
 namespace mj {
@@ -19,6 +20,7 @@ Dict dictOf(UserId user) {
 } // namespace
 
 Global<RecordData> MyRecordData;
+const bool kRecordDataModel = modelRow(MyRecordData);
 
 void RecordData::addRecord(MoneyRecord record, bool isGameOver) {
     if (m_user != MyUserData->id.get()) load();

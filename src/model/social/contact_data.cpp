@@ -1,10 +1,12 @@
 #include "model/social/contact_data.h"
 
+#include "model/model_rows.h"
 #include "model/player/user_data.h"
 
 namespace mj {
 
 Global<ContactData> MyContactData;
+const bool kContactDataModel = modelRow(MyContactData, kClearedAtLogout);
 
 void ContactData::updateContactInfo(const ContactInfo& match) {
     const std::size_t position = positionOf(&ContactInfo::tel, match.tel);

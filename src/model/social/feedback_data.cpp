@@ -1,10 +1,12 @@
 #include "model/social/feedback_data.h"
+#include "model/model_rows.h"
 
 #include <charconv>
 
 namespace mj {
 
 Global<FeedbackData> MyFeedbackData;
+const bool kFeedbackDataModel = modelRow(MyFeedbackData, kClearedAtLogout);
 
 bool FeedbackEntry::isZero(const std::string& value) {
     double number = 1;

@@ -1,13 +1,18 @@
 #include "model/social/friend_data.h"
 
+#include "model/model_rows.h"
 #include "model/social/personal_chat_data.h"
 
 namespace mj {
 
 Global<FriendData> MyFriendData;
+const bool kFriendDataModel = modelRow(MyFriendData, kClearedAtLogout);
 Global<FriendAddData> MyFriendAddData;
+const bool kFriendAddDataModel = modelRow(MyFriendAddData, kClearedAtLogout);
 Global<FriendAddData> MyFriendSuggestData;
+const bool kFriendSuggestDataModel = modelRow(MyFriendSuggestData, kClearedAtLogout);
 Global<FriendAddData> MyFriendInviteData;
+const bool kFriendInviteDataModel = modelRow(MyFriendInviteData);
 
 bool FriendData::sortCB(const FriendPtr& a, const FriendPtr& b) {
     const auto standing = [](const Friend& record) {

@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "model/constants.h"
 #include "model/data_list.h"
+#include "model/model_rows.h"
 #include "model/social/friend.h"
 #include "protocol/packets/friend_requests.h"
 
@@ -25,6 +26,7 @@ struct GameInvitation {
 
 /// The invitations that wait behind the one on screen.
 class GameInviteData : public KeyedQueue<GameInvitation, &GameInvitation::iFromId>, public Singleton<GameInviteData> {};
+inline const bool kGameInviteDataModel = modelRow<GameInviteData>();
 
 /// When each user was last invited by the player.
 extern Global<std::map<UserId, Timestamp>> GlobalFriendInviteTable;

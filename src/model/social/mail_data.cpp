@@ -1,9 +1,12 @@
 #include "model/social/mail_data.h"
+#include "model/model_rows.h"
 
 namespace mj {
 
 Global<MailData> MyMailData;
+const bool kMailDataModel = modelRow(MyMailData, kClearedAtLogout);
 Global<FriendAwardData> MyFriendAwardData;
+const bool kFriendAwardDataModel = modelRow(MyFriendAwardData, kClearedAtLogout);
 
 void Mail::changeStatus(MailStatus value) {
     status.set(value);

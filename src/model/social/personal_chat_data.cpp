@@ -1,5 +1,6 @@
 #include "model/social/personal_chat_data.h"
 
+#include "model/model_rows.h"
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
 
@@ -12,6 +13,7 @@ constexpr Timestamp kPauseBeforeStamp = 3 * kMinute;
 } // namespace
 
 Global<PersonalChatData> MyPersonalChatData;
+const bool kPersonalChatDataModel = modelRow(MyPersonalChatData, kClearedAtLogout);
 
 void PersonalChatNodeList::add(PersonalChatNodeInfo message) {
     while (std::ssize(getData()) - timeCount() >= maxCount) remove(0);

@@ -5,6 +5,7 @@
 #include "base/signal.h"
 #include "model/constants.h"
 #include "model/data_list.h"
+#include "model/model_rows.h"
 #include "protocol/user_id.h"
 
 #include <string>
@@ -58,6 +59,7 @@ public:
         removeFlag.set(true);
     }
 };
+inline const bool kWorldChatHistoryModel = modelRow<WorldChatHistory>();
 
 /// The marquee's waiting messages, in play order. The server's pushes fill it; the marquee plays from its head.
 class MsgQueue : public Singleton<MsgQueue> {
@@ -87,11 +89,13 @@ public:
 private:
     std::vector<WorldChatMessage> m_queue;
 };
+inline const bool kMsgQueueModel = modelRow<MsgQueue>();
 
 /// Announcements only.
 class WorldChatGongGao final : public WorldChatList, public Singleton<WorldChatGongGao> {
 public:
     WorldChatGongGao() : WorldChatList(10) {}
 };
+inline const bool kWorldChatGongGaoModel = modelRow<WorldChatGongGao>();
 
 } // namespace mj

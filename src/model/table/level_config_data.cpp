@@ -1,6 +1,7 @@
 #include "model/table/level_config_data.h"
 
 #include "model/game_types.h"
+#include "model/model_rows.h"
 #include "model/player/user_data.h"
 #include "model/settings/deployment.h"
 #include "model/settings/game_config.h"
@@ -9,6 +10,7 @@
 namespace mj {
 
 Global<LevelConfigData> MyLevelConfigData;
+const bool kLevelConfigDataModel = modelRow(MyLevelConfigData);
 
 std::optional<LevelConfig> LevelConfigData::getLevelConfig(GameType type, int level) const {
     return findBy([](const LevelConfig& row) { return std::pair(row.gameType, row.level); }, std::pair(type, level));

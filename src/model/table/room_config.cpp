@@ -1,6 +1,7 @@
 #include "model/table/room_config.h"
 
 #include "model/game_types.h"
+#include "model/model_rows.h"
 #include "protocol/packets/hand_result.h"
 
 #include <fmt/core.h>
@@ -24,6 +25,7 @@ std::chrono::seconds orDefault(std::chrono::seconds time) {
 } // namespace
 
 Global<RoomConfig> G_RoomCfg;
+const bool kRoomCfgModel = modelRow(G_RoomCfg);
 
 void RoomConfig::initInfo(const TableConfig& config, std::optional<ServerSeat> seat) {
     tai.set(config.iTai);

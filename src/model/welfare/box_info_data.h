@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "model/constants.h"
 #include "model/data_list.h"
+#include "model/model_rows.h"
 #include "protocol/coins.h"
 
 #include <string>
@@ -49,5 +50,6 @@ public:
     /// Sets the lobby's badge by whether a box can be opened.
     void checkBoxAward() const;
 };
+inline const bool kBoxInfoDataModel = modelRow<BoxInfoData>();
 
 } // namespace mj

@@ -1,10 +1,12 @@
 #include "model/welfare/daily_gifts.h"
 
 #include "base/json.h"
+#include "model/model_rows.h"
 
 namespace mj {
 
 Global<SignAwardData> MySignAwardData;
+const bool kSignAwardDataModel = modelRow(MySignAwardData, kClearedAtLogout);
 
 void NewGiftInfo::initData(const NewGiftOffer& offer, std::string message) {
     time = std::chrono::seconds(offer.time);

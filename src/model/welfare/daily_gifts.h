@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "model/constants.h"
 #include "model/data_list.h"
+#include "model/model_rows.h"
 #include "model/welfare/welfare_info_data.h"
 
 #include <chrono>
@@ -63,5 +64,6 @@ struct NewGiftInfo : Singleton<NewGiftInfo> {
     void initData(const NewGiftOffer& offer, std::string message);
     void clear();
 };
+inline const bool kNewGiftInfoModel = modelRow<NewGiftInfo>(kClearedAtLogout);
 
 } // namespace mj

@@ -3,6 +3,7 @@
 
 #include "base/global.h"
 #include "model/data_list.h"
+#include "model/model_rows.h"
 #include "platform/http_transport.h"
 
 #include <string>
@@ -58,7 +59,10 @@ private:
 };
 
 inline Global<NoticeData> MyNoticeData;
+inline const bool kNoticeDataModel = modelRow(MyNoticeData);
 inline Global<ActivitiesData> MyActivitiesData;
+inline const bool kActivitiesDataModel = modelRow(MyActivitiesData, kClearedAtLogout);
 inline Global<UpdateData> MyUpdateData;
+inline const bool kUpdateDataModel = modelRow(MyUpdateData);
 
 } // namespace mj

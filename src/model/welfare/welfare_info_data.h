@@ -4,6 +4,7 @@
 #include "base/enum_from.h"
 #include "base/global.h"
 #include "base/property.h"
+#include "model/model_rows.h"
 #include "protocol/coins.h"
 
 #include <map>
@@ -81,5 +82,6 @@ private:
     std::set<WelfareType> m_reported;
     Scope m_watching;
 };
+inline const bool kWelfareInfoDataModel = modelRow<WelfareInfoData>(kClearedAtLogout);
 
 } // namespace mj

@@ -5,11 +5,11 @@
 #include "screens/help/help_popu.h"
 #include "screens/help/help_windows.h"
 #include "tools/gallery/gallery.h"
-#include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
 #include "tools/props/quiet_devices.h"
 #include "tools/props/quiet_model_host.h"
 #include "tools/props/sample_edition.h"
+#include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/windows/window_config.h"
@@ -30,14 +30,11 @@ void scrollTo(HelpPopu& popup, GameType type, std::string_view term) {
 }
 
 const GalleryPage help("help", [](Studio& studio) {
+    QuietModelHost host;
     PageServices services;
     createUiServices(services);
-    createPopupModels(services);
+    createSampleModels(services, host);
     createSampleEditionAtTable(services);
-    QuietModelHost host;
-    services.create(CurrentModelHost, host);
-    services.create(MyUserData);
-    services.create<HallConfig>();
     createQuietFeedbackDesk(services);
     registerHelpWindows(WindowConfigMap::getInstance());
     addBackdrop();

@@ -1,19 +1,19 @@
 // The announcement bar in the lobby's place, running a player's line and then a red packet.
-#include "model/player/shield_data.h"
 #include "screens/common/announce_anim.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
+#include "tools/props/quiet_model_host.h"
+#include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
 
 namespace mj {
 namespace {
 
 const GalleryPage marquee("marquee", [](Studio& studio) {
+    QuietModelHost host;
     PageServices services;
     createUiServices(services);
-    services.create<MsgQueue>();
-    services.create<WorldChatHistory>();
-    services.create<ShieldData>(false);
+    createSampleModels(services, host);
     AnnounceAnim& bar = services.create<AnnounceAnim>();
     addBackdrop();
     bar.play(AnnounceScene::Lobby);

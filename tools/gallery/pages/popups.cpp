@@ -33,11 +33,11 @@
 #include "screens/social/friends/friend_windows.h"
 #include "screens/social/rank_popu.h"
 #include "tools/gallery/gallery.h"
-#include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
 #include "tools/props/quiet_devices.h"
 #include "tools/props/quiet_model_host.h"
 #include "tools/props/sample_edition.h"
+#include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
@@ -55,50 +55,19 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create<AtomAnimManager>(assetDirectory() + "/animations");
     // The chooser's Changsha figure is a frame of her film.
     services.create<SwfTables>(assetDirectory() + "/animations/vectors");
-    createPopupModels(services);
+    createSampleModels(services, host);
     // The table's chat offers the phrases of the string table.
     GameString::load("string", "zh");
     // The edition with its adapters, over the server's switches as they stand before any answer.
     createSampleEditionAtTable(services);
     ShieldData::getInstance().mmPay.set(false);
     // What the popups show and ask for. Nothing answers here: a popup's stage plays the answer back.
-    services.create(CurrentModelHost, host);
-    services.create(MyUserData);
-    services.create(MyBaseInfoData);
-    services.create<BoxInfoData>();
-    services.create<NewGiftInfo>();
-    services.create(MySignAwardData);
-    services.create<WelfareInfoData>();
     MyUserData->id.set(UserId{1001});
-    services.create(MyNoticeData);
-    services.create(MyUpdateData);
-    services.create<ShieldData>(false);
-    // The player card's models: the table's level, its props and the friends.
-    services.create(G_RoomCfg);
-    services.create(MyPropData);
-    services.create(MyFriendData);
-    // The friends screen's requests and chats, those whom a table may invite, the phone's contacts and the texts
-    // of an invitation.
-    services.create(MyFriendAddData);
-    services.create(MyPersonalChatData);
-    services.create(MyFriendInviteData);
-    services.create(MyContactData);
-    services.create(MyAddFriendShareConfig);
-    // The mail box's letters and friends' gifts.
-    services.create(MyMailData);
-    services.create(MyFriendAwardData);
-    // The friend-room page's records, and the announcement bar that it places over itself.
-    services.create(MyFriendRoomBillData);
-    // The series' bill and the tip that it offers.
-    services.create(MyFriendRoomOverResultData);
-    services.create(MyFriendRoomRewardMasterData);
-    services.create<MsgQueue>();
-    services.create<WorldChatHistory>();
     services.create<AnnounceAnim>();
     // The pages that the device would show open nothing here.
     services.create<NativeEvent>(nativeMemory, nullptr);
     // No gate, so that the connection is never opened.
-    services.create<HallConfig>().gate = {};
+    HallConfig::getInstance().gate = {};
     services.create(GameSocketMgr);
     createQuietFeedbackDesk(services);
     services.create<UnitePay>();

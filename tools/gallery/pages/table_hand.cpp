@@ -11,7 +11,9 @@
 #include "screens/table/seat/user_panel.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/table_props.h"
+#include "tools/props/quiet_model_host.h"
 #include "tools/props/sample_edition.h"
+#include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/image.h"
 
@@ -32,12 +34,11 @@ void lay(CardPanel& panel, int discards, bool laidDown) {
 }
 
 const GalleryPage tableHand("table-hands", [](Studio& studio) {
+    QuietModelHost host;
     PageServices services;
     createUiServices(services);
-    services.create<ShieldData>(false);
+    createSampleModels(services, host);
     createSampleEditionAtTable(services);
-    services.create(MyBaseInfoData);
-    services.create(G_RoomCfg);
     G_RoomCfg->gameType.set(GameType::GBMJ);
     addTable();
     // Large amounts, as the views must take them.

@@ -10,10 +10,10 @@
 #include "screens/user/user_popu.h"
 #include "screens/user/user_windows.h"
 #include "tools/gallery/gallery.h"
-#include "tools/gallery/popup_models.h"
 #include "tools/gallery/props.h"
 #include "tools/props/quiet_model_host.h"
 #include "tools/props/sample_edition.h"
+#include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
@@ -53,13 +53,10 @@ const GalleryPage userPage("user", [](Studio& studio) {
     QuietModelHost host;
     PageServices services;
     createUiServices(services);
-    createPopupModels(services);
+    createSampleModels(services, host);
     createSampleEditionAtTable(services);
-    services.create(CurrentModelHost, host);
-    services.create(MyUserData);
-    services.create(MyBaseInfoData);
     // No gate: the page's requests go nowhere, and the answers are played back below.
-    services.create<HallConfig>().gate = {};
+    HallConfig::getInstance().gate = {};
     services.create(GameSocketMgr);
     MyUserData->id.set(UserId{1001});
     MyUserData->nick.set("一二三四五六七");
