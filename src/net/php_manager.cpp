@@ -10,7 +10,8 @@
 
 #include <fmt/format.h>
 
-#include <array>
+#include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace mj {
@@ -20,7 +21,7 @@ constexpr Logger logger = overridePrint("PhpManager");
 
 using enum WebCommand;
 
-constexpr std::array<std::pair<WebCommand, std::string_view>, 74> kEndpoints{{
+constexpr WebEndpointRow kEndpoints[] = {
     {LOGIN_PHP_REQUEST, "login#index"},
     {USERINFO_PHP_REQUEST, "user#getinfo"},
     {NOTICE_PHP_REQUEST, "system#notices"},
@@ -95,7 +96,12 @@ constexpr std::array<std::pair<WebCommand, std::string_view>, 74> kEndpoints{{
     {COMMENT_SUCC_PHP_REQUEST, "taskopinion#doOpinion"},
     {COMMENT_AWARD_PHP_REQUEST, "taskopinion#award"},
     {FRIEND_ROOM_INVITE_STATISTICS, "battle#invite_statistics"},
-}};
+};
+
+std::vector<WebEndpointRow>& listedEndpoints() {
+    static std::vector<WebEndpointRow> rows;
+    return rows;
+}
 
 /// Where an installation keeps the id it made for itself.
 constexpr std::string_view kDeviceDict = "device";
@@ -125,10 +131,37 @@ StartRecord builtInValues() {
 
 } // namespace
 
+bool detail::listWebEndpoint(WebEndpointRow row) {
+    listedEndpoints().push_back(row);
+    return true;
+}
+
+std::vector<WebEndpointRow> webEndpointRows() {
+    std::vector<WebEndpointRow> rows(std::begin(kEndpoints), std::end(kEndpoints));
+    rows.insert(rows.end(), listedEndpoints().begin(), listedEndpoints().end());
+    return rows;
+}
+
 std::optional<std::string_view> webEndpoint(WebCommand command) {
     for (const auto& [known, endpoint] : kEndpoints)
         if (known == command) return endpoint;
+    for (const auto& [known, endpoint] : listedEndpoints())
+        if (known == command) return endpoint;
     return std::nullopt;
+}
+
+void checkWebEndpoints(std::span<const WebEndpointRow> rows) {
+    std::map<WebCommand, std::string_view> seen;
+    for (const auto& [command, endpoint] : rows) {
+        const std::size_t hash = endpoint.find('#');
+        if (hash == 0 || hash == std::string_view::npos || hash + 1 == endpoint.size())
+            throw std::logic_error(fmt::format("the endpoint {} of web command {:#x} is no module#method", endpoint,
+                                               static_cast<int>(command)));
+        const auto [known, isNew] = seen.emplace(command, endpoint);
+        if (!isNew && known->second != endpoint)
+            throw std::logic_error(fmt::format("web command {:#x} has two endpoints, {} and {}",
+                                               static_cast<int>(command), known->second, endpoint));
+    }
 }
 
 std::string_view operatorName(int simType) {
@@ -141,6 +174,7 @@ std::string_view operatorName(int simType) {
 }
 
 PhpManager::PhpManager(const Json& startRecord, Platform platform, std::string_view guid, EditionOf editionOf) {
+    checkWebEndpoints(webEndpointRows());
     StartRecord& values = *this;
     if (platform == kPlatformWin32) {
         values = builtInValues();

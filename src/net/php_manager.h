@@ -1,11 +1,12 @@
-// The one description of the device, the channel and the build that the server's requests carry, and the endpoint
-// of every web-API command.
+// The one description of the device, the channel and the build that the server's requests carry, and the endpoints
+// of the web-API commands that are sent by number.
 #pragma once
 
 #include "base/global.h"
 #include "base/json.h"
 #include "engine/system.h"
 #include "model/constants.h"
+#include "net/web_endpoints.h"
 #include "platform/native/start_record.h"
 #include "protocol/command.h"
 
@@ -48,15 +49,12 @@ enum class PlatformConfig {
     miPlatform = 57,
 };
 
-/// "module#method", or nothing for a command that has no endpoint and cannot be sent.
-std::optional<std::string_view> webEndpoint(WebCommand command);
-
 /// The SIM operator's name: "移动", "联通", "电信", else "未知".
 std::string_view operatorName(int simType);
 
 /// Created once at start, after `GameConfig` has loaded, from the device's start record, whose `currPlatform` it holds
 /// as the edition's id. A device without an id gets one of its own, kept in the dictionary "device", so that two
-/// installations never share a guest account.
+/// installations never share a guest account. Two endpoints for one command stop it, at start.
 class PhpManager : public Singleton<PhpManager>, public StartRecord {
 public:
     /// Turns the channel's plug-in id of the start record into the edition's id.

@@ -7,6 +7,7 @@
 #include "net/connection_host.h"
 #include "net/game_socket.h"
 #include "net/socket_tip.h"
+#include "net/web_endpoints.h"
 #include "protocol/game_type.h"
 
 namespace mj {
@@ -47,9 +48,10 @@ public:
     /// A web-API request. `shade` false sends it without the shade and without a time-out.
     bool sendMsg(WebCommand command, Json params = Json::object(), bool shade = true);
     /// A web-API request described once as a struct, with its `command` and `json(io)`: its fields join the "api"
-    /// block.
+    /// block. One that names its `endpoint` is sent there (`web_endpoints.h`).
     template <JsonRecord Request>
     bool sendMsg(const Request& request, bool shade = true) {
+        if constexpr (NamesEndpoint<Request>) (void)detail::kEndpointListed<Request>;
         return sendMsg(Request::command, toJson(request), shade);
     }
 

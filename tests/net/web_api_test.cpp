@@ -56,6 +56,42 @@ TEST_F(WebApi, CommandsThatShareAnEndpointDifferInTheirId) {
     EXPECT_FALSE(GameLoading::getInstance().isCommandRequest(RANK_TUHAO_PHP_REQUEST));
 }
 
+/// A request of a feature that names its own command and endpoint, as no row of the table does.
+struct OpponentsRequest {
+    static constexpr WebCommand command{0x1F001};
+    static constexpr std::string_view endpoint = "recent#opponents";
+    int page = 1;
+    void json(auto& io) { io("page", page); }
+};
+
+TEST_F(WebApi, ARequestThatNamesItsEndpointIsSentThere) {
+    EXPECT_EQ(webEndpoint(OpponentsRequest::command), "recent#opponents");
+    connect();
+    socket().sendMsg(OpponentsRequest{.page = 2});
+    const std::vector<Frame> frames = sent();
+    ASSERT_EQ(frames.size(), 1u);
+    const auto request = decode<PhpRequest>(frames[0].body);
+    EXPECT_EQ(request.cmd, OpponentsRequest::command);
+    EXPECT_EQ(request.envelope["m"].asString(), "recent");
+    EXPECT_EQ(request.envelope["p"].asString(), "opponents");
+    EXPECT_EQ(request.envelope["api"]["page"].asInt(), 2);
+}
+
+TEST(WebEndpoints, ACommandWithTwoEndpointsOrAnEndpointOfNoMethodStopsTheStart) {
+    EXPECT_NO_THROW(checkWebEndpoints(webEndpointRows()));
+    // Commands may share an endpoint, and a command may be named twice alike.
+    const WebEndpointRow shared[] = {{RANK_DIANFENG_PHP_REQUEST, "ranking#getlist"},
+                                     {RANK_TUHAO_PHP_REQUEST, "ranking#getlist"},
+                                     {RANK_TUHAO_PHP_REQUEST, "ranking#getlist"}};
+    EXPECT_NO_THROW(checkWebEndpoints(shared));
+    const WebEndpointRow twice[] = {{MAIL_LIST_PHP_REQUEST, "mail#getlist"}, {MAIL_LIST_PHP_REQUEST, "mail#list"}};
+    EXPECT_THROW(checkWebEndpoints(twice), std::logic_error);
+    for (const char* odd : {"mail", "#getlist", "mail#", ""}) {
+        const WebEndpointRow row[] = {{MAIL_LIST_PHP_REQUEST, odd}};
+        EXPECT_THROW(checkWebEndpoints(row), std::logic_error) << odd;
+    }
+}
+
 TEST_F(WebApi, ACommandWithoutAnEndpointIsNotSent) {
     connect();
     expectError("no endpoint");
