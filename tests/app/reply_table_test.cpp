@@ -9,6 +9,19 @@ namespace {
 
 using enum WebCommand;
 
+/// A handler that its feature declares beside itself, as a popup of its own folder would.
+constexpr WebCommand kVisitorsCommand{0x1F101};
+int visitorsShown = -1;
+struct Visitors {
+    int count = 0;
+    void json(auto& io) { io("count", count); }
+};
+void onVisitors(const WebAnswer<Visitors>& reply) {
+    if (!reply.ok()) return;
+    visitorsShown = reply.data.count;
+}
+const bool kVisitorsReply = replyRow(kVisitorsCommand, onVisitors);
+
 /// What a refused answer does: the toast with and without a message of the server.
 struct Refusal {
     WebCommand command;
@@ -89,6 +102,7 @@ constexpr Refusal kRefusals[] = {
     // The share buttons keep what they had.
     {FRIEND_ROOM_INVITE_CONTENT_REQUEST, false, ""},
     {BATCH_USERINFO_PHP_REQUEST, true, "获取玩家信息失败，请稍后重试！"},
+    {kVisitorsCommand, true, ""},
 };
 
 using Refusals = ReplyTest;
@@ -118,6 +132,18 @@ TEST_F(Refusals, ASuccessWithoutDataOrWithDataOfTheWrongShapeIsPassedOver) {
         }
     }
     EXPECT_GE(MyUserData->money.get(), 0);
+}
+
+TEST_F(Refusals, AFeaturesOwnHandlerJoinsTheTableAndNoCommandHasTwo) {
+    reply(kVisitorsCommand, R"({"status": 1, "data": {"count": 4}})");
+    EXPECT_EQ(visitorsShown, 4);
+
+    ReplyTable one;
+    one.on(MAIL_LIST_PHP_REQUEST, onVisitors);
+    ReplyTable other;
+    other.on(MAIL_LIST_PHP_REQUEST, onVisitors);
+    one.take(ReplyTable());
+    EXPECT_THROW(one.take(other), std::logic_error);
 }
 
 TEST_F(Refusals, TheServersMessageIsNeverAFormat) {

@@ -4,7 +4,22 @@
 #include "app/replies/reply_families.h"
 #include "net/socket_mgr.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 namespace mj {
+
+ReplyTable& declaredReplies() {
+    static ReplyTable declared;
+    return declared;
+}
+
+void ReplyTable::take(const ReplyTable& other) {
+    for (const auto& [command, decoder] : other.m_handlers)
+        if (!m_handlers.emplace(command, decoder).second)
+            throw std::logic_error(fmt::format("web command {:#x} has two reply handlers", static_cast<int>(command)));
+}
 
 const ReplyTable& replyHandlers() {
     static const ReplyTable table = [] {
@@ -19,6 +34,7 @@ const ReplyTable& replyHandlers() {
         replies::addSocialReplies(handlers);
         replies::addRedPacketAndRankReplies(handlers);
         replies::addFriendRoomReplies(handlers);
+        handlers.take(declaredReplies());
         return handlers;
     }();
     return table;

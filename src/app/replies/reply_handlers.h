@@ -5,8 +5,8 @@
 
 namespace mj {
 
-/// All handlers, by command. The commands of payment and the goods list are not among them, nor those that no screen
-/// follows yet.
+/// All handlers, by command: the families' and those that features declared (`replyRow`). Those that no screen
+/// follows yet are not among them.
 const ReplyTable& replyHandlers();
 
 /// Hands every handler to the connection, which runs it when its command is answered, together with the reactions

@@ -79,6 +79,9 @@ public:
         if (const auto found = m_handlers.find(command); found != m_handlers.end()) found->second(reply);
     }
 
+    /// Takes the handlers of `other`; a command that both handle throws `std::logic_error`.
+    void take(const ReplyTable& other);
+
     bool has(WebCommand command) const { return m_handlers.contains(command); }
     std::size_t size() const { return m_handlers.size(); }
     auto begin() const { return m_handlers.begin(); }
@@ -87,5 +90,20 @@ public:
 private:
     std::map<WebCommand, Decoder> m_handlers;
 };
+
+/// The handlers that features declare beside themselves, in a file that the program links with the feature:
+///
+///     const bool kOpponentsReply = replyRow(RecentOpponentsRequest::command, onRecentOpponents);
+///
+/// `replyHandlers` adds them to those of the families. A command handled twice throws `std::logic_error`.
+ReplyTable& declaredReplies();
+
+template <class Data>
+bool replyRow(WebCommand command, void (*handler)(const WebAnswer<Data>&)) {
+    ReplyTable one;
+    one.on(command, handler);
+    declaredReplies().take(one);
+    return true;
+}
 
 } // namespace mj
