@@ -326,6 +326,28 @@ TEST_F(Windows, ASampleStagesWhatThePopupShowsBeforeItOpens) {
     EXPECT_THAT(dynamic_cast<NotePopu&>(*windows().openSample(kLower)).heard, ElementsAre("init "));
 }
 
+/// A popup whose feature declares its tag beside it.
+constexpr WindowTag kAlbumPopu{0x7F01};
+
+class AlbumPopu : public Popup<AlbumPopu, NoData> {
+public:
+    static constexpr WindowTag kTag = kAlbumPopu;
+    using Popup::Popup;
+
+protected:
+    void fill(const NoData& /*data*/) override {}
+};
+
+TEST_F(Windows, ATagDeclaredBesideItsPopupIsNamedByItsRow) {
+    EXPECT_STREQ(windowTagName(kAlbumPopu), "WindowTag");
+    WindowConfigMap::getInstance().add<AlbumPopu>({.layout = "messageBox", .zOrder = 30});
+    EXPECT_STREQ(windowTagName(kAlbumPopu), "AlbumPopu");
+    EXPECT_STREQ(windowTagName(WindowTag::MailBoxPopu), "MailBoxPopu");
+    GameWindow* popup = windows().open<AlbumPopu>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getName(), "AlbumPopu");
+}
+
 TEST_F(Windows, DataOfTheWrongTypeIsTheCallersFault) {
     EXPECT_THROW(windows().showWindow(kLower, 12), std::logic_error);
     EXPECT_FALSE(windows().containsWindowByTag(kLower));

@@ -1,5 +1,7 @@
 // The window table: what each window tag builds, where it lies and how it may be closed. Whoever writes a popup
 // registers its row, with sample data, so that the window test and the gallery open every popup there is.
+// A new popup's feature declares its tag beside the popup, `inline constexpr WindowTag kRecentOpponentsPopu{112};`
+// (a number that no value of `WindowTag` takes), and its row names the tag after the popup class.
 #pragma once
 
 #include "base/global.h"
@@ -36,6 +38,8 @@ public:
 
     struct Entry {
         WindowRow row;
+        /// The popup class's name, which names a tag that its feature declares beside itself (`windowTagName`).
+        std::string name;
         Maker make;
         /// The type of data that the popup takes.
         const std::type_info* data;
@@ -56,8 +60,11 @@ public:
     void add(WindowTag tag, WindowRow row, SampleOf<typename T::Data> sample = {}, Stage stage = {}) {
         std::function<std::any()> given;
         if (sample) given = [sample = std::move(sample)]() -> std::any { return sample(); };
+        const std::string_view full = serviceName<T>();
+        const std::size_t colons = full.rfind("::");
+        const std::string_view name = colons == std::string_view::npos ? full : full.substr(colons + 2);
         insert(tag,
-               {std::move(row),
+               {std::move(row), std::string(name),
                 [](DrawingBase& parent, const std::string& layout) -> GameWindow& { return parent.add<T>(layout); },
                 &typeid(typename T::Data), std::move(given), std::move(stage)});
     }

@@ -1,5 +1,7 @@
 #include "ui/windows/window_tag.h"
 
+#include "ui/windows/window_config.h"
+
 namespace mj {
 
 const char* windowTagName(WindowTag tag) {
@@ -67,6 +69,10 @@ const char* windowTagName(WindowTag tag) {
     case WindowTag::FriendRoomLeaveApplyPopu: return "FriendRoomLeaveApplyPopu";
     case WindowTag::FriendRoomRewardMasterPopu: return "FriendRoomRewardMasterPopu";
     }
+    // A tag that its feature declares beside itself is named by its popup's row. The window table is missing only
+    // before the ui services exist, or after they end.
+    if (WindowConfigMap::hasInstance())
+        if (const WindowConfigMap::Entry* entry = WindowConfigMap::getInstance().find(tag)) return entry->name.c_str();
     return "WindowTag";
 }
 
