@@ -1,0 +1,76 @@
+// The players met lately against the real stand-in: the list that the popup
+// asks for as it opens, and what a sign-out leaves of it. The popup is the
+// architecture's example of a list popup, written as its recipe says; being no
+// part of the game, its method is added to the stand-in here rather than in a
+// subject of `standin/web/`.
+#include "journeys/recent_opponents/recent_opponents_popu.h"
+#include "model/models.h"
+#include "model/player/user_data.h"
+#include "standin/web/web_api.h"
+#include "support/journey/lobby_player.h"
+#include "ui/layers/scene_loader.h"
+#include "ui/widgets/table_view.h"
+#include "ui/widgets/text.h"
+#include "ui/windows/window_config.h"
+#include "ui/windows/window_manager.h"
+
+#include <gmock/gmock.h>
+
+namespace mj {
+namespace {
+
+using testing::ElementsAre;
+
+class RecentOpponentsJourney : public LobbyPlayerTest {
+protected:
+    RecentOpponentsJourney() {
+        // The players whom the caller met lately: his friends, in the order of
+        // their ids.
+        server.web().on("recent#opponents", [](const standin::WebCall& call) {
+            Json list = Json::array();
+            for (const UserId id : call.account().friends)
+                if (const standin::Account* other = call.server.accounts().find(id))
+                    list.push(Json::object({{"mid", id.value}, {"nick", other->nick}}));
+            call.reply(std::move(list));
+        });
+    }
+
+    static RecentOpponentsPopu* popup() {
+        return dynamic_cast<RecentOpponentsPopu*>(
+            WindowManager::getInstance().containsWindowByTag(kRecentOpponentsPopu));
+    }
+    static std::vector<std::string> nicks() {
+        std::vector<std::string> shown;
+        if (popup())
+            for (const DrawingBase* row : popup()->find<ListView>("list").views())
+                shown.push_back(row->find<Text>("text_nick").getText());
+        return shown;
+    }
+};
+
+TEST_F(RecentOpponentsJourney, ThePopupListsWhomTheStandinNamesAndASignOutEmptiesIt) {
+    signIn();
+    std::vector<std::string> met;
+    for (const auto& [id, other] : server.accounts().all()) {
+        if (id == MyUserData->id.get() || met.size() == 2) continue;
+        account().friends.insert(id);
+        met.push_back(other.nick);
+    }
+    ASSERT_EQ(met.size(), 2u);
+
+    SceneLoader::addFolder(MJ_SUPPORT_LAYOUTS);
+    registerRecentOpponentsWindows(WindowConfigMap::getInstance());
+    EXPECT_STREQ(windowTagName(kRecentOpponentsPopu), "RecentOpponentsPopu");
+    WindowManager::getInstance().open<RecentOpponentsPopu>();
+    ASSERT_TRUE(advanceUntil([] { return MyRecentOpponentData->init.get(); }));
+    advance(500ms);
+    EXPECT_THAT(nicks(), ElementsAre(met[0], met[1]));
+
+    Models::clearForLogout();
+    EXPECT_FALSE(MyRecentOpponentData->init.get());
+    advance(100ms);
+    EXPECT_THAT(nicks(), ElementsAre());
+}
+
+} // namespace
+} // namespace mj
