@@ -2,6 +2,7 @@
 #include "app/reply_test.h"
 #include "engine/event_dispatcher.h"
 #include "model/player/user_data.h"
+#include "net/web_endpoints.h"
 #include "ui/overlays/alarm_tip.h"
 
 namespace mj {
@@ -119,6 +120,13 @@ TEST_F(Refusals, EveryHandlerTellsOfARefusalAsItsCommandAsks) {
         AlarmTip::stop();
         reply(refusal.command, R"({"status": 0})");
         EXPECT_EQ(toast(), refusal.withoutMessage);
+    }
+}
+
+TEST_F(Refusals, EveryCommandThatIsAnsweredHasAnEndpoint) {
+    for (const auto& [command, handler] : replyHandlers()) {
+        if (command == kVisitorsCommand) continue; // sent by nothing here
+        EXPECT_TRUE(webEndpoint(command)) << static_cast<int>(command);
     }
 }
 
