@@ -266,6 +266,80 @@ TEST(RendererSheetTest, APartIsCopiedAgainOnceTheSheetsItWasOnAreRenewed) {
     EXPECT_EQ(frame(true), kRed);
 }
 
+TEST(RendererSheetTest, RenewedSheetsAreFilledOverSeveralFramesThatLookTheSameMeanwhile) {
+    Texture::releaseUndrawn();
+    constexpr Size kShownSurface{200, 200};
+    constexpr int kSide = 16;
+    // Small pictures of their own colours, and parts of pages of their own colours: more of them than a frame moves.
+    std::vector<Sprite> shown;
+    for (int index = 0; index < 100; ++index) {
+        const Color color{static_cast<std::uint8_t>(index * 2), static_cast<std::uint8_t>(255 - index * 2),
+                          static_cast<std::uint8_t>(index * 7 % 256)};
+        const Bitmap bitmap = Bitmap::filled({kSide, kSide}, color);
+        shown.push_back({.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
+                         .size = {kSide, kSide},
+                         .filter = kFilterNearest});
+    }
+    for (int index = 0; index < 20; ++index) {
+        Bitmap bitmap = Bitmap::filled({1200, 300}, {});
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 1200; ++x) {
+                bitmap.at(x, y) = {static_cast<std::uint8_t>(x / 5), static_cast<std::uint8_t>(y),
+                                   static_cast<std::uint8_t>(index * 12)};
+            }
+        }
+        Sprite part{.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
+                    .size = {1200, 300},
+                    .filter = kFilterNearest};
+        part.region = {static_cast<float>(index * 50) / 1200, 0.5F, kSide / 1200.0F, kSide / 300.0F};
+        shown.push_back(part);
+    }
+    // Pictures that fill the sheets, drawn where the comparison does not look.
+    std::vector<Sprite> filling;
+    for (int index = 0; index < 64; ++index) {
+        filling.push_back({.texture = std::make_shared<const Texture>(Texture{[] {
+                               return Bitmap::filled({1000, 250}, kWhite);
+                           }}),
+                           .size = {1000, 250}});
+    }
+    const auto frame = [&](std::size_t filled) {
+        Renderer renderer{kShownSurface, {200, 200}};
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            const Vec2 at{static_cast<float>(index % 11 * 18), static_cast<float>(index / 11 * 18)};
+            renderer.drawSprite(shown[index], {kSide, kSide}, Matrix::translation(at));
+        }
+        for (std::size_t index = 0; index < filled; ++index) {
+            renderer.drawSprite(filling[index], {1, 1}, Matrix::translation({199, 199}));
+        }
+        Bitmap drawn = renderOffscreen(renderer.list());
+        drawn.at(199, 199) = {};
+        return drawn;
+    };
+    // The sheets are what this test draws, at their usual number, whatever the tests before left.
+    Bitmap before = frame(28);
+    for (int settling = 0; settling < 10 && offscreenGpu().textureWork().renewed; ++settling) {
+        before = frame(28);
+    }
+    ASSERT_FALSE(offscreenGpu().textureWork().renewed);
+    // Four sheets' worth, more than may be held: this frame draws what does not fit from textures of its own, and
+    // renews the sheets.
+    EXPECT_EQ(frame(filling.size()).pixels, before.pixels);
+    ASSERT_TRUE(offscreenGpu().textureWork().renewed);
+    int renewing = 0;
+    for (; offscreenGpu().textureWork().renewed && renewing < 10; ++renewing) {
+        EXPECT_EQ(frame(0).pixels, before.pixels) << "frame " << renewing << " of the renewal";
+        const TextureWork& work = offscreenGpu().textureWork();
+        EXPECT_EQ(work.uploaded, 0) << "nothing is read again";
+        EXPECT_LE(work.copied, TextureStore::kMovesPerFrame);
+        EXPECT_LE(work.moved, TextureStore::kMovesPerFrame);
+    }
+    EXPECT_GE(renewing, 3) << "spread over frames";
+    EXPECT_FALSE(offscreenGpu().textureWork().renewed) << "and ended";
+    EXPECT_EQ(frame(0).pixels, before.pixels);
+    EXPECT_EQ(offscreenGpu().textureWork().copied, 0) << "everything is on the renewed sheets";
+    EXPECT_EQ(offscreenGpu().textureWork().uploaded, 0);
+}
+
 TEST_F(RendererTest, TransparentMarginsAreLeftOutSoThatTheRestSharesASheet) {
     Bitmap bitmap = Bitmap::filled({1200, 24}, kClear);
     for (int y = 10; y < 14; ++y) {
