@@ -140,9 +140,6 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
         found = m_residents.insert_or_assign(texture.get(), std::move(resident)).first;
     }
     Resident& resident = found->second;
-    if (resident.stale) {
-        moveOntoSheets(resident);
-    }
     if (resident.onSheet && (added || resident.lastFrame != m_frame)) {
         drawnFromSheet(resident.placement, resident.sheetArea);
     }
@@ -158,9 +155,8 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     if (!texture || !whole.texture || texture->painting) {
         return whole;
     }
-    Resident& resident = residentOf(*texture);
-    Part* copy = partOf(resident, part);
-    return copy != nullptr ? drawn(resident, *copy) : whole;
+    Part* copy = partOf(residentOf(*texture), part);
+    return copy != nullptr ? drawn(*copy) : whole;
 }
 
 TextureStore::Part* TextureStore::partOf(Resident& resident, const Rect& part) {
@@ -188,73 +184,18 @@ TextureStore::Part* TextureStore::partOf(Resident& resident, const Rect& part) {
             return nullptr;
         }
         copy.placement = *std::move(copied);
-        copy.texels = texels;
         copy.area = static_cast<std::size_t>(texels[2]) * static_cast<std::size_t>(texels[3]);
         copy.lastFrame = m_frame - 1;
     }
     return &copy;
 }
 
-const Placement& TextureStore::drawn(Resident& resident, Part& copy) {
-    if (copy.stale) {
-        moveOntoSheets(resident, copy);
-    }
+const Placement& TextureStore::drawn(Part& copy) {
     if (copy.lastFrame != m_frame) {
         drawnFromSheet(copy.placement, copy.area);
     }
     copy.lastFrame = m_frame;
     return copy.placement;
-}
-
-bool TextureStore::mayMove() {
-    if (m_work.moved < kMovesPerFrame) {
-        return true;
-    }
-    m_staleDrawn = true;
-    return false;
-}
-
-void TextureStore::moveOntoSheets(Resident& resident) {
-    if (!mayMove()) {
-        return;
-    }
-    // Its texels with the border around them: the border is on the old sheet, and repeated from the edges of a
-    // texture of its own.
-    const Placement& from = resident.placement;
-    const PixelSize size = from.texture->size();
-    const auto texel = [](float fraction, int side) { return static_cast<int>(std::lround(fraction * side)); };
-    const std::array<int, 4> texels{texel(from.region.x, size.width) - 1, texel(from.region.y, size.height) - 1,
-                                    texel(from.region.width, size.width) + 2,
-                                    texel(from.region.height, size.height) + 2};
-    const auto moved = copyToSheet(from, texels);
-    if (!moved) {
-        m_staleDrawn = true;
-        return;
-    }
-    ++m_work.moved;
-    // The copy maps the texture that it was copied from, whose part the picture was.
-    const Rect& onto = moved->region;
-    resident.placement.texture = moved->texture;
-    resident.placement.region = {onto.x + from.region.x * onto.width, onto.y + from.region.y * onto.height,
-                                 from.region.width * onto.width, from.region.height * onto.height};
-    resident.sheetArea = static_cast<std::size_t>(texels[2]) * static_cast<std::size_t>(texels[3]);
-    resident.onSheet = true;
-    resident.overflow = false;
-    resident.stale = false;
-}
-
-void TextureStore::moveOntoSheets(const Resident& resident, Part& copy) {
-    if (!mayMove()) {
-        return;
-    }
-    auto moved = copyToSheet(resident.placement, copy.texels);
-    if (!moved) {
-        m_staleDrawn = true;
-        return;
-    }
-    ++m_work.moved;
-    copy.placement = *std::move(moved);
-    copy.stale = false;
 }
 
 TextureStore::Resident& TextureStore::residentOf(const Texture& texture) {
@@ -298,7 +239,7 @@ PlacedQuad TextureStore::placeQuad(const std::shared_ptr<const Texture>& texture
         found = resident.quads.emplace(key, std::move(quad)).first;
     }
     Quad& quad = found->second;
-    return {quad.cut, quad.part != nullptr ? drawn(resident, *quad.part) : resident.placement};
+    return {quad.cut, quad.part != nullptr ? drawn(*quad.part) : resident.placement};
 }
 
 bool TextureStore::keepsWhole(const std::shared_ptr<const Texture>& texture) const {
@@ -404,8 +345,7 @@ void TextureStore::endFrame() {
     }
     // What was let go of meanwhile may have been the last.
     forgetLastPlaced();
-    m_work.renewed = m_renewing;
-    m_staleDrawn = false;
+    m_work.renewed = m_sheetsJustRenewed;
     scanPaintings();
     makeSpareAhead();
     m_lastWork = std::exchange(m_work, {});
@@ -413,13 +353,13 @@ void TextureStore::endFrame() {
 }
 
 TextureWork::Duration& TextureStore::account(TextureWork::Duration TextureWork::*kind) {
-    return m_renewing ? m_work.renewals : m_work.*kind;
+    return m_sheetsJustRenewed ? m_work.renewals : m_work.*kind;
 }
 
 std::size_t TextureStore::textureCount() const {
     const auto own = std::ranges::count_if(
         m_residents, [](const auto& entry) { return !entry.second.onSheet && entry.second.placement.texture; });
-    return m_sheetCount + m_oldSheets.size() + static_cast<std::size_t>(own);
+    return m_sheetCount + static_cast<std::size_t>(own);
 }
 
 TextureStore::Resident TextureStore::upload(const Texture& texture) {
@@ -456,8 +396,6 @@ TextureStore::Resident TextureStore::upload(const Texture& texture) {
         // A small texture of its own is quickly made, unlike a sheet.
         resident.onSheet = false;
         resident.overflow = true;
-        // While the sheets are renewed, it is moved onto them as soon as there is room.
-        resident.stale = m_renewing;
         const Timing making(account(&TextureWork::uploads));
         resident.placement.texture = std::make_shared<GlTexture>(bitmap.size, bitmap.pixels.data());
     } else {
@@ -527,10 +465,11 @@ TextureStore::Shelf* TextureStore::shelfFor(PixelSize size) {
     }
     // A frame that would go past the limit renews the sheets once it ends, and so gets no new one: what it cannot fit
     // is drawn from its own texture meanwhile. Only the frame that fills renewed sheets may need more than before.
-    if (m_sheetCount >= m_sheetLimit && !m_renewing) {
+    if (m_sheetCount >= m_sheetLimit && !m_sheetsJustRenewed) {
         m_overflowed = true;
         return nullptr;
     }
+    ++m_sheetCount;
     std::shared_ptr<GlTexture> sheet;
     if (m_spareSheets.empty()) {
         sheet = newSheet();
@@ -538,10 +477,6 @@ TextureStore::Shelf* TextureStore::shelfFor(PixelSize size) {
         sheet = std::move(m_spareSheets.back());
         m_spareSheets.pop_back();
     }
-    if (!sheet) {
-        return nullptr;
-    }
-    ++m_sheetCount;
     return &m_shelves.emplace_back(Shelf{std::move(sheet), 0, 0, height});
 }
 
@@ -580,10 +515,12 @@ void TextureStore::renewSheets() {
     const bool scattered = m_drawnSheets.size() > 1 && m_drawnArea * 2 <= kSheetArea && m_frame >= m_nextGathering;
     m_drawnSheets.clear();
     m_drawnArea = 0;
-    if (m_renewing) {
-        if (!m_staleDrawn) {
-            finishRenewal();
-        }
+    if (std::exchange(m_sheetsJustRenewed, false)) {
+        // Room to spare beyond what a single frame needs, or they would be renewed again and again.
+        m_sheetLimit = std::max(kUsualSheetLimit, m_sheetCount + 1);
+        // The spares wait for the sheets in use to fill, as long as no more sheets are held than usual.
+        m_spareSheets.resize(
+            std::min(m_spareSheets.size(), kUsualSheetLimit - std::min(kUsualSheetLimit, m_sheetCount)));
     } else if (m_sheetCount > m_sheetLimit || scattered || m_overflowed) {
         if (m_sheetCount <= m_sheetLimit && !m_overflowed) {
             m_nextGathering = m_frame + m_gatheringPause;
@@ -599,18 +536,13 @@ std::shared_ptr<GlTexture> TextureStore::newSheet() {
         if (auto made = m_maker->take()) {
             return made;
         }
-        // While the old sheets are there to draw from, the frames wait for the maker.
-        if (m_renewing) {
-            m_maker->order();
-            return nullptr;
-        }
     }
     const Timing making(m_work.renewals);
     return std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide});
 }
 
 void TextureStore::makeSpareAhead() {
-    if (!m_spareSheets.empty() || m_shelves.empty() || m_sheetCount >= m_sheetLimit || m_renewing ||
+    if (!m_spareSheets.empty() || m_shelves.empty() || m_sheetCount >= m_sheetLimit || m_sheetsJustRenewed ||
         m_shelves.back().y + m_shelves.back().height < kSpareWantedAt) {
         return;
     }
@@ -675,50 +607,27 @@ void TextureStore::beginFrame() {
 }
 
 void TextureStore::dropSheets() {
-    if (m_renewing) {
-        finishRenewal();
-    }
-    // What is on them stays where it is, and is drawn from there until a frame that draws it moves it.
-    for (auto& [texture, resident] : m_residents) {
-        resident.stale = resident.onSheet || resident.overflow;
-        for (auto& [texels, part] : resident.parts) {
-            part.stale = true;
+    std::erase_if(m_residents, [](const auto& entry) {
+        const bool sheetBound = entry.second.onSheet || entry.second.overflow;
+        if (sheetBound) {
+            tellDropped(entry.second.source);
         }
+        return sheetBound;
+    });
+    for (auto& [texture, resident] : m_residents) {
         resident.quads.clear();
+        resident.parts.clear();
     }
+    // Filled anew by the next frame, which is much quicker than making new ones.
     for (const Shelf& shelf : m_shelves) {
-        if (std::ranges::find(m_oldSheets, shelf.sheet) == m_oldSheets.end()) {
-            m_oldSheets.push_back(shelf.sheet);
+        if (m_spareSheets.size() < kUsualSheetLimit &&
+            std::ranges::find(m_spareSheets, shelf.sheet) == m_spareSheets.end()) {
+            m_spareSheets.push_back(shelf.sheet);
         }
     }
     m_shelves.clear();
     m_sheetCount = 0;
-    m_renewing = true;
-}
-
-void TextureStore::finishRenewal() {
-    std::erase_if(m_residents, [](const auto& entry) {
-        if (entry.second.stale) {
-            tellDropped(entry.second.source);
-        }
-        return entry.second.stale;
-    });
-    for (auto& [texture, resident] : m_residents) {
-        std::erase_if(resident.quads, [](const auto& quad) { return quad.second.part && quad.second.part->stale; });
-        std::erase_if(resident.parts, [](const auto& part) { return part.second.stale; });
-    }
-    // Filled anew by a later renewal, which is much quicker than making new ones.
-    for (auto& sheet : m_oldSheets) {
-        if (m_spareSheets.size() < kUsualSheetLimit) {
-            m_spareSheets.push_back(std::move(sheet));
-        }
-    }
-    m_oldSheets.clear();
-    m_renewing = false;
-    // Room to spare beyond what a single frame needs, or they would be renewed again and again.
-    m_sheetLimit = std::max(kUsualSheetLimit, m_sheetCount + 1);
-    // The spares wait for the sheets in use to fill, as long as no more sheets are held than usual.
-    m_spareSheets.resize(std::min(m_spareSheets.size(), kUsualSheetLimit - std::min(kUsualSheetLimit, m_sheetCount)));
+    m_sheetsJustRenewed = true;
 }
 
 /// The frame that shows a new screen keeps what it drew; the sheets start again from it, back to their usual number,

@@ -45,12 +45,8 @@ struct TextureWork {
     /// The part of these that was done for frames to come, once the frame was drawn.
     Duration ahead{};
     int uploaded = 0;
-    /// Copies made, those of `moved` among them.
     int copied = 0;
-    /// Pictures and parts moved from the sheets let go of onto the renewed ones.
-    int moved = 0;
-    /// The sheets are being renewed: the frames that fill the new ones move at most `TextureStore::kMovesPerFrame`
-    /// of what they draw from the old ones, which they draw from meanwhile.
+    /// The sheets were let go of once the frame was drawn, to be filled again by the next.
     bool renewed = false;
 };
 
@@ -66,9 +62,6 @@ public:
     using Painter = std::function<void(const DrawList&, const GlTexture&)>;
     /// Of the sheets that small pictures share.
     static constexpr PixelSize kSheetSize{2048, 2048};
-    /// What a frame that fills renewed sheets moves onto them at most, from the old sheets or from the pictures that
-    /// found no room meanwhile; the rest is drawn from where it is until a later frame moves it.
-    static constexpr int kMovesPerFrame = 40;
 
     explicit TextureStore(Painter painter);
 
@@ -119,12 +112,8 @@ private:
     struct Part {
         Placement placement;
         std::uint64_t lastFrame = 0;
-        /// Of the texture whose part it is: left, top, width and height.
-        std::array<int, 4> texels{};
         /// Its texels.
         std::size_t area = 0;
-        /// On a sheet let go of, until a frame that draws it moves it onto the renewed ones.
-        bool stale = false;
     };
     struct QuadKey {
         Vec2 from;
@@ -153,9 +142,6 @@ private:
         /// Meant for a sheet but given a texture of its own for now, as the sheets were full; placed on one again once
         /// they are renewed.
         bool overflow = false;
-        /// On a sheet let go of, or with a texture of its own, while the sheets are renewed: moved onto the new ones
-        /// by a frame that draws it and has moves left, and let go of once a frame draws nothing stale.
-        bool stale = false;
         std::uint64_t lastFrame = 0;
         /// Its texels on a sheet, border included.
         std::size_t sheetArea = 0;
@@ -188,13 +174,7 @@ private:
     /// is drawn from where the whole texture is.
     Part* partOf(Resident& resident, const Rect& part);
     /// Counts a copy as drawn this frame.
-    const Placement& drawn(Resident& resident, Part& copy);
-    /// Moves a stale picture or part onto the renewed sheets if the frame has moves left; counts it as drawn stale
-    /// if it stays where it is.
-    void moveOntoSheets(Resident& resident);
-    void moveOntoSheets(const Resident& resident, Part& copy);
-    /// Whether the frame has moves left; when it has none, what asked is drawn stale.
-    bool mayMove();
+    const Placement& drawn(Part& copy);
     /// Of a texture that `place` has placed, found at once when it was the last.
     Resident& residentOf(const Texture& texture);
     void forgetLastPlaced() {
@@ -207,16 +187,13 @@ private:
     /// None when the sheets are full and the frame may not make another: the sheets are renewed once it ends.
     Shelf* shelfFor(PixelSize size);
     void dropOverBudget();
-    /// Lets go of the sheets: what they hold is drawn from them until the frames that draw it move it onto new ones.
+    /// What the sheets hold, which the next frame copies onto new ones.
     void dropSheets();
     /// Lets go of what this frame did not draw, as `Texture::releaseUndrawn` asks.
     void releaseUndrawn();
     /// Counts what the frame draws from the sheets, once a frame for each thing.
     void drawnFromSheet(const Placement& placement, std::size_t area);
     void renewSheets();
-    /// Ends a renewal once a frame has drawn nothing from the old sheets: lets go of what was not moved, and keeps
-    /// the old sheets as spares.
-    void finishRenewal();
     /// Makes the sheet that those in use will soon want, after a frame that had little else to do, so that the frame
     /// that fills them need not make one; with a maker, orders it there and takes it once it is ready.
     void makeSpareAhead();
@@ -240,16 +217,11 @@ private:
     /// Sheets whose pictures were all dropped, to be filled again. Making a sheet takes long, so they are kept, up to
     /// the usual number of sheets, until the sheets in use want them.
     std::vector<std::shared_ptr<GlTexture>> m_spareSheets;
-    /// The sheets let go of, which what is not moved yet is drawn from until the renewal ends.
-    std::vector<std::shared_ptr<GlTexture>> m_oldSheets;
-    /// This frame drew something stale, so that the renewal goes on.
-    bool m_staleDrawn = false;
     /// The painting that the next frame reads back for its scan.
     const Texture* m_paintingToRead = nullptr;
     std::size_t m_sheetCount = 0;
     std::size_t m_sheetLimit;
-    /// From the frame that lets go of the sheets until one draws nothing from them.
-    bool m_renewing = false;
+    bool m_sheetsJustRenewed = false;
     /// Something did not fit onto the sheets this frame.
     bool m_overflowed = false;
     /// The sheets that the frame draws from, and how many of their texels it shows.
