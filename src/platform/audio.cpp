@@ -19,6 +19,9 @@ constexpr int kEffectChannels = 24;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
 
+/// The samples of the effects that the mixers hold.
+std::size_t s_soundBytes = 0;
+
 int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -36,6 +39,7 @@ public:
 
     ~MixerAudio() override {
         m_music.reset();
+        for (const auto& [path, effect] : m_effects) s_soundBytes -= effect->alen;
         m_effects.clear();
         if (m_open) {
             Mix_CloseAudio();
@@ -76,7 +80,12 @@ public:
 
     bool preloadEffect(const std::string& path) override { return !m_open || loadEffect(path) != nullptr; }
 
-    void unloadEffect(const std::string& path) override { m_effects.erase(path); }
+    void unloadEffect(const std::string& path) override {
+        if (const auto known = m_effects.find(path); known != m_effects.end()) {
+            s_soundBytes -= known->second->alen;
+            m_effects.erase(known);
+        }
+    }
 
     std::optional<EffectId> playEffect(const std::string& path, bool loop) override {
         if (!m_open) return kNoEffect;
@@ -108,7 +117,9 @@ private:
         if (!stream) return nullptr;
         EffectFile file(Mix_LoadWAV_RW(stream, SDL_FALSE), Mix_FreeChunk);
         SDL_RWclose(stream);
-        return file ? m_effects.emplace(path, std::move(file)).first->second.get() : nullptr;
+        if (!file) return nullptr;
+        s_soundBytes += file->alen;
+        return m_effects.emplace(path, std::move(file)).first->second.get();
     }
 
     bool m_hasSubsystem = false;
@@ -120,6 +131,10 @@ private:
 };
 
 } // namespace
+
+std::size_t soundBytes() {
+    return s_soundBytes;
+}
 
 std::unique_ptr<Audio> openAudio() {
     return std::make_unique<MixerAudio>();

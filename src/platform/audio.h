@@ -35,5 +35,7 @@ public:
 
 /// The machine's audio device. Without one, everything succeeds and nothing is heard.
 std::unique_ptr<Audio> openAudio();
+/// The samples of the sound effects that the machine's audio holds in memory.
+std::size_t soundBytes();
 
 } // namespace mj

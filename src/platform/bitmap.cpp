@@ -14,7 +14,7 @@ std::size_t areaOf(PixelSize size) {
 }
 
 template <class Change>
-void changeTranslucent(std::vector<Color>& pixels, Change change) {
+void changeTranslucent(Pixels& pixels, Change change) {
     for (Color& pixel : pixels) {
         if (pixel.a == 255) continue;
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
@@ -40,7 +40,7 @@ std::optional<Bitmap> toBitmap(SurfacePtr surface) {
 }
 
 Bitmap Bitmap::filled(PixelSize size, Color color) {
-    return {size, std::vector<Color>(areaOf(size), color)};
+    return {size, Pixels(areaOf(size), color)};
 }
 
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
@@ -53,7 +53,7 @@ std::optional<Bitmap> Bitmap::load(const std::string& path) {
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-    std::vector<Color> straight = pixels;
+    Pixels straight = pixels;
     changeTranslucent(straight,
                       [](int channel, int alpha) { return alpha ? std::min(255, channel * 255 / alpha) : 0; });
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.width, size.height, kBitsPerPixel,

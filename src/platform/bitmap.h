@@ -3,16 +3,49 @@
 
 #include "platform/geometry.h"
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace mj {
 
+/// Hands out pixel memory and counts what is out, so that what pictures hold in memory can be told.
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+
+    PixelAllocator() = default;
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>&) {} // NOLINT(google-explicit-constructor)
+
+    T* allocate(std::size_t count) {
+        T* held = std::allocator<T>().allocate(count);
+        s_bytes.fetch_add(count * sizeof(T), std::memory_order_relaxed);
+        return held;
+    }
+    void deallocate(T* held, std::size_t count) {
+        s_bytes.fetch_sub(count * sizeof(T), std::memory_order_relaxed);
+        std::allocator<T>().deallocate(held, count);
+    }
+    template <class U>
+    bool operator==(const PixelAllocator<U>&) const {
+        return true;
+    }
+
+    static inline std::atomic<std::size_t> s_bytes = 0;
+};
+
+using Pixels = std::vector<Color, PixelAllocator<Color>>;
+
 /// Rows run from the top; colours are premultiplied by their alpha.
 struct Bitmap {
     PixelSize size;
-    std::vector<Color> pixels;
+    Pixels pixels;
+
+    /// What the pixels of every bitmap take, wherever it is.
+    static std::size_t heldBytes() { return PixelAllocator<Color>::s_bytes.load(std::memory_order_relaxed); }
 
     static Bitmap filled(PixelSize size, Color color);
     /// Decodes a PNG or JPEG file; nothing when it is missing or damaged.

@@ -83,12 +83,21 @@ bool coloured(const Bitmap& bitmap) {
         bitmap.pixels, [](Color pixel) { return pixel.r != pixel.a || pixel.g != pixel.a || pixel.b != pixel.a; });
 }
 
+/// What the glyphs kept hold, and the part of it held as bitmaps.
+std::size_t s_glyphBytes = 0;
+std::size_t s_glyphPictureBytes = 0;
+
 /// The ink with a clear margin of one texel, which gives a scaled glyph a soft edge. A white glyph keeps one byte a
 /// pixel.
 std::shared_ptr<const Texture> glyphTexture(const Bitmap& ink, bool inColour) {
     Bitmap framed = Bitmap::filled({ink.size.width + 2, ink.size.height + 2}, {0, 0, 0, 0});
     framed.paste(ink, 1, 1);
-    if (inColour) return std::make_shared<const Texture>(Texture{[framed = std::move(framed)] { return framed; }});
+    if (inColour) {
+        s_glyphBytes += framed.pixels.size() * sizeof(Color);
+        s_glyphPictureBytes += framed.pixels.size() * sizeof(Color);
+        return std::make_shared<const Texture>(Texture{[framed = std::move(framed)] { return framed; }});
+    }
+    s_glyphBytes += framed.pixels.size();
     std::vector<std::uint8_t> coverage;
     coverage.reserve(framed.pixels.size());
     for (const Color pixel : framed.pixels) coverage.push_back(pixel.a);
@@ -256,6 +265,14 @@ std::optional<char32_t> emojiSequence(std::string_view text) {
         s_sequences.emplace_back(text);
     }
     return entry->second;
+}
+
+std::size_t glyphBytes() {
+    return s_glyphBytes;
+}
+
+std::size_t glyphPictureBytes() {
+    return s_glyphPictureBytes;
 }
 
 int glyphTextureCount() {

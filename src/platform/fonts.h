@@ -35,5 +35,8 @@ const Glyph& glyphOf(Typeface face, int pixelSize, char32_t character);
 std::optional<char32_t> emojiSequence(std::string_view text);
 /// The textures of the glyphs drawn so far, of every face and size. A glyph is kept once it has been drawn.
 int glyphTextureCount();
+/// What the glyphs kept so far hold in memory, and the part of that held as `Bitmap`s (those drawn in colour).
+std::size_t glyphBytes();
+std::size_t glyphPictureBytes();
 
 } // namespace mj

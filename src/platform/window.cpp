@@ -2,6 +2,7 @@
 
 #include "platform/gl/gl_context.h"
 #include "platform/gl/gpu.h"
+#include "platform/memory_use.h"
 
 #include <SDL.h>
 
@@ -87,7 +88,10 @@ Window::Window(const WindowOptions& options) {
     // waits for the frame and copies it out to the screen, and so does `show` there, into memory.
     m_copyAtSwap = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     m_gpu = std::make_unique<Gpu>();
+    const std::size_t oneContext = residentBytes();
     m_gpu->makeSheetsWith(m_context->share());
+    const std::size_t twoContexts = residentBytes();
+    m_secondContextBytes = twoContexts > oneContext ? twoContexts - oneContext : 0;
     m_screenSize = m_context->drawableSize();
     SDL_SetWindowMinimumSize(m_context->window(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_GL_SetSwapInterval(1);

@@ -40,6 +40,8 @@ public:
     void drawFinished(const DrawList& list);
     void show();
     const Gpu& gpu() const { return *m_gpu; }
+    /// What became resident while the context of the thread that makes sheets was made and bound there.
+    std::size_t secondContextBytes() const { return m_secondContextBytes; }
     Gpu& gpu() { return *m_gpu; }
 
 private:
@@ -60,6 +62,7 @@ private:
     /// On the offscreen driver, where a swap does nothing, each frame shown is copied here as a swap copies it out.
     bool m_copyAtSwap = false;
     std::vector<std::uint32_t> m_shownFrame;
+    std::size_t m_secondContextBytes = 0;
 };
 
 } // namespace mj

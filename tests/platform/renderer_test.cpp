@@ -22,7 +22,7 @@ constexpr Size kSurface{100, 100};
 
 /// One row of texels, unfiltered.
 Sprite strip(std::vector<Color> texels) {
-    const Bitmap bitmap{{static_cast<int>(texels.size()), 1}, std::move(texels)};
+    const Bitmap bitmap{{static_cast<int>(texels.size()), 1}, Pixels(texels.begin(), texels.end())};
     return {.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
             .size = bitmap.size.toSize(),
             .filter = kFilterNearest};

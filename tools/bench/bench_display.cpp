@@ -49,6 +49,10 @@ const std::vector<DrawCallFigures>& BenchDisplay::breakdown() const {
     return m_window.gpu().breakdown();
 }
 
+TextureStore::HeldBytes BenchDisplay::textureBytes() const {
+    return m_window.gpu().textureBytes();
+}
+
 std::size_t BenchDisplay::textureCount() const {
     return m_window.gpu().textureCount();
 }

@@ -32,6 +32,7 @@ public:
     /// Frames the game presented that showed the same picture as the one it presented before.
     int repeatsPresented() const { return m_repeats; }
     std::size_t textureCount() const;
+    TextureStore::HeldBytes textureBytes() const;
     /// While on, each frame keeps the figures of its draw calls.
     void keepBreakdown(bool keep);
     const std::vector<DrawCallFigures>& breakdown() const;

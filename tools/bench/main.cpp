@@ -17,6 +17,7 @@
 #include "model/game_types.h"
 #include "model/table/room_config.h"
 #include "platform/bitmap.h"
+#include "platform/gl/sheet_maker.h"
 #include "platform/renderer.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
@@ -177,8 +178,10 @@ void printProfile(std::string_view set, std::vector<FrameCost> frames) {
 
 class Bench {
 public:
-    Bench(Window& window, Audio& audio, Extent extent)
-        : m_display(window), m_rig(m_display, &audio), m_extent(extent) {}
+    /// `bare` is the memory of the window before the game started.
+    Bench(Window& window, Audio& audio, Extent extent, const MemoryUse& bare)
+        : m_display(window), m_rig(m_display, &audio), m_extent(extent), m_bare(bare),
+          m_secondContext(window.secondContextBytes()) {}
 
     void run();
     /// The figures of each draw call in a lobby frame, beside those of the floor.
@@ -207,6 +210,8 @@ private:
         double ratio = 0;
         int idle = 0;
         double residentMb = 0;
+        /// Where what it holds above the bare window's goes.
+        std::vector<MemoryAccount> accounts;
         double worstFrame = 0;
         double hand = 0;
     };
@@ -261,10 +266,22 @@ private:
     BenchDisplay m_display;
     BenchRig m_rig;
     Extent m_extent;
+    MemoryUse m_bare;
+    std::size_t m_secondContext;
     std::pair<Sprite, Sprite> m_floorSprites = floorSprites();
     /// The room of the scene frame's list, recorded into again each frame.
     DrawList m_list;
 };
+
+/// Each account of what a table holds above the bare window, and their sum, in MB.
+void printAccounts(std::string_view suffix, const std::vector<MemoryAccount>& accounts) {
+    double sum = 0;
+    for (const MemoryAccount& account : accounts) {
+        print(fmt::format("table_rss_{}_mb{}", account.name, suffix), account.bytes / (1 << 20), "MB");
+        sum += account.bytes;
+    }
+    print(fmt::format("table_rss_above_window_mb{}", suffix), sum / (1 << 20), "MB");
+}
 
 void Bench::run() {
     settleInLobby();
@@ -287,7 +304,10 @@ void Bench::run() {
         worst.frame.own = std::max(worst.frame.own, table.frame.own);
         worst.frame.drawCalls = std::max(worst.frame.drawCalls, table.frame.drawCalls);
         worst.idle = std::max(worst.idle, table.idle);
-        worst.residentMb = std::max(worst.residentMb, table.residentMb);
+        if (table.residentMb > worst.residentMb) {
+            worst.residentMb = table.residentMb;
+            worst.accounts = table.accounts;
+        }
         worst.worstFrame = std::max(worst.worstFrame, table.worstFrame);
         worst.hand = std::max(worst.hand, table.hand);
         if (type == rules.front()) measureGrowth();
@@ -298,6 +318,7 @@ void Bench::run() {
     print("table_scene_ms", worst.frame.own, "ms");
     print("idle_frames_drawn", lobbyIdle + worst.idle, "frames");
     print("table_rss_mb", worst.residentMb, "MB");
+    printAccounts("", worst.accounts);
     print("worst_frame_ms", worst.worstFrame, "ms");
     print("hand_ms", worst.hand, "ms");
 }
@@ -399,6 +420,17 @@ Bench::Table Bench::measureTable(GameType rules) {
     figure("idle_frames_drawn", table.idle, "frames");
     table.residentMb = static_cast<double>(residentBytes()) / (1 << 20);
     figure("table_rss_mb", table.residentMb, "MB");
+    table.accounts = accountMemory(m_bare, MemoryUse::now(), m_secondContext);
+    printAccounts("." + set, table.accounts);
+    const TextureStore::HeldBytes textures = m_display.textureBytes();
+    for (const auto& [name, bytes] : {std::pair{"sheets", textures.sheets},
+                                      {"spare_sheets", textures.spareSheets},
+                                      {"sheets_made_ahead", SheetMaker::readyBytes()},
+                                      {"pictures", textures.pictures},
+                                      {"paintings", textures.paintings},
+                                      {"undrawn", textures.undrawn}}) {
+        figure(fmt::format("table_rss_gpu_textures_{}_mb", name), static_cast<double>(bytes) / (1 << 20), "MB");
+    }
 
     m_display.setDrawing(false);
     finishHand();
@@ -710,8 +742,10 @@ int main(int argc, char** argv) try {
         failed = true;
     });
     Window window({.title = "mahjong-bench", .size = kDesignPixels});
+    const MemoryUse bare = MemoryUse::now();
+    print("window_rss_mb", static_cast<double>(bare.resident) / (1 << 20), "MB");
     const auto audio = openAudio();
-    Bench bench(window, *audio, quick ? kQuick : kFull);
+    Bench bench(window, *audio, quick ? kQuick : kFull, bare);
     if (breakdown) {
         bench.breakDownLobby();
     } else if (repeated) {

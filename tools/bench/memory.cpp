@@ -11,13 +11,6 @@
 
 namespace mj {
 
-std::size_t residentBytes() {
-    std::istringstream statm(readFile("/proc/self/statm").value_or(""));
-    std::size_t pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 std::size_t heapBytes() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;

@@ -29,6 +29,7 @@ public:
     /// Of the last frame: the CPU's time for turning the list into batches, texture uploads included.
     std::chrono::duration<double, std::milli> batchingTime() const { return m_batchingTime; }
     std::size_t textureCount() const { return m_textures.textureCount(); }
+    TextureStore::HeldBytes textureBytes() const { return m_textures.heldBytes(); }
     /// While on, each frame keeps the figures of its draw calls, paintings' included, for `breakdown`.
     void keepBreakdown(bool keep) { m_keepBreakdown = keep; }
     const std::vector<DrawCallFigures>& breakdown() const { return m_breakdown; }

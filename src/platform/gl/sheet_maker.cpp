@@ -36,6 +36,7 @@ void SheetMaker::order() {
 std::shared_ptr<GlTexture> SheetMaker::take() {
     const std::lock_guard lock(m_mutex);
     if (!m_made) return nullptr;
+    s_readyBytes -= sizeof(Color) * m_size.width * m_size.height;
     return std::make_shared<GlTexture>(*std::exchange(m_made, std::nullopt), m_size);
 }
 
@@ -67,12 +68,14 @@ void SheetMaker::run() {
         glFinish();
         lock.lock();
         m_made = name;
+        s_readyBytes += sizeof(Color) * m_size.width * m_size.height;
         m_ordered = false;
         m_changed.notify_all();
     }
     if (m_made) {
         const GLuint left = *m_made;
         glDeleteTextures(1, &left);
+        s_readyBytes -= sizeof(Color) * m_size.width * m_size.height;
     }
     glFinish();
     m_context->makeCurrent(false);

@@ -5,6 +5,7 @@
 #include "platform/geometry.h"
 #include "platform/gl/gl_context.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -29,9 +30,13 @@ public:
     std::shared_ptr<GlTexture> take();
     /// Returns once what was ordered is ready, for tests.
     void wait();
+    /// What the textures made and not yet taken hold, of every maker.
+    static std::size_t readyBytes() { return s_readyBytes.load(std::memory_order_relaxed); }
 
 private:
     void run();
+
+    static inline std::atomic<std::size_t> s_readyBytes = 0;
 
     std::unique_ptr<SharedGlContext> m_context;
     const PixelSize m_size;

@@ -362,6 +362,22 @@ std::size_t TextureStore::textureCount() const {
     return m_sheetCount + static_cast<std::size_t>(own);
 }
 
+TextureStore::HeldBytes TextureStore::heldBytes() const {
+    HeldBytes held;
+    std::vector<const GlTexture*> sheets;
+    for (const Shelf& shelf : m_shelves) {
+        if (std::ranges::find(sheets, shelf.sheet.get()) == sheets.end()) sheets.push_back(shelf.sheet.get());
+    }
+    for (const GlTexture* sheet : sheets) held.sheets += sheet->bytes();
+    for (const auto& spare : m_spareSheets) held.spareSheets += spare->bytes();
+    for (const auto& [texture, resident] : m_residents) {
+        if (resident.onSheet || !resident.placement.texture) continue;
+        (resident.painting ? held.paintings : held.pictures) += resident.placement.texture->bytes();
+        if (resident.lastFrame + 1 < m_frame) held.undrawn += resident.placement.texture->bytes();
+    }
+    return held;
+}
+
 TextureStore::Resident TextureStore::upload(const Texture& texture) {
     Resident resident;
     if (texture.painting) {

@@ -105,6 +105,18 @@ public:
     void endFrame();
     /// GL textures held, sheets included.
     std::size_t textureCount() const;
+    /// What the textures held take, by kind.
+    struct HeldBytes {
+        /// The sheets that pictures are on, and those kept spare.
+        std::size_t sheets = 0;
+        std::size_t spareSheets = 0;
+        /// Textures of their own: pictures, paintings and what did not fit on the sheets.
+        std::size_t pictures = 0;
+        std::size_t paintings = 0;
+        /// Of those, the ones that the last frame did not draw.
+        std::size_t undrawn = 0;
+    };
+    HeldBytes heldBytes() const;
     /// Of the last frame that `endFrame` ended.
     const TextureWork& lastWork() const { return m_lastWork; }
 
