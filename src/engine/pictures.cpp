@@ -194,6 +194,19 @@ int Pictures::pagesReadWhenDrawn(std::string_view prefix) const {
     return count;
 }
 
+std::vector<std::weak_ptr<PageReader>> Pictures::pagesHeldNow() const {
+    std::vector<std::weak_ptr<PageReader>> held;
+    for (const auto& [texture, reader] : m_readers)
+        if (reader->held()) held.push_back(reader);
+    return held;
+}
+
+void Pictures::readAheadUnread(const std::vector<std::weak_ptr<PageReader>>& pages) {
+    for (const std::weak_ptr<PageReader>& page : pages) {
+        if (const auto reader = page.lock(); reader && !reader->held()) reader->readAhead();
+    }
+}
+
 int Pictures::pagesHeld(std::string_view prefix) const {
     return static_cast<int>(std::ranges::count_if(pagesOf(prefix), &PageReader::held));
 }

@@ -45,6 +45,10 @@ public:
     /// The same, but only for the pages that no GPU holds: one that holds a page draws it without reading it again,
     /// and one that let go of it says so.
     void readAheadUnread(std::string_view prefix);
+    /// The pages of the built pictures that a GPU holds now.
+    std::vector<std::weak_ptr<PageReader>> pagesHeldNow() const;
+    /// Starts reading those of `pages` that no GPU holds any more, as `readAheadUnread` does.
+    static void readAheadUnread(const std::vector<std::weak_ptr<PageReader>>& pages);
     /// Lets go of what was read ahead for these pictures and not drawn since, when it is no longer wanted.
     void forgetReadAhead(std::string_view prefix);
     /// How often the pages of the built pictures whose names begin with `prefix` had to be read by the frame that

@@ -8,6 +8,7 @@
 #include "model/player/user_data.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
+#include "platform/bitmap.h"
 #include "protocol/packets/friend_notices.h"
 #include "protocol/packets/friend_room.h"
 #include "protocol/packets/pushes.h"
@@ -367,25 +368,56 @@ TEST_F(RoomControllerJourney, TheLobbyLetsGoOfTheTablesPagesWhichTheNextTableRea
     const auto dealt = [this] { return G_RoomCfg->isPlaying.get() && !room()->dealer().dealing(); };
     ASSERT_NO_FATAL_FAILURE(signIn());
     screenshot();
+    const int inLobby = pictures.pagesHeld("");
     ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
     ASSERT_TRUE(advanceUntil(dealt, 20s));
     screenshot();
     const int tilesRead = pictures.pagesReadWhenDrawn("card_pin/");
     for (const std::string_view tablePages : {"card_pin/", "room_pin/"})
         ASSERT_GT(pictures.pagesHeld(tablePages), 0) << tablePages;
-    const int atTable = pictures.pagesHeld("");
     ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 5min));
     room()->leaveToLobby();
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
     screenshot();
     for (const std::string_view tablePages : {"card_pin/", "room_pin/"})
         EXPECT_EQ(pictures.pagesHeld(tablePages), 0) << "the lobby holds the table's pages " << tablePages;
-    EXPECT_LT(pictures.pagesHeld(""), atTable);
+    EXPECT_LE(pictures.pagesHeld(""), inLobby) << "the lobby holds more than before the table";
 
     ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
     ASSERT_TRUE(advanceUntil(dealt, 20s));
     screenshot();
     EXPECT_EQ(pictures.pagesReadWhenDrawn("card_pin/"), tilesRead) << "the tiles waited to be decoded";
+}
+
+TEST_F(RoomControllerJourney, TheTableLetsGoOfTheLobbysPagesWhichAreReadAheadAgainForTheWayBack) {
+    startGame();
+    const Pictures& pictures = Pictures::getInstance();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    screenshot();
+    const int inLobby = pictures.pagesHeld("lobby/");
+    ASSERT_GT(inLobby, 0);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 20s));
+    screenshot();
+    screenshot();
+    // Some of the lobby's pages hold pictures that the table shows too, such as the coin and the digits.
+    EXPECT_LT(pictures.pagesHeld("lobby/"), inLobby) << "the table holds all the lobby's pages";
+    const std::size_t atTable = Bitmap::heldBytes();
+    const int readWhenDrawn = pictures.pagesReadWhenDrawn("lobby/");
+    ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 5min));
+    room()->leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    advance(1s);
+    screenshot();
+    EXPECT_GT(pictures.pagesHeld("lobby/"), 0);
+    EXPECT_EQ(pictures.pagesReadWhenDrawn("lobby/"), readWhenDrawn) << "the lobby waited for its pages to be decoded";
+
+    // What was read for the way back and not drawn is not carried to the next table.
+    ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 20s));
+    screenshot();
+    screenshot();
+    EXPECT_LE(Bitmap::heldBytes(), atTable + (1U << 20U)) << "pictures held on the CPU";
 }
 
 TEST_F(RoomControllerJourney, ThreeReadyPlayersCountDownOverTheFourth) {

@@ -4,6 +4,7 @@
 #include "platform/draw_list.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -664,6 +665,8 @@ void TextureStore::releaseUndrawn() {
     // new screen's pictures are others, which it may gather as soon as the first screen could.
     m_gatheringPause = kFirstGatheringPause;
     m_nextGathering = m_frame;
+    // The driver kept the smaller textures in the allocator's heaps, which would otherwise keep their pages for good.
+    malloc_trim(0);
 }
 
 } // namespace mj

@@ -73,8 +73,13 @@ RoomController::~RoomController() = default;
 
 void RoomController::initView() {
     BaseController::initView();
-    // The tiles' large page is read while the table is being entered, before the deal first shows it.
+    // What only the screen before showed goes once the table is drawn, and is read ahead again as the table is left;
+    // what was read ahead for it and not drawn goes now.
     Pictures& pictures = Pictures::getInstance();
+    pictures.forgetReadAhead("");
+    m_pagesBefore = pictures.pagesHeldNow();
+    Texture::releaseUndrawn();
+    // The tiles' large page is read while the table is being entered, before the deal first shows it.
     pictures.readAheadUnread("card_pin/");
     // And the banners of claims, which the first claim of a hand would otherwise wait for, and the guide's tips.
     pictures.readAheadUnread("animation/roomAnim/");
@@ -116,6 +121,7 @@ void RoomController::teardown() {
     // What only the table showed goes once the next screen is drawn, and is read again at the next table.
     Pictures::getInstance().forgetReadAhead(kGuidePictures);
     Texture::releaseUndrawn();
+    Pictures::readAheadUnread(m_pagesBefore);
 }
 
 void RoomController::resume(const Bundle& bundle) {

@@ -10,12 +10,14 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace mj {
 
 class Dealer;
 class FriendTable;
 class HandEnding;
+class PageReader;
 class Seating;
 class TableChrome;
 class Card;
@@ -139,6 +141,8 @@ private:
     std::unique_ptr<Dealer> m_dealer;
     std::unique_ptr<HandEnding> m_handEnding;
     std::unique_ptr<FriendTable> m_friendTable;
+    /// The pages that the screen before the table showed.
+    std::vector<std::weak_ptr<PageReader>> m_pagesBefore;
     /// The command map: rebuilt at every ensure.
     Scope m_commands{*this};
 };
