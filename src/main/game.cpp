@@ -13,6 +13,12 @@
 #include <malloc.h>
 
 namespace mj {
+namespace {
+
+/// The allocator's heaps: the main thread's, and one that the threads which read pictures and drive the GPU share.
+constexpr int kHeaps = 2;
+
+} // namespace
 
 Game::Game(Display& display, Devices devices, Launch launch)
     : m_launch(std::move(launch)),
@@ -20,6 +26,9 @@ Game::Game(Display& display, Devices devices, Launch launch)
     // Pictures are decoded on other threads too, each with a heap of its own. Left to itself the allocator soon keeps
     // the freed buffers of large pictures in those heaps; mapped apart, they go back to the system at once.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Each of those threads would otherwise get a heap of its own, as many as the machine has cores times eight, and
+    // each keeps what was freed in it: the more cores, the more memory held free. The main thread keeps its own.
+    mallopt(M_ARENA_MAX, kHeaps);
     GameString::load("string", "zh");
     createAnimServices(m_engine.globals);
     registerAnimations(AnimManager::getInstance());
