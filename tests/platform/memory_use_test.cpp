@@ -56,6 +56,9 @@ struct Case {
 // Each thing that the process holds lands in its own account, once: the accounts add up to what became resident, and
 // what no account names is small.
 TEST(MemoryUseTest, EachThingHeldLandsInItsAccountOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for the C library's heaps, which these accounts read";
+#endif
     offscreenGpu();
     const std::vector<Case> cases{
         {"small blocks given back to the allocator", [] { return std::any{blocksFreedOnAThread()}; }, "malloc_arenas",
