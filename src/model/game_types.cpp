@@ -3,6 +3,8 @@
 #include "model/sound/sound_names.h"
 #include "platform/native/native_names.h"
 
+#include <fmt/format.h>
+
 namespace mj {
 namespace {
 
@@ -14,50 +16,57 @@ constexpr RuleSetRow kRows[] = {
      .guideQuestion = "你喜欢血战到底吗?", .welcomeSound = Effects::Welcome_Scxzmj,
      .dealSeconds = 6, .countsFans = true, .resultHostess = true, .kongWeather = true, .winnerStops = true,
      .windRounds = false, .mustHuAtWallEnd = true, .lackSuitBadge = true, .lacksSuit = true,
-     .concealedKongsShown = true, .voiceKey = "scSoundType"},
+     .concealedKongsShown = true, .voiceKey = "scSoundType", .chatHostess = "new_guide/wh_girl.png",
+     .chatHostessFacesList = true, .bestShowsKongs = true, .bestShowsRoots = true},
     {.type = GameType::SCXLMJ, .name = "血流成河", .artTag = "scxlmj", .listPlace = 2, .friendRoomLevel = 781,
      .lobbyButton = "lobby/btnSCXueliu1.png", .namePlate = "room_pin/scxlmj.png",
      .guidePlace = 7, .guideCircle = "scxlmj_circle", .guideFigure = "scxlmj_girl",
      .guideQuestion = "你喜欢血流成河吗?", .welcomeSound = Effects::Welcome_Scxlmj,
      .dealSeconds = 6, .countsFans = true, .resultHostess = true, .kongWeather = true, .winnerPlaysOn = true,
      .windRounds = false, .mustHuAtWallEnd = true, .lackSuitBadge = true, .lacksSuit = true,
-     .concealedKongsShown = true, .voiceKey = "scSoundType"},
+     .concealedKongsShown = true, .voiceKey = "scSoundType", .chatHostess = "new_guide/cs_girl.png",
+     .bestShowsKongs = true, .bestShowsRoots = true, .bestShowsWins = true},
     {.type = GameType::GBMJ, .name = "国标麻将", .artTag = "gbmj", .listPlace = 3, .friendRoomLevel = 180,
      .lobbyButton = "lobby/btnGuobiao1.png", .namePlate = "room_pin/gbmj.png",
      .guidePlace = 1, .guideCircle = "gbmj_circle", .guideFigure = "gbmj_girl",
      .guideQuestion = "你喜欢国标麻将吗?", .welcomeSound = Effects::Welcome_Gbmj,
      .dealSeconds = 9, .countsFans = true, .resultListsPatterns = true, .resultHostess = true,
-     .jumpName = activity::kGbmj, .flowerBadge = true, .declaresReady = true, .voiceKey = "gbSoundType"},
+     .jumpName = activity::kGbmj, .flowerBadge = true, .declaresReady = true, .voiceKey = "gbSoundType",
+     .chatHostess = "new_guide/gb_girl.png"},
     {.type = GameType::GDMJ, .name = "广东麻将", .artTag = "gdmj", .listPlace = 4, .friendRoomLevel = 280,
      .lobbyButton = "lobby/btnGuangdong1.png", .namePlate = "room_pin/gdmj.png",
      .guidePlace = 0, .guideCircle = "gdmj_circle", .guideFigure = "gdmj_girl",
      .guideQuestion = "你喜欢广东麻将吗?", .welcomeSound = Effects::Welcome_Gdmj,
      .dealSeconds = 6, .countsFans = true, .resultHostess = true, .jumpName = activity::kGdmj,
-     .voicesHu = false, .voiceKey = "gdSoundType"},
+     .voicesHu = false, .voiceKey = "gdSoundType", .chatHostess = "new_guide/gd_girl.png", .bestNoFanIsOne = true,
+     .bestLittleHu = BestLittleHu::AtOneFan},
     {.type = GameType::HBMJ, .name = "河北麻将", .artTag = "hbmj", .listPlace = 5, .friendRoomLevel = 480,
      .lobbyButton = "lobby/btnHebei1.png", .namePlate = "room_pin/hbmj.png",
      .guidePlace = 3, .guideCircle = "hbmj_circle", .guideFigure = "hbmj_girl",
      .guideQuestion = "你喜欢河北麻将吗?", .welcomeSound = Effects::Welcome_Hbmj,
      .dealSeconds = 9, .countsFans = true, .resultHostess = true, .jumpName = activity::kHbmj,
-     .voiceKey = "hbSoundType"},
+     .voiceKey = "hbSoundType", .chatHostess = "new_guide/hb_girl.png"},
     {.type = GameType::WHMJ, .name = "武汉麻将", .artTag = "whmj", .listPlace = 6, .friendRoomLevel = 580,
      .lobbyButton = "lobby/btnWuhan1.png", .namePlate = "room_pin/whmj1.png", .richKongPlate = "room_pin/whmj2.png",
      .guidePlace = 5, .guideCircle = "whmj_circle", .guideFigure = "whmj_girl",
      .guideQuestion = "你喜欢武汉麻将吗?", .welcomeSound = Effects::Welcome_Whmj,
      .dealSeconds = 6, .countsFans = true, .resultHostess = false, .jumpName = activity::kWhmj,
-     .wildcardsLead = true, .wildcardBadges = true, .voiceKey = "whSoundType"},
+     .wildcardsLead = true, .wildcardBadges = true, .voiceKey = "whSoundType", .chatHostess = "new_guide/wh_girl.png",
+     .chatHostessFacesList = true, .shareName = "红中赖子杠", .richKongShareName = "红中赖子发财杠", .bestUnit = "倍",
+     .bestLittleHu = BestLittleHu::WithoutPatterns},
     {.type = GameType::SHMJ, .name = "上海麻将", .artTag = "shmj", .listPlace = 7, .friendRoomLevel = 380,
      .lobbyButton = "lobby/btnShanghai1.png", .namePlate = "room_pin/shmj.png",
      .guidePlace = 4, .guideCircle = "shmj_circle", .guideFigure = "shmj_girl",
      .guideQuestion = "你喜欢上海麻将吗?", .welcomeSound = Effects::Welcome_Shmj,
      .dealSeconds = 9, .countsFans = false, .resultHostess = true, .jumpName = activity::kShmj,
-     .tableStakes = true, .diceFromServer = true, .flowerBadge = true, .voiceKey = "shSoundType"},
+     .tableStakes = true, .diceFromServer = true, .flowerBadge = true, .voiceKey = "shSoundType",
+     .chatHostess = "new_guide/sh_girl.png"},
     {.type = GameType::CSMJ, .name = "长沙麻将", .artTag = "csmj", .listPlace = 8, .friendRoomLevel = 680,
      .lobbyButton = "lobby/btnChangsha1.png", .namePlate = "room_pin/csmj.png",
      .guidePlace = 2, .guideCircle = "csmj_circle", .guideFigure = "csmj_girl",
      .guideQuestion = "你喜欢长沙麻将吗?", .welcomeSound = Effects::Welcome_Csmj,
      .dealSeconds = 6, .countsFans = false, .resultHostess = true, .jumpName = activity::kCsmj,
-     .voiceKey = "csSoundType"},
+     .voiceKey = "csSoundType", .chatHostess = "new_guide/cs_girl.png", .chatHostessFacesList = true},
 };
 // clang-format on
 
@@ -92,6 +101,11 @@ std::optional<int> GameTypeSortTb(GameType type) {
 
 std::optional<int> FriendRoomLevel(GameType type) {
     return ruleSetRow(type).friendRoomLevel;
+}
+
+std::string menuLabel(GameType type, bool chosen) {
+    const std::string_view tag = isKnown(type) ? ruleSetRow(type).artTag : ruleSetRow(kFirstGameType).artTag;
+    return fmt::format("help/text_{}_{}.png", tag, chosen ? 2 : 1);
 }
 
 std::optional<GameType> gameTypeOfFriendRoomLevel(int level) {

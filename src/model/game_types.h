@@ -12,12 +12,17 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace mj {
 
 /// The rule set that a new player is offered first, and that stands in for one that is not on offer.
 inline constexpr GameType kFirstGameType = GameType::GBMJ;
+
+/// When the best hand's patterns begin with a cell "小胡": never, for a hand of one fan or none, or for a hand without
+/// patterns.
+enum class BestLittleHu { Never, AtOneFan, WithoutPatterns };
 
 struct RuleSetRow {
     GameType type{};
@@ -41,7 +46,8 @@ struct RuleSetRow {
     std::string_view welcomeSound;
     /// How long the deal takes on the table, so that a swap of tiles that the server starts waits for its end.
     int dealSeconds = 0;
-    /// Whether the result's header tells the shown hand's count of fan after its "胡".
+    /// Whether the set counts a hand's worth: the result's header tells the shown hand's fan after its "胡", and the
+    /// player's best hand is given by its score rather than named by its chief pattern.
     bool countsFans = false;
     /// Whether the result lists the shown hand's patterns, three to a row, rather than the players.
     bool resultListsPatterns = false;
@@ -84,6 +90,23 @@ struct RuleSetRow {
     /// The player's choice of voice for the set, by its key in the game's settings; empty for a set whose voice is
     /// the one of every table.
     std::string_view voiceKey;
+    /// The hostess who waits in the private chat while no friend is chosen, and whether her picture faces the list
+    /// already rather than being turned to it.
+    std::string_view chatHostess;
+    bool chatHostessFacesList = false;
+    /// The name that an invitation to the set's table gives the game, and that of its rich-kong tables; empty for a
+    /// set that goes by its name.
+    std::string_view shareName;
+    std::string_view richKongShareName;
+    /// The player's best hand: the unit of its score (a set that does not count fan names the hand by its chief
+    /// pattern instead), whether a hand without fan shows as one, when "小胡" heads its patterns, and the counts that
+    /// follow them.
+    std::string_view bestUnit = "番";
+    bool bestNoFanIsOne = false;
+    BestLittleHu bestLittleHu = BestLittleHu::Never;
+    bool bestShowsKongs = false;
+    bool bestShowsRoots = false;
+    bool bestShowsWins = false;
 };
 
 /// The row of a type; an empty row, with no pictures, for an unknown type.
@@ -116,6 +139,9 @@ std::string_view GameTagImageTb(GameType type);
 std::optional<int> GameTypeSortTb(GameType type);
 /// The level of the type's friend rooms.
 std::optional<int> FriendRoomLevel(GameType type);
+/// The label picture of the set's button on the menus of the help and of the best hands, plain or chosen. A type
+/// that is not on offer is labelled as the first set.
+std::string menuLabel(GameType type, bool chosen);
 /// The type whose friend rooms have this level; nothing for a coin level.
 std::optional<GameType> gameTypeOfFriendRoomLevel(int level);
 

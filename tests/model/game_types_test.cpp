@@ -16,13 +16,16 @@ TEST(RuleSetRows, EveryKnownTypeHasOneFullRowAndTheGuidesRingHoldsEachOnce) {
         SCOPED_TRACE(row.artTag);
         EXPECT_EQ(row.type, type);
         EXPECT_EQ(std::ranges::count(ruleSetRows(), type, &RuleSetRow::type), 1);
-        for (const std::string_view value : {row.name, row.artTag, row.lobbyButton, row.namePlate, row.guideCircle,
-                                             row.guideFigure, row.guideQuestion, row.welcomeSound})
+        for (const std::string_view value :
+             {row.name, row.artTag, row.lobbyButton, row.namePlate, row.guideCircle, row.guideFigure, row.guideQuestion,
+              row.welcomeSound, row.chatHostess, row.bestUnit})
             EXPECT_FALSE(value.empty());
         EXPECT_GT(row.dealSeconds, 0);
         places.insert(row.guidePlace);
     }
     EXPECT_EQ(places.size(), kGameTypes.size());
+    EXPECT_EQ(menuLabel(GameType::SCXLMJ, true), "help/text_scxlmj_2.png");
+    EXPECT_EQ(menuLabel(static_cast<GameType>(99), false), menuLabel(kFirstGameType, false));
     EXPECT_EQ(*places.begin(), 0);
     EXPECT_EQ(*places.rbegin(), static_cast<int>(kGameTypes.size()) - 1);
 }

@@ -6,6 +6,7 @@
 #include "app/requests/room_requests.h"
 #include "base/json_fields.h"
 #include "engine/event_dispatcher.h"
+#include "model/game_types.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
@@ -210,7 +211,7 @@ void FriendRoomPopu::initFriendRoomView() {
     auto& grid = scrollIn<ScrollView>(find("img_inner_bg/room_view/img_create_bg/sv_game_type"));
     m_gameTypeButtons.clear();
     const GameType last = GameConfig::getInstance().getLastType();
-    const GameType wanted = static_cast<int>(last) <= 0 ? GameType::GBMJ : last;
+    const GameType wanted = static_cast<int>(last) <= 0 ? kFirstGameType : last;
     std::size_t selected = 0;
     for (std::size_t i = 0; i < m_offers.size(); ++i) {
         if (m_offers[i].gameType == wanted) selected = i;

@@ -10,14 +10,21 @@
 namespace mj::friend_room {
 
 std::pair<std::string, std::string> recordTexts(const FriendRoomBillInfo& bill) {
-    if (bill.gameType == GameType::WHMJ) {
+    std::string name(GameTypeNameTb(bill.gameType));
+    // Each set tells the rule that its rooms were opened with, where it has one.
+    switch (bill.gameType) {
+    case GameType::WHMJ:
         return {(bill.playType & 0xff) != 0 ? "红中发财赖子杠" : "红中赖子杠",
                 (bill.playType >> 8) > 0 ? "开口番" : "口口番"};
+    case GameType::GBMJ: return {std::move(name), fmt::format("{}番起胡", bill.minFan)};
+    case GameType::GDMJ: return {std::move(name), fmt::format("{}马场", bill.horseNum)};
+    case GameType::SHMJ:
+    case GameType::HBMJ:
+    case GameType::CSMJ:
+    case GameType::SCXZMJ:
+    case GameType::SCXLMJ: break;
     }
-    std::string extra;
-    if (bill.gameType == GameType::GBMJ) extra = fmt::format("{}番起胡", bill.minFan);
-    if (bill.gameType == GameType::GDMJ) extra = fmt::format("{}马场", bill.horseNum);
-    return {std::string(GameTypeNameTb(bill.gameType)), std::move(extra)};
+    return {std::move(name), {}};
 }
 
 std::string scoreText(std::optional<Coins> score) {

@@ -44,25 +44,6 @@ constexpr std::array<Tab, 2> kTabs{{
      "common/scenc_title_right_bg2.png"},
 }};
 
-/// The word that a rule set's title pictures are named by.
-std::string_view titleWord(GameType type) {
-    switch (type) {
-    case GameType::GBMJ: return "gbmj";
-    case GameType::GDMJ: return "gdmj";
-    case GameType::SHMJ: return "shmj";
-    case GameType::HBMJ: return "hbmj";
-    case GameType::WHMJ: return "whmj";
-    case GameType::CSMJ: return "csmj";
-    case GameType::SCXZMJ: return "scxzmj";
-    case GameType::SCXLMJ: return "scxlmj";
-    }
-    return "gbmj";
-}
-
-std::string titlePicture(GameType type, bool selected) {
-    return fmt::format("help/text_{}_{}.png", titleWord(type), selected ? 2 : 1);
-}
-
 Text& addText(DrawingBase& parent, std::string text, int size, Color color, float x, float y, float wrapWidth = 0) {
     auto& label = parent.add<Text>(
         TextParams{.text = std::move(text), .size = size, .width = wrapWidth, .color = color, .wrap = wrapWidth > 0});
@@ -155,7 +136,7 @@ void HelpPopu::fill(const LobbyPopupData& data) {
     buildLists();
     swingDecoration();
 
-    onClickHelp(data.gameType.value_or(GameType::GBMJ));
+    onClickHelp(data.gameType.value_or(kFirstGameType));
     changeTab(kFeedbackTab);
 }
 
@@ -169,7 +150,7 @@ void HelpPopu::buildMenu() {
         button.enableAnim(false);
         button.setPos((menu.getSize().width - button.getSize().width) / 2, kMenuStep * static_cast<float>(position));
         button.setOnClick([this, type] { onClickHelp(type); });
-        auto& title = button.add<Image>(titlePicture(type, false));
+        auto& title = button.add<Image>(menuLabel(type, false));
         title.setAlign(kAlignCenter);
         title.setPos(0, -2);
         m_menu.push_back({type, button, title});
@@ -217,7 +198,7 @@ void HelpPopu::onClickHelp(GameType type) {
     for (const MenuButton& entry : m_menu) {
         const bool chosen = entry.type == type;
         if (entry.button) entry.button->setFile(chosen ? "help/btn_selected.png" : "help/btn_normal.png");
-        if (entry.title) entry.title->setFile(titlePicture(entry.type, chosen));
+        if (entry.title) entry.title->setFile(menuLabel(entry.type, chosen));
     }
     m_selected = type;
     onClickTab(type, ListKind::Fans, true);

@@ -21,19 +21,22 @@ namespace {
 
 constexpr const char* kLittleHu = "小胡";
 
-/// The label picture of a rule set's button, plain or chosen.
-std::string menuLabel(GameType type, bool chosen) {
-    return fmt::format("help/text_{}_{}.png", ruleSetRow(type).artTag, chosen ? 2 : 1);
-}
-
-/// Shanghai and Changsha name their best hand by its chief pattern instead of a score.
+/// A set that counts no fan names its best hand by its chief pattern instead of a score.
 bool namesItsHand(GameType type) {
-    return type == GameType::SHMJ || type == GameType::CSMJ;
+    return !ruleSetRow(type).countsFans;
 }
 
-/// Guangdong counts a hand without fan as one.
 int shownFan(GameType type, const BestRecord& record) {
-    return type == GameType::GDMJ && record.maxFan == 0 ? 1 : record.maxFan;
+    return ruleSetRow(type).bestNoFanIsOne && record.maxFan == 0 ? 1 : record.maxFan;
+}
+
+bool headsWithLittleHu(GameType type, const BestRecord& record) {
+    switch (ruleSetRow(type).bestLittleHu) {
+    case BestLittleHu::Never: return false;
+    case BestLittleHu::AtOneFan: return shownFan(type, record) == 1;
+    case BestLittleHu::WithoutPatterns: return record.hand->fanXing.empty();
+    }
+    return false;
 }
 
 } // namespace
@@ -44,20 +47,7 @@ std::string scoreText(GameType type, const BestRecord& record, const PatternName
         if (record.hand->fanXing.empty()) return {};
         return name(record.hand->fanXing.front().id).value_or("未知番型");
     }
-    const char* unit = [type] {
-        switch (type) {
-        case GameType::WHMJ: return "倍";
-        case GameType::GBMJ:
-        case GameType::GDMJ:
-        case GameType::HBMJ:
-        case GameType::SCXZMJ:
-        case GameType::SCXLMJ:
-        case GameType::SHMJ:
-        case GameType::CSMJ: return "番";
-        }
-        return "番";
-    }();
-    return fmt::format("{}{}", shownFan(type, record), unit);
+    return fmt::format("{}{}", shownFan(type, record), ruleSetRow(type).bestUnit);
 }
 
 std::vector<std::string> patternCells(GameType type, const BestRecord& record, const PatternName& name) {
@@ -65,14 +55,13 @@ std::vector<std::string> patternCells(GameType type, const BestRecord& record, c
     if (!record.hand || namesItsHand(type)) return cells;
     const BestHand& hand = *record.hand;
     // "小胡" takes a cell of its own, so the patterns begin after it.
-    if ((type == GameType::GDMJ && shownFan(type, record) == 1) || (type == GameType::WHMJ && hand.fanXing.empty()))
-        cells.emplace_back(kLittleHu);
+    if (headsWithLittleHu(type, record)) cells.emplace_back(kLittleHu);
     for (const BestPattern& pattern : hand.fanXing)
         if (auto named = name(pattern.id)) cells.push_back(std::move(*named));
-    const bool sichuan = type == GameType::SCXZMJ || type == GameType::SCXLMJ;
-    if (sichuan && record.gangNum > 0) cells.push_back(fmt::format("{}杠", record.gangNum));
-    if (sichuan && record.genNum > 0) cells.push_back(fmt::format("{}根", record.genNum));
-    if (type == GameType::SCXLMJ && record.huNum > 0) cells.push_back(fmt::format("胡{}次", record.huNum));
+    const RuleSetRow& row = ruleSetRow(type);
+    if (row.bestShowsKongs && record.gangNum > 0) cells.push_back(fmt::format("{}杠", record.gangNum));
+    if (row.bestShowsRoots && record.genNum > 0) cells.push_back(fmt::format("{}根", record.genNum));
+    if (row.bestShowsWins && record.huNum > 0) cells.push_back(fmt::format("胡{}次", record.huNum));
     return cells;
 }
 
@@ -118,7 +107,7 @@ BestGradePage::BestGradePage(const Owner& owner, DrawingBase& page) : m_page(pag
         auto& button = menu.add<Button>("help/btn_normal.png");
         button.setPos(0, y);
         button.setName(fmt::format("btn_{}", ruleSetRow(type).artTag));
-        auto& label = button.add<Image>(best_grade::menuLabel(type, false));
+        auto& label = button.add<Image>(menuLabel(type, false));
         label.setName("img_label");
         label.align(kAlignCenter, 0, -2);
         button.setOnClick(whileAlive(owner, [this, type] { select(type); }));
@@ -141,7 +130,7 @@ void BestGradePage::select(GameType type) {
         if (!button) continue;
         const bool chosen = each == type;
         button->setFile(chosen ? "help/btn_selected.png" : "help/btn_normal.png");
-        button->find<Image>("img_label").setFile(best_grade::menuLabel(each, chosen));
+        button->find<Image>("img_label").setFile(menuLabel(each, chosen));
     }
     m_selected = type;
     if (const auto cached = m_cache.find(type); cached != m_cache.end()) return draw(type, cached->second);

@@ -2,6 +2,7 @@
 // rows' order as friends come, go and write, the count, gifts, the requests' answers, the tabs, and the private chat's
 // field, bubbles, time marks and partner.
 #include "model/player/user_data.h"
+#include "model/settings/game_config.h"
 #include "model/social/friend_data.h"
 #include "model/social/personal_chat_data.h"
 #include "protocol/packets/friend_chat.h"
@@ -209,6 +210,29 @@ TEST_F(FriendsScreen, ARequestsRowGoesAtOnceAndItsAnswerNamesTheAsker) {
     EXPECT_EQ(answers[1].iStatus, -1);
     EXPECT_EQ(Json::decode(answers[0].iFromStr)["nickName"].asString(), "申请人21");
     EXPECT_EQ(Json::decode(answers[0].iFromStr)["playstr"].asString(), "3胜0平1负");
+}
+
+TEST_F(FriendsScreen, TheRestingHostessIsTheLastRuleSetsAndFacesTheList) {
+    const struct {
+        GameType last;
+        const char* picture;
+        bool turned;
+    } cases[] = {
+        {GameType::CSMJ, "new_guide/cs_girl.png", false},           {GameType::SCXLMJ, "new_guide/cs_girl.png", true},
+        {GameType::SCXZMJ, "new_guide/wh_girl.png", false},         {GameType::GDMJ, "new_guide/gd_girl.png", true},
+        {static_cast<GameType>(99), "new_guide/gb_girl.png", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.picture);
+        GameConfig::getInstance().setLastType(each.last);
+        open({{1, 500}});
+        const auto& girl = find<Image>("view_no_chat/image_girl");
+        EXPECT_EQ(girl.getFile(), each.picture);
+        const auto* mirror = std::get_if<MirrorEffect>(&girl.effect());
+        EXPECT_EQ(mirror && mirror->horizontal, each.turned);
+        WindowManager::getInstance().closeWindowByTag(WindowTag::FriendPopu);
+        advance(500ms);
+    }
 }
 
 TEST_F(FriendsScreen, TheFieldKeepsThirtyCharactersAndSendsOnlyWhatIsNotBlank) {

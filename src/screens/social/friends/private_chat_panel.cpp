@@ -3,6 +3,7 @@
 #include "app/popup_doors.h"
 #include "base/text.h"
 #include "engine/effects/effect.h"
+#include "model/game_types.h"
 #include "model/model_host.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
@@ -59,25 +60,6 @@ constexpr float kBubbleBeside = 110;
 constexpr char kEllipsis[] = "…";
 /// Nothing longer fits in a cell's lines, whatever the characters.
 constexpr std::size_t kMostShownCharacters = 200;
-
-const char* restingGirl(GameType type) {
-    switch (type) {
-    case GameType::GBMJ: return "new_guide/gb_girl.png";
-    case GameType::GDMJ: return "new_guide/gd_girl.png";
-    case GameType::HBMJ: return "new_guide/hb_girl.png";
-    case GameType::WHMJ: return "new_guide/wh_girl.png";
-    case GameType::SHMJ: return "new_guide/sh_girl.png";
-    case GameType::CSMJ: return "new_guide/cs_girl.png";
-    case GameType::SCXZMJ: return "new_guide/wh_girl.png";
-    case GameType::SCXLMJ: return "new_guide/cs_girl.png";
-    }
-    return "new_guide/gb_girl.png";
-}
-
-/// These girls face the list already.
-bool facesTheList(GameType type) {
-    return type == GameType::WHMJ || type == GameType::SCXZMJ || type == GameType::CSMJ;
-}
 
 void mirror(DrawingBase& drawing) {
     if (auto* image = dynamic_cast<DrawingImage*>(&drawing)) image->setEffect(MirrorEffect{.horizontal = true});
@@ -146,9 +128,10 @@ PrivateChatPanel::PrivateChatPanel(DrawingBase& panel)
 void PrivateChatPanel::showResting() {
     const GameType type = GameConfig::getInstance().getLastType();
     auto& girl = m_panel.find<Image>("view_no_chat/image_girl");
-    girl.setFile(restingGirl(type));
+    const RuleSetRow& row = ruleSetRow(isKnown(type) ? type : kFirstGameType);
+    girl.setFile(std::string(row.chatHostess));
     girl.setScale(0.9F);
-    if (!facesTheList(type)) mirror(girl);
+    if (!row.chatHostessFacesList) mirror(girl);
     mirror(m_panel.find("view_no_chat/image_qipao"));
     m_panel.find("view_no_chat").show();
     m_panel.find("view_chat").hide();

@@ -46,10 +46,11 @@ const std::optional<FriendRoomInfo>& friendRoom() {
     return G_RoomCfg->isFriendRoom.get() ? G_RoomCfg->friendRoomInfo.get() : kNone;
 }
 
-/// Wuhan names its rooms by whether the fortune dragon makes a kong.
+/// A set may name its tables by their rules, as by whether the fortune dragon makes a kong.
 std::string gameName(const RoomConfig& room) {
-    if (room.gameType.get() == GameType::WHMJ) return room.isFacaiGang() ? "红中赖子发财杠" : "红中赖子杠";
-    return std::string(GameTypeNameTb(room.gameType.get()));
+    const RuleSetRow& row = ruleSetRow(room.gameType.get());
+    if (!row.richKongShareName.empty() && room.isFacaiGang()) return std::string(row.richKongShareName);
+    return std::string(row.shareName.empty() ? row.name : row.shareName);
 }
 
 } // namespace
