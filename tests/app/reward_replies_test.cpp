@@ -225,6 +225,10 @@ TEST_F(RewardReplies, AnOpenedBoxCreditsItsTotalAndMakesWayForTheNext) {
     reply(BOX_INFO_PHP_REQUEST, R"({"status": 1, "act": "award"})");
     EXPECT_EQ(MyUserData->money.get(), 20000) << "an award without data credits nothing";
     EXPECT_EQ(boxes.size(), 3u);
+    reply(BOX_INFO_PHP_REQUEST, R"({"status": 1, "act": "award", "data": {"id": 7, "type": 2, "cid": 23, "num": 9}})");
+    EXPECT_EQ(MyUserData->money.get(), 20000) << "nor one of an item that the client does not know";
+    EXPECT_EQ(MyPackageData->trumpetNum.get(), 6);
+    EXPECT_EQ(MyUserData->huaFee.get(), 0);
 }
 
 } // namespace

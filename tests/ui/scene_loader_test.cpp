@@ -6,6 +6,8 @@
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
 
+#include <fmt/format.h>
+
 namespace mj {
 namespace {
 
@@ -49,6 +51,20 @@ TEST_F(Layouts, WidgetsGetTheirOwnFields) {
     EXPECT_EQ(Flash::getPosition(flashing), 0.25F);
     advance(200ms);
     EXPECT_GT(Flash::getPosition(flashing), 0.25F);
+}
+
+TEST_F(Layouts, ASweepOfUnknownKindOrDirectionRunsOnceTowardsTheUpperRight) {
+    const auto flashing = [](int kind, int direction) -> Image& {
+        return load<Image>(fmt::format(R"({{"typeName": "Image", "file": "jade.png", "effect": {{"shader": "flash",
+            "position": 0.5, "animType": {}, "direction": {}, "count": 3, "duration": 100}}}})",
+                                       kind, direction));
+    };
+    auto& unknown = flashing(7, 5);
+    auto& plain = flashing(0, 0);
+    for (int step = 0; step < 8; ++step) {
+        advance(40ms);
+        EXPECT_EQ(Flash::getPosition(unknown), Flash::getPosition(plain)) << step;
+    }
 }
 
 TEST_F(Layouts, FramesComeFromAListOrAPatternAndFromTheirAtlas) {

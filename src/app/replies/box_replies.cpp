@@ -84,7 +84,8 @@ void credit(const BoxAnswer& data) {
     switch (data.type) {
     case 1: user.setMoney(total); break;
     case 2:
-        switch (static_cast<ItemType>(data.cid)) {
+        // An item of a category that this client does not know credits nothing.
+        switch (enumFrom(data.cid, ItemType::ActivationCode)) {
         case ItemType::Trumpet: MyPackageData->trumpetNum.set(static_cast<int>(total)); break;
         case ItemType::Money: user.setMoney(total); break;
         case ItemType::HuaFee: user.huaFee.set(static_cast<int>(total)); break;

@@ -20,6 +20,10 @@ inline constexpr std::string_view SHADER_GRAY = "gray";
 enum class FlashDirection { FLASH_DIRECTION_TO_RIGHTTOP = 0, FLASH_DIRECTION_TO_LEFTDOWN = 1 };
 enum class MirrorType { MIRROR_HORIZONTAL_VERTICAL = 0, MIRROR_HORIZONTAL = 1, MIRROR_VERTICAL = 2 };
 using enum FlashDirection;
+
+constexpr auto enumValues(FlashDirection) {
+    return enumsFromTo<FLASH_DIRECTION_TO_RIGHTTOP, FLASH_DIRECTION_TO_LEFTDOWN>();
+}
 using enum MirrorType;
 
 struct FlashSweep {

@@ -1,6 +1,7 @@
 // Runs on the game's clock. Every delay, time-out, poll and animation is one of these.
 #pragma once
 
+#include "base/enum_from.h"
 #include "base/owner.h"
 #include "base/time.h"
 #include "engine/callback.h"
@@ -25,6 +26,10 @@ enum class AnimType : std::uint8_t {
     kAnimLoop = 2,   ///< forth and back, with an event at each turn
 };
 using enum AnimType;
+
+constexpr auto enumValues(AnimType) {
+    return enumsFromTo<kAnimNormal, kAnimLoop>();
+}
 
 /// `{300ms}`, `{300ms, Ease::BackOut}` or `{.duration = 1s, .delay = 200ms, .type = kAnimLoop}`.
 struct Timing {

@@ -79,10 +79,10 @@ ShaderParams shaderParams(const Json& effect) {
     if (effect["color"].isArray()) params.flash.color = colorOf(effect["color"]);
     if (const auto type = effect["animType"].toInt()) {
         FlashSweep& sweep = params.sweep.emplace();
-        sweep.animType = static_cast<AnimType>(*type);
+        sweep.animType = enumFrom(*type, kAnimNormal);
         sweep.count = effect["count"].asInt(sweep.count);
         sweep.duration = Millis(effect["duration"].asInt64(sweep.duration.count()));
-        sweep.direction = static_cast<FlashDirection>(effect["direction"].asInt());
+        sweep.direction = enumFrom(effect["direction"].asInt(), sweep.direction);
     }
     return params;
 }
