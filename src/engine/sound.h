@@ -9,6 +9,9 @@
 
 namespace mj {
 
+/// Dispatched when a button's click is to be heard. The effect player answers it.
+struct ButtonClickSound {};
+
 /// A file is looked for among the downloads, in `System::getStorageAudioPath`, and then among the built sounds. One
 /// that cannot be played is logged once.
 class Sound : public Singleton<Sound> {

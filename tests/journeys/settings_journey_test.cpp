@@ -15,6 +15,7 @@
 #include "screens/settings/settings_popu.h"
 #include "screens/settings/update_popu.h"
 #include "support/journey/game_test.h"
+#include "ui/tool_kit.h"
 #include "ui/widgets/edit_text.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/scroll_view.h"
@@ -103,7 +104,7 @@ TEST_F(SettingsJourney, TheAccountRowShowsTheGuestWhoMayBindANumberOrSwitch) {
     openSettings();
     EXPECT_TRUE(isShown("settingPopu/img_bg/login_type_icon"));
     EXPECT_EQ(find<Image>("settingPopu/img_bg/login_type_icon").getFile(), "setting/visitor.png");
-    EXPECT_EQ(find<Text>("settingPopu/img_bg/nick_text").getText(), MyUserData->getFormatNick(18));
+    EXPECT_EQ(find<Text>("settingPopu/img_bg/nick_text").getText(), ToolKit::subStr(MyUserData->nick.get(), 18));
     EXPECT_EQ(find<Text>("settingPopu/img_bg/btn_bind/text_title").getText(), "绑定");
     EXPECT_EQ(find<Text>("settingPopu/img_bg/text_bindtip").getText(), MyBaseInfoData->bindTip.get());
     // The stand-in answered that this is the newest version: the offer opens with nothing to claim.

@@ -1,6 +1,7 @@
 #include "base/json_fields.h"
 #include "engine/dict.h"
 #include "engine/event_dispatcher.h"
+#include "engine/sound.h"
 #include "model/game_types.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
@@ -14,7 +15,6 @@
 #include "model/sound/game_sound.h"
 #include "model/sound/voices.h"
 #include "model_test.h"
-#include "ui/widgets/button.h"
 
 #include <filesystem>
 #include <fmt/ranges.h>

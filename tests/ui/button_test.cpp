@@ -1,5 +1,6 @@
 #include "ui/widgets/button.h"
 
+#include "engine/sound.h"
 #include "ui/ui_test.h"
 
 namespace mj {

@@ -7,7 +7,6 @@
 #include "model/settings/hall_config.h"
 #include "model/table/room_config.h"
 #include "protocol/packets/seating.h"
-#include "ui/tool_kit.h"
 
 #include <fmt/core.h>
 
@@ -133,18 +132,6 @@ ActivityLaunch UserData::getActivityData(const ClientIdentity& client) const {
             .userType = static_cast<int>(userType.get()),
             .imei = sitemid,
             .socket = static_cast<int>(HallConfig::getInstance().serverType)};
-}
-
-std::string UserData::getFormatMoney() const {
-    return ToolKit::formatMoney(money.get());
-}
-
-std::string UserData::getSkipMoney() const {
-    return ToolKit::skipMoney(money.get());
-}
-
-std::string UserData::getFormatNick(int length) const {
-    return ToolKit::subStr(nick.get(), length);
 }
 
 void UserData::freshZhanjiByTurnMoney(std::optional<Coins> turnMoney) {

@@ -135,8 +135,6 @@ class UserData : public HeadData, public std::enable_shared_from_this<UserData> 
     Property<Coins> m_money{0};
 
 public:
-    static constexpr int kShortNickLength = 9;
-
     Property<UserId> id;
     Property<ServerSeat> seatId;
     /// Never negative.
@@ -200,10 +198,6 @@ public:
     /// What goes with friend requests and invitations.
     OwnFriendInfo packFriendInfo() const;
     ActivityLaunch getActivityData(const ClientIdentity& client) const;
-
-    std::string getFormatMoney() const;
-    std::string getSkipMoney() const;
-    std::string getFormatNick(int length = kShortNickLength) const;
 
     /// Counts a hand as won, drawn or lost by what it paid.
     void freshZhanjiByTurnMoney(std::optional<Coins> turnMoney);

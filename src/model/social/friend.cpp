@@ -1,13 +1,8 @@
 #include "model/social/friend.h"
 
 #include "base/text.h"
-#include "ui/tool_kit.h"
 
 namespace mj {
-
-std::string PlayerCard::getFormatNick(int length) const {
-    return ToolKit::subStr(nick.get(), length);
-}
 
 FriendInfo PlayerCard::packFriendInfo() const {
     return {.nickName = nick.get(),

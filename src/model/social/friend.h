@@ -35,7 +35,6 @@ struct FriendInfo {
 /// What a friend and a row of a rank board have in common.
 class PlayerCard : public PlayerHead {
 public:
-    static constexpr int kShortNickLength = 12;
     using PlayerHead::PlayerHead;
 
     /// The full information has been loaded.
@@ -51,7 +50,6 @@ public:
     std::string simg;
     std::string bimg;
 
-    std::string getFormatNick(int length = kShortNickLength) const;
     /// What goes with a request to add or delete this player.
     virtual FriendInfo packFriendInfo() const;
     /// Whether the player is online, where this record follows it: a friend's does, a rank row's does not.

@@ -4,7 +4,6 @@
 #include "engine/sound.h"
 #include "engine/system.h"
 #include "model/settings/game_setting.h"
-#include "ui/widgets/button.h"
 
 #include <fmt/core.h>
 

@@ -55,7 +55,7 @@ Coins myAmount(const ResultAnalysis& analysis) {
 }
 
 std::string nickOf(const SeatResult& seat, int length) {
-    return seat.iUserData ? seat.iUserData->getFormatNick(length) : std::string{};
+    return seat.iUserData ? ToolKit::subStr(seat.iUserData->nick.get(), length) : std::string{};
 }
 
 /// The rule set's name, and a line of praise for one that has none.

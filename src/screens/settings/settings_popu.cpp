@@ -16,6 +16,7 @@
 #include "screens/settings/update_popu.h"
 #include "screens/settings/user_rule_popu.h"
 #include "ui/overlays/alarm_tip.h"
+#include "ui/tool_kit.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/window_manager.h"
@@ -123,7 +124,7 @@ void SettingPopu::showAccount() {
     const auto picture = UserTypeIcon(user.userType.get());
     icon.setVisible(user.isLogin.get() && picture.has_value());
     if (icon.getVisible()) icon.setFile(std::string(*picture));
-    find<Text>("nick_text").setText(user.isLogin.get() ? user.getFormatNick(kNickBytes) : "未登录");
+    find<Text>("nick_text").setText(user.isLogin.get() ? ToolKit::subStr(user.nick.get(), kNickBytes) : "未登录");
 }
 
 void SettingPopu::showBind() {

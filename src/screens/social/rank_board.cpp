@@ -208,7 +208,8 @@ void RankBoardView::fillBar() {
     const Rank& own = *m_data.info;
     const bool filled = !own.nick.get().empty();
     m_bar.find<Text>("text_nick")
-        .setText(textOrSpace(filled ? own.getFormatNick(kNickBytes) : MyUserData->getFormatNick(kNickBytes)));
+        .setText(textOrSpace(filled ? ToolKit::subStr(own.nick.get(), kNickBytes)
+                                    : ToolKit::subStr(MyUserData->nick.get(), kNickBytes)));
     showPlace(m_bar.find("img_place"), own.rank, "rank/self_place");
     auto& frame = m_bar.find<Button>("btn_portrait_bg");
     frame.setFile(own.rank >= 1 && own.rank <= 3 ? fmt::format("rank/portrait_{}bg.png", own.rank)
@@ -234,7 +235,7 @@ void RankBoardView::fillBar() {
 void RankBoardView::fillRow(BaseLayer& row, const std::shared_ptr<Rank>& record) const {
     // The rule above each row but the first parts the rows.
     row.find("img_split").setVisible(m_data.get(0) != record);
-    row.find<Text>("text_nick").setText(textOrSpace(record->getFormatNick(kNickBytes)));
+    row.find<Text>("text_nick").setText(textOrSpace(ToolKit::subStr(record->nick.get(), kNickBytes)));
     switch (m_board) {
     case RankBoard::Peak:
         row.find<Text>("text_win").setText(coins(record->winstr));

@@ -73,7 +73,7 @@ void RankUserPopu::bindFields() {
         find<Text>("img_bg/text_lv").setText("Lv." + (level.empty() ? "1" : level));
     });
     player.nick.bindNow(*this, [this](const std::string&) {
-        find<Text>("img_bg/text_nick").setText(textOrSpace(m_shown.player->getFormatNick(12)));
+        find<Text>("img_bg/text_nick").setText(textOrSpace(ToolKit::subStr(m_shown.player->nick.get(), 12)));
     });
     player.winpro.bindNow(
         *this, [this](const std::string& rate) { find<Text>("img_bg/text_win_rate").setText(textOrSpace(rate)); });

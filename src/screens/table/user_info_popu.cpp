@@ -12,6 +12,7 @@
 #include "net/socket_mgr.h"
 #include "screens/table/room_messages.h"
 #include "ui/overlays/alarm_tip.h"
+#include "ui/tool_kit.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/mask.h"
 #include "ui/widgets/text.h"
@@ -122,10 +123,10 @@ void UserInfoPopu::updateView(const PlayerCardData& data) {
         row.setSize(view.find<Image>("gold_view/gold_icon").getSize().width + price.getSize().width,
                     row.getSize().height);
     }
-    find<Text>("img_bg/info_view/name_text").setText(user.getFormatNick(21));
+    find<Text>("img_bg/info_view/name_text").setText(ToolKit::subStr(user.nick.get(), 21));
     find<Text>("img_bg/info_view/id_text").setText(std::to_string(user.id.get().value));
     find<Text>("img_bg/info_view/level_text").setText(std::to_string(user.level.get()));
-    find<Text>("img_bg/info_view/gold_text").setText(user.getSkipMoney());
+    find<Text>("img_bg/info_view/gold_text").setText(ToolKit::skipMoney(user.money.get()));
     const Zhanji record = user.getZhanji();
     find<Text>("img_bg/info_view/zhanji_text")
         .setText(fmt::format("{}胜{}负{}平", record.wins, record.losses, record.draws));

@@ -69,7 +69,7 @@ RedPacketLogView::RedPacketLogView(const Owner& owner, DrawingBase& page, RedPac
 
     auto& frame = page.find("mine_bg/btn_portrait_bg");
     MyUserData->bindHead(owner, [&frame](const std::string& file) { showHead(frame, file, 10); });
-    page.find<Text>("mine_bg/nick_text").setText(textOrSpace(MyUserData->getFormatNick(kNickBytes)));
+    page.find<Text>("mine_bg/nick_text").setText(textOrSpace(ToolKit::subStr(MyUserData->nick.get(), kNickBytes)));
     page.find<Text>("mine_bg/desc_text").setText(" ");
     page.find<Text>("mine_bg/money_text").setText(" ");
 }
@@ -99,7 +99,7 @@ void RedPacketLogView::onPage(const RedPacketLogPage& page) {
     if (!page.succeeded) return;
     m_entries.next = page.next;
     m_init = true;
-    m_page.find<Text>("mine_bg/nick_text").setText(textOrSpace(MyUserData->getFormatNick(kNickBytes)));
+    m_page.find<Text>("mine_bg/nick_text").setText(textOrSpace(ToolKit::subStr(MyUserData->nick.get(), kNickBytes)));
     m_page.find<Text>("mine_bg/desc_text")
         .setText(m_log == RedPacketLog::Received ? fmt::format("收到{}个红包", page.num)
                                                  : fmt::format("发出{}个红包", page.num));

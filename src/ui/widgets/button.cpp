@@ -1,6 +1,7 @@
 #include "ui/widgets/button.h"
 
 #include "engine/event_dispatcher.h"
+#include "engine/sound.h"
 
 #include <cmath>
 

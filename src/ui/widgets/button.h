@@ -5,9 +5,6 @@
 
 namespace mj {
 
-/// Dispatched when a button's click is to be heard. The effect player answers it.
-struct ButtonClickSound {};
-
 /// Which releases are clicks: those over the button, those elsewhere, or all.
 enum class ButtonResponse : std::uint8_t { kButtonUpInside, kButtonUpOutside, kButtonUpAnywhere };
 using enum ButtonResponse;

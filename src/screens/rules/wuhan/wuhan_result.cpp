@@ -3,6 +3,7 @@
 #include "model/player/user_data.h"
 #include "screens/results/game_over_popu.h"
 #include "screens/rules/wuhan/wuhan_panel.h"
+#include "ui/tool_kit.h"
 
 namespace mj {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr std::string_view kPanelName = "wuhan_panel";
 
 std::string nickOf(const SeatResult& seat, int bytes) {
-    return seat.iUserData ? seat.iUserData->getFormatNick(bytes) : std::string{};
+    return seat.iUserData ? ToolKit::subStr(seat.iUserData->nick.get(), bytes) : std::string{};
 }
 
 } // namespace

@@ -67,12 +67,12 @@ void UserGameView::initMineInfo() {
     m_bg = bar;
     m_head = addSeatHead(bar, "room_pin/head_bg.png", {10, -30}, {2, 0}, 84, m_user, m_game, false);
 
-    auto& nick = bar.add<Text>(TextParams{.text = m_user.getFormatNick(kNickBytesAtBuild), .size = 26});
+    auto& nick = bar.add<Text>(TextParams{.text = ToolKit::subStr(m_user.nick.get(), kNickBytesAtBuild), .size = 26});
     nick.setAlign(kAlignLeft);
     nick.setPos(120, 0);
     m_nickText = nick;
     m_user.nick.bind(nick, [this](const std::string&) {
-        if (m_nickText) m_nickText->setText(m_user.getFormatNick(kNickBytes));
+        if (m_nickText) m_nickText->setText(ToolKit::subStr(m_user.nick.get(), kNickBytes));
     });
 
     auto& money = bar.add<Node>();

@@ -5,6 +5,7 @@
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "screens/table/table_doors.h"
+#include "ui/tool_kit.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/mask.h"
@@ -76,7 +77,7 @@ void UserReadyView::initUserInfo() {
         text.setAlign(kAlignLeft);
         m_nickText = text;
         m_user.nick.bindNow(text, [this](const std::string&) {
-            if (m_nickText) m_nickText->setText(m_user.getFormatNick(kNickBytes));
+            if (m_nickText) m_nickText->setText(ToolKit::subStr(m_user.nick.get(), kNickBytes));
         });
     }
     if (!m_money.box) {
