@@ -328,17 +328,16 @@ int Account::expToNextLevel() const {
     return expForLevel(level + 1) - expForLevel(level);
 }
 
-std::string Account::playerInfo() const {
-    return Json::object({{"nickName", nick},
-                         {"sex", sex},
-                         {"money", money},
-                         {"level", level},
-                         {"winCount", wins},
-                         {"loseCount", losses},
-                         {"deuceCount", draws},
-                         {"bimg", avatar},
-                         {"simg", avatar}})
-        .encode();
+TablePlayerInfo Account::playerInfo() const {
+    return {.nickName = nick,
+            .sex = sex,
+            .money = money,
+            .level = level,
+            .winCount = wins,
+            .loseCount = losses,
+            .deuceCount = draws,
+            .bimg = avatar,
+            .simg = avatar};
 }
 
 std::string Account::friendInfo() const {

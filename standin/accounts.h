@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/random.h"
 #include "protocol/coins.h"
+#include "protocol/packets/player_info.h"
 #include "protocol/user_id.h"
 
 #include <functional>
@@ -148,8 +149,8 @@ struct Account {
     void countWinnings(Coins gain, int day);
     Coins winningsOn(int day) const { return winDay == day ? wonToday : lastWinDay == day ? wonLastDay : 0; }
     int paidOn(int day) const { return payDay == day ? paidOnPayDay : 0; }
-    /// The text that describes the player to the others at a table.
-    std::string playerInfo() const;
+    /// What describes the player to the others at a table.
+    TablePlayerInfo playerInfo() const;
     /// The text that describes the player in the friend service.
     std::string friendInfo() const;
     /// "3胜1平2负": wins, draws and losses

@@ -3,6 +3,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace mj {
 
@@ -16,5 +19,11 @@ struct UserId {
     constexpr bool valid() const { return value > 0; }
     constexpr auto operator<=>(const UserId&) const = default;
 };
+
+/// The id that a number from outside stands for; nothing for a number that no id can be.
+constexpr std::optional<UserId> userIdOf(std::int64_t number) {
+    if (!std::in_range<std::int32_t>(number)) return std::nullopt;
+    return UserId{static_cast<std::int32_t>(number)};
+}
 
 } // namespace mj

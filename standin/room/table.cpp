@@ -357,7 +357,7 @@ void Table::announceCoins() const {
     NoticeMoneyChangeRsp notice;
     for (const Seat& each : m_seats) {
         if (each.isEmpty()) continue;
-        notice.iUserInfoJsons.push_back(Json::object({{"UID", each.id().value}, {"MONEY", each.coins()}}).encode());
+        notice.iUserInfos.push_back({each.id(), each.coins()});
     }
     m_seats.broadcast(notice);
 }

@@ -150,8 +150,8 @@ void tipMaster(const WebCall& call) {
     master.money += fee;
     call.reply(Json::object({{"money", giver.money}}));
 
-    const Json names = Json::object({{"giverName", giver.nick}, {"receiverName", master.nick}});
-    const FriendRoomRewardMasterResp told{giver.id, master.id, fee, bill->roomNumber, names.encode()};
+    const FriendRoomRewardMasterResp told{giver.id, master.id, fee, bill->roomNumber,
+                                          RewardNames{giver.nick, master.nick}};
     for (const UserId player : bill->players) call.server.push(player, told);
 }
 

@@ -472,10 +472,8 @@ TEST_F(RoomControllerJourney, PropsTrusteeshipAndMoneyNoticesReachTheirSeats) {
     advance(200ms);
     EXPECT_EQ(machine.audio.timesPlayed(Effects::AudioTwoGuan), before + 1);
 
-    // A notice without money, or that is no JSON, changes nothing.
-    server.push(myId, NoticeMoneyChangeRsp{
-                          .iUserInfoJsons = {fmt::format(R"({{"UID": {}}})", right.id.get().value), "{oops",
-                                             fmt::format(R"({{"UID": "{}", "MONEY": "4321"}})", opposite.value)}});
+    // A notice names the seats whose coins it tells; one that cannot be read is passed over as it is read.
+    server.push(myId, NoticeMoneyChangeRsp{.iUserInfos = {{opposite, 4321}}});
     advance(200ms);
     EXPECT_EQ(right.money.get(), 700);
     EXPECT_EQ(room()->seatModel(SEAT_3).user->money.get(), 4321);
@@ -690,7 +688,7 @@ TEST_F(FriendRoomJourney, TheMastersFeeIsCreditedEvenWhenItsTextCannotBeRead) {
                                                         .iMasterId = MyUserData->id.get(),
                                                         .iTaiFee = 300,
                                                         .iRoomId = kRoomNumber,
-                                                        .iInfoStr = "{not json"});
+                                                        .iInfo = std::nullopt});
     EXPECT_EQ(MyUserData->money.get(), before + 300);
     // Another room's tip changes nothing.
     room()->friendTable().onFriendRoomRewardMasterResp(
@@ -706,12 +704,12 @@ TEST_F(FriendRoomJourney, ATipSendsCoinsFromTheGiversHeadToTheMastersAndTheyEndW
             if (auto* fly = dynamic_cast<AnimationCoinFly*>(child)) found.push_back(fly);
         return found;
     };
-    const std::string names = R"({"giverName":"阿明","receiverName":"我"})";
+    const RewardNames names{"阿明", "我"};
     const FriendRoomRewardMasterResp tip{.iGiverId = UserId{99011},
                                          .iMasterId = MyUserData->id.get(),
                                          .iTaiFee = 300,
                                          .iRoomId = kRoomNumber,
-                                         .iInfoStr = names};
+                                         .iInfo = names};
     room()->friendTable().onFriendRoomRewardMasterResp(tip);
     ASSERT_EQ(streams().size(), 1U);
     const Handle<AnimationCoinFly> first = streams().front();
@@ -727,7 +725,7 @@ TEST_F(FriendRoomJourney, ATipSendsCoinsFromTheGiversHeadToTheMastersAndTheyEndW
                                                         .iMasterId = MyUserData->id.get(),
                                                         .iTaiFee = 300,
                                                         .iRoomId = kRoomNumber,
-                                                        .iInfoStr = names});
+                                                        .iInfo = names});
     EXPECT_EQ(streams().size(), 2U);
     const Handle<AnimationCoinFly> second = streams().back();
     room()->leaveToLobby();

@@ -110,7 +110,7 @@ TEST_F(Data, LoginFillsThePlayerAndLogoutLeavesNoSecretOrUnreadCount) {
 }
 
 TEST_F(Data, ASeatInAFriendRoomTakesItsCoinsFromThePlayersOwnRecord) {
-    const SeatedPlayer seated{.iUserId = UserId{3}, .iUserInfo = R"({"money": 900})", .iMoney = 12};
+    const SeatedPlayer seated{.iUserId = UserId{3}, .iUserInfo = {.money = 900}, .iMoney = 12};
     UserData player;
     player.initPlayerInfo(seated);
     EXPECT_EQ(player.money.get(), 12);

@@ -57,7 +57,7 @@ TEST_F(OfflineTable, SeatsThePlayerDealsAndPlaysTurnsThatWaitForTheDiscard) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(rooms[0].iPlayersInfo[i].iUserId, UserId(i + 1));
         EXPECT_EQ(rooms[0].iPlayersInfo[i].iSeatId, ServerSeat(i + 1));
-        EXPECT_EQ(Json::decode(rooms[0].iPlayersInfo[i].iUserInfo)["nick"].asString(), "玩家" + std::to_string(i + 1));
+        EXPECT_EQ(rooms[0].iPlayersInfo[i].iUserInfo.nickName, "玩家" + std::to_string(i + 1));
     }
     EXPECT_FALSE(rooms[0].iPlayersInfo[2].iIsReady);
 

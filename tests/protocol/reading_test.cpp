@@ -7,6 +7,7 @@
 #include "protocol/packets/play.h"
 #include "protocol/packets/pushes.h"
 #include "protocol/packets/room_entry.h"
+#include "protocol/packets/seating.h"
 #include "protocol/packets/snapshot.h"
 #include "protocol/packets/stop_round.h"
 #include "protocol/packets/wrong_hu.h"
@@ -46,6 +47,25 @@ TEST(Reading, ANumberThatNamesNoValueLeavesTheFieldsDefault) {
     EXPECT_EQ(read<DingQueStartBd>("b9", SCXZMJ).iDingQueSuggest, DingQueType::WAN);
     EXPECT_EQ(read<ChangeDeskReq>("i2 i0").iChangeType, ChangeDeskType::Up);
     EXPECT_EQ(read<ChangeDeskReq>("i-4 i0").iChangeType, ChangeDeskType::Change);
+}
+
+TEST(Reading, JsonThatTravelsAsTextIsReadIntoItsRecordAndWhatCannotBeReadIsPassedOver) {
+    // 4294967307 would wrap round to 11, a user who may sit at the table.
+    const auto money = read<NoticeMoneyChangeRsp>(
+        R"(b5 '{"UID":5}' '{oops' '{"UID":"7","MONEY":"4321"}' '{"UID":4294967307,"MONEY":1}' '[]')");
+    EXPECT_EQ(money.iUserInfos, (std::vector<NoticeMoneyChangeRsp::Entry>{{UserId{7}, 4321}}));
+
+    EXPECT_FALSE(read<FriendRoomRewardMasterResp>("i0 s0x71D i11 i12 i50 i77 '{not'").iInfo);
+    EXPECT_EQ(read<FriendRoomRewardMasterResp>(R"(i0 s0x71D i11 i12 i50 i77 '{"giverName":"A"}')").iInfo,
+              (RewardNames{"A", ""}));
+
+    const TablePlayerInfo told =
+        read<UserEnterBd>(R"(i12 i2 i1 '{"nickName":"B","sex":"0","levelName":"雀圣"}' i600)").player.iUserInfo;
+    EXPECT_EQ(told.nickName, "B");
+    EXPECT_EQ(told.sex, 0);
+    EXPECT_EQ(told.level, 1) << "an entry without a level is of the first";
+    EXPECT_EQ(told.levelName, "雀圣");
+    EXPECT_EQ(read<UserEnterBd>("i12 i2 i1 'oops' i600").player.iUserInfo, TablePlayerInfo{});
 }
 
 TEST(Reading, AMissingOrNegativeOfferIsNone) {

@@ -178,7 +178,7 @@ void onRewardMaster(const FriendRoomRewardMasterResp& rsp) {
         if (!atThatTable) GameSocketMgr->sendMsg(FreshMoneyReq{me});
     }
     if (rsp.iGiverId != me) return;
-    AlarmTip::play(fmt::format("{}成功获得您打赏的房费", Json::decode(rsp.iInfoStr)["receiverName"].asString()));
+    AlarmTip::play(fmt::format("{}成功获得您打赏的房费", rsp.iInfo ? rsp.iInfo->receiverName : ""));
 }
 
 void onChat(UserId sender, UserId receiver, Timestamp time, const std::string& content, ChatDelivery status) {

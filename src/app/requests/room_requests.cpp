@@ -67,13 +67,12 @@ void globalFriendRoomRewardMasterNoti() {
         if (result->id == tip.masterId || result->id == ownId()) continue;
         if (G_RoomCfg->getPlayerInRoomById(result->id)) present.push_back(result->id);
     }
-    const Json names = Json::object({{"giverName", MyUserData->nick.get()}, {"receiverName", tip.masterName}});
     GameSocketMgr->sendMsg(FriendRoomRewardMasterReq{.iGiverId = ownId(),
                                                      .iReceiverId = tip.masterId,
                                                      .iTaiFee = tip.taiFee,
                                                      .iRoomId = tip.roomId,
                                                      .iIdList = present,
-                                                     .iInfoStr = names.encode()});
+                                                     .iInfo = {MyUserData->nick.get(), tip.masterName}});
 }
 
 void globalRequestRewardMaster() {

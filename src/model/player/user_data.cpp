@@ -1,6 +1,5 @@
 #include "model/player/user_data.h"
 
-#include "base/json.h"
 #include "model/model_rows.h"
 #include "model/player/base_info_data.h"
 #include "model/settings/game_config.h"
@@ -78,17 +77,17 @@ void UserData::initUserInfo(const LoginRecord& record) {
 }
 
 void UserData::initPlayerInfo(const SeatedPlayer& player) {
-    const Json info = Json::decode(player.iUserInfo);
+    const TablePlayerInfo& info = player.iUserInfo;
     id.set(player.iUserId);
     seatId.set(player.iSeatId);
     // In a friend room the packet's amount is the score.
-    setMoney(G_RoomCfg->isFriendRoom.get() ? info["money"].asInt64() : player.iMoney);
-    nick.set(info["nickName"].asString());
-    setSex(sexOf(info["sex"].asInt(1)));
-    level.set(info["level"].asInt(1));
-    setZhanji({info["winCount"].asInt(), info["loseCount"].asInt(), info["deuceCount"].asInt()});
-    levelName.set(info["levelName"].asString());
-    setHeadUrlFrom(info["bimg"].asString(), info["simg"].asString());
+    setMoney(G_RoomCfg->isFriendRoom.get() ? info.money : player.iMoney);
+    nick.set(info.nickName);
+    setSex(sexOf(info.sex));
+    level.set(info.level);
+    setZhanji({info.winCount, info.loseCount, info.deuceCount});
+    levelName.set(info.levelName.value_or(""));
+    setHeadUrlFrom(info.bimg, info.simg);
 }
 
 void UserData::refreshInfo() {

@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "model/head_data.h"
 #include "protocol/coins.h"
+#include "protocol/packets/player_info.h"
 #include "protocol/seat.h"
 
 #include <map>
@@ -30,25 +31,6 @@ struct ClientIdentity {
     int api = 0;
     std::string appid;
     std::string deviceId;
-};
-
-/// What the others at a table are told of the player.
-struct TablePlayerInfo {
-    std::string nickName;
-    int sex = 1;
-    Coins money = 0;
-    int level = 0;
-    int winCount = 0;
-    int loseCount = 0;
-    int deuceCount = 0;
-    std::string bimg;
-    std::string simg;
-
-    void json(auto& io) {
-        io("nickName", nickName)("sex", sex)("money", money)("level", level)("winCount", winCount)(
-            "loseCount", loseCount)("deuceCount", deuceCount)("bimg", bimg)("simg", simg);
-    }
-    bool operator==(const TablePlayerInfo&) const = default;
 };
 
 /// What the player tells of themself with friend requests and invitations. The other side reads it as a friend's

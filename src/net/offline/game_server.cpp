@@ -68,13 +68,12 @@ void GameServer::onLoginRoomRsp(GameType gameType) {
             Coins money;
         } players[] = {{1, true, 11111, 1111}, {2, true, 11111, 2222}, {3, false, 33333, 3333}};
         for (const auto& player : players) {
-            const Json info = Json::object({{"nick", "玩家" + std::to_string(player.id)},
-                                            {"money", player.shown},
-                                            {"sex", GameRandom->between(0, 2)}});
             room.iPlayersInfo.push_back({.iUserId = UserId(player.id),
                                          .iSeatId = ServerSeat(player.id),
                                          .iIsReady = player.ready,
-                                         .iUserInfo = info.encode(),
+                                         .iUserInfo = {.nickName = "玩家" + std::to_string(player.id),
+                                                       .sex = GameRandom->between(0, 2),
+                                                       .money = player.shown},
                                          .iMoney = player.money});
         }
         answer(std::move(room));

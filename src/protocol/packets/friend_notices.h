@@ -243,11 +243,11 @@ struct FriendRoomRewardMasterResp {
     UserId iMasterId;
     Coins iTaiFee = 0;
     int iRoomId = 0;
-    std::string iInfoStr;
+    std::optional<RewardNames> iInfo; ///< nothing when the names could not be read
 
     void wire(auto& io) {
         wireFriendNotice(io, *this).int32(iGiverId).int32(iMasterId).int32(iTaiFee, 0).int32(iRoomId, 0);
-        io.string(iInfoStr);
+        jsonText(io, iInfo);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "protocol/coins.h"
 #include "protocol/command.h"
 #include "protocol/game_type.h"
+#include "protocol/json_text.h"
 #include "protocol/wire.h"
 
 namespace mj {
@@ -175,6 +176,15 @@ struct FriendRoomInviteReq {
     }
 };
 
+/// Who tipped the room master, and the master, by their nicknames.
+struct RewardNames {
+    std::string giverName;
+    std::string receiverName;
+
+    void json(auto& io) { io("giverName", giverName)("receiverName", receiverName); }
+    bool operator==(const RewardNames&) const = default;
+};
+
 /// Tells the table of a tip to the room master.
 struct FriendRoomRewardMasterReq {
     static constexpr auto command = Command::FriendPacketBd;
@@ -184,11 +194,11 @@ struct FriendRoomRewardMasterReq {
     Coins iTaiFee = 0;
     int iRoomId = 0;
     std::vector<UserId> iIdList; ///< the other players to tell
-    std::string iInfoStr;        ///< JSON with "giverName" and "receiverName"
+    RewardNames iInfo;
 
     void wire(auto& io) {
         wireFriendRequest(io, *this).int32(iGiverId).int32(iReceiverId).int32(iTaiFee).int32(iRoomId);
-        io.userIds(Width::Int32, iIdList).string(iInfoStr);
+        jsonText(io.userIds(Width::Int32, iIdList), iInfo);
     }
 };
 

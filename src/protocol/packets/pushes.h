@@ -57,9 +57,16 @@ struct NoticeMoneyChangeReq {
 
 struct NoticeMoneyChangeRsp {
     static constexpr auto command = Command::NoticeMoneyChangeRsp;
-    std::vector<std::string> iUserInfoJsons; ///< each with "UID" and "MONEY"
+    /// One player's new amount.
+    struct Entry {
+        UserId iUserId;
+        Coins iMoney = 0;
+        bool operator==(const Entry&) const = default;
+    };
+    /// Each travels as a text with "UID" and "MONEY"; one that is no such text, or names no user id, is passed over.
+    std::vector<Entry> iUserInfos;
 
-    void wire(auto& io) { io.strings(Width::Byte, iUserInfoJsons); }
+    void wire(Wire& io);
 };
 
 /// A push from the web side.

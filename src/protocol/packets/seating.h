@@ -3,6 +3,8 @@
 
 #include "protocol/coins.h"
 #include "protocol/command.h"
+#include "protocol/json_text.h"
+#include "protocol/packets/player_info.h"
 #include "protocol/wire.h"
 
 namespace mj {
@@ -11,10 +13,13 @@ struct SeatedPlayer {
     UserId iUserId;
     ServerSeat iSeatId;
     bool iIsReady = false;
-    std::string iUserInfo; ///< that player's `iUserInfoJson`
+    TablePlayerInfo iUserInfo; ///< what that player told of himself on entering
     Coins iMoney = 0;
 
-    void wire(auto& io) { io.int32(iUserId).int32(iSeatId).int32(iIsReady).string(iUserInfo).int32(iMoney); }
+    void wire(auto& io) {
+        io.int32(iUserId).int32(iSeatId).int32(iIsReady);
+        jsonText(io, iUserInfo).int32(iMoney);
+    }
 };
 
 struct UserEnterBd {

@@ -1,5 +1,7 @@
 #include "protocol/packets/snapshot.h"
 
+#include "protocol/json_text.h"
+
 #include <algorithm>
 
 namespace mj {
@@ -80,7 +82,7 @@ int wireSichuanSeat(Wire& io, GameType rules, SichuanSeat& seat) {
 void wireOtherPlayer(Wire& io, GameType rules, OtherPlayer& player) {
     io.int32(player.iUserId).int16(player.iSeatId).int16(player.iIsAi).int16(player.iIsTing).int16(player.iHandCount);
     player.iHandCount = std::clamp(player.iHandCount, 0, kMaxHandTiles);
-    io.string(player.iUserInfo).int32(player.iMoney);
+    jsonText(io, player.iUserInfo).int32(player.iMoney);
     if (rules == GameType::WHMJ) io.int32(player.iDoubleNum, 1);
     wireCardsInfo(io, rules, player.iExtraCards);
     if (isSichuan(rules)) wireSichuanSeat(io, rules, player.sichuan);

@@ -4,6 +4,7 @@
 #include "base/enum_from.h"
 #include "protocol/command.h"
 #include "protocol/packets/hand_result.h"
+#include "protocol/packets/player_info.h"
 #include "protocol/packets/table_config.h"
 
 namespace mj {
@@ -53,7 +54,7 @@ struct OtherPlayer {
     bool iIsAi = false;
     bool iIsTing = false;
     int iHandCount = 0; ///< 0 to 14, whatever the wire said
-    std::string iUserInfo;
+    TablePlayerInfo iUserInfo;
     Coins iMoney = 0;
     CardsInfo iExtraCards;
     int iDoubleNum = 1; ///< Wuhan

@@ -179,10 +179,9 @@ void FriendTable::onFriendRoomRewardMasterResp(const FriendRoomRewardMasterResp&
     const UserId me = MyUserData->id.get();
     // The fee is the master's whether or not its text can be read.
     if (tip.iMasterId == me) MyUserData->addMoney(tip.iTaiFee);
-    const Json text = Json::decode(tip.iInfoStr);
-    if (!text.isObject()) return;
-    const std::string giver = text["giverName"].toString().value_or("");
-    const std::string receiver = text["receiverName"].toString().value_or("");
+    if (!tip.iInfo) return;
+    const std::string& giver = tip.iInfo->giverName;
+    const std::string& receiver = tip.iInfo->receiverName;
     if (tip.iMasterId == me)
         AlarmTip::play(fmt::format("大赢家{}打赏{}金币房费给您", giver, tip.iTaiFee));
     else if (tip.iGiverId != me)

@@ -67,19 +67,14 @@ void RoomController::initTalkCommands() {
         if (RoomSeat* player = getPlayerById(money.iUserId)) player->onFreshMoneyRsp(money);
     });
     listen<NoticeMoneyChangeRsp>(m_commands, [this](const NoticeMoneyChangeRsp& notice) {
-        for (const std::string& text : notice.iUserInfoJsons) {
-            const Json entry = Json::decode(text);
-            if (!entry.isObject()) continue;
-            const auto user = entry["UID"].toInt64();
-            const auto money = entry["MONEY"].toInt64();
-            if (!user || !money) continue;
-            const auto seat = _converUserToSeat(UserId{static_cast<int>(*user)});
+        for (const NoticeMoneyChangeRsp::Entry& entry : notice.iUserInfos) {
+            const auto seat = _converUserToSeat(entry.iUserId);
             if (!seat || !getPlayer(*seat)) continue;
             SeatModel& model = m_models[seat->index()];
             if (G_RoomCfg->isFriendRoom.get())
-                model.game->battleScore.set(*money);
+                model.game->battleScore.set(entry.iMoney);
             else
-                model.user->setMoney(*money);
+                model.user->setMoney(entry.iMoney);
         }
     });
     listen<RobotCardsBd>(m_commands, [this](const RobotCardsBd& cards) {

@@ -4,7 +4,6 @@
 #include "anim/anim_manager.h"
 #include "anim/keyframe/atom_anim_manager.h"
 #include "app/app.h"
-#include "base/json.h"
 #include "engine/event_dispatcher.h"
 #include "model/constants.h"
 #include "model/game_types.h"
@@ -206,8 +205,7 @@ void Player::initPlayerInfo(const SeatedPlayer& player) {
     if (room.isFriendRoom.get()) {
         getGameData().battleScore.set(player.iMoney);
         const auto& info = room.friendRoomInfo.get();
-        if (info && info->iUserId == player.iUserId)
-            room.iMasterName = Json::decode(player.iUserInfo)["nickName"].asString();
+        if (info && info->iUserId == player.iUserId) room.iMasterName = player.iUserInfo.nickName;
     }
     getUserData().initPlayerInfo(player);
 }
