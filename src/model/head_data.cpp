@@ -1,8 +1,8 @@
 #include "model/head_data.h"
 
+#include "base/cache_names.h"
 #include "model/model_host.h"
 #include "platform/http_transport.h"
-#include "ui/tool_kit.h"
 
 namespace mj {
 namespace {
@@ -20,7 +20,7 @@ void HeadData::setSex(Sex value) {
 }
 
 void HeadData::setHeadUrl(std::string url) {
-    m_md5Name = namesPicture(url) ? ToolKit::getMd5ImageName(kHeadImagePrefix, pictureKey(), url) : "";
+    m_md5Name = namesPicture(url) ? getMd5ImageName(kHeadImagePrefix, pictureKey(), url) : "";
     m_headUrl.set(std::move(url));
     headName.set(getHeadName());
 }

@@ -1,6 +1,5 @@
 #include "ui/tool_kit.h"
 
-#include "base/digest.h"
 #include "base/text.h"
 #include "engine/dict.h"
 
@@ -43,16 +42,6 @@ bool isAscii(char c) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool isLetterOrDigit(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-std::string lettersAndDigits(std::string_view text) {
-    std::string kept(text);
-    std::erase_if(kept, [](char c) { return !isLetterOrDigit(c); });
-    return kept;
 }
 
 std::string join(const std::vector<std::string_view>& pieces, std::size_t first, std::size_t last) {
@@ -253,21 +242,6 @@ void setDict(const std::string& dictName, const DictFields& values) {
     dict.load();
     for (const auto& [field, value] : values) dict.setString(field, value);
     dict.save();
-}
-
-std::string getMd5ImageName(std::string_view prefix, std::string_view key, std::string_view url) {
-    return fmt::format("{}_{}_{}.png", lettersAndDigits(prefix), lettersAndDigits(key), md5(url).substr(8, 16));
-}
-
-std::string getMd5ImageName(std::string_view prefix, std::int64_t key, std::string_view url) {
-    return getMd5ImageName(prefix, std::to_string(key), url);
-}
-
-std::string getMd5Key(std::string_view imageName) {
-    const auto pieces = mj::split(imageName, "_");
-    for (std::size_t i = 1; i + 1 < pieces.size(); ++i)
-        if (!pieces[i].empty() && std::ranges::all_of(pieces[i], isLetterOrDigit)) return pieces[i];
-    return {};
 }
 
 } // namespace mj::ToolKit

@@ -1,4 +1,4 @@
-// Texts for amounts, times, nicknames and cached pictures, and the checks of typed input.
+// Texts for amounts, times and nicknames, and the checks of typed input.
 #pragma once
 
 #include <algorithm>
@@ -113,13 +113,5 @@ using DictFields = std::map<std::string, std::string>;
 DictFields getDict(const std::string& dictName, const std::vector<std::string>& fields);
 /// Saves these fields, and keeps the others.
 void setDict(const std::string& dictName, const DictFields& values);
-
-// Downloaded pictures
-
-/// The cache file of a picture: "userHead_7_8f00b204e9800998.png". Only letters and digits of prefix and key are used.
-std::string getMd5ImageName(std::string_view prefix, std::string_view key, std::string_view url);
-std::string getMd5ImageName(std::string_view prefix, std::int64_t key, std::string_view url);
-/// The key in such a name; empty when there is none.
-std::string getMd5Key(std::string_view imageName);
 
 } // namespace mj::ToolKit

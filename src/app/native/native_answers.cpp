@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/requests/friend_requests.h"
 #include "app/requests/lobby_requests.h"
+#include "base/cache_names.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/event_dispatcher.h"
@@ -25,7 +26,6 @@
 #include "platform/native/native_memory.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/overlays/game_loading.h"
-#include "ui/tool_kit.h"
 #include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
@@ -193,7 +193,7 @@ void NativeEvent::onUploadImage(const Result& result) {
     }
     toast("上传头像成功");
     const std::string bimg = (*data)["bimg"].asString();
-    const std::string cacheName = ToolKit::getMd5ImageName(kHeadImagePrefix, MyUserData->id.get().value, bimg);
+    const std::string cacheName = getMd5ImageName(kHeadImagePrefix, MyUserData->id.get().value, bimg);
     renameImage(MyUserData->uploadTemp.get(), std::string(kHeadImageFolder) + cacheName, bimg);
 }
 
