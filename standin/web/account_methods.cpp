@@ -135,8 +135,6 @@ void checkRealName(const WebCall& call) {
     call.reply(Json::object(), "认证成功");
 }
 
-} // namespace
-
 void addAccountMethods(WebApi& api) {
     api.on("user#getinfo", giveProfile, WebApi::Access::SignedIn, WebApi::Mid::Subject);
     api.on("user#updateinfo", changeProfile);
@@ -146,5 +144,9 @@ void addAccountMethods(WebApi& api) {
     // Only that it was given is kept, not the name or the number.
     api.on("user#verify", checkRealName);
 }
+
+} // namespace
+
+const bool kAccountSubject = webSubject("account", addAccountMethods);
 
 } // namespace mj::standin

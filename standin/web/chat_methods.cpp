@@ -33,10 +33,12 @@ void speakToAll(const WebCall& call) {
     call.reply(Json::object({{"num", account.trumpets}}), "发送成功");
 }
 
-} // namespace
-
 void addChatMethods(WebApi& api) {
     api.on("market#sendsouna", speakToAll);
 }
+
+} // namespace
+
+const bool kChatSubject = webSubject("chat", addChatMethods);
 
 } // namespace mj::standin

@@ -69,13 +69,15 @@ void hideNoFeatures(const WebCall& call) {
     call.reply(std::move(switches));
 }
 
-} // namespace
-
 void addConfigMethods(WebApi& api) {
     api.on("room#getlist", listLevels, WebApi::Access::Anyone);
     api.on("room#proplist", listProps, WebApi::Access::Anyone);
     api.on("basecfg#index", giveBaseConfig, WebApi::Access::Anyone);
     api.on("apple#check", hideNoFeatures, WebApi::Access::Anyone);
 }
+
+} // namespace
+
+const bool kConfigSubject = webSubject("config", addConfigMethods);
 
 } // namespace mj::standin

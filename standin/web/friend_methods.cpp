@@ -87,8 +87,6 @@ void matchPhones(const WebCall& call) {
     call.reply(std::move(found));
 }
 
-} // namespace
-
 void addFriendMethods(WebApi& api) {
     api.on("friend#friend_list", listFriends);
     api.on("friend#require_list", listRequests);
@@ -97,5 +95,9 @@ void addFriendMethods(WebApi& api) {
     api.on("phonebook#detectPhone", matchPhones);
     api.on("phonebook#sendInvitationSMS", [](const WebCall& call) { call.refuse("暂时无法发送短信"); });
 }
+
+} // namespace
+
+const bool kFriendSubject = webSubject("friend", addFriendMethods);
 
 } // namespace mj::standin

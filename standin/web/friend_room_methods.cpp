@@ -155,8 +155,6 @@ void tipMaster(const WebCall& call) {
     for (const UserId player : bill->players) call.server.push(player, told);
 }
 
-} // namespace
-
 void addFriendRoomMethods(WebApi& api) {
     api.on("battle#room_config", giveRoomConfig);
     auto pages = std::make_shared<BillPages>();
@@ -166,5 +164,9 @@ void addFriendRoomMethods(WebApi& api) {
     api.on("battle#invite_statistics", [](const WebCall& call) { call.reply(Json::object()); });
     api.on("award#room_gift_money", tipMaster);
 }
+
+} // namespace
+
+const bool kFriendRoomSubject = webSubject("friend_room", addFriendRoomMethods);
 
 } // namespace mj::standin

@@ -128,10 +128,12 @@ void logIn(const WebCall& call) {
     finishLogIn(call, *account, false, isNew);
 }
 
-} // namespace
-
 void addLoginMethods(WebApi& api) {
     api.on("login#index", logIn, WebApi::Access::Anyone);
 }
+
+} // namespace
+
+const bool kLoginSubject = webSubject("login", addLoginMethods);
 
 } // namespace mj::standin

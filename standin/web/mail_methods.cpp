@@ -79,13 +79,15 @@ void collectMail(const WebCall& call) {
     call.reply(Json::object({{"id", mail->id}, {"gift", giftOf(*mail)}}), "领取成功");
 }
 
-} // namespace
-
 void addMailMethods(WebApi& api) {
     api.on("mail#getlist", listMails);
     api.on("mail#view", showMail);
     api.on("mail#del", deleteMail);
     api.on("mail#award", collectMail);
 }
+
+} // namespace
+
+const bool kMailSubject = webSubject("mail", addMailMethods);
 
 } // namespace mj::standin

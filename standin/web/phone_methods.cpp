@@ -64,9 +64,15 @@ std::string checkCode(Server& server, const std::string& phone, CodeUse use, con
     return "验证码不正确";
 }
 
+namespace {
+
 void addPhoneMethods(WebApi& api) {
     api.on("user#verifycode", sendCode, WebApi::Access::Anyone);
     api.on("user#findpwd", setNewPassword, WebApi::Access::Anyone);
 }
+
+} // namespace
+
+const bool kPhoneSubject = webSubject("phone", addPhoneMethods);
 
 } // namespace mj::standin

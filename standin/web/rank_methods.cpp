@@ -90,9 +90,15 @@ Coins peakAwardFor(Server& server, const Account& account) {
     return 0;
 }
 
+namespace {
+
 void addRankMethods(WebApi& api) {
     api.on("ranking#getlist", listBoard);
     api.on("ranking#peakaward", collectPeakAward);
 }
+
+} // namespace
+
+const bool kRankSubject = webSubject("rank", addRankMethods);
 
 } // namespace mj::standin

@@ -294,10 +294,7 @@ void listExchanges(const WebCall& call) {
     call.reply(std::move(list));
 }
 
-} // namespace
-
-void addShopMethods(Server& server) {
-    WebApi& api = server.web();
+void addShopMethods(Server& server, WebApi& api) {
     auto orders = std::make_shared<Orders>(server);
     api.on("newpay#createorder", [orders](const WebCall& call) { orders->take(call); });
     server.site().on(std::string(kNoticePath), [orders](const SiteRequest& request) { return orders->paid(request); });
@@ -319,5 +316,9 @@ void addShopMethods(Server& server) {
     api.on("market#change", buyItem);
     api.on("market#getchangelog", listExchanges);
 }
+
+} // namespace
+
+const bool kShopSubject = webSubject("shop", addShopMethods);
 
 } // namespace mj::standin

@@ -78,8 +78,6 @@ void tellUpdate(const WebCall& call) {
                              {"verstr", ""}}));
 }
 
-} // namespace
-
 void addSystemMethods(WebApi& api) {
     api.on("baseinfo#index", giveBaseInfo);
     api.on("system#notices", listNotices, WebApi::Access::Anyone);
@@ -90,5 +88,9 @@ void addSystemMethods(WebApi& api) {
     api.on("activity#actrelated", [](const WebCall& call) { call.reply(Json::object({{"act_num", 0}})); });
     api.on("apple#push", [](const WebCall& call) { call.reply(Json::object()); });
 }
+
+} // namespace
+
+const bool kSystemSubject = webSubject("system", addSystemMethods);
 
 } // namespace mj::standin

@@ -4,6 +4,10 @@
 #include "standin/connection.h"
 #include "standin/server.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace mj::standin {
 namespace {
 
@@ -45,6 +49,13 @@ void KeptCall::resume(const std::function<void(const WebCall& call)>& then) cons
 
 void WebApi::on(std::string method, Handler handler, Access access, Mid mid) {
     m_methods[std::move(method)] = {std::move(handler), access, mid};
+}
+
+void WebApi::take(WebApi&& other, std::string_view subject) {
+    for (auto& [name, method] : other.m_methods)
+        if (!m_methods.emplace(name, std::move(method)).second)
+            throw std::logic_error(fmt::format("the web method {} of {} is added twice", name, subject));
+    m_scripted.merge(other.m_scripted);
 }
 
 void WebApi::scriptNext(std::string method, Json envelope) {

@@ -60,6 +60,8 @@ public:
     /// Sets or replaces a method's handler. One that does not answer plays a silent server.
     void on(std::string method, Handler handler, Access access = Access::SignedIn, Mid mid = Mid::Caller);
     bool has(std::string_view method) const { return m_methods.contains(std::string(method)); }
+    /// Adds the methods of `other`, the subject `subject`'s; one that this has already throws `std::logic_error`.
+    void take(WebApi&& other, std::string_view subject);
     /// Has the next call of a method answered with this envelope instead. Several are used up in order.
     void scriptNext(std::string method, Json envelope);
 

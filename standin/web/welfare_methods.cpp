@@ -201,8 +201,6 @@ void giveFirstPayOffer(const WebCall& call) {
                              {"btn", "购 买"}}));
 }
 
-} // namespace
-
 void addWelfareMethods(WebApi& api) {
     api.on("sign#getinfo", giveSignInfo);
     api.on("sign#getaward", signIn);
@@ -219,5 +217,9 @@ void addWelfareMethods(WebApi& api) {
     api.on("activity#taskbox", answerBoxes);
     api.on("activity#firstpay", giveFirstPayOffer);
 }
+
+} // namespace
+
+const bool kWelfareSubject = webSubject("welfare", addWelfareMethods);
 
 } // namespace mj::standin

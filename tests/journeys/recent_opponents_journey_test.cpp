@@ -1,12 +1,11 @@
 // The players met lately against the real stand-in: the list that the popup
 // asks for as it opens, and what a sign-out leaves of it. The popup is the
 // architecture's example of a list popup, written as its recipe says; being no
-// part of the game, its method is added to the stand-in here rather than in a
-// subject of `standin/web/`.
+// part of the game, its stand-in subject lies beside it rather than in
+// `standin/web/`.
 #include "journeys/recent_opponents/recent_opponents_popu.h"
 #include "model/models.h"
 #include "model/player/user_data.h"
-#include "standin/web/web_api.h"
 #include "support/journey/lobby_player.h"
 #include "ui/layers/scene_loader.h"
 #include "ui/widgets/table_view.h"
@@ -23,18 +22,6 @@ using testing::ElementsAre;
 
 class RecentOpponentsJourney : public LobbyPlayerTest {
 protected:
-    RecentOpponentsJourney() {
-        // The players whom the caller met lately: his friends, in the order of
-        // their ids.
-        server.web().on("recent#opponents", [](const standin::WebCall& call) {
-            Json list = Json::array();
-            for (const UserId id : call.account().friends)
-                if (const standin::Account* other = call.server.accounts().find(id))
-                    list.push(Json::object({{"mid", id.value}, {"nick", other->nick}}));
-            call.reply(std::move(list));
-        });
-    }
-
     static RecentOpponentsPopu* popup() {
         return dynamic_cast<RecentOpponentsPopu*>(
             WindowManager::getInstance().containsWindowByTag(kRecentOpponentsPopu));

@@ -122,6 +122,23 @@ TEST_F(WebMethods, RepliesCarryWhatTheClientReads) {
     }
 }
 
+TEST(WebSubjects, EverySubjectIsLinkedAndAMethodThatTwoAddStopsTheStart) {
+    WebApi api;
+    WebApi mail;
+    mail.on("mail#getlist", [](const WebCall& call) { call.reply(Json::array()); });
+    api.take(std::move(mail), "mail");
+    WebApi other;
+    other.on("mail#getlist", [](const WebCall& call) { call.refuse("no"); });
+    EXPECT_THROW(api.take(std::move(other), "other"), std::logic_error);
+
+    // Each subject registers itself from a file that nothing else names: a method of each.
+    Server server;
+    for (const char* method :
+         {"user#getinfo", "market#sendsouna", "room#getlist", "friend#friend_list", "battle#room_config", "login#index",
+          "mail#getlist", "user#verifycode", "ranking#getlist", "newpay#createorder", "baseinfo#index", "sign#getinfo"})
+        EXPECT_TRUE(server.web().has(method)) << method;
+}
+
 TEST_F(WebMethods, BaseInfoAnswersOnlyTheBitsAskedFor) {
     const Json data =
         call("baseinfo", "index", Json::object({{"cfgParam", Json::object({{"s1", 0}, {"d1", 0x2000}})}}))["data"];
