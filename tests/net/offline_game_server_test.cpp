@@ -9,6 +9,7 @@
 #include "protocol/packets/seating.h"
 #include "protocol/packets/table_talk.h"
 #include "support/scene_test.h"
+#include "tools/props/sample_models.h"
 
 namespace mj {
 namespace {
@@ -20,7 +21,7 @@ class OfflineTable : public SceneTest {
 protected:
     OfflineTable() {
         globals.create<EventDispatcher>();
-        globals.create(MyUserData);
+        createSampleModels(globals);
         MyUserData->id.set(kMe);
         EventDispatcher::getInstance().on<Packet>(scope, [this](const Packet& packet) { m_answers.push_back(packet); });
         m_server = root().add<GameServer>();

@@ -2,7 +2,6 @@
 // screens over it, so that a popup may ask the network for what its sample has staged already.
 #pragma once
 
-#include "model/social/feedback_data.h"
 #include "net/http_module.h"
 #include "platform/audio.h"
 #include "platform/devices.h"
@@ -52,11 +51,9 @@ private:
     Keyring m_keyring;
 };
 
-/// What the feedback view reaches beyond the edition with its adapters, the server's switches, the player, the models'
-/// host and `HallConfig`: its list asks the web, which never answers on such a device, so that the list stays as a
-/// sample staged it.
+/// What the feedback view reaches beyond the models, the edition with its adapters and the server's switches: its list
+/// asks the web, which never answers on such a device, so that the list stays as a sample staged it.
 inline void createQuietFeedbackDesk(Globals& services) {
-    services.create(MyFeedbackData);
     services.create<HttpModule>();
 }
 

@@ -6,16 +6,14 @@
 #include "base/global.h"
 #include "base/json.h"
 #include "model/player/shield_data.h"
-#include "model/settings/game_config.h"
 #include "net/php_manager.h"
 
 namespace mj {
 
 /// The device's start record of an edition that offers no sharing, so that a won hand's result offers another table,
-/// over settings that are never loaded. It names a device id, so that no device's dictionary is read or written for
-/// one.
+/// over the settings of `createSampleModels`. It names a device id, so that no device's dictionary is read or written
+/// for one.
 inline void createSampleEdition(Globals& services) {
-    services.create<GameConfig>();
     const int edition = static_cast<int>(PlatformConfig::telePlatform);
     services.create<PhpManager>(Json::object({{"device_id", "sample"}, {"currPlatform", edition}}), kPlatformAndroid);
 }

@@ -6,6 +6,7 @@
 #include "model/settings/game_setting.h"
 #include "model/sound/game_sound.h"
 #include "support/scene_test.h"
+#include "tools/props/sample_models.h"
 
 namespace mj {
 namespace {
@@ -14,8 +15,7 @@ class Particles : public SceneTest {
 protected:
     Particles() {
         globals.create<Pictures>(assetDirectory());
-        globals.create<GameSetting>();
-        globals.create(kEffectPlayer);
+        createSampleModels(globals);
         globals.create<ParticleSystem>();
     }
     ~Particles() override { AnimationParticles::stopDropSnow(); }

@@ -5,6 +5,7 @@
 #include "model/player/shield_data.h"
 #include "support/probe_window.h"
 #include "support/ui_scene_test.h"
+#include "tools/props/sample_models.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
@@ -26,9 +27,7 @@ WorldChatMessage message(std::string msg, int priority = 1, std::string name = {
 class Marquee : public UiSceneTest {
 protected:
     Marquee() {
-        globals.create<MsgQueue>();
-        globals.create<WorldChatHistory>();
-        globals.create<ShieldData>(false);
+        createSampleModels(globals);
         globals.create<AnnounceAnim>();
         ProbeWindow::add<WorldChatDoor>();
     }
@@ -92,7 +91,7 @@ TEST_F(Marquee, ARedPacketRocksItsIconAndATapOnItGrabsThePacket) {
     auto tried = std::make_shared<RedPacket>();
     tried->packetId = 77;
     tried->status = RedPacketStatus::GrabbedBefore;
-    globals.create<RedPacketData>().add(tried);
+    RedPacketData::getInstance().add(tried);
     ProbeWindow::add<RedPacketGetDoor>();
     const auto opened = [](WindowTag tag) { return WindowManager::getInstance().containsWindowByTag(tag) != nullptr; };
     marquee().play(AnnounceScene::Lobby);

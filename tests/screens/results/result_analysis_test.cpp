@@ -4,6 +4,8 @@
 #include "model/settings/fan_xing_config.h"
 #include "screens/rules/rule_sets.h"
 #include "screens/rules/sichuan/sc_lines.h"
+#include "support/fake_machine.h"
+#include "tools/props/sample_models.h"
 
 #include <algorithm>
 
@@ -38,7 +40,8 @@ PlayerResult& of(HandRecord& record, int seat) {
 class Names : public testing::Test {
 protected:
     Names() {
-        m_globals.create(MyFanXingConfig);
+        m_machine.start(m_globals);
+        createSampleModels(m_globals);
         MyFanXingConfig->fill({{"9",
                                 {{"1", "大四喜"},
                                  {"2", "清一色"},
@@ -52,6 +55,7 @@ protected:
     }
 
 private:
+    FakeMachine m_machine;
     Globals m_globals;
 };
 

@@ -3,6 +3,7 @@
 #include "screens/rules/guangdong/buy_horse_anim.h"
 #include "screens/table/card.h"
 #include "support/ui_scene_test.h"
+#include "tools/props/sample_models.h"
 #include "ui/widgets/images.h"
 
 namespace mj {
@@ -13,10 +14,7 @@ constexpr std::string_view kHitSound = "audio_exp_1007_3";
 
 class BuyHorse : public UiSceneTest {
 protected:
-    BuyHorse() {
-        globals.create<GameSetting>();
-        globals.create(kEffectPlayer);
-    }
+    BuyHorse() { createSampleModels(globals); }
 
     /// Horses whose hits are at the given places, counted from 1.
     static std::vector<Horse> horses(int count, std::vector<int> hits = {}) {

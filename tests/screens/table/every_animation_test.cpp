@@ -27,6 +27,7 @@
 #include "screens/table/anim/upgrade_coin_show.h"
 #include "screens/table/anim/win_game_anim.h"
 #include "support/scene_test.h"
+#include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/images.h"
 #include "ui/widgets/node.h"
@@ -42,8 +43,7 @@ protected:
     EveryAnimation() {
         globals.create<Pictures>(assetDirectory());
         globals.create<TextDefaults>();
-        globals.create<GameSetting>();
-        globals.create(kEffectPlayer);
+        createSampleModels(globals);
         createUiServices(globals);
         createAnimServices(globals);
         registerTableAnims(AnimManager::getInstance());

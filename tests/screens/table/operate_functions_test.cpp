@@ -2,6 +2,8 @@
 
 #include "base/global.h"
 #include "model/settings/game_setting.h"
+#include "support/fake_machine.h"
+#include "tools/props/sample_models.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +73,10 @@ TEST(OperateFunctions, TheKindsOfAnOperation) {
 
 TEST(OperateFunctions, OnlyAWholeOperationValueIsCalledOut) {
     // The voice in use is the player's setting.
+    FakeMachine machine;
     Globals services;
-    services.create<GameSetting>();
+    machine.start(services);
+    createSampleModels(services);
     EXPECT_EQ(playOperateSound(kOpePeng | kOpeTing, Sex::Man, GameType::GBMJ), std::nullopt);
     EXPECT_EQ(playOperateSound(kOpeHu, Sex::Woman, GameType::GDMJ), std::nullopt);
     EXPECT_EQ(playOutCardSound(Tile{0x51}, Sex::Man), std::nullopt);

@@ -8,6 +8,7 @@
 #include "model/sound/game_sound.h"
 #include "screens/table/anim/table_anims.h"
 #include "support/scene_test.h"
+#include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/node.h"
@@ -53,8 +54,7 @@ protected:
     PropThrows() {
         globals.create<Pictures>(assetDirectory());
         globals.create<TextDefaults>();
-        globals.create<GameSetting>();
-        globals.create(kEffectPlayer);
+        createSampleModels(globals);
         createUiServices(globals);
     }
 

@@ -5,6 +5,7 @@
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
+#include "model/settings/game_config.h"
 #include "model/settings/hall_config.h"
 #include "net/socket_mgr.h"
 #include "screens/user/user_popu.h"

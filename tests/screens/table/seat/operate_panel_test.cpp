@@ -4,6 +4,7 @@
 #include "model/table/room_config.h"
 #include "screens/guide/guide_manager.h"
 #include "support/ui_scene_test.h"
+#include "tools/props/sample_models.h"
 #include "ui/overlays/alarm_notice.h"
 #include "ui/widgets/button.h"
 
@@ -27,10 +28,9 @@ struct RecordingSeat : OperatePanelHost {
 class OperateButtons : public UiSceneTest {
 protected:
     OperateButtons() {
-        globals.create(G_RoomCfg);
+        createSampleModels(globals);
         G_RoomCfg->gameType.set(GameType::GBMJ);
         // A panel that comes or goes ends the guide's tip; before its first load the guide counts as done.
-        globals.create<GuideConfig>();
         globals.create<GuideManager>();
         panel = root().add<OperatePanel>(seat);
     }

@@ -17,6 +17,7 @@
 #include "support/probe_window.h"
 #include "support/ui_scene_test.h"
 #include "tools/props/sample_edition.h"
+#include "tools/props/sample_models.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/mask.h"
@@ -29,10 +30,8 @@ class SeatViews : public UiSceneTest {
 protected:
     SeatViews() {
         createAnimServices(globals);
-        globals.create<ShieldData>(false);
+        createSampleModels(globals);
         createSampleEditionAtTable(globals);
-        globals.create(MyBaseInfoData);
-        globals.create(G_RoomCfg);
         G_RoomCfg->gameType.set(GameType::GBMJ);
         for (std::size_t i = 0; i < users.size(); ++i) {
             // Shared, as the room's seat models hold them.
