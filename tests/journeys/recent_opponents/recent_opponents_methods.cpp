@@ -22,6 +22,6 @@ void addRecentMethods(WebApi& api) {
 
 } // namespace
 
-const bool kRecentSubject = webSubject("recent", addRecentMethods);
+const bool kRecentOpponentsSubject = webSubject("recent_opponents", addRecentMethods);
 
 } // namespace mj::standin
