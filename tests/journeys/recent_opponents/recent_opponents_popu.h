@@ -30,14 +30,8 @@ struct Opponent {
     std::string nick;
 };
 
-struct RecentOpponentData : DataList<std::shared_ptr<Opponent>> {
-    /// The list has been answered since the sign-in.
-    Property<bool> init{false};
-    void clear() {
-        DataList::clear();
-        init.reset();
-    }
-};
+/// Its `init` tells that the list has been answered since the sign-in; `clear` empties both.
+struct RecentOpponentData : DataList<std::shared_ptr<Opponent>> {};
 extern Global<RecentOpponentData> MyRecentOpponentData;
 
 class RecentOpponentsPopu : public Popup<RecentOpponentsPopu, NoData> {
