@@ -131,6 +131,44 @@ TEST_F(RendererTest, SmallPicturesTextAndClipsShareOneDrawCall) {
     EXPECT_EQ(offscreenGpu().drawCalls(), 1);
 }
 
+TEST(Gpu, AShadeOverTheScreenSamplesNothingAndShowsWhatSamplingWhiteShows) {
+    constexpr Size kScreen{320, 320};
+    const Paint shade{.tint = {0, 0, 0, 0.5F}};
+    // Filtered alike, so that nothing but the shade's program could part them.
+    const auto filtered = [](std::vector<Color> texels) {
+        Sprite sprite = strip(std::move(texels));
+        sprite.filter = kFilterLinear;
+        return sprite;
+    };
+    const Sprite below = filtered({kRed, kGreen, kBlue});
+    // The shade as a plain quad, or as a white picture stretched over the screen, which is drawn by sampling.
+    const auto drawn = [&](bool plain) {
+        Renderer renderer(kScreen, {320, 320});
+        renderer.drawSprite(below, kScreen, {});
+        if (plain) {
+            renderer.fillRect(Rect::at({}, kScreen), {}, shade);
+        } else {
+            renderer.drawSprite(filtered({kWhite}), kScreen, {}, shade);
+        }
+        // A small one goes on sharing its draw call with what lies on the sheets.
+        renderer.fillRect({10, 10, 40, 40}, {}, shade);
+        renderer.drawSprite(filtered({kGreen}), {20, 20}, {});
+        Gpu& gpu = offscreenGpu();
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(true);
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(false);
+        std::vector<std::string> programs;
+        for (const DrawCallFigures& call : gpu.breakdown()) programs.push_back(call.program);
+        return std::pair{programs, gpu.readOffscreen()};
+    };
+    const auto [plainCalls, plain] = drawn(true);
+    const auto [sampledCalls, sampled] = drawn(false);
+    EXPECT_EQ(plainCalls, (std::vector<std::string>{"image", "plain", "image"}));
+    EXPECT_EQ(sampledCalls, (std::vector<std::string>{"image"}));
+    EXPECT_TRUE(plain.pixels == sampled.pixels);
+}
+
 /// A text remembers the glyphs it was drawn with; drawn again at another size, in another face or with other
 /// characters, it must show what a text laid out afresh shows.
 TEST(RendererTextTest, TextDrawnAgainAfterAChangeShowsTheNewGlyphs) {

@@ -57,6 +57,25 @@ bool covers(bool replacing, std::span<const Vertex> vertices) {
     return replacing && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
+/// True when a state's program does no more than sample and tint, so that a quad of plain colour can leave out the
+/// sampling.
+bool tintsOnly(const DrawState& state) {
+    return state.primitive == Primitive::Triangles && state.shading.program == Program::Image && !state.gray &&
+           state.offset == ColorOffset{} && !state.shape.texture && state.stencil != StencilUse::Raise;
+}
+
+/// A quad of plain colour this large is drawn on its own, without sampling, as a shade over the screen is: on a
+/// software rasteriser each of its many pixels costs less, and a draw call more costs little beside them.
+bool largeQuad(std::span<const Vertex> vertices, float pixelScale) {
+    constexpr float kLeastPlainPixels = 256 * 256;
+    if (vertices.size() != kQuadVertices) {
+        return false;
+    }
+    const Vec2 across = (vertices[1].position - vertices[0].position) * pixelScale;
+    const Vec2 down = (vertices[2].position - vertices[0].position) * pixelScale;
+    return std::abs(across.x * down.y - across.y * down.x) >= kLeastPlainPixels;
+}
+
 /// True when a texel with no alpha leaves the pixel as it was, so that quads can leave such texels out.
 bool skipsTransparency(const DrawState& state) {
     const bool blurred =
@@ -251,6 +270,7 @@ void Gpu::drawBatches(const DrawList& list, const std::vector<Vertex>& vertices,
             figures.texture = batch.texture->name();
             figures.textureSize = batch.texture->size();
             figures.blended = !batch.opaque;
+            if (batch.plain) figures.program = "plain";
             figures.painting = target.painting;
         }
     }
@@ -272,9 +292,26 @@ void Gpu::batch(const DrawList& list, Batches& result) {
         }
         // Each quad of a page may be a picture whose copy lies on a sheet, and may leave out what does not show.
         const bool quads = state.primitive == Primitive::Triangles && run.vertexCount % kQuadVertices == 0;
-        const std::size_t size = quads && !m_textures.keepsWhole(run.texture) ? kQuadVertices : run.vertexCount;
+        // A quad of plain colour may be large enough to be drawn on its own.
+        const bool eachQuad = quads && (!run.texture || !m_textures.keepsWhole(run.texture));
+        const std::size_t size = eachQuad ? kQuadVertices : run.vertexCount;
         const bool cut = size == kQuadVertices && skipsTransparency(state);
         const bool replacing = replaces(state);
+        const bool plainState = tintsOnly(state);
+        // Appends a batch of the vertices from `first` on, or adds them to the last batch where they agree.
+        const auto add = [&](std::size_t first, const Placement& placement, bool opaque, bool plain) {
+            const std::size_t count = result.vertices.size() - first;
+            if (count == 0) {
+                return;
+            }
+            Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
+            if (last != nullptr && last->state == &state && last->texture == placement.texture &&
+                last->opaque == opaque && last->plain == plain) {
+                last->count += count;
+            } else {
+                result.batches.push_back({&state, placement.texture, shape, opaque, plain, first, count});
+            }
+        };
         for (std::size_t start = 0; start < recorded.size(); start += size) {
             const auto piece = recorded.subspan(start, size);
             const std::size_t first = result.vertices.size();
@@ -297,17 +334,8 @@ void Gpu::batch(const DrawList& list, Batches& result) {
                 }
             }
             const auto vertices = std::span(result.vertices).subspan(first);
-            if (vertices.empty()) {
-                continue;
-            }
-            const bool opaque = placement->opaque && covers(replacing, vertices);
-            Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
-            if (last != nullptr && last->state == &state && last->texture == placement->texture &&
-                last->opaque == opaque) {
-                last->count += vertices.size();
-            } else {
-                result.batches.push_back({&state, placement->texture, shape, opaque, first, vertices.size()});
-            }
+            add(first, *placement, placement->opaque && covers(replacing, vertices),
+                !run.texture && plainState && largeQuad(vertices, pixelScale));
         }
     }
 }
@@ -317,7 +345,8 @@ void Gpu::drawBatch(const Batch& batch, const Matrix& projection, const Matrix& 
     const Rect& part = state.shape.region;
     const Rect& whole = batch.shape.region;
     m_programs.use(state, projection,
-                   Rect::at(batch.shape.map(part.origin()), {part.width * whole.width, part.height * whole.height}));
+                   Rect::at(batch.shape.map(part.origin()), {part.width * whole.width, part.height * whole.height}),
+                   batch.plain);
     if (batch.shape.texture) {
         glActiveTexture(GL_TEXTURE1);
         batch.shape.texture->bind(true);

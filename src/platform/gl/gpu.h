@@ -59,6 +59,8 @@ private:
         std::shared_ptr<GlTexture> texture;
         Placement shape;
         bool opaque = false;
+        /// Of plain colour: drawn without sampling its texture, which is white.
+        bool plain = false;
         std::size_t first = 0;
         std::size_t count = 0;
     };

@@ -89,6 +89,10 @@ vec4 texel() {
     float ice = u_amount * clamp(0.1 + 0.45 * crystals + 0.45 * rim, 0.0, 0.9);
     return vec4(mix(s.rgb, vec3(0.86, 0.94, 1.0) * s.a, ice), s.a);
 }
+#elif defined(PLAIN)
+vec4 texel() {
+    return vec4(1.0); // the white that a quad of plain colour would sample
+}
 #else
 vec4 texel() {
     return texture2D(texture0, v_uv);
@@ -120,9 +124,10 @@ void main() {
 }
 )";
 
-std::string definesOf(const DrawState& state) {
+std::string definesOf(const DrawState& state, bool plain) {
     const Program program = state.shading.program;
-    const std::array<std::pair<bool, const char*>, 9> features{{
+    const std::array<std::pair<bool, const char*>, 10> features{{
+        {plain, "PLAIN"},
         {program == Program::Flash, "FLASH"},
         {program == Program::Frost, "FROST"},
         {program == Program::BlurVertical, "BLUR_VERTICAL"},
@@ -188,8 +193,8 @@ Programs::~Programs() {
     }
 }
 
-void Programs::use(const DrawState& state, const Matrix& projection, const Rect& shapeRegion) {
-    const std::string defines = definesOf(state);
+void Programs::use(const DrawState& state, const Matrix& projection, const Rect& shapeRegion, bool plain) {
+    const std::string defines = definesOf(state, plain);
     auto variant = m_variants.find(defines);
     if (variant == m_variants.end()) {
         variant = m_variants.emplace(defines, compile(defines)).first;

@@ -19,8 +19,9 @@ public:
     Programs& operator=(const Programs&) = delete;
 
     /// Selects the state's variant and sets its parameters. The texture is on unit 0; the shape is on unit 1 and
-    /// covers `shapeRegion` of it.
-    void use(const DrawState& state, const Matrix& projection, const Rect& shapeRegion);
+    /// covers `shapeRegion` of it. A `plain` variant samples nothing and draws the vertices' colours, as the white
+    /// texture that a quad of plain colour reads would give them.
+    void use(const DrawState& state, const Matrix& projection, const Rect& shapeRegion, bool plain = false);
 
 private:
     /// By the variant's #define lines.
