@@ -11,6 +11,12 @@ namespace mj {
 /// The process's pages in memory, read quickly.
 std::size_t residentBytes();
 
+/// Keeps the allocator's heaps few: one for the main thread and one that every other thread shares, and large blocks
+/// mapped apart, so that they go back to the system as soon as they are freed. Each thread that the allocator meets
+/// first keeps the heap it was given, so this must come before the threads start: the GL driver's, which a context
+/// starts as many of as the machine has cores, and those that read pictures.
+void keepHeapsFew();
+
 /// The memory as it stands at one moment.
 struct MemoryUse {
     /// Pages in memory, and those of them that are mapped from files: code, and the font files.

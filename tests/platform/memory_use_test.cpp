@@ -8,8 +8,11 @@
 #include <malloc.h>
 
 #include <any>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -85,6 +88,37 @@ TEST(MemoryUseTest, EachThingHeldLandsInItsAccountOnce) {
                     1e-6);
         for (const MemoryAccount& account : accounts) EXPECT_GT(account.bytes / kMb, -kSlack) << account.name;
     }
+}
+
+/// The heaps that the allocator has made so far.
+int heapCount() {
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* report = open_memstream(&text, &length);
+    malloc_info(0, report);
+    std::fclose(report);
+    const std::string_view info(text, length);
+    int heaps = 0;
+    for (std::size_t at = info.find("<heap nr="); at != std::string_view::npos; at = info.find("<heap nr=", at + 1))
+        ++heaps;
+    std::free(text);
+    return heaps;
+}
+
+// Once a GL context is open, threads that start share the heaps there are, however many cores the machine has: a
+// software driver starts a thread for each core with the context, and each heap keeps what was freed in it.
+TEST(MemoryUseTest, ThreadsStartedWithTheGpuMakeNoHeapsOfTheirOwn) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for the C library's heaps";
+#endif
+    offscreenGpu();
+    const int before = heapCount();
+    // Each keeps its block until all have ended, so that no two threads run one after the other in the same heap.
+    std::vector<std::unique_ptr<char[]>> blocks(8);
+    std::vector<std::thread> threads;
+    for (auto& block : blocks) threads.emplace_back([&block] { block = std::make_unique<char[]>(1000); });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(heapCount(), before);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/gl/gl_context.h"
 
+#include "platform/memory_use.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -25,6 +27,8 @@ GlContext::VideoSubsystem::~VideoSubsystem() {
 
 GlContext::GlContext(const std::string& title, PixelSize size, std::uint32_t windowFlags)
     : m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
+    // A software driver starts its threads with the context.
+    keepHeapsFew();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     // SDL's default minor version of 1 fails on X11.
