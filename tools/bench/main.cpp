@@ -268,7 +268,8 @@ private:
     Extent m_extent;
     MemoryUse m_bare;
     std::size_t m_secondContext;
-    std::pair<Sprite, Sprite> m_floorSprites = floorSprites();
+    /// Made for the floor's frames and let go of after them, so that the table's memory is the game's alone.
+    std::optional<std::pair<Sprite, Sprite>> m_floorSprites;
     /// The room of the scene frame's list, recorded into again each frame.
     DrawList m_list;
 };
@@ -362,6 +363,7 @@ void Bench::measureFloor() {
         floors.push_back(floorFrame());
         shows.push_back(millis(m_display.showTime()));
     }
+    m_floorSprites.reset();
     print("floor_frame_ms", median(floors), "ms");
     // Left out of every frame's time: the copy of the drawn frame to the screen, or on the offscreen driver to memory.
     print("frame_show_ms", median(shows), "ms");
@@ -574,7 +576,8 @@ void Bench::settleInLobby() {
 
 double Bench::floorFrame() {
     const auto started = Clock::now();
-    const DrawList list = floorList(m_floorSprites.first, m_floorSprites.second);
+    if (!m_floorSprites) m_floorSprites = floorSprites();
+    const DrawList list = floorList(m_floorSprites->first, m_floorSprites->second);
     const double recorded = since(started);
     return recorded + millis(m_display.presentFinished(list));
 }
@@ -615,6 +618,7 @@ Bench::Measured Bench::againstFloor() {
         ratios.push_back(median(scenes) / median(floors));
         finished.insert(finished.end(), scenes.begin(), scenes.end());
     }
+    m_floorSprites.reset();
     return {.frame = {.finished = median(finished), .own = median(own), .drawCalls = static_cast<int>(median(calls))},
             .ratio = median(ratios)};
 }
