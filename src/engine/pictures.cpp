@@ -48,6 +48,8 @@ public:
     bool held() const { return m_held; }
     void dropped() { m_held = false; }
     void forgetAhead() { m_ahead = {}; }
+    /// Whether it was read ahead and not drawn since.
+    bool waiting() const { return m_ahead.valid(); }
 
     /// Times that the page was read when it was wanted, because nothing had read it ahead.
     int readWhenDrawn() const { return m_readWhenDrawn; }
@@ -209,6 +211,10 @@ void Pictures::readAheadUnread(const std::vector<std::weak_ptr<PageReader>>& pag
 
 int Pictures::pagesHeld(std::string_view prefix) const {
     return static_cast<int>(std::ranges::count_if(pagesOf(prefix), &PageReader::held));
+}
+
+int Pictures::pagesWaiting(std::string_view prefix) const {
+    return static_cast<int>(std::ranges::count_if(pagesOf(prefix), &PageReader::waiting));
 }
 
 bool Pictures::contains(const std::string& name) const {

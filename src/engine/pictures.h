@@ -56,6 +56,8 @@ public:
     int pagesReadWhenDrawn(std::string_view prefix) const;
     /// How many of the pages of the built pictures whose names begin with `prefix` a GPU holds now.
     int pagesHeld(std::string_view prefix) const;
+    /// How many of them have been read ahead and wait, in memory, to be drawn.
+    int pagesWaiting(std::string_view prefix) const;
     bool contains(const std::string& name) const;
     /// The names in the index, sorted.
     std::vector<std::string> names() const;

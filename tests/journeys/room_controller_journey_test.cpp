@@ -5,6 +5,7 @@
 #include "engine/pictures.h"
 #include "engine/state_machine.h"
 #include "model/friend_room/series_end.h"
+#include "model/game_types.h"
 #include "model/player/user_data.h"
 #include "model/sound/sound_names.h"
 #include "model/table/room_config.h"
@@ -15,6 +16,7 @@
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/table_talk.h"
 #include "screens/common/announce_anim.h"
+#include "screens/guide/guide_manager.h"
 #include "screens/results/result_windows.h"
 #include "screens/rules/guobiao/guobiao_variant.h"
 #include "screens/rules/rule_sets.h"
@@ -387,6 +389,20 @@ TEST_F(RoomControllerJourney, TheLobbyLetsGoOfTheTablesPagesWhichTheNextTableRea
     ASSERT_TRUE(advanceUntil(dealt, 20s));
     screenshot();
     EXPECT_EQ(pictures.pagesReadWhenDrawn("card_pin/"), tilesRead) << "the tiles waited to be decoded";
+}
+
+// The hostesses go with the guide's tips but no tip shows them; only the table's chat shows its own, when opened.
+TEST_F(RoomControllerJourney, TheTableReadsAheadNoHostessForTheGuidesTips) {
+    startGame();
+    const Pictures& pictures = Pictures::getInstance();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GBMJ));
+    ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 20s));
+    ASSERT_FALSE(GuideManager::getInstance().picturesDue(GameType::GBMJ).empty()) << "a new player has tips due";
+    for (const GameType type : kGameTypes) {
+        const std::string_view hostess = ruleSetRow(type).chatHostess;
+        EXPECT_EQ(pictures.pagesWaiting(hostess) + pictures.pagesHeld(hostess), 0) << hostess;
+    }
 }
 
 TEST_F(RoomControllerJourney, TheTableLetsGoOfTheLobbysPagesWhichAreReadAheadAgainForTheWayBack) {

@@ -20,6 +20,9 @@ constexpr float kLeftTextMargin = 48;
 constexpr Vec2 kLeftTextPos{48, 15};
 constexpr float kButtonRise = 4;
 constexpr float kButtonScale = 0.5F;
+/// The card of a tip from the right, which the layout shows, and of one from the left.
+constexpr std::string_view kTipBackground = "new_guide/guide_tip_bg.png";
+constexpr std::string_view kLeftTipBackground = "new_guide/guide_tip_bg_left.png";
 
 bool isAnGangOperate(OpValue offer) {
     return (offer & kOpeAnGang) != 0;
@@ -166,7 +169,7 @@ void GuideManager::showGuideInfo(const GuideParams& params, const GuideTip& tip,
     if (!m_textPos) m_textPos = text.getPos();
     const bool fromLeft = tip.direction == 1;
     if (fromLeft) {
-        background.setFile("new_guide/guide_tip_bg_left.png");
+        background.setFile(std::string(kLeftTipBackground));
         text.setPos(kLeftTextPos);
     }
 
@@ -223,6 +226,23 @@ void GuideManager::showGuideInfo(const GuideParams& params, const GuideTip& tip,
     sliding.addPropTranslate(kBackSlot, {0, 0}, {-sign * kOvershoot, 0}, {.duration = kBackTime, .delay = kSlideTime});
 
     if (tip.timeout) m_timer = runAfter(layout, *tip.timeout, [this] { stop(); });
+}
+
+std::vector<std::string> GuideManager::picturesDue(GameType gameType) const {
+    const std::optional<Checked> checked = checkBaseParam({.gameType = gameType});
+    if (!checked) return {};
+    const GuideConfig& guide = GuideConfig::getInstance();
+    std::vector<std::string> pictures;
+    const auto add = [&pictures](std::string_view picture) {
+        if (std::ranges::find(pictures, picture) == pictures.end()) pictures.emplace_back(picture);
+    };
+    for (const auto& [entry, tip] : checked->tips.tips) {
+        if (guide.count(tip.counter) >= tip.limit) continue;
+        add(tip.direction == 1 ? kLeftTipBackground : kTipBackground);
+        const std::optional<std::string_view> button = tip.guideBtnFan ? tip.guideBtnFan : tip.guideBtnHelp;
+        if (tip.tipleft && button) add(*button);
+    }
+    return pictures;
 }
 
 void GuideManager::initObjAndEventCallback(const GuideParams& params) {

@@ -9,6 +9,9 @@
 #include "ui/widgets/button.h"
 #include "ui/widgets/node.h"
 
+#include <string>
+#include <vector>
+
 namespace mj {
 
 /// What an event may say of itself; what it leaves out comes from the room's configuration.
@@ -69,6 +72,9 @@ public:
     void initObjAndEventCallback(const GuideParams& params);
     /// Ends the tip that shows, if any.
     void stop();
+    /// The pictures that the tips still due at a table of this rule set may show, for the table to read ahead: none
+    /// once they have all been shown or are off, and never the hostess, whom no tip shows.
+    std::vector<std::string> picturesDue(GameType gameType) const;
 
     /// The tip's layout while one shows.
     DrawingBase* tipLayout() const { return m_layout.get(); }

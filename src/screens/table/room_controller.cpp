@@ -52,9 +52,6 @@ const TableConfig* configOf(const Bundle& entry) {
     return nullptr;
 }
 
-/// The new player's guide shows its tips in the middle of a hand.
-constexpr std::string_view kGuidePictures = "new_guide/";
-
 } // namespace
 
 RoomController::RoomController(BaseState& state, const Bundle& entry) : BaseController("room", state) {
@@ -81,9 +78,8 @@ void RoomController::initView() {
     Texture::releaseUndrawn();
     // The tiles' large page is read while the table is being entered, before the deal first shows it.
     pictures.readAheadUnread("card_pin/");
-    // And the banners of claims, which the first claim of a hand would otherwise wait for, and the guide's tips.
+    // And the banners of claims, which the first claim of a hand would otherwise wait for.
     pictures.readAheadUnread("animation/roomAnim/");
-    pictures.readAheadUnread(kGuidePictures);
     // And the dice, which the first deal at a table throws.
     pictures.readAheadUnread("animation/shaizi/");
     m_chrome = std::make_unique<TableChrome>(*this);
@@ -105,6 +101,11 @@ void RoomController::releaseRoomAnims() {
     anims.releaseAnimByTag(AnimationTag::AnimSCCha);
 }
 
+void RoomController::forgetGuidePictures() {
+    for (const std::string& picture : m_guidePictures) Pictures::getInstance().forgetReadAhead(picture);
+    m_guidePictures.clear();
+}
+
 void RoomController::teardown() {
     if (GameSocketMgr) GameSocketMgr->sendMsg(LogoutRoomReq{});
     G_RoomCfg->clearForExitRoom();
@@ -119,7 +120,7 @@ void RoomController::teardown() {
     m_chrome.reset();
     BaseController::teardown();
     // What only the table showed goes once the next screen is drawn, and is read again at the next table.
-    Pictures::getInstance().forgetReadAhead(kGuidePictures);
+    forgetGuidePictures();
     Texture::releaseUndrawn();
     Pictures::readAheadUnread(m_pagesBefore);
 }
@@ -144,6 +145,10 @@ void RoomController::onEnsureGameType(const Bundle& entry) {
     room.gameType.set(config->iGameType);
     room.playType.set(config->iPlayType);
     room.remainNum.set(-1);
+    // The guide's tips that are still due at this rule set's tables.
+    forgetGuidePictures();
+    m_guidePictures = GuideManager::getInstance().picturesDue(config->iGameType);
+    for (const std::string& picture : m_guidePictures) Pictures::getInstance().readAheadUnread(picture);
     // The wind kong's animation has a large page of its own.
     if (ruleSetRow(config->iGameType).kongWeather) Pictures::getInstance().readAheadUnread("gf_anim_swf_pin/");
     bindMethodByGameType(config->iGameType);

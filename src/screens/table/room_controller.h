@@ -121,6 +121,8 @@ private:
     void teardown() override;
     /// Ends the animations that the manager plays for this table: the dice, fades, banners and checks.
     void releaseRoomAnims();
+    /// Lets go of what was read ahead for the guide's tips and not drawn.
+    void forgetGuidePictures();
 
     Bundle m_pendingEntry;
     std::unique_ptr<RoomVariant> m_variant;
@@ -143,6 +145,8 @@ private:
     std::unique_ptr<FriendTable> m_friendTable;
     /// The pages that the screen before the table showed.
     std::vector<std::weak_ptr<PageReader>> m_pagesBefore;
+    /// What the guide's tips still due here may show, read ahead.
+    std::vector<std::string> m_guidePictures;
     /// The command map: rebuilt at every ensure.
     Scope m_commands{*this};
 };

@@ -1,5 +1,7 @@
 #include "screens/guide/guide_manager.h"
 
+#include "engine/pictures.h"
+#include "model/game_types.h"
 #include "model/player/user_data.h"
 #include "model/settings/guide_config.h"
 #include "model/table/room_config.h"
@@ -187,6 +189,30 @@ TEST_F(GuideTips, AKongTipLaysACopyOverTheGangButtonThatAlsoActs) {
     tap(copy);
     EXPECT_EQ(gangs, 1);
     EXPECT_FALSE(tipShown());
+}
+
+// A table reads ahead what the tips still due at its rule set may show: each tip's card and button, never the hostess
+// that goes with them unseen, and nothing once they have all been shown or are off.
+TEST_F(GuideTips, TheTipsStillDueNameThePicturesTheyShow) {
+    EXPECT_EQ(guide().picturesDue(GameType::GBMJ),
+              (std::vector<std::string>{"new_guide/guide_tip_bg.png", "room/fan.png"}));
+    for (const GameType type : kGameTypes) {
+        SCOPED_TRACE(GameTagImageTb(type));
+        const GuideTipSet* tips = guideTipsFor(type);
+        for (const std::string& picture : guide().picturesDue(type)) {
+            EXPECT_TRUE(Pictures::getInstance().contains(picture)) << picture;
+            EXPECT_NE(picture, tips ? tips->GirlFile : "") << "the hostess";
+        }
+    }
+    for (int hand = 1; hand <= 5; ++hand) {
+        ASSERT_TRUE(guide().onFirstOutCardGuide());
+        guide().stop();
+    }
+    EXPECT_EQ(guide().picturesDue(GameType::GBMJ), std::vector<std::string>{}) << "all shown";
+    EXPECT_FALSE(guide().picturesDue(GameType::SHMJ).empty());
+    GuideConfig::getInstance().isFinish = 1;
+    for (const GameType type : kGameTypes)
+        EXPECT_EQ(guide().picturesDue(type), std::vector<std::string>{}) << "tips off: " << GameTagImageTb(type);
 }
 
 } // namespace
