@@ -292,6 +292,78 @@ QuadCut Coverage::cut(Vec2 from, Vec2 to, bool upright, bool fine) const {
     return cut;
 }
 
+OpaqueSplit splitOpaque(const QuadCut& cut, Vec2 from, Vec2 to, Size drawn, const std::vector<Edges>& opaque,
+                        float leastPixels) {
+    const std::vector<QuadCut::Piece> whole{{{0, 0, 1, 1}, {from.x, from.y, to.x, to.y}}};
+    const std::vector<QuadCut::Piece>& pieces = cut.whole ? whole : cut.pieces;
+    OpaqueSplit split;
+    if (from.x == to.x || from.y == to.y) {
+        split.blended = pieces;
+        return split;
+    }
+    // The opaque parts as fractions along the quad's edges, which may run either way through the picture.
+    std::vector<Edges> solids;
+    for (const Edges& part : opaque) {
+        const float a = (part.left - from.x) / (to.x - from.x);
+        const float b = (part.right - from.x) / (to.x - from.x);
+        const float c = (part.top - from.y) / (to.y - from.y);
+        const float d = (part.bottom - from.y) / (to.y - from.y);
+        solids.push_back({std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d)});
+    }
+    const float quadPixels = drawn.width * drawn.height;
+    const auto u = [&](float x) { return from.x + (to.x - from.x) * x; };
+    const auto v = [&](float y) { return from.y + (to.y - from.y) * y; };
+    for (const QuadCut::Piece& piece : pieces) {
+        const Edges& along = piece.along;
+        std::optional<Edges> best;
+        float bestArea = 0;
+        for (const Edges& solid : solids) {
+            const Edges both{std::max(solid.left, along.left), std::max(solid.top, along.top),
+                             std::min(solid.right, along.right), std::min(solid.bottom, along.bottom)};
+            const float area = (both.right - both.left) * (both.bottom - both.top);
+            if (both.left < both.right && both.top < both.bottom && area > bestArea) {
+                best = both;
+                bestArea = area;
+            }
+        }
+        if (!best || bestArea * quadPixels < leastPixels) {
+            split.blended.push_back(piece);
+            continue;
+        }
+        // An edge of the opaque part that lies on the piece's own, give or take the rounding, is the piece's.
+        constexpr float kRounding = 1e-5F;
+        const auto onEdge = [](float inner, float edge) { return std::abs(inner - edge) < kRounding ? edge : inner; };
+        const Edges solid{onEdge(best->left, along.left), onEdge(best->top, along.top),
+                          onEdge(best->right, along.right), onEdge(best->bottom, along.bottom)};
+        // A side's texture coordinate: the piece's own where the side is the piece's.
+        const auto side = [&](float at, float edge, float edgeUv, const auto& map) {
+            return at == edge ? edgeUv : map(at);
+        };
+        const float uLeft = side(solid.left, along.left, piece.uv.left, u);
+        const float uRight = side(solid.right, along.right, piece.uv.right, u);
+        const float vTop = side(solid.top, along.top, piece.uv.top, v);
+        const float vBottom = side(solid.bottom, along.bottom, piece.uv.bottom, v);
+        split.opaque.push_back({solid, {uLeft, vTop, uRight, vBottom}});
+        if (along.top < solid.top) {
+            split.blended.push_back(
+                {{along.left, along.top, along.right, solid.top}, {piece.uv.left, piece.uv.top, piece.uv.right, vTop}});
+        }
+        if (solid.bottom < along.bottom) {
+            split.blended.push_back({{along.left, solid.bottom, along.right, along.bottom},
+                                     {piece.uv.left, vBottom, piece.uv.right, piece.uv.bottom}});
+        }
+        if (along.left < solid.left) {
+            split.blended.push_back(
+                {{along.left, solid.top, solid.left, solid.bottom}, {piece.uv.left, vTop, uLeft, vBottom}});
+        }
+        if (solid.right < along.right) {
+            split.blended.push_back(
+                {{solid.right, solid.top, along.right, solid.bottom}, {uRight, vTop, piece.uv.right, vBottom}});
+        }
+    }
+    return split;
+}
+
 PixelScan scanPixels(const Bitmap& bitmap) {
     PixelScan scan{.opaque = bitmap.opaque()};
     if (!scan.opaque) {

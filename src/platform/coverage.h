@@ -34,6 +34,22 @@ struct QuadCut {
     std::vector<Piece> pieces;
 };
 
+/// The pieces of a quad parted by how they are drawn: those that read only wholly opaque texels replace what lies
+/// beneath them without blending, which a software rasteriser does much faster, and the rest blend as before.
+struct OpaqueSplit {
+    std::vector<QuadCut::Piece> blended;
+    std::vector<QuadCut::Piece> opaque;
+};
+
+/// Parts the pieces that a quad shows as (the whole quad when its cut is whole), reading from `from` at its first
+/// corner to `to` at the opposite one and drawn `drawn` pixels large, along the `opaque` parts of its picture (in
+/// fractions of the picture, as `Coverage::opaque` gives them). Each piece gives up the one opaque part that covers
+/// most of it, where that covers `leastPixels` or more, and is left with the bands around it: across its full width
+/// above and below, and beside it between them. The pieces keep their own edges, and those they share are the same
+/// numbers in both, so that they meet as the pieces did. Nothing is opaque when no part is large enough.
+OpaqueSplit splitOpaque(const QuadCut& cut, Vec2 from, Vec2 to, Size drawn, const std::vector<Edges>& opaque,
+                        float leastPixels);
+
 /// Which blocks of a picture's texels are not wholly transparent, so that what would only draw nothing can be left out.
 class Coverage {
 public:

@@ -472,6 +472,76 @@ TEST(TextureStore, AMagnifiedQuadIsCutByBlocksAndShowsTheSame) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(Coverage, AQuadGivesUpTheOpaquePartThatCoversMostOfItAndBlendsTheBandsAroundIt) {
+    // The lower middle of a picture is opaque; the quad reads its right half, which runs the other way along x.
+    const std::vector<Edges> opaque{{0.25F, 0.5F, 0.75F, 1}, {0.9F, 0.1F, 0.95F, 0.2F}};
+    const Vec2 from{1, 0};
+    const Vec2 to{0.5F, 1};
+    const OpaqueSplit split = splitOpaque({}, from, to, {800, 800}, opaque, 256 * 256);
+    ASSERT_EQ(split.opaque.size(), 1U);
+    // Along the quad: its right half, which reads the picture's middle, and its lower half.
+    EXPECT_EQ(split.opaque.front().along, (Edges{0.5F, 0.5F, 1, 1}));
+    EXPECT_EQ(split.opaque.front().uv, (Edges{0.75F, 0.5F, 0.5F, 1}));
+    // The band above it across the whole quad, and the rest of its height beside it; the pieces tile the quad.
+    const std::vector<Edges> blended{{0, 0, 1, 0.5F}, {0, 0.5F, 0.5F, 1}};
+    ASSERT_EQ(split.blended.size(), blended.size());
+    for (std::size_t index = 0; index < blended.size(); ++index) {
+        EXPECT_EQ(split.blended[index].along, blended[index]) << index;
+    }
+    EXPECT_EQ(split.blended[1].uv, (Edges{1, 0.5F, 0.75F, 1}));
+    // Too small a part on the screen to be worth a draw call of its own, the quad blends whole.
+    const OpaqueSplit small = splitOpaque({}, from, to, {400, 400}, opaque, 256 * 256);
+    EXPECT_TRUE(small.opaque.empty());
+    ASSERT_EQ(small.blended.size(), 1U);
+    EXPECT_EQ(small.blended.front().along, (Edges{0, 0, 1, 1}));
+}
+
+TEST(Gpu, TheOpaqueBandOfALargePictureDrawnTexelForPixelReplacesWhatIsBeneathWithoutBlending) {
+    // Too wide for a sheet, as a bar along the screen's foot is: translucent at the top, opaque below.
+    constexpr PixelSize kBar{1100, 120};
+    constexpr Color kGlaze{0, 60, 0, 120};
+    Bitmap bitmap = Bitmap::filled(kBar, kRed);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < kBar.width; ++x) bitmap.at(x, y) = kGlaze;
+    }
+    const Sprite bar{.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
+                     .size = kBar.toSize()};
+    constexpr Size kScreen{1200, 300};
+    Gpu& gpu = offscreenGpu();
+    // Drawn texel for pixel it is parted; scaled, its pixels sample between texels, and it blends whole.
+    for (const float scale : {1.0F, 1.5F}) {
+        Renderer renderer(kScreen, {1200, 300});
+        renderer.fillRect(Rect::at({}, kScreen), {}, {.tint = Tint::of(kBlue)});
+        renderer.drawSprite(bar, kBar.toSize() * scale, Matrix::translation({20, 100}));
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(true);
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(false);
+        std::vector<std::pair<bool, double>> calls;
+        for (const DrawCallFigures& call : gpu.breakdown()) {
+            if (call.textureSize == kBar) calls.emplace_back(call.blended, call.pixels);
+        }
+        if (scale != 1) {
+            ASSERT_EQ(calls.size(), 1U);
+            EXPECT_TRUE(calls.front().first);
+            continue;
+        }
+        // Beneath the opaque blocks, less the texel along their edge that filtering reads beyond them.
+        EXPECT_EQ(calls, (std::vector<std::pair<bool, double>>{{true, 1100 * 41}, {false, 1100 * 79}}));
+        const Bitmap picture = gpu.readOffscreen();
+        for (int y = 95; y < 225; ++y) {
+            const Color want = y < 100 || y >= 220 ? kBlue : y < 140 ? Color{0, 60, 135, 255} : kRed;
+            for (const int x : {15, 20, 500, 1119, 1120}) {
+                const Color& got = picture.at(x, y);
+                const Color expected = x < 20 || x >= 1120 ? kBlue : want;
+                EXPECT_TRUE(std::abs(got.r - expected.r) <= 1 && std::abs(got.g - expected.g) <= 1 &&
+                            std::abs(got.b - expected.b) <= 1)
+                    << "at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(TextureStore, GathersOntoOneSheetWhatAFrameDrawsFromSeveral) {
     offscreenGpu();
     TextureStore store([](const DrawList&, const GlTexture&) {});

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace mj {
@@ -98,6 +99,26 @@ bool recordedQuad(std::span<const Vertex> quad) {
            topRight.color == topLeft.color && bottomLeft.color == topLeft.color && bottomRight.color == topLeft.color;
 }
 
+/// Appends the pieces of a recorded quad, their texture coordinates where the placement has them.
+void appendPieces(std::span<const Vertex> quad, const Placement& placement, std::span<const QuadCut::Piece> pieces,
+                  std::vector<Vertex>& out) {
+    const Vertex& topLeft = quad[0];
+    const Vec2 across = quad[1].position - topLeft.position;
+    const Vec2 down = quad[2].position - topLeft.position;
+    for (const QuadCut::Piece& piece : pieces) {
+        const auto corner = [&](float x, float y, float u, float v) {
+            return Vertex{topLeft.position + across * x + down * y, placement.map({u, v}), topLeft.color};
+        };
+        const Edges& along = piece.along;
+        const Edges& uv = piece.uv;
+        const Vertex cutTopLeft = corner(along.left, along.top, uv.left, uv.top);
+        const Vertex cutTopRight = corner(along.right, along.top, uv.right, uv.top);
+        const Vertex cutBottomLeft = corner(along.left, along.bottom, uv.left, uv.bottom);
+        out.insert(out.end(), {cutTopLeft, cutTopRight, cutBottomLeft, cutBottomLeft, cutTopRight,
+                               corner(along.right, along.bottom, uv.right, uv.bottom)});
+    }
+}
+
 /// Appends a recorded quad as it shows, its texture coordinates where the placement has them.
 void appendShown(std::span<const Vertex> quad, const PlacedQuad& placed, std::vector<Vertex>& out) {
     const Placement& placement = placed.placement;
@@ -111,21 +132,46 @@ void appendShown(std::span<const Vertex> quad, const PlacedQuad& placed, std::ve
         }
         return;
     }
-    const Vertex& topLeft = quad[0];
-    const Vec2 across = quad[1].position - topLeft.position;
-    const Vec2 down = quad[2].position - topLeft.position;
-    for (const QuadCut::Piece& piece : placed.cut.pieces) {
-        const auto corner = [&](float x, float y, float u, float v) {
-            return Vertex{topLeft.position + across * x + down * y, placement.map({u, v}), topLeft.color};
-        };
-        const Edges& along = piece.along;
-        const Edges& uv = piece.uv;
-        const Vertex cutTopLeft = corner(along.left, along.top, uv.left, uv.top);
-        const Vertex cutTopRight = corner(along.right, along.top, uv.right, uv.top);
-        const Vertex cutBottomLeft = corner(along.left, along.bottom, uv.left, uv.bottom);
-        out.insert(out.end(), {cutTopLeft, cutTopRight, cutBottomLeft, cutBottomLeft, cutTopRight,
-                               corner(along.right, along.bottom, uv.right, uv.bottom)});
+    appendPieces(quad, placement, placed.cut.pieces, out);
+}
+
+/// True when a quad shows its texels one to a pixel, upright, unturned and on the pixels' grid, as a bar along the
+/// screen's edge does, so that each of its pixels samples a texel's middle: cut anywhere along the texels' edges, its
+/// pieces give the very pixels that it gives whole.
+bool texelForPixel(std::span<const Vertex> quad, const Placement& placement, float pixelScale) {
+    constexpr float kRounding = 1e-3F;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < kRounding; };
+    const Vec2 from = quad[0].uv;
+    const Vec2 to = quad[5].uv;
+    const Vec2 corner = quad[0].position * pixelScale;
+    const Vec2 far = quad[5].position * pixelScale;
+    const PixelSize size = placement.texture->size();
+    const Vec2 texels{placement.region.width * static_cast<float>(size.width),
+                      placement.region.height * static_cast<float>(size.height)};
+    return quad[1].position.y == quad[0].position.y && quad[2].position.x == quad[0].position.x && from.x < to.x &&
+           from.y < to.y && whole(corner.x) && whole(corner.y) && whole(from.x * texels.x) &&
+           whole(from.y * texels.y) && std::abs((far.x - corner.x) - (to.x - from.x) * texels.x) < kRounding &&
+           std::abs((far.y - corner.y) - (to.y - from.y) * texels.y) < kRounding;
+}
+
+/// How a large quad of a picture that is opaque in parts, drawn texel for pixel so that its opaque texels replace what
+/// is beneath, parts into what is drawn without blending and what blends; none when too little of it is opaque.
+std::optional<OpaqueSplit> splitByOpacity(TextureStore& textures, const Texture* texture, std::span<const Vertex> quad,
+                                          const PlacedQuad& placed, Size drawn, float pixelScale) {
+    // Less than this saves less than the draw call that it may take.
+    constexpr float kLeastOpaquePixels = 256 * 256;
+    if (placed.placement.opaque || drawn.width * drawn.height < kLeastOpaquePixels ||
+        !texelForPixel(quad, placed.placement, pixelScale)) {
+        return std::nullopt;
     }
+    const Vec2 from = quad[0].uv;
+    const Vec2 to = quad[5].uv;
+    const std::vector<Edges> opaque = textures.opaqueParts(texture, {from.x, from.y, to.x - from.x, to.y - from.y});
+    if (opaque.empty()) {
+        return std::nullopt;
+    }
+    OpaqueSplit split = splitOpaque(placed.cut, from, to, drawn, opaque, kLeastOpaquePixels);
+    return split.opaque.empty() ? std::nullopt : std::optional(std::move(split));
 }
 
 /// The part of the texture that the vertices read.
@@ -323,6 +369,18 @@ void Gpu::batch(const DrawList& list, Batches& result) {
                 const Size drawn{std::hypot(across.x, across.y) * pixelScale, std::hypot(down.x, down.y) * pixelScale};
                 const PlacedQuad placed =
                     m_textures.placeQuad(run.texture, piece[0].uv, piece[5].uv, cut, upright, drawn);
+                const std::optional<OpaqueSplit> split =
+                    cut && upright && covers(replacing, piece)
+                        ? splitByOpacity(m_textures, run.texture.get(), piece, placed, drawn, pixelScale)
+                        : std::nullopt;
+                if (split) {
+                    appendPieces(piece, placed.placement, split->blended, result.vertices);
+                    add(first, placed.placement, false, false);
+                    const std::size_t solid = result.vertices.size();
+                    appendPieces(piece, placed.placement, split->opaque, result.vertices);
+                    add(solid, placed.placement, true, false);
+                    continue;
+                }
                 appendShown(piece, placed, result.vertices);
                 placement = &placed.placement;
             } else {
