@@ -102,6 +102,10 @@ std::vector<MemoryAccount> accountMemory(const MemoryUse& before, const MemoryUs
         {"sounds", added(before.sounds, after.sounds)},
         {"second_context", static_cast<double>(secondContext)},
         {"malloc_arenas", added(before.heapFree, after.heapFree)},
+        // What is allocated and in use besides what the counters above know of.
+        {"heap_in_use", added(before.heapUsed, after.heapUsed) -
+                            added(before.textures + before.pictures + before.glyphs + before.sounds,
+                                  after.textures + after.pictures + after.glyphs + after.sounds)},
         {"code", added(before.fileResident - before.fontFiles, after.fileResident - after.fontFiles)},
     };
     double other = added(before.resident, after.resident) + static_cast<double>(secondContext);

@@ -44,8 +44,9 @@ struct MemoryAccount {
 /// What was added between `before` and `after`, `secondContext` bytes that were taken before `before` by the sheet
 /// maker's context included, by account: the textures on the GPU (which a software driver keeps in memory), the
 /// pictures' pixels still held on the CPU, the fonts (the glyphs kept and the font files' pages), the sound effects,
-/// that context, the free memory that the allocator's arenas hold, the code's pages, and what is left, last, under
-/// "other". They add up to what became resident.
+/// that context, the free memory that the allocator's arenas hold, what else is allocated and in use (the game's
+/// records and scenes, the font faces' tables, the driver's compiled programs and state), the code's pages, and what
+/// is left, last, under "other". They add up to what became resident.
 std::vector<MemoryAccount> accountMemory(const MemoryUse& before, const MemoryUse& after,
                                          std::size_t secondContext = 0);
 

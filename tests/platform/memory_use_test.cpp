@@ -73,6 +73,17 @@ TEST(MemoryUseTest, EachThingHeldLandsInItsAccountOnce) {
              return std::any{last};
          },
          "malloc_arenas", 0},
+        // Last, as the blocks that it frees would leave the heap holding more free for the cases after it.
+        {"small blocks in use",
+         [] {
+             auto blocks = std::make_shared<std::vector<std::unique_ptr<char[]>>>();
+             for (int block = 0; block < 16 * 1024; ++block) {
+                 blocks->push_back(std::make_unique<char[]>(1000));
+                 std::fill_n(blocks->back().get(), 1000, 'x');
+             }
+             return std::any{blocks};
+         },
+         "heap_in_use", 16 * 1024 * 1000 / kMb},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
