@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -185,6 +186,21 @@ Rect textureBounds(std::span<const Vertex> vertices) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// Adds the vertices from `first` on, which follow the last batch's, to it when they are drawn alike, or else begins a
+/// batch with them; the batch gives the rest.
+template <class Batch>
+void addBatch(std::vector<Batch>& batches, const DrawState* state, const Batch& batch, std::size_t first) {
+    Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (last != nullptr && last->state == state && last->texture == batch.texture && last->opaque == batch.opaque &&
+        last->plain == batch.plain) {
+        last->count += batch.count;
+    } else {
+        Batch& added = batches.emplace_back(batch);
+        added.state = state;
+        added.first = first;
+    }
+}
+
 } // namespace
 
 Gpu::Gpu()
@@ -267,7 +283,13 @@ void Gpu::drawFrame(const DrawList& list, const Target& target) {
     const auto hidden = std::chrono::steady_clock::now() - started;
     draw(covered ? m_shown : list, target);
     m_batchingTime += hidden;
+    const std::uint64_t revision = m_textures.revision();
     m_textures.endFrame();
+    if (m_textures.revision() != revision) {
+        // Nothing of it can be taken over, and it would hold the textures that the store let go of.
+        m_kept.clear();
+        m_making.clear();
+    }
     // What the textures did meanwhile for frames to come is as much batching as what they did for this one.
     m_batchingTime += m_textures.lastWork().ahead;
 }
@@ -276,9 +298,14 @@ void Gpu::draw(const DrawList& list, const Target& target) {
     // First, because placing a texture may draw its painting into another target.
     const auto started = std::chrono::steady_clock::now();
     // Kept from frame to frame, so that batching allocates nothing; a painting drawn meanwhile has its own.
-    Batches taken = std::move(m_batches);
-    batch(list, taken);
-    const auto& [vertices, batches] = taken;
+    Batches taken;
+    if (target.painting) {
+        taken = std::move(m_batches);
+        batch(list, taken);
+    } else {
+        batchReusing(list);
+    }
+    const auto& [vertices, batches] = target.painting ? taken : m_kept.batches;
     // A painting drawn meanwhile has set it first; the frame's own list sets it last, and its time includes the
     // painting.
     m_batchingTime = std::chrono::steady_clock::now() - started;
@@ -293,9 +320,11 @@ void Gpu::draw(const DrawList& list, const Target& target) {
     if (!vertices.empty()) {
         drawBatches(list, vertices, batches, target);
     }
-    // Without the textures that its batches hold, which may be let go of before the next frame.
-    taken.batches.clear();
-    m_batches = std::move(taken);
+    if (target.painting) {
+        // Without the textures that its batches hold, which may be let go of before the next frame.
+        taken.batches.clear();
+        m_batches = std::move(taken);
+    }
 }
 
 void Gpu::drawBatches(const DrawList& list, const std::vector<Vertex>& vertices, const std::vector<Batch>& batches,
@@ -326,41 +355,270 @@ void Gpu::batch(const DrawList& list, Batches& result) {
     result.vertices.clear();
     result.batches.clear();
     result.vertices.reserve(list.vertices.size());
-    const float pixelScale = list.size.empty() ? 1 : list.pixels.toSize().width / list.size.width;
     std::size_t next = 0;
     for (const DrawRun& run : list.runs) {
-        const auto recorded = std::span(list.vertices).subspan(next, run.vertexCount);
+        batchRun(list, run, std::span(list.vertices).subspan(next, run.vertexCount), result);
         next += run.vertexCount;
-        const DrawState& state = list.states[run.state];
-        const Placement shape = state.shape.texture ? m_textures.place(state.shape.texture) : Placement{};
-        if (!m_textures.place(run.texture).texture || (state.shape.texture && !shape.texture)) {
+    }
+}
+
+void Gpu::Kept::clear() {
+    recorded.clear();
+    states.clear();
+    runs.clear();
+    pieces.clear();
+    marks.clear();
+    quads.clear();
+    batches.vertices.clear();
+    batches.batches.clear();
+}
+
+/// Sound because a run's batches follow from its texture, its state, its recorded vertices and the list's scale alone,
+/// besides what the texture store gave, which its revision vouches for; a texture cannot end while a list draws it.
+/// A run that changed is batched afresh, and the search for the next one that is the same goes on past it.
+void Gpu::batchReusing(const DrawList& list) {
+    Kept& made = m_making;
+    const Kept& before = m_kept;
+    made.clear();
+    made.size = list.size;
+    made.pixels = list.pixels;
+    made.recorded.assign(list.vertices.begin(), list.vertices.end());
+    made.states.assign(list.states.begin(), list.states.end());
+    made.batches.vertices.reserve(list.vertices.size());
+    m_sameStates.assign(list.states.size(), kNoState);
+    Batches& result = made.batches;
+    const bool reusing = m_reuse && before.size == list.size && before.pixels == list.pixels;
+    m_runsReused = 0;
+    // Runs that followed one another the frame before as well are taken over together: the kept runs from `from` to
+    // `to`, for the runs of this list from `firstRun` on, whose vertices begin at `firstRecorded`.
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::size_t firstRun = 0;
+    std::size_t firstRecorded = 0;
+    const auto takeOver = [&] {
+        if (from == to) {
+            return;
+        }
+        const KeptRun& first = before.runs[from];
+        const KeptRun& last = before.runs[to - 1];
+        const auto range = [](const auto& items, std::size_t begin, std::size_t end) {
+            return std::span(items).subspan(begin, end - begin);
+        };
+        const std::size_t shownAt = result.vertices.size();
+        const auto shown = range(before.batches.vertices, first.shown, last.shown + last.shownCount);
+        result.vertices.insert(result.vertices.end(), shown.begin(), shown.end());
+        const std::size_t marksAt = made.marks.size();
+        const auto marks = range(before.marks, first.marks, last.marks + last.markCount);
+        m_textures.markDrawn(marks);
+        made.marks.insert(made.marks.end(), marks.begin(), marks.end());
+        const std::size_t piecesAt = made.pieces.size();
+        const auto pieces = range(before.pieces, first.pieces, last.pieces + last.pieceCount);
+        made.pieces.insert(made.pieces.end(), pieces.begin(), pieces.end());
+        const std::size_t quadsAt = made.quads.size();
+        const auto quads = range(before.quads, first.quads, last.quads + last.quadCount);
+        made.quads.insert(made.quads.end(), quads.begin(), quads.end());
+        std::size_t vertex = shownAt;
+        for (std::size_t index = from; index < to; ++index) {
+            const KeptRun& old = before.runs[index];
+            const DrawRun& run = list.runs[firstRun + index - from];
+            KeptRun& kept = made.runs.emplace_back(old);
+            kept.state = run.state;
+            kept.recorded = firstRecorded + old.recorded - first.recorded;
+            kept.shown = shownAt + old.shown - first.shown;
+            kept.pieces = piecesAt + old.pieces - first.pieces;
+            kept.marks = marksAt + old.marks - first.marks;
+            kept.quads = quadsAt + old.quads - first.quads;
+            const DrawState& state = list.states[run.state];
+            for (const Batch& piece : range(before.pieces, old.pieces, old.pieces + old.pieceCount)) {
+                addBatch(result.batches, &state, piece, vertex);
+                vertex += piece.count;
+            }
+        }
+        m_runsReused += to - from;
+        from = to;
+    };
+    std::size_t next = 0;
+    std::size_t expected = 0;
+    for (std::size_t index = 0; index < list.runs.size(); ++index) {
+        const DrawRun& run = list.runs[index];
+        const auto recorded = std::span(list.vertices).subspan(next, run.vertexCount);
+        const KeptRun* same = reusing ? sameRun(list, run, recorded, expected) : nullptr;
+        if (same != nullptr) {
+            const auto at = static_cast<std::size_t>(same - before.runs.data());
+            if (at != to) {
+                takeOver();
+            }
+            if (from == to) {
+                from = at;
+                to = at;
+                firstRun = index;
+                firstRecorded = next;
+            }
+            to = at + 1;
+        } else {
+            takeOver();
+            KeptRun& kept = made.runs.emplace_back(KeptRun{.texture = run.texture,
+                                                           .textureAt = run.texture.get(),
+                                                           .state = run.state,
+                                                           .recorded = next,
+                                                           .recordedCount = run.vertexCount,
+                                                           .revision = m_textures.revision(),
+                                                           .shown = result.vertices.size(),
+                                                           .pieces = made.pieces.size(),
+                                                           .marks = made.marks.size(),
+                                                           .quads = made.quads.size()});
+            const std::size_t batchesBefore = result.batches.size();
+            const std::size_t lastCount = batchesBefore == 0 ? 0 : result.batches.back().count;
+            const KeptRun* like = reusing ? likeRun(list, run, expected) : nullptr;
+            m_textures.noteDrawn(&made.marks);
+            batchRun(list, run, recorded, result, &made, like);
+            m_textures.noteDrawn(nullptr);
+            // The batches that it added to or began, as pieces of its own.
+            for (std::size_t batch = batchesBefore == 0 ? 0 : batchesBefore - 1; batch < result.batches.size();
+                 ++batch) {
+                Batch piece = result.batches[batch];
+                if (batch + 1 == batchesBefore) {
+                    piece.count -= lastCount;
+                    if (piece.count == 0) {
+                        continue;
+                    }
+                }
+                made.pieces.push_back(std::move(piece));
+            }
+            kept.shownCount = result.vertices.size() - kept.shown;
+            kept.pieceCount = made.pieces.size() - kept.pieces;
+            kept.markCount = made.marks.size() - kept.marks;
+            kept.quadCount = made.quads.size() - kept.quads;
+        }
+        next += run.vertexCount;
+    }
+    takeOver();
+    std::swap(m_kept, m_making);
+    // Without the textures that the frame before held, which may be let go of before the next frame.
+    m_making.clear();
+}
+
+const Gpu::KeptRun* Gpu::sameRun(const DrawList& list, const DrawRun& run, std::span<const Vertex> recorded,
+                                 std::size_t& next) {
+    // Far enough for a few drawings that came or went.
+    constexpr std::size_t kLookAhead = 16;
+    static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + sizeof(Color), "vertices compare as bytes");
+    const std::uint64_t revision = m_textures.revision();
+    const std::size_t end = std::min(m_kept.runs.size(), next + kLookAhead);
+    for (std::size_t index = next; index < end; ++index) {
+        const KeptRun& kept = m_kept.runs[index];
+        // The same object, and not another made since at the same address.
+        const bool sameTexture = kept.textureAt == run.texture.get() && !kept.texture.owner_before(run.texture) &&
+                                 !run.texture.owner_before(kept.texture);
+        if (kept.recordedCount != run.vertexCount || !sameTexture || kept.revision != revision ||
+            !sameState(list, run.state, kept.state) ||
+            std::memcmp(m_kept.recorded.data() + kept.recorded, recorded.data(), recorded.size_bytes()) != 0) {
             continue;
         }
-        // Each quad of a page may be a picture whose copy lies on a sheet, and may leave out what does not show.
-        const bool quads = state.primitive == Primitive::Triangles && run.vertexCount % kQuadVertices == 0;
-        // A quad of plain colour may be large enough to be drawn on its own.
-        const bool eachQuad = quads && (!run.texture || !m_textures.keepsWhole(run.texture));
-        const std::size_t size = eachQuad ? kQuadVertices : run.vertexCount;
-        const bool cut = size == kQuadVertices && skipsTransparency(state);
-        const bool replacing = replaces(state);
-        const bool plainState = tintsOnly(state);
-        // Appends a batch of the vertices from `first` on, or adds them to the last batch where they agree.
-        const auto add = [&](std::size_t first, const Placement& placement, bool opaque, bool plain) {
-            const std::size_t count = result.vertices.size() - first;
-            if (count == 0) {
-                return;
+        next = index + 1;
+        return &kept;
+    }
+    return nullptr;
+}
+
+bool Gpu::sameState(const DrawList& list, std::size_t state, std::size_t kept) {
+    // Many runs share a state.
+    std::size_t& known = m_sameStates[state];
+    if (known == kept) {
+        return true;
+    }
+    if (list.states[state] != m_kept.states[kept]) {
+        return false;
+    }
+    known = kept;
+    return true;
+}
+
+Gpu::Batched Gpu::lastBatches() const {
+    Batched batched{m_kept.batches.vertices, {}};
+    for (const Batch& batch : m_kept.batches.batches) {
+        batched.batches.emplace_back(batch.texture->name(), !batch.opaque, batch.count);
+    }
+    return batched;
+}
+
+void Gpu::batchRun(const DrawList& list, const DrawRun& run, std::span<const Vertex> recorded, Batches& result,
+                   Kept* made, const KeptRun* like) {
+    const float pixelScale = list.size.empty() ? 1 : list.pixels.toSize().width / list.size.width;
+    const DrawState& state = list.states[run.state];
+    const Placement shape = state.shape.texture ? m_textures.place(state.shape.texture) : Placement{};
+    if (!m_textures.place(run.texture).texture || (state.shape.texture && !shape.texture)) {
+        return;
+    }
+    // Each quad of a page may be a picture whose copy lies on a sheet, and may leave out what does not show.
+    const bool quads = state.primitive == Primitive::Triangles && run.vertexCount % kQuadVertices == 0;
+    // A quad of plain colour may be large enough to be drawn on its own.
+    const bool eachQuad = quads && (!run.texture || !m_textures.keepsWhole(run.texture));
+    const std::size_t size = eachQuad ? kQuadVertices : run.vertexCount;
+    const bool cut = size == kQuadVertices && skipsTransparency(state);
+    const bool replacing = replaces(state);
+    const bool plainState = tintsOnly(state);
+    // Where each quad goes is noted when they are batched one by one, counting from the run's first vertex, mark and
+    // batch, which may be the one before it.
+    const bool byQuads = made != nullptr && size == kQuadVertices;
+    const std::size_t runShown = result.vertices.size();
+    const std::size_t runMarks = made != nullptr ? made->marks.size() : 0;
+    std::optional<std::size_t> firstBatch;
+    KeptQuad noted;
+    const auto relative = [](std::size_t at, std::size_t from) { return static_cast<std::uint32_t>(at - from); };
+    // Appends a batch of the vertices from `first` on, or adds them to the last batch where they agree.
+    const auto addFrom = [&](std::size_t first, const Batch& batch) {
+        if (batch.count == 0) {
+            return;
+        }
+        addBatch(result.batches, &state, batch, first);
+        if (!byQuads) {
+            return;
+        }
+        firstBatch = firstBatch.value_or(result.batches.size() - 1);
+        // A quad's vertices make at most two batches, the blended ones before the opaque ones.
+        const std::uint32_t piece = relative(result.batches.size() - 1, *firstBatch);
+        if (noted.split == noted.shown) {
+            noted.piece = piece;
+            noted.split = relative(result.vertices.size(), runShown);
+        } else {
+            noted.second = piece;
+        }
+    };
+    const auto add = [&](std::size_t first, const Placement& placement, bool opaque, bool plain) {
+        addFrom(first, {nullptr, placement.texture, shape, opaque, plain, 0, result.vertices.size() - first});
+    };
+    for (std::size_t start = 0, quad = 0; start < recorded.size(); start += size, ++quad) {
+        const auto piece = recorded.subspan(start, size);
+        const std::size_t first = result.vertices.size();
+        if (byQuads) {
+            noted = {.shown = relative(first, runShown),
+                     .split = relative(first, runShown),
+                     .marks = relative(made->marks.size(), runMarks)};
+        }
+        const bool same =
+            byQuads && like != nullptr &&
+            std::memcmp(m_kept.recorded.data() + like->recorded + start, piece.data(), piece.size_bytes()) == 0;
+        if (same) {
+            const KeptQuad& kept = m_kept.quads[like->quads + quad];
+            const auto shown =
+                std::span(m_kept.batches.vertices).subspan(like->shown + kept.shown, kept.shownEnd - kept.shown);
+            result.vertices.insert(result.vertices.end(), shown.begin(), shown.end());
+            const auto drawn = std::span(m_kept.marks).subspan(like->marks + kept.marks, kept.marksEnd - kept.marks);
+            m_textures.markDrawn(drawn);
+            made->marks.insert(made->marks.end(), drawn.begin(), drawn.end());
+            const auto taken = [&](std::uint32_t index, std::uint32_t from, std::uint32_t to) {
+                Batch batch = m_kept.pieces[like->pieces + index];
+                batch.count = to - from;
+                addFrom(first + from - kept.shown, batch);
+            };
+            taken(kept.piece, kept.shown, kept.split);
+            taken(kept.second, kept.split, kept.shownEnd);
+        } else {
+            if (byQuads) {
+                // Its own marks, which a later frame may take over without those of the quad before.
+                m_textures.noteDrawn(&made->marks);
             }
-            Batch* last = result.batches.empty() ? nullptr : &result.batches.back();
-            if (last != nullptr && last->state == &state && last->texture == placement.texture &&
-                last->opaque == opaque && last->plain == plain) {
-                last->count += count;
-            } else {
-                result.batches.push_back({&state, placement.texture, shape, opaque, plain, first, count});
-            }
-        };
-        for (std::size_t start = 0; start < recorded.size(); start += size) {
-            const auto piece = recorded.subspan(start, size);
-            const std::size_t first = result.vertices.size();
             const Placement* placement = nullptr;
             if (size == kQuadVertices && recordedQuad(piece)) {
                 const Vec2 across = piece[1].position - piece[0].position;
@@ -379,10 +637,10 @@ void Gpu::batch(const DrawList& list, Batches& result) {
                     const std::size_t solid = result.vertices.size();
                     appendPieces(piece, placed.placement, split->opaque, result.vertices);
                     add(solid, placed.placement, true, false);
-                    continue;
+                } else {
+                    appendShown(piece, placed, result.vertices);
+                    placement = &placed.placement;
                 }
-                appendShown(piece, placed, result.vertices);
-                placement = &placed.placement;
             } else {
                 result.vertices.insert(result.vertices.end(), piece.begin(), piece.end());
                 const auto vertices = std::span(result.vertices).subspan(first);
@@ -391,11 +649,30 @@ void Gpu::batch(const DrawList& list, Batches& result) {
                     vertex.uv = placement->map(vertex.uv);
                 }
             }
-            const auto vertices = std::span(result.vertices).subspan(first);
-            add(first, *placement, placement->opaque && covers(replacing, vertices),
-                !run.texture && plainState && largeQuad(vertices, pixelScale));
+            if (placement != nullptr) {
+                const auto vertices = std::span(result.vertices).subspan(first);
+                add(first, *placement, placement->opaque && covers(replacing, vertices),
+                    !run.texture && plainState && largeQuad(vertices, pixelScale));
+            }
+        }
+        if (byQuads) {
+            noted.shownEnd = relative(result.vertices.size(), runShown);
+            noted.marksEnd = relative(made->marks.size(), runMarks);
+            made->quads.push_back(noted);
         }
     }
+}
+
+const Gpu::KeptRun* Gpu::likeRun(const DrawList& list, const DrawRun& run, std::size_t next) {
+    if (next >= m_kept.runs.size()) {
+        return nullptr;
+    }
+    const KeptRun& kept = m_kept.runs[next];
+    const bool like = kept.quadCount * kQuadVertices == run.vertexCount && kept.recordedCount == run.vertexCount &&
+                      kept.textureAt == run.texture.get() && !kept.texture.owner_before(run.texture) &&
+                      !run.texture.owner_before(kept.texture) && kept.revision == m_textures.revision() &&
+                      sameState(list, run.state, kept.state);
+    return like ? &kept : nullptr;
 }
 
 void Gpu::drawBatch(const Batch& batch, const Matrix& projection, const Matrix& toPixels) {

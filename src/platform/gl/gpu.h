@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
+#include <tuple>
 
 namespace mj {
 
@@ -35,6 +37,17 @@ public:
     const std::vector<DrawCallFigures>& breakdown() const { return m_breakdown; }
     /// Of the last frame: what went into `batchingTime` for getting pixels onto the GPU.
     const TextureWork& textureWork() const { return m_textures.lastWork(); }
+    /// Of the last frame: the runs of its list whose batches were those of the frame before, which drew the same.
+    std::size_t runsReused() const { return m_runsReused; }
+    /// On by default. Off, every frame batches all of its list afresh, which gives the same batches.
+    void reuseBatches(bool reuse) { m_reuse = reuse; }
+    /// The vertices of the last frame's batches, and for each batch its GL texture's name, whether it blends and how
+    /// many vertices it draws.
+    struct Batched {
+        std::vector<Vertex> vertices;
+        std::vector<std::tuple<unsigned, bool, std::size_t>> batches;
+    };
+    Batched lastBatches() const;
     /// From now on, sheets are made ahead with this context, which shares the current one's textures, on a thread of
     /// their own.
     void makeSheetsWith(std::unique_ptr<SharedGlContext> context);
@@ -68,11 +81,74 @@ private:
         std::vector<Vertex> vertices;
         std::vector<Batch> batches;
     };
+    /// What batching a run of a frame's list gave, which the next frame takes over for a run that is the same: the
+    /// same texture, state and recorded vertices, while the texture store's revision holds.
+    struct KeptRun {
+        std::weak_ptr<const Texture> texture;
+        const Texture* textureAt = nullptr;
+        std::size_t state = 0;
+        /// In the list's vertices, which are kept too.
+        std::size_t recorded = 0;
+        std::size_t recordedCount = 0;
+        std::uint64_t revision = 0;
+        /// Its batched vertices, in the frame's.
+        std::size_t shown = 0;
+        std::size_t shownCount = 0;
+        /// Its batches, without their state and first vertex; the first may have been added to the batch before it.
+        std::size_t pieces = 0;
+        std::size_t pieceCount = 0;
+        /// What placing it marked as drawn.
+        std::size_t marks = 0;
+        std::size_t markCount = 0;
+        /// Of a run whose quads are batched one by one: where each quad's vertices, marks and batch are.
+        std::size_t quads = 0;
+        std::size_t quadCount = 0;
+    };
+    /// A quad batched on its own, counting from its run's first vertex, mark and batch: its vertices up to `split` were
+    /// added to the batch `piece`, the rest to `second`.
+    struct KeptQuad {
+        std::uint32_t shown = 0;
+        std::uint32_t split = 0;
+        std::uint32_t shownEnd = 0;
+        std::uint32_t marks = 0;
+        std::uint32_t marksEnd = 0;
+        std::uint32_t piece = 0;
+        std::uint32_t second = 0;
+    };
+    /// A frame's list as it was batched, for the next frame to take over what stays the same.
+    struct Kept {
+        Size size;
+        PixelSize pixels;
+        std::vector<Vertex> recorded;
+        std::vector<DrawState> states;
+        std::vector<KeptRun> runs;
+        std::vector<Batch> pieces;
+        std::vector<TextureStore::DrawnMark> marks;
+        std::vector<KeptQuad> quads;
+        Batches batches;
+
+        /// Keeps the room.
+        void clear();
+    };
 
     void drawFrame(const DrawList& list, const Target& target);
     void draw(const DrawList& list, const Target& target);
     /// Fills `batches` anew.
     void batch(const DrawList& list, Batches& batches);
+    /// Batches a frame's own list into `m_kept`, taking over from what was kept of the frame before what is the same.
+    void batchReusing(const DrawList& list);
+    /// Batches one run of the list at the end of `result`. Given `made`, notes there where each quad went when they are
+    /// batched one by one, and takes over those that are the same as in the kept run `like`.
+    void batchRun(const DrawList& list, const DrawRun& run, std::span<const Vertex> recorded, Batches& result,
+                  Kept* made = nullptr, const KeptRun* like = nullptr);
+    /// The kept run at `next` when only its vertices differ from the run, so that its quads may be taken over.
+    const KeptRun* likeRun(const DrawList& list, const DrawRun& run, std::size_t next);
+    /// The run of the frame before that the run is the same as, looked for from `next` on, where the last one found
+    /// was followed.
+    const KeptRun* sameRun(const DrawList& list, const DrawRun& run, std::span<const Vertex> recorded,
+                           std::size_t& next);
+    /// Whether a state of the list is the kept one of that index.
+    bool sameState(const DrawList& list, std::size_t state, std::size_t kept);
     void drawBatches(const DrawList& list, const std::vector<Vertex>& vertices, const std::vector<Batch>& batches,
                      const Target& target);
     void drawBatch(const Batch& batch, const Matrix& projection, const Matrix& toPixels);
@@ -81,7 +157,16 @@ private:
     TextureStore m_textures;
     /// The frame's list without what it covers, when something is.
     DrawList m_shown;
+    /// For paintings.
     Batches m_batches;
+    bool m_reuse = true;
+    /// The last frame's, and the room for the next one's.
+    Kept m_kept;
+    Kept m_making;
+    std::size_t m_runsReused = 0;
+    static constexpr std::size_t kNoState = -1;
+    /// For each state of the frame's list, the kept state found to be the same.
+    std::vector<std::size_t> m_sameStates;
     std::optional<GlTexture> m_offscreen;
     std::optional<GlFramebuffer> m_offscreenFramebuffer;
     int m_drawCalls = 0;

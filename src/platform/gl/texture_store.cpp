@@ -130,6 +130,9 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     }
     // As when a run's quads are placed one by one.
     if (texture.get() == m_lastPlaced && !m_lastResident->source.expired()) {
+        if (m_noted) {
+            note({m_lastResident});
+        }
         return m_lastResident->placement;
     }
     auto found = m_residents.find(texture.get());
@@ -141,10 +144,7 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
         found = m_residents.insert_or_assign(texture.get(), std::move(resident)).first;
     }
     Resident& resident = found->second;
-    if (resident.onSheet && (added || resident.lastFrame != m_frame)) {
-        drawnFromSheet(resident.placement, resident.sheetArea);
-    }
-    resident.lastFrame = m_frame;
+    drawn(resident, added);
     m_lastPlaced = texture.get();
     m_lastResident = &resident;
     return resident.placement;
@@ -196,7 +196,43 @@ const Placement& TextureStore::drawn(Part& copy) {
         drawnFromSheet(copy.placement, copy.area);
     }
     copy.lastFrame = m_frame;
+    if (m_noted) {
+        note({.part = &copy});
+    }
     return copy.placement;
+}
+
+void TextureStore::drawn(Resident& resident, bool added) {
+    if (resident.onSheet && (added || resident.lastFrame != m_frame)) {
+        drawnFromSheet(resident.placement, resident.sheetArea);
+    }
+    resident.lastFrame = m_frame;
+    if (m_noted) {
+        note({&resident});
+    }
+}
+
+void TextureStore::noteDrawn(std::vector<DrawnMark>* marks) {
+    m_noted = marks;
+    m_notedFrom = marks ? marks->size() : 0;
+}
+
+void TextureStore::note(const DrawnMark& mark) {
+    if (m_noted->size() == m_notedFrom || m_noted->back() != mark) {
+        m_noted->push_back(mark);
+    }
+}
+
+void TextureStore::markDrawn(std::span<const DrawnMark> marks) {
+    std::vector<DrawnMark>* const noted = std::exchange(m_noted, nullptr);
+    for (const DrawnMark& mark : marks) {
+        if (mark.part) {
+            drawn(*mark.part);
+        } else {
+            drawn(*mark.resident, false);
+        }
+    }
+    m_noted = noted;
 }
 
 TextureStore::Resident& TextureStore::residentOf(const Texture& texture) {
@@ -385,7 +421,10 @@ TextureStore::Resident TextureStore::upload(const Texture& texture) {
         const PixelSize wanted = texture.painting->pixels;
         resident.placement.texture = std::make_shared<GlTexture>(
             PixelSize{std::min(wanted.width, m_largestSide), std::min(wanted.height, m_largestSide)});
+        // What the painting draws is not drawn by the frame that asked for it.
+        std::vector<DrawnMark>* const noted = std::exchange(m_noted, nullptr);
         m_painter(*texture.painting, *resident.placement.texture);
+        m_noted = noted;
         resident.painting = true;
         resident.paintedFrame = m_frame;
         return resident;
@@ -594,6 +633,7 @@ void TextureStore::scanPaintings() {
             resident.coverage = std::move(scan.coverage);
             resident.scanned = true;
             // Worked out while nothing of it was known.
+            ++m_revision;
             resident.quads.clear();
             resident.opaqueParts.clear();
         } else if (resident.painting && !resident.scanned && resident.placement.texture &&
@@ -624,6 +664,7 @@ void TextureStore::beginFrame() {
 }
 
 void TextureStore::dropSheets() {
+    ++m_revision;
     std::erase_if(m_residents, [](const auto& entry) {
         const bool sheetBound = entry.second.onSheet || entry.second.overflow;
         if (sheetBound) {

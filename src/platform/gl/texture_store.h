@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -120,6 +121,20 @@ public:
     /// Of the last frame that `endFrame` ended.
     const TextureWork& lastWork() const { return m_lastWork; }
 
+    /// Changes whenever what the store gave for a texture that is still placed may no longer hold: where its pixels
+    /// are, its copies on the sheets and how its quads are cut, as when the sheets are renewed or a painting's scan
+    /// comes in. A texture that ends takes what was given for it along, and what the store lets go of undrawn was not
+    /// drawn in the frame that let go of it.
+    std::uint64_t revision() const { return m_revision; }
+    /// What placing a texture or a quad marked as drawn this frame, so that a frame that draws the same again without
+    /// placing it holds the same textures and sheets: see `noteDrawn`.
+    struct DrawnMark;
+    /// From now on, until it is called again, adds what `place` and `placeQuad` mark as drawn to `marks`, each once in
+    /// a row. The marks hold while the `revision` is the same and their texture lives.
+    void noteDrawn(std::vector<DrawnMark>* marks);
+    /// Marks as drawn this frame what was noted, noting none of it.
+    void markDrawn(std::span<const DrawnMark> marks);
+
 private:
     struct Part {
         Placement placement;
@@ -181,7 +196,20 @@ private:
         int height = 0;
     };
 
+public:
+    struct DrawnMark {
+        Resident* resident = nullptr;
+        /// A copy on a sheet, in place of the resident.
+        Part* part = nullptr;
+
+        bool operator==(const DrawnMark&) const = default;
+    };
+
+private:
     Resident upload(const Texture& texture);
+    void note(const DrawnMark& mark);
+    /// Counts a placed texture as drawn this frame.
+    void drawn(Resident& resident, bool added);
     /// The copy on a sheet of a texture's part (in fractions of it) that is drawn, made if need be; none when the part
     /// is drawn from where the whole texture is.
     Part* partOf(Resident& resident, const Rect& part);
@@ -246,6 +274,10 @@ private:
     unsigned m_releasesSeen = Texture::releaseRequests();
     TextureWork m_work;
     TextureWork m_lastWork;
+    std::uint64_t m_revision = 0;
+    std::vector<DrawnMark>* m_noted = nullptr;
+    /// Where the marks that `noteDrawn` asked for begin.
+    std::size_t m_notedFrom = 0;
 };
 
 } // namespace mj
