@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <thread>
 
@@ -758,6 +759,134 @@ TEST(TextureStore, AMakerMakesTheSpareSheetOnItsThreadForTheFrameThatWantsIt) {
     const Bitmap texel = last.texture->read(static_cast<int>(last.region.x * 2048) + 10,
                                             static_cast<int>(last.region.y * 2048) + 10, {1, 1});
     EXPECT_EQ(texel.pixels.front(), kBlue);
+}
+
+/// A picture of one colour that counts how often its pixels are read.
+struct CountedPicture {
+    explicit CountedPicture(PixelSize size, Color color)
+        : texture(std::make_shared<const Texture>(Texture{[reads = reads, bitmap = Bitmap::filled(size, color)] {
+              ++*reads;
+              return bitmap;
+          }})) {}
+
+    std::shared_ptr<int> reads = std::make_shared<int>(0);
+    std::shared_ptr<const Texture> texture;
+};
+
+/// The texel that a placement shows at its picture's texel (x, y), one beyond its edges included.
+Color texelOf(const Placement& placement, int x, int y) {
+    const PixelSize size = placement.texture->size();
+    return placement.texture
+        ->read(static_cast<int>(std::lround(placement.region.x * static_cast<float>(size.width))) + x,
+               static_cast<int>(std::lround(placement.region.y * static_cast<float>(size.height))) + y, {1, 1})
+        .pixels.front();
+}
+
+TEST(TextureStore, RenewedSheetsAreFilledWithCopiesOfWhatTheOldOnesHeldReadingNothingAgain) {
+    offscreenGpu();
+    TextureStore store([](const DrawList&, const GlTexture&) {});
+    std::vector<CountedPicture> small;
+    for (int index = 0; index < 20; ++index) {
+        small.emplace_back(PixelSize{16 + index, 12}, Color{static_cast<std::uint8_t>(index * 12), 90, 200});
+    }
+    Bitmap pageBitmap = Bitmap::filled({1200, 300}, {});
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 1200; ++x)
+            pageBitmap.at(x, y) = {static_cast<std::uint8_t>(x / 5), static_cast<std::uint8_t>(y), 7};
+    }
+    const auto page = std::make_shared<const Texture>(Texture{[pageBitmap] { return pageBitmap; }});
+    const Rect part{0.5F, 0.5F, 0.01F, 0.04F};
+    // Two sheets' worth of rows, and one more, which finds no room: the sheets are renewed once the frame ends.
+    std::vector<CountedPicture> rows;
+    for (int index = 0; index < 33; ++index) rows.emplace_back(PixelSize{1000, 250}, kWhite);
+    const auto drawShown = [&] {
+        for (const CountedPicture& picture : small) store.place(picture.texture);
+        return store.place(page, part);
+    };
+    drawShown();
+    for (const CountedPicture& row : rows) store.place(row.texture);
+    const Placement overflow = store.place(rows.back().texture);
+    EXPECT_EQ(overflow.texture->size(), (PixelSize{1000, 250}));
+    store.endFrame();
+    ASSERT_TRUE(store.lastWork().renewed);
+
+    // The next frame draws the small pictures, the part of the page and the row that had no room.
+    const Placement copied = drawShown();
+    const Placement moved = store.place(rows.back().texture);
+    store.endFrame();
+    EXPECT_EQ(store.lastWork().uploaded, 0);
+    EXPECT_EQ(store.lastWork().moved, static_cast<int>(small.size()) + 1);
+    for (const CountedPicture& picture : small) EXPECT_EQ(*picture.reads, 1) << "read once, before the renewal";
+    EXPECT_EQ(*rows.back().reads, 1);
+    EXPECT_EQ(moved.texture->size(), (PixelSize{2048, 2048})) << "on a sheet now";
+    EXPECT_EQ(copied.texture, moved.texture);
+    // The copies show what the pictures do, edges repeated around them as filtering reads them.
+    for (std::size_t index = 0; index < small.size(); ++index) {
+        const Placement placed = store.place(small[index].texture);
+        ASSERT_EQ(placed.texture, moved.texture);
+        const Color color{static_cast<std::uint8_t>(index * 12), 90, 200};
+        const int width = 16 + static_cast<int>(index);
+        for (const auto& [x, y] : {std::pair{0, 0}, {width - 1, 11}, {-1, -1}, {width, 12}}) {
+            EXPECT_EQ(texelOf(placed, x, y), color) << "picture " << index << " at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(texelOf(moved, -1, 5), kWhite);
+    const Vec2 inPage = copied.map({0.505F, 0.52F});
+    const Bitmap pageTexel =
+        copied.texture->read(static_cast<int>(inPage.x * 2048), static_cast<int>(inPage.y * 2048), {1, 1});
+    EXPECT_EQ(pageTexel.pixels.front(), pageBitmap.at(606, 156));
+    store.endFrame();
+
+    // What the frame that filled the renewed sheets did not draw was let go of, and is read again.
+    store.place(rows.front().texture);
+    store.endFrame();
+    EXPECT_EQ(*rows.front().reads, 2);
+}
+
+TEST(TextureStore, ARenewalWaitsForTheMakersSheetAndKeepsTheOldestAsTheSpare) {
+    ShownRows rows;
+    TextureStore& store = rows.store;
+    auto owned = std::make_unique<SheetMaker>(shareOffscreenContext(), TextureStore::kSheetSize);
+    SheetMaker& maker = *owned;
+    store.makeSheetsWith(std::move(owned));
+    const auto drawShown = [&rows] { rows.draw(); };
+    // Three quarters of the first sheet, then the spare made meanwhile, which becomes the second as it fills.
+    drawShown();
+    store.endFrame();
+    maker.wait();
+    drawShown();
+    store.endFrame();
+    const auto first = store.place(rows.shown.front()).texture;
+    for (int more = 0; more < 21; ++more) rows.shown.push_back(quarterRow(kBlue));
+    drawShown();
+    const Placement late = store.place(rows.shown.back());
+    EXPECT_NE(late.texture, first);
+    EXPECT_EQ(late.texture->size(), (PixelSize{1000, 250})) << "both sheets are full";
+    store.endFrame();
+    EXPECT_FALSE(store.lastWork().renewed) << "no sheet is at hand to fill, and the maker was asked for one";
+
+    // Until it is made the frames draw from the sheets as they were; then they are renewed.
+    maker.wait();
+    const std::size_t held = GlTexture::totalBytes() + SheetMaker::readyBytes();
+    EXPECT_EQ(store.place(rows.shown.front()).texture, first);
+    store.endFrame();
+    EXPECT_TRUE(store.lastWork().renewed);
+    const Placement refilled = store.place(rows.shown.front());
+    EXPECT_NE(refilled.texture, first);
+    store.endFrame();
+    EXPECT_EQ(store.lastWork().moved, 1);
+    EXPECT_LT(GlTexture::totalBytes() + SheetMaker::readyBytes(), held) << "no sheet was made meanwhile";
+
+    // Of the old sheets, the first one made is the spare that the next sheet wanted is.
+    rows.shown.resize(16);
+    drawShown();
+    store.endFrame();
+    const auto spare = [&] {
+        for (int more = 0; more < 4; ++more) rows.shown.push_back(quarterRow());
+        drawShown();
+        return store.place(rows.shown.back()).texture;
+    }();
+    EXPECT_EQ(spare, first);
 }
 
 TEST(TextureStore, LetsGoOfWhatTheFrameAfterAReleaseDoesNotDrawAndSaysSo) {

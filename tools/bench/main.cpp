@@ -166,12 +166,13 @@ void printProfile(std::string_view set, std::vector<FrameCost> frames) {
     for (const FrameCost& frame : std::span(frames).first(count)) {
         const TextureWork& work = frame.work;
         const double placing = millis(work.uploads + work.scans + work.copies + work.renewals);
-        fmt::print("frames.{} {:.2f} ms: timers {:.2f}, record {:.2f}, batching {:.2f} (uploads {:.2f} of {}, scans "
-                   "{:.2f}, copies {:.2f} of {}, renewals {:.2f}, rest {:.2f}), other {:.2f}; frame {}, {}\n",
-                   set, frame.own, frame.timers, frame.record, frame.batching, millis(work.uploads), work.uploaded,
-                   millis(work.scans), millis(work.copies), work.copied, millis(work.renewals),
-                   frame.batching - placing, frame.own - frame.timers - frame.record - frame.batching, frame.index,
-                   frame.event);
+        fmt::print(
+            "frames.{} {:.2f} ms: timers {:.2f}, record {:.2f}, batching {:.2f} (uploads {:.2f} of {}, scans "
+            "{:.2f}, copies {:.2f} of {} ({} moved), renewals {:.2f}, rest {:.2f}), other {:.2f}; frame {}, {}\n",
+            set, frame.own, frame.timers, frame.record, frame.batching, millis(work.uploads), work.uploaded,
+            millis(work.scans), millis(work.copies), work.copied, work.moved, millis(work.renewals),
+            frame.batching - placing, frame.own - frame.timers - frame.record - frame.batching, frame.index,
+            frame.event);
     }
     std::fflush(stdout);
 }

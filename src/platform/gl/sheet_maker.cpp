@@ -40,6 +40,11 @@ std::shared_ptr<GlTexture> SheetMaker::take() {
     return std::make_shared<GlTexture>(*std::exchange(m_made, std::nullopt), m_size);
 }
 
+bool SheetMaker::making() {
+    const std::lock_guard lock(m_mutex);
+    return m_ordered;
+}
+
 void SheetMaker::wait() {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_ordered; });

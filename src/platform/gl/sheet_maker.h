@@ -28,6 +28,8 @@ public:
     void order();
     /// The one made, once it is ready; nothing before.
     std::shared_ptr<GlTexture> take();
+    /// Whether one is being made, which is never so when its context could not be bound.
+    bool making();
     /// Returns once what was ordered is ready, for tests.
     void wait();
     /// What the textures made and not yet taken hold, of every maker.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -144,6 +145,9 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
         found = m_residents.insert_or_assign(texture.get(), std::move(resident)).first;
     }
     Resident& resident = found->second;
+    if (resident.stale) {
+        moveOntoSheets(resident);
+    }
     drawn(resident, added);
     m_lastPlaced = texture.get();
     m_lastResident = &resident;
@@ -156,8 +160,9 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     if (!texture || !whole.texture || texture->painting) {
         return whole;
     }
-    Part* copy = partOf(residentOf(*texture), part);
-    return copy != nullptr ? drawn(*copy) : whole;
+    Resident& resident = residentOf(*texture);
+    Part* copy = partOf(resident, part);
+    return copy != nullptr ? drawn(resident, *copy) : whole;
 }
 
 TextureStore::Part* TextureStore::partOf(Resident& resident, const Rect& part) {
@@ -185,10 +190,18 @@ TextureStore::Part* TextureStore::partOf(Resident& resident, const Rect& part) {
             return nullptr;
         }
         copy.placement = *std::move(copied);
+        copy.texels = texels;
         copy.area = static_cast<std::size_t>(texels[2]) * static_cast<std::size_t>(texels[3]);
         copy.lastFrame = m_frame - 1;
     }
     return &copy;
+}
+
+const Placement& TextureStore::drawn(const Resident& resident, Part& copy) {
+    if (copy.stale) {
+        moveOntoSheets(resident, copy);
+    }
+    return drawn(copy);
 }
 
 const Placement& TextureStore::drawn(Part& copy) {
@@ -235,6 +248,45 @@ void TextureStore::markDrawn(std::span<const DrawnMark> marks) {
     m_noted = noted;
 }
 
+void TextureStore::moveOntoSheets(Resident& resident) {
+    // Its texels with the border around them, as they lie on the old sheet; those of a texture of its own, its edges
+    // repeated around it, as a sheet's border repeats them.
+    const Placement& from = resident.placement;
+    const PixelSize size = from.texture->size();
+    const auto texel = [](float fraction, int side) {
+        return static_cast<int>(std::lround(fraction * static_cast<float>(side)));
+    };
+    const std::array<int, 4> texels{texel(from.region.x, size.width) - 1, texel(from.region.y, size.height) - 1,
+                                    texel(from.region.width, size.width) + 2,
+                                    texel(from.region.height, size.height) + 2};
+    // The frame that fills renewed sheets may make as many as it needs; should one fail, the picture is drawn from the
+    // old sheet, which is let go of once the frame ends.
+    const auto moved = copyToSheet(from, texels);
+    if (!moved) {
+        return;
+    }
+    ++m_work.moved;
+    // The copy maps the texture that it was copied from, of which the picture was a part.
+    const Rect& onto = moved->region;
+    resident.placement = {moved->texture,
+                          {onto.x + from.region.x * onto.width, onto.y + from.region.y * onto.height,
+                           from.region.width * onto.width, from.region.height * onto.height}};
+    resident.sheetArea = static_cast<std::size_t>(texels[2]) * static_cast<std::size_t>(texels[3]);
+    resident.onSheet = true;
+    resident.overflow = false;
+    resident.stale = false;
+    // Found by the texels of where it was.
+    resident.flat.clear();
+}
+
+void TextureStore::moveOntoSheets(const Resident& resident, Part& copy) {
+    // Copied from the page again, which is as quick as from the old sheet.
+    if (auto moved = copyToSheet(resident.placement, copy.texels)) {
+        copy.placement = *std::move(moved);
+        copy.stale = false;
+    }
+}
+
 TextureStore::Resident& TextureStore::residentOf(const Texture& texture) {
     if (&texture == m_lastPlaced) {
         return *m_lastResident;
@@ -276,7 +328,7 @@ PlacedQuad TextureStore::placeQuad(const std::shared_ptr<const Texture>& texture
         found = resident.quads.emplace(key, std::move(quad)).first;
     }
     Quad& quad = found->second;
-    return {quad.cut, quad.part != nullptr ? drawn(*quad.part) : resident.placement};
+    return {quad.cut, quad.part != nullptr ? drawn(resident, *quad.part) : resident.placement};
 }
 
 bool TextureStore::keepsWhole(const std::shared_ptr<const Texture>& texture) const {
@@ -295,7 +347,9 @@ std::vector<Edges> TextureStore::opaqueParts(const Texture* texture, const Rect&
         return {whole};
     }
     const auto found = m_residents.find(texture);
-    if (found == m_residents.end() || found->second.source.expired() || !found->second.placement.texture) {
+    // What is on the sheets let go of is not placed until the frame that fills the new ones draws it.
+    if (found == m_residents.end() || found->second.source.expired() || !found->second.placement.texture ||
+        found->second.stale) {
         return {};
     }
     Resident& resident = found->second;
@@ -321,7 +375,7 @@ std::optional<Color> TextureStore::flatColour(const Texture* texture, const Rect
     }
     const auto found = m_residents.find(texture);
     if (found == m_residents.end() || found->second.source.expired() || !found->second.placement.texture ||
-        texture->painting) {
+        found->second.stale || texture->painting) {
         return std::nullopt;
     }
     Resident& resident = found->second;
@@ -358,7 +412,8 @@ std::optional<std::pair<Vec2, Size>> TextureStore::cutGrid(const Texture* textur
         return std::pair{Vec2{}, Size{}};
     }
     const auto found = m_residents.find(texture);
-    if (found == m_residents.end() || found->second.source.expired() || !found->second.placement.texture) {
+    if (found == m_residents.end() || found->second.source.expired() || !found->second.placement.texture ||
+        found->second.stale) {
         return std::nullopt;
     }
     const Resident& resident = found->second;
@@ -396,7 +451,7 @@ TextureWork::Duration& TextureStore::account(TextureWork::Duration TextureWork::
 std::size_t TextureStore::textureCount() const {
     const auto own = std::ranges::count_if(
         m_residents, [](const auto& entry) { return !entry.second.onSheet && entry.second.placement.texture; });
-    return m_sheetCount + static_cast<std::size_t>(own);
+    return m_sheetCount + m_oldSheets.size() + static_cast<std::size_t>(own);
 }
 
 TextureStore::HeldBytes TextureStore::heldBytes() const {
@@ -406,6 +461,7 @@ TextureStore::HeldBytes TextureStore::heldBytes() const {
         if (std::ranges::find(sheets, shelf.sheet.get()) == sheets.end()) sheets.push_back(shelf.sheet.get());
     }
     for (const GlTexture* sheet : sheets) held.sheets += sheet->bytes();
+    for (const auto& old : m_oldSheets) held.sheets += old->bytes();
     for (const auto& spare : m_spareSheets) held.spareSheets += spare->bytes();
     for (const auto& [texture, resident] : m_residents) {
         if (resident.onSheet || !resident.placement.texture) continue;
@@ -572,29 +628,78 @@ void TextureStore::renewSheets() {
     m_drawnSheets.clear();
     m_drawnArea = 0;
     if (std::exchange(m_sheetsJustRenewed, false)) {
-        // Room to spare beyond what a single frame needs, or they would be renewed again and again.
-        m_sheetLimit = std::max(kUsualSheetLimit, m_sheetCount + 1);
-        // The spares wait for the sheets in use to fill, as long as no more sheets are held than usual.
-        m_spareSheets.resize(
-            std::min(m_spareSheets.size(), kUsualSheetLimit - std::min(kUsualSheetLimit, m_sheetCount)));
-    } else if (m_sheetCount > m_sheetLimit || scattered || m_overflowed) {
-        if (m_sheetCount <= m_sheetLimit && !m_overflowed) {
+        endRefill();
+    } else if (m_renewalWanted || m_sheetCount > m_sheetLimit || scattered || m_overflowed) {
+        if (!m_renewalWanted && m_sheetCount <= m_sheetLimit && !m_overflowed) {
             m_nextGathering = m_frame + m_gatheringPause;
             m_gatheringPause *= 2;
         }
-        dropSheets();
+        // Until the maker has a sheet ready, the frames draw from the sheets as they are, and what does not fit on
+        // them from textures of its own.
+        m_renewalWanted = !freshSheetReady();
+        if (!m_renewalWanted) {
+            dropSheets();
+        }
     }
     m_overflowed = false;
+}
+
+bool TextureStore::freshSheetReady() {
+    if (!m_spareSheets.empty() || !m_maker) {
+        return true;
+    }
+    if (auto made = m_maker->take()) {
+        m_spareSheets.push_back(counted(std::move(made)));
+        return true;
+    }
+    m_maker->order();
+    // A maker that cannot make one leaves it to the frame.
+    return !m_maker->making();
+}
+
+void TextureStore::endRefill() {
+    // What a frame drew from where it lay before it was moved is gone, should a move have failed.
+    ++m_revision;
+    std::erase_if(m_residents, [](const auto& entry) {
+        if (entry.second.stale) {
+            tellDropped(entry.second.source);
+        }
+        return entry.second.stale;
+    });
+    for (auto& [texture, resident] : m_residents) {
+        std::erase_if(resident.quads, [](const auto& quad) { return quad.second.part && quad.second.part->stale; });
+        std::erase_if(resident.parts, [](const auto& part) { return part.second.stale; });
+    }
+    // Room to spare beyond what a single frame needs, or they would be renewed again and again.
+    m_sheetLimit = std::max(kUsualSheetLimit, m_sheetCount + 1);
+    // The old sheets become spares, which wait for the sheets in use to fill, as long as no more sheets are held
+    // than usual. The oldest are kept: the software driver has been seen to keep the memory of the first sheet that
+    // the game drew from when it is deleted, and the newest go.
+    std::ranges::move(m_oldSheets, std::back_inserter(m_spareSheets));
+    m_oldSheets.clear();
+    std::ranges::sort(m_spareSheets, {}, [this](const auto& sheet) { return m_sheetAges.at(sheet.get()); });
+    const std::size_t kept = kUsualSheetLimit - std::min(kUsualSheetLimit, m_sheetCount);
+    for (std::size_t index = kept; index < m_spareSheets.size(); ++index) {
+        m_sheetAges.erase(m_spareSheets[index].get());
+    }
+    m_spareSheets.resize(std::min(m_spareSheets.size(), kept));
+}
+
+std::shared_ptr<GlTexture> TextureStore::counted(std::shared_ptr<GlTexture> sheet) {
+    if (sheet) {
+        m_sheetAges.try_emplace(sheet.get(), m_sheetsMade++);
+    }
+    return sheet;
 }
 
 std::shared_ptr<GlTexture> TextureStore::newSheet() {
     if (m_maker) {
         if (auto made = m_maker->take()) {
-            return made;
+            return counted(std::move(made));
         }
     }
     const Timing making(m_work.renewals);
-    return std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide});
+    return counted(std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide}));
 }
 
 void TextureStore::makeSpareAhead() {
@@ -604,7 +709,7 @@ void TextureStore::makeSpareAhead() {
     }
     if (m_maker) {
         if (auto made = m_maker->take()) {
-            m_spareSheets.push_back(std::move(made));
+            m_spareSheets.push_back(counted(std::move(made)));
         } else {
             m_maker->order();
         }
@@ -614,7 +719,7 @@ void TextureStore::makeSpareAhead() {
         return;
     }
     const auto started = WorkClock::now();
-    m_spareSheets.push_back(std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide}));
+    m_spareSheets.push_back(counted(std::make_shared<GlTexture>(PixelSize{kSheetSide, kSheetSide})));
     const TextureWork::Duration taken = WorkClock::now() - started;
     m_work.renewals += taken;
     m_work.ahead += taken;
@@ -665,22 +770,17 @@ void TextureStore::beginFrame() {
 
 void TextureStore::dropSheets() {
     ++m_revision;
-    std::erase_if(m_residents, [](const auto& entry) {
-        const bool sheetBound = entry.second.onSheet || entry.second.overflow;
-        if (sheetBound) {
-            tellDropped(entry.second.source);
-        }
-        return sheetBound;
-    });
+    m_renewalWanted = false;
     for (auto& [texture, resident] : m_residents) {
+        resident.stale = resident.onSheet || resident.overflow;
+        for (auto& [texels, part] : resident.parts) {
+            part.stale = true;
+        }
         resident.quads.clear();
-        resident.parts.clear();
     }
-    // Filled anew by the next frame, which is much quicker than making new ones.
     for (const Shelf& shelf : m_shelves) {
-        if (m_spareSheets.size() < kUsualSheetLimit &&
-            std::ranges::find(m_spareSheets, shelf.sheet) == m_spareSheets.end()) {
-            m_spareSheets.push_back(shelf.sheet);
+        if (std::ranges::find(m_oldSheets, shelf.sheet) == m_oldSheets.end()) {
+            m_oldSheets.push_back(shelf.sheet);
         }
     }
     m_shelves.clear();
@@ -699,7 +799,10 @@ void TextureStore::releaseUndrawn() {
         return undrawn;
     });
     if (m_sheetCount > kUsualSheetLimit) {
-        dropSheets();
+        m_renewalWanted = !freshSheetReady();
+        if (!m_renewalWanted) {
+            dropSheets();
+        }
     }
     m_sheetLimit = kUsualSheetLimit;
     // The pause between gatherings kept a screen whose pictures come and go from gathering them frame after frame; the

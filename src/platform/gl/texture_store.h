@@ -46,7 +46,10 @@ struct TextureWork {
     /// The part of these that was done for frames to come, once the frame was drawn.
     Duration ahead{};
     int uploaded = 0;
+    /// Copies made, those of `moved` among them.
     int copied = 0;
+    /// Pictures copied on the GPU from the sheets let go of onto the renewed ones, rather than read again.
+    int moved = 0;
     /// The sheets were let go of once the frame was drawn, to be filled again by the next.
     bool renewed = false;
 };
@@ -139,8 +142,12 @@ private:
     struct Part {
         Placement placement;
         std::uint64_t lastFrame = 0;
+        /// Of the texture whose part it is: left, top, width and height.
+        std::array<int, 4> texels{};
         /// Its texels.
         std::size_t area = 0;
+        /// On a sheet let go of: copied again onto the renewed ones if the frame that fills them draws it.
+        bool stale = false;
     };
     struct QuadKey {
         Vec2 from;
@@ -169,6 +176,9 @@ private:
         /// Meant for a sheet but given a texture of its own for now, as the sheets were full; placed on one again once
         /// they are renewed.
         bool overflow = false;
+        /// On a sheet let go of, or an overflow: the frame that fills the renewed sheets moves it onto them if it
+        /// draws it, copying its texels on the GPU, and lets go of it otherwise.
+        bool stale = false;
         std::uint64_t lastFrame = 0;
         /// Its texels on a sheet, border included.
         std::size_t sheetArea = 0;
@@ -213,8 +223,12 @@ private:
     /// The copy on a sheet of a texture's part (in fractions of it) that is drawn, made if need be; none when the part
     /// is drawn from where the whole texture is.
     Part* partOf(Resident& resident, const Rect& part);
-    /// Counts a copy as drawn this frame.
+    /// Counts a copy as drawn this frame, moving it onto the renewed sheets if it was on the old ones.
+    const Placement& drawn(const Resident& resident, Part& copy);
     const Placement& drawn(Part& copy);
+    /// Moves a stale picture, or the copy of a part of one, onto the renewed sheets.
+    void moveOntoSheets(Resident& resident);
+    void moveOntoSheets(const Resident& resident, Part& copy);
     /// Of a texture that `place` has placed, found at once when it was the last.
     Resident& residentOf(const Texture& texture);
     void forgetLastPlaced() {
@@ -227,8 +241,17 @@ private:
     /// None when the sheets are full and the frame may not make another: the sheets are renewed once it ends.
     Shelf* shelfFor(PixelSize size);
     void dropOverBudget();
-    /// What the sheets hold, which the next frame copies onto new ones.
+    /// Lets go of the sheets. The next frame fills new ones with what it draws: what was on the old ones is copied
+    /// from there, which is much quicker than reading it again, and the rest is let go of once it ends.
     void dropSheets();
+    /// Whether a sheet to fill is at hand for a renewal, or may be made by the frame that fills it; with a maker,
+    /// one is ordered there if need be and the renewal waits for it.
+    bool freshSheetReady();
+    /// Once the frame that filled renewed sheets is drawn: lets go of what it did not draw, and keeps the old sheets
+    /// as spares, as many as are usual.
+    void endRefill();
+    /// Notes when a sheet was made, which tells the spares to keep.
+    std::shared_ptr<GlTexture> counted(std::shared_ptr<GlTexture> sheet);
     /// Lets go of what this frame did not draw, as `Texture::releaseUndrawn` asks.
     void releaseUndrawn();
     /// Counts what the frame draws from the sheets, once a frame for each thing.
@@ -254,9 +277,16 @@ private:
     const Texture* m_lastPlaced = nullptr;
     Resident* m_lastResident = nullptr;
     std::vector<Shelf> m_shelves;
-    /// Sheets whose pictures were all dropped, to be filled again. Making a sheet takes long, so they are kept, up to
-    /// the usual number of sheets, until the sheets in use want them.
+    /// Sheets to be filled. Making a sheet takes long, so those let go of are kept, up to the usual number of sheets,
+    /// until the sheets in use want them.
     std::vector<std::shared_ptr<GlTexture>> m_spareSheets;
+    /// Of every sheet held, the order in which it was made.
+    std::unordered_map<const GlTexture*, std::uint64_t> m_sheetAges;
+    std::uint64_t m_sheetsMade = 0;
+    /// The sheets let go of, which the frame that fills the renewed ones copies from.
+    std::vector<std::shared_ptr<GlTexture>> m_oldSheets;
+    /// The sheets are to be renewed once a sheet to fill is at hand.
+    bool m_renewalWanted = false;
     /// The painting that the next frame reads back for its scan.
     const Texture* m_paintingToRead = nullptr;
     std::size_t m_sheetCount = 0;
