@@ -263,6 +263,7 @@ void TextureStore::moveOntoSheets(Resident& resident) {
     // old sheet, which is let go of once the frame ends.
     const auto moved = copyToSheet(from, texels);
     if (!moved) {
+        m_moveFailed = true;
         return;
     }
     ++m_work.moved;
@@ -284,6 +285,8 @@ void TextureStore::moveOntoSheets(const Resident& resident, Part& copy) {
     if (auto moved = copyToSheet(resident.placement, copy.texels)) {
         copy.placement = *std::move(moved);
         copy.stale = false;
+    } else {
+        m_moveFailed = true;
     }
 }
 
@@ -658,8 +661,10 @@ bool TextureStore::freshSheetReady() {
 }
 
 void TextureStore::endRefill() {
-    // What a frame drew from where it lay before it was moved is gone, should a move have failed.
-    ++m_revision;
+    // What the frame drew was moved, unless a move failed: then what it was given is let go of now.
+    if (std::exchange(m_moveFailed, false)) {
+        ++m_revision;
+    }
     std::erase_if(m_residents, [](const auto& entry) {
         if (entry.second.stale) {
             tellDropped(entry.second.source);

@@ -287,6 +287,8 @@ private:
     std::vector<std::shared_ptr<GlTexture>> m_oldSheets;
     /// The sheets are to be renewed once a sheet to fill is at hand.
     bool m_renewalWanted = false;
+    /// Something that the frame filling renewed sheets drew stayed on the old ones.
+    bool m_moveFailed = false;
     /// The painting that the next frame reads back for its scan.
     const Texture* m_paintingToRead = nullptr;
     std::size_t m_sheetCount = 0;
