@@ -252,6 +252,19 @@ bool Renderer::hides(const Paint& paint, const Matrix& matrix) const {
 
 Color Renderer::use(const Paint& paint, const Matrix& matrix, Size box, Filter filter,
                     std::optional<Primitive> meshPrimitive) {
+    // Most sprites and texts keep the state of the one before, with a plain paint: the state made below is then only
+    // compared with it, without being made.
+    const bool plain = !meshPrimitive && !m_drawingMask && paint.shape == nullptr && paint.shading == Shading{} &&
+                       paint.offset == ColorOffset{} && (m_clips.size() == 1 || matrix.axisAligned());
+    if (plain && !m_list.states.empty()) {
+        m_plainState.filter = filter;
+        m_plainState.blend = paint.blend;
+        m_plainState.gray = paint.gray;
+        m_plainState.maskDepth = static_cast<int>(m_masks.size());
+        if (m_list.states.back() == m_plainState) {
+            return premultiplied(paint.tint);
+        }
+    }
     DrawState state{.primitive = meshPrimitive.value_or(Primitive::Triangles),
                     .filter = filter,
                     .maskDepth = static_cast<int>(m_masks.size())};

@@ -68,6 +68,8 @@ private:
     /// The surface area that each open mask's shape touches.
     std::vector<Rect> m_masks;
     bool m_drawingMask = false;
+    /// The state of a sprite with a plain paint, but for its filter, blend, grey and masks.
+    DrawState m_plainState;
 };
 
 } // namespace mj
