@@ -4,8 +4,10 @@
 #pragma once
 
 #include "base/global.h"
+#include "model/sound/sound_type.h"
 #include "protocol/game_type.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +46,17 @@ struct RuleSetRow {
     std::string_view guideFigure;
     std::string_view guideQuestion;
     std::string_view welcomeSound;
+    /// The file of the set's help and the prefix of its tables' names inside it.
+    std::string_view helpModule;
+    std::string_view helpPrefix;
+    /// The voice that the table offers besides Mandarin, and its label on the table's settings.
+    Dialect dialect;
+    /// The titles of the friend room's choices of play type that the set asks for when a room is opened, first and
+    /// second; empty for a choice that it does not ask.
+    std::array<std::string_view, 2> roomChoosers{};
+    /// Whether a friend room of the set is opened with the choices of naming a suit to play out and of swapping three
+    /// tiles.
+    bool roomLackAndSwap = false;
     /// How long the deal takes on the table, so that a swap of tiles that the server starts waits for its end.
     int dealSeconds = 0;
     /// Whether the set counts a hand's worth: the result's header tells the shown hand's fan after its "胡", and the

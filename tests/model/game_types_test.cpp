@@ -18,7 +18,7 @@ TEST(RuleSetRows, EveryKnownTypeHasOneFullRowAndTheGuidesRingHoldsEachOnce) {
         EXPECT_EQ(std::ranges::count(ruleSetRows(), type, &RuleSetRow::type), 1);
         for (const std::string_view value :
              {row.name, row.artTag, row.lobbyButton, row.namePlate, row.guideCircle, row.guideFigure, row.guideQuestion,
-              row.welcomeSound, row.chatHostess, row.bestUnit})
+              row.welcomeSound, row.chatHostess, row.bestUnit, row.helpModule, row.helpPrefix, row.dialect.label})
             EXPECT_FALSE(value.empty());
         EXPECT_GT(row.dealSeconds, 0);
         places.insert(row.guidePlace);

@@ -58,17 +58,10 @@ std::vector<FriendRoomOffer> friendRoomOffers(const std::vector<std::pair<std::s
 }
 
 std::vector<std::string> chooserTitles(GameType type) {
-    switch (type) {
-    case GameType::GBMJ: return {"起胡番:"};
-    case GameType::GDMJ: return {"马  数:"};
-    case GameType::WHMJ: return {"杠  牌:", "    番:"};
-    case GameType::SHMJ:
-    case GameType::HBMJ:
-    case GameType::CSMJ:
-    case GameType::SCXZMJ:
-    case GameType::SCXLMJ: return {};
-    }
-    return {};
+    std::vector<std::string> titles;
+    for (const std::string_view title : ruleSetRow(type).roomChoosers)
+        if (!title.empty()) titles.emplace_back(title);
+    return titles;
 }
 
 std::optional<FriendCreateRoomReq> createRoomRequest(const FriendRoomOffer& offer, const RoomChoices& chosen) {
@@ -96,7 +89,7 @@ std::optional<FriendCreateRoomReq> createRoomRequest(const FriendRoomOffer& offe
     case GameType::HBMJ:
     case GameType::CSMJ: break;
     }
-    if (isSichuan(offer.gameType)) {
+    if (ruleSetRow(offer.gameType).roomLackAndSwap) {
         request.iDingQue = chosen.dingQue;
         request.iHuan3 = chosen.huan3;
     }

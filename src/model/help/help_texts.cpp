@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/json_fields.h"
 #include "base/log.h"
+#include "model/game_types.h"
 #include "model/model_rows.h"
 
 #include <stdexcept>
@@ -78,17 +79,9 @@ std::optional<HelpTables> readTables(const std::string& folder, const HelpModule
 } // namespace
 
 std::optional<HelpModule> helpModuleOf(GameType type) {
-    switch (type) {
-    case GameType::GBMJ: return HelpModule{"help_gb_string", "GB"};
-    case GameType::GDMJ: return HelpModule{"help_gd_string", "GD"};
-    case GameType::SHMJ: return HelpModule{"help_sh_string", "SH"};
-    case GameType::HBMJ: return HelpModule{"help_hb_string", "HB"};
-    case GameType::WHMJ: return HelpModule{"help_wh_string", "WH"};
-    case GameType::CSMJ: return HelpModule{"help_cs_string", "CS"};
-    case GameType::SCXZMJ: return HelpModule{"help_scxz_string", "SCXZ"};
-    case GameType::SCXLMJ: return HelpModule{"help_scxl_string", "SCXL"};
-    }
-    return std::nullopt;
+    const RuleSetRow& row = ruleSetRow(type);
+    if (row.helpModule.empty()) return std::nullopt;
+    return HelpModule{row.helpModule, row.helpPrefix};
 }
 
 std::unique_ptr<FanData> buildFanData(const HelpTables& tables) {

@@ -5,6 +5,7 @@
 #include "base/property.h"
 #include "model/constants.h"
 #include "model/sound/sound_type.h"
+#include "protocol/game_type.h"
 
 #include <string>
 

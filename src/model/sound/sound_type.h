@@ -1,10 +1,8 @@
-// The voices that call out tiles and melds, and the dialect that each rule set offers.
+// The voices that call out tiles and melds, and the dialect that a rule set offers.
 #pragma once
 
 #include "base/enum_from.h"
-#include "protocol/game_type.h"
 
-#include <optional>
 #include <string_view>
 
 namespace mj {
@@ -25,24 +23,11 @@ constexpr auto enumValues(SoundType) {
     return enumsFromTo<SoundType::Common, SoundType::SCMJ>();
 }
 
-/// The voice that a table offers besides Mandarin. The player's choice is `GameSetting::soundTypeOf`.
+/// The voice that a table offers besides Mandarin, by its rule set's row. The player's choice is
+/// `GameSetting::soundTypeOf`.
 struct Dialect {
     SoundType voice = SoundType::Common;
     std::string_view label;
 };
-
-constexpr std::optional<Dialect> RoomSoundMap(GameType type) {
-    switch (type) {
-    case GameType::GBMJ:
-    case GameType::GDMJ: return Dialect{SoundType::GDMJ, "广东话"};
-    case GameType::SHMJ: return Dialect{SoundType::SHMJ, "上海话"};
-    case GameType::HBMJ: return Dialect{SoundType::Common, "河北话"};
-    case GameType::WHMJ: return Dialect{SoundType::Common, "武汉话"};
-    case GameType::CSMJ: return Dialect{SoundType::Common, "长沙话"};
-    case GameType::SCXZMJ:
-    case GameType::SCXLMJ: return Dialect{SoundType::SCMJ, "四川话"};
-    }
-    return std::nullopt;
-}
 
 } // namespace mj

@@ -310,7 +310,7 @@ void FriendRoomPopu::selectGameTypeExtra(std::size_t index) {
                     if (m_choices) m_choices->values[key] = value;
                 });
         }
-        create.find("view_sc").setVisible(isSichuan(offer.gameType));
+        create.find("view_sc").setVisible(ruleSetRow(offer.gameType).roomLackAndSwap);
         create.find("view_sc/check_que/img_que_check").hide();
         create.find("view_sc/check_huan/img_huan_check").hide();
         return;

@@ -1,6 +1,7 @@
 #include "screens/table/popups/room_setting.h"
 
 #include "app/native/pack_request.h"
+#include "model/game_types.h"
 #include "model/settings/game_setting.h"
 #include "model/sound/game_sound.h"
 #include "model/sound/sound_type.h"
@@ -33,13 +34,13 @@ void RoomSetting::fill(const Data& /*data*/) {
     bindVolume("img_bg/effect_view", setting.soundVolume, [](double level) { kEffectPlayer->setVolume(level); });
     bindVolume("img_bg/music_view", setting.musicVolume, [](double level) { kMusicPlayer->setVolume(level); });
 
-    const auto dialect = RoomSoundMap(G_RoomCfg->gameType.get());
-    if (!dialect || dialect->voice == SoundType::Common) {
+    const Dialect& dialect = ruleSetRow(G_RoomCfg->gameType.get()).dialect;
+    if (dialect.voice == SoundType::Common) {
         find("img_bg/sound_view").setVisible(false);
         const std::array<std::string_view, 3> rows{"img_bg/effect_view", "img_bg/music_view", "img_bg/vibrate_view"};
         for (std::size_t row = 0; row < rows.size(); ++row) find(rows[row]).setPos(0, kRowsWithoutDialect[row]);
     } else {
-        find<Text>("img_bg/sound_view/left_btn/left_text").setText(std::string(dialect->label));
+        find<Text>("img_bg/sound_view/left_btn/left_text").setText(std::string(dialect.label));
         find<Button>("img_bg/sound_view/left_btn").enableAnim(false);
         find<Button>("img_bg/sound_view/right_btn").enableAnim(false);
         find<Button>("img_bg/sound_view/left_btn").setOnClick([this] { chooseDialect(); });
@@ -74,15 +75,15 @@ void RoomSetting::bindVolume(std::string_view row, Property<double>& volume, std
 
 void RoomSetting::chooseDialect() {
     const GameType type = G_RoomCfg->gameType.get();
-    const auto dialect = RoomSoundMap(type);
-    if (!dialect) return;
-    if (const auto pack = packOf(dialect->voice)) {
+    const Dialect& dialect = ruleSetRow(type).dialect;
+    if (dialect.label.empty()) return;
+    if (const auto pack = packOf(dialect.voice)) {
         const std::string tag(packInfo(*pack).tag);
         if (!packReadyOrFetch(*pack, "开始下载" + tag, tag + "正在下载中，请稍后")) return;
     }
     GameSetting& setting = GameSetting::getInstance();
-    setting.soundType.set(dialect->voice);
-    setting.soundTypeOf(type).set(dialect->voice);
+    setting.soundType.set(dialect.voice);
+    setting.soundTypeOf(type).set(dialect.voice);
     showVoice(true);
 }
 
