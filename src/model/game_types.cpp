@@ -62,7 +62,7 @@ constexpr RuleSetRow kRows[] = {
      .helpModule = "help_wh_string", .helpPrefix = "WH", .dialect = {SoundType::Common, "武汉话"},
      .roomChoosers = {"杠  牌:", "    番:"},
      .dealSeconds = 6, .countsFans = true, .resultHostess = false, .jumpName = activity::kWhmj,
-     .wildcardsLead = true, .wildcardBadges = true, .voiceKey = "whSoundType",
+     .seaBottomEndsTurn = true, .wildcardsLead = true, .wildcardBadges = true, .voiceKey = "whSoundType",
      .chatHostess = "new_guide/wh_girl.png", .chatHostessFacesList = true, .shareName = "红中赖子杠",
      .richKongShareName = "红中赖子发财杠", .bestUnit = "倍",
      .bestLittleHu = BestLittleHu::WithoutPatterns},

@@ -76,10 +76,13 @@ struct RuleSetRow {
     bool diceFromServer = false;
     /// Whether a kong is paid at once as wind, for an open one, or rain, for a concealed one, with its own animation.
     bool kongWeather = false;
-    /// What a seat that has won does while the others play on: nothing more, its hand standing as it won; or it goes
-    /// on drawing and throwing, its won tiles dark and its throws taken back from the river when claimed.
+    /// What a seat that has won does while the others play on: nothing more, its hand standing as it won, and the
+    /// player may leave the table; or it goes on drawing and throwing, its won tiles dark and its throws taken back
+    /// from the river when claimed, while a tile won off a throw stays in the thrower's river.
     bool winnerStops = false;
     bool winnerPlaysOn = false;
+    /// Whether a tile drawn from the sea bottom, the wall's last, ends the player's turn: he throws nothing after it.
+    bool seaBottomEndsTurn = false;
     /// Whether the table's information tells the round of winds while a hand is on.
     bool windRounds = true;
     /// Whether the table warns, over the last four tiles of the wall, that a hu offered must be taken.

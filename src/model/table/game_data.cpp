@@ -1,5 +1,6 @@
 #include "model/table/game_data.h"
 
+#include "model/game_types.h"
 #include "model/table/room_config.h"
 
 namespace mj {
@@ -60,7 +61,7 @@ void GameData::freshHuaNum() {
 }
 
 bool GameData::getIsMyTurn() const {
-    return m_isMyTurn && !(isHaiDi.get() && G_RoomCfg->gameType.get() == GameType::WHMJ);
+    return m_isMyTurn && !(isHaiDi.get() && ruleSetRow(G_RoomCfg->gameType.get()).seaBottomEndsTurn);
 }
 
 void GameData::setQueType(DingQueType suit) {

@@ -295,7 +295,7 @@ void Dealer::onOperateCardBd(const OperateBd& operation) {
             for (LocalSeat seat : kLocalSeats)
                 if (RoomSeat* each = m_room.getPlayer(seat)) each->switchBuGangToPeng(operation.iCard);
         }
-        const bool keepsDiscard = room.getIsXueliu() && (operation.iOpValue & kOpeHu);
+        const bool keepsDiscard = ruleSetRow(room.gameType.get()).winnerPlaysOn && (operation.iOpValue & kOpeHu);
         if (!keepsDiscard) {
             RoomSeat* owner = operation.iTargetSeatId.valid() ? m_room.getPlayer(target) : nullptr;
             if (!owner && room.lastOutPlayer.get()) owner = m_room.getPlayer(*room.lastOutPlayer.get());

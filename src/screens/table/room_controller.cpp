@@ -419,8 +419,8 @@ void RoomController::onBack() {
         m_friendTable->onBack();
         return;
     }
-    const bool wonAtBloodBattle = room.getIsXuezhan() && m_models[SEAT_1.index()].game->isHu.get();
-    if (!wonAtBloodBattle && isPlaying()) {
+    const bool wonAndStopped = ruleSetRow(room.gameType.get()).winnerStops && m_models[SEAT_1.index()].game->isHu.get();
+    if (!wonAndStopped && isPlaying()) {
         AlarmTip::play("请在游戏结束后退出房间");
         return;
     }
