@@ -11,8 +11,17 @@ namespace mj {
 /// The end of a hand everywhere but in Sichuan. It travels under one of three commands.
 struct StopRoundBd {
     static constexpr Command commandFor(GameType rules) {
-        if (rules == GameType::GDMJ) return Command::GD_StopRoundBd;
-        return rules == GameType::SHMJ ? Command::SH_StopRoundBd : Command::GB_StopRoundBd;
+        switch (rules) {
+        case GameType::GDMJ: return Command::GD_StopRoundBd;
+        case GameType::SHMJ: return Command::SH_StopRoundBd;
+        case GameType::GBMJ:
+        case GameType::HBMJ:
+        case GameType::WHMJ:
+        case GameType::CSMJ:
+        case GameType::SCXZMJ:
+        case GameType::SCXLMJ: return Command::GB_StopRoundBd;
+        }
+        return Command::GB_StopRoundBd;
     }
     int iPlayType = 0; ///< in Guangdong it chooses the form of a won hand
     int iType = 0;     ///< 0 is a drawn hand; the players' `iHuType` travels only with 1 and 2
