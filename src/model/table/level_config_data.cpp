@@ -45,7 +45,7 @@ std::optional<Fen> LevelConfigData::getPamountByLevel(std::optional<int> level) 
 std::optional<GameType> LevelConfigData::getGameTypeByLevel(std::optional<int> level) const {
     if (!init.get()) return std::nullopt;
     const auto row = rowOfLevel(level);
-    return row ? row->gameType : GameType::GBMJ;
+    return row ? row->gameType : kFirstGameType;
 }
 
 bool LevelConfigData::isSupportGameType(GameType type) const {
