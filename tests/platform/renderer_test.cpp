@@ -889,6 +889,37 @@ TEST(TextureStore, ARenewalWaitsForTheMakersSheetAndKeepsTheOldestAsTheSpare) {
     EXPECT_EQ(spare, first);
 }
 
+TEST(TextureStore, AWindowGathersOnTheSpareWhatAFrameDrawsOnceItsSheetIsFullRatherThanBeginAnother) {
+    offscreenGpu();
+    TextureStore store([](const DrawList&, const GlTexture&) {});
+    auto owned = std::make_unique<SheetMaker>(shareOffscreenContext(), TextureStore::kSheetSize);
+    SheetMaker& maker = *owned;
+    store.makeSheetsWith(std::move(owned));
+    // A full sheet, and the spare that the maker made once it was three quarters full.
+    std::vector<std::shared_ptr<const Texture>> rows(16, nullptr);
+    std::ranges::generate(rows, [] { return quarterRow(); });
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const auto& row : rows) store.place(row);
+        store.endFrame();
+        maker.wait();
+    }
+    const std::size_t held = GlTexture::totalBytes() + SheetMaker::readyBytes();
+
+    // A frame that draws little, a new picture among it, finds the sheet full.
+    const CountedPicture small({16, 16}, kBlue);
+    store.place(rows.front());
+    EXPECT_EQ(store.place(small.texture).texture->size(), (PixelSize{16, 16})) << "drawn from a texture of its own";
+    store.endFrame();
+    EXPECT_TRUE(store.lastWork().renewed);
+    const Placement gathered = store.place(small.texture);
+    EXPECT_EQ(gathered.texture, store.place(rows.front()).texture);
+    EXPECT_EQ(texelOf(gathered, 8, 8), kBlue);
+    store.endFrame();
+    EXPECT_EQ(store.lastWork().uploaded, 0);
+    EXPECT_EQ(GlTexture::totalBytes() + SheetMaker::readyBytes(), held) << "no sheet was made";
+    EXPECT_FALSE(maker.making());
+}
+
 TEST(TextureStore, LetsGoOfWhatTheFrameAfterAReleaseDoesNotDrawAndSaysSo) {
     offscreenGpu();
     TextureStore store([](const DrawList&, const GlTexture&) {});

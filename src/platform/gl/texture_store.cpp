@@ -584,6 +584,13 @@ TextureStore::Shelf* TextureStore::shelfFor(PixelSize size) {
         m_overflowed = true;
         return nullptr;
     }
+    // In a window, a frame whose pictures would be gathered onto one sheet once it ends begins no other either, so
+    // that the spare stays free to gather them on, and no sheet is made while the game is busy.
+    if (m_maker && !m_sheetsJustRenewed && m_sheetCount > 0 && gatheringDue()) {
+        m_overflowed = true;
+        m_gatheringAhead = true;
+        return nullptr;
+    }
     ++m_sheetCount;
     std::shared_ptr<GlTexture> sheet;
     if (m_spareSheets.empty()) {
@@ -626,14 +633,18 @@ void TextureStore::drawnFromSheet(const Placement& placement, std::size_t area) 
 /// So are sheets that a frame draws from by turns although what it shows of them would fit on one: their batches would
 /// end at each turn. As pictures shown once stay on their sheet, they fill up with time, and the pause between such
 /// gatherings grows, in case a frame's pictures come and go.
+bool TextureStore::gatheringDue() const {
+    return m_drawnArea * 2 <= kSheetArea && m_frame >= m_nextGathering;
+}
+
 void TextureStore::renewSheets() {
-    const bool scattered = m_drawnSheets.size() > 1 && m_drawnArea * 2 <= kSheetArea && m_frame >= m_nextGathering;
+    const bool scattered = m_drawnSheets.size() > 1 && gatheringDue();
     m_drawnSheets.clear();
     m_drawnArea = 0;
     if (std::exchange(m_sheetsJustRenewed, false)) {
         endRefill();
     } else if (m_renewalWanted || m_sheetCount > m_sheetLimit || scattered || m_overflowed) {
-        if (!m_renewalWanted && m_sheetCount <= m_sheetLimit && !m_overflowed) {
+        if (!m_renewalWanted && m_sheetCount <= m_sheetLimit && (!m_overflowed || m_gatheringAhead)) {
             m_nextGathering = m_frame + m_gatheringPause;
             m_gatheringPause *= 2;
         }
@@ -645,6 +656,7 @@ void TextureStore::renewSheets() {
         }
     }
     m_overflowed = false;
+    m_gatheringAhead = false;
 }
 
 bool TextureStore::freshSheetReady() {

@@ -257,6 +257,8 @@ private:
     /// Counts what the frame draws from the sheets, once a frame for each thing.
     void drawnFromSheet(const Placement& placement, std::size_t area);
     void renewSheets();
+    /// Whether the frame's pictures are to be gathered onto one sheet, should they be on several.
+    bool gatheringDue() const;
     /// Makes the sheet that those in use will soon want, after a frame that had little else to do, so that the frame
     /// that fills them need not make one; with a maker, orders it there and takes it once it is ready.
     void makeSpareAhead();
@@ -296,6 +298,8 @@ private:
     bool m_sheetsJustRenewed = false;
     /// Something did not fit onto the sheets this frame.
     bool m_overflowed = false;
+    /// Because its pictures are to be gathered on the spare rather than begin another sheet.
+    bool m_gatheringAhead = false;
     /// The sheets that the frame draws from, and how many of their texels it shows.
     std::vector<const GlTexture*> m_drawnSheets;
     std::size_t m_drawnArea = 0;
