@@ -54,8 +54,8 @@ struct RuleSetRow {
     /// The titles of the friend room's choices of play type that the set asks for when a room is opened, first and
     /// second; empty for a choice that it does not ask.
     std::array<std::string_view, 2> roomChoosers{};
-    /// Whether a friend room of the set is opened with the choices of naming a suit to play out and of swapping three
-    /// tiles.
+    /// Whether the set's play type carries the choices of naming a suit to play out and of swapping three tiles, which
+    /// a friend room of the set is opened with.
     bool roomLackAndSwap = false;
     /// How long the deal takes on the table, so that a swap of tiles that the server starts waits for its end.
     int dealSeconds = 0;

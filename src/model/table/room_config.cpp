@@ -109,6 +109,10 @@ bool RoomConfig::getIsFriendRoomMaster(UserId user) const {
     return isFriendRoom.get() && room && room->iUserId == user;
 }
 
+bool RoomConfig::hasLackAndSwapRule(int bit) const {
+    return ruleSetRow(gameType.get()).roomLackAndSwap && (playType.get() & bit) != 0;
+}
+
 bool RoomConfig::isScZimo(ScHuType type) {
     return type == ScHuType::SelfDrawn || type == ScHuType::SelfDrawnDoubled;
 }

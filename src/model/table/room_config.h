@@ -136,8 +136,8 @@ public:
 
     bool getIsXueliu() const { return gameType.get() == GameType::SCXLMJ; }
     bool getIsXuezhan() const { return gameType.get() == GameType::SCXZMJ; }
-    bool getIsDingQue() const { return hasSichuanRule(ScmjPlayType::DingQue); }
-    bool getIsHuan3() const { return hasSichuanRule(ScmjPlayType::Huan3); }
+    bool getIsDingQue() const { return hasLackAndSwapRule(ScmjPlayType::DingQue); }
+    bool getIsHuan3() const { return hasLackAndSwapRule(ScmjPlayType::Huan3); }
     static bool isScZimo(ScHuType type);
     bool isFacaiGang() const;
     bool isKaiKouFan() const { return playType.get() >= WhmjPlayType::KaiKouFan; }
@@ -149,7 +149,9 @@ public:
     Coins getMoneyForUse(Coins money, Coins realMoney) const { return getOpenBankrupt() ? money : realMoney; }
 
 private:
-    bool hasSichuanRule(int bit) const { return isSichuan(gameType.get()) && (playType.get() & bit) != 0; }
+    /// Whether the play type holds a choice that it carries only at a set whose rooms offer a suit to play out and a
+    /// swap of three.
+    bool hasLackAndSwapRule(int bit) const;
     void endHand();
 
     Life m_table;
