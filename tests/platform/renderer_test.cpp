@@ -372,6 +372,35 @@ TEST(TextureStore, APaintingLeavesOutItsClearMarginsOnceItsScanIsInAndLooksTheSa
     EXPECT_LE(most, 1);
 }
 
+TEST(TextureStore, WorkingSteadilyAPaintingIsScannedOnTimeThoughEveryFrameIsBusy) {
+    // Screenshots that are compared pixel for pixel must not hang on how busy the machine is: a busy frame, as one
+    // that uploads a large new picture, would otherwise put off the scan, and the scan changes what is drawn.
+    renewOffscreenGpu();
+    constexpr Size kSide{200, 200};
+    const Sprite painting = Renderer::renderToTexture(kSide, {200, 200}, [](Renderer& inner) {
+        inner.fillRect({80, 80, 40, 40}, {}, {.tint = Tint::of(kGreen)});
+    });
+    Gpu& gpu = offscreenGpu();
+    gpu.workSteadily(true);
+    std::vector<double> drawn;
+    for (int frame = 0; frame < 8; ++frame) {
+        const Bitmap large = Bitmap::filled({2048, 2048}, Color{static_cast<std::uint8_t>(frame), 40, 90, 255});
+        Renderer renderer(kSide, {200, 200});
+        renderer.drawSprite(
+            {.texture = std::make_shared<const Texture>(Texture{[large] { return large; }}), .size = {1, 1}}, {1, 1},
+            {});
+        renderer.drawSprite(painting, kSide, {}, {.tint = {1, 1, 1, 0.8F}});
+        gpu.keepBreakdown(true);
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(false);
+        drawn.push_back(gpu.breakdown().back().pixels);
+    }
+    renewOffscreenGpu();
+    // Chosen once it has stood for three frames, read back in the next, cut from the one after.
+    EXPECT_EQ(drawn[4], 200 * 200);
+    EXPECT_LE(drawn[5], 64 * 64);
+}
+
 /// A square frame of `rim` texels, clear inside.
 Bitmap frameOf(int side, int rim) {
     Bitmap bitmap = Bitmap::filled({side, side}, kClear);

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "engine/drawing/stage.h"
 #include "engine/pictures.h"
+#include "platform/gl/gpu.h"
 #include "platform/offscreen.h"
 
 #include <fmt/core.h>
@@ -31,6 +32,14 @@ Bitmap cut(const Bitmap& picture, const Rect& area) {
 }
 
 } // namespace
+
+Studio::PageGpu::PageGpu() {
+    offscreenGpu().workSteadily(true);
+}
+
+Studio::PageGpu::~PageGpu() {
+    renewOffscreenGpu();
+}
 
 Studio::Scratch::Scratch() {
     const std::filesystem::path folder =

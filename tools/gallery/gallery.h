@@ -30,6 +30,16 @@ public:
 private:
     void save(const Bitmap& picture, const std::string& part) const;
 
+    /// The screenshots' GPU of the page: it works steadily, as the machine's load would otherwise decide some of what
+    /// it draws, and it is let go of once the page is over, the last of the page's parts to go, so that what the next
+    /// page looks like does not hang on what this one left on its sheets. A page then looks the same whether it is
+    /// shot alone or after others, on a quiet machine or a busy one.
+    struct PageGpu {
+        PageGpu();
+        ~PageGpu();
+        PageGpu(const PageGpu&) = delete;
+        PageGpu& operator=(const PageGpu&) = delete;
+    } m_gpu;
     std::string m_pathStem;
     /// The page's own data folder, made empty for it and taken away after it, so that what it saves stays with it.
     struct Scratch {

@@ -34,6 +34,8 @@ public:
     TextureStore::HeldBytes textureBytes() const { return m_textures.heldBytes(); }
     /// While on, each frame keeps the figures of its draw calls, paintings' included, for `breakdown`.
     void keepBreakdown(bool keep) { m_keepBreakdown = keep; }
+    /// See `TextureStore::workSteadily`: for screenshots that must come out the same on a busy machine.
+    void workSteadily(bool steady) { m_textures.workSteadily(steady); }
     const std::vector<DrawCallFigures>& breakdown() const { return m_breakdown; }
     /// Of the last frame: what went into `batchingTime` for getting pixels onto the GPU.
     const TextureWork& textureWork() const { return m_textures.lastWork(); }

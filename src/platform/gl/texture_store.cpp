@@ -732,7 +732,7 @@ void TextureStore::makeSpareAhead() {
         }
         return;
     }
-    if (m_work.uploads + m_work.scans + m_work.copies + m_work.renewals > kQuietFrameWork) {
+    if (!quietFrame()) {
         return;
     }
     const auto started = WorkClock::now();
@@ -742,12 +742,16 @@ void TextureStore::makeSpareAhead() {
     m_work.ahead += taken;
 }
 
+bool TextureStore::quietFrame() const {
+    return m_steady || m_work.uploads + m_work.scans + m_work.copies + m_work.renewals <= kQuietFrameWork;
+}
+
 void TextureStore::scanPaintings() {
     m_paintingToRead = nullptr;
     const Texture* settled = nullptr;
     for (auto& [texture, resident] : m_residents) {
         if (resident.scanning.valid()) {
-            if (resident.scanning.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
+            if (!m_steady && resident.scanning.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
                 continue;
             }
             PixelScan scan = resident.scanning.get();
@@ -764,7 +768,7 @@ void TextureStore::scanPaintings() {
             settled = texture;
         }
     }
-    if (m_work.uploads + m_work.scans + m_work.copies + m_work.renewals <= kQuietFrameWork) {
+    if (quietFrame()) {
         m_paintingToRead = settled;
     }
 }

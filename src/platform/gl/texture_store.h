@@ -71,6 +71,10 @@ public:
 
     /// From now on, the sheets that it makes ahead are made by `maker`, on its thread, so that no frame waits for one.
     void makeSheetsWith(std::unique_ptr<SheetMaker> maker) { m_maker = std::move(maker); }
+    /// While on, what it does for frames to come no longer hangs on how long this frame's work took nor on when its
+    /// threads finish: every frame counts as quiet and a painting's scan is waited for by the next frame. Pictures
+    /// that are compared pixel for pixel then come out the same however busy the machine is.
+    void workSteadily(bool steady) { m_steady = steady; }
 
     /// Uploads the texture unless it is there. No texture stands for plain white.
     const Placement& place(const std::shared_ptr<const Texture>& texture);
@@ -262,6 +266,8 @@ private:
     /// Makes the sheet that those in use will soon want, after a frame that had little else to do, so that the frame
     /// that fills them need not make one; with a maker, orders it there and takes it once it is ready.
     void makeSpareAhead();
+    /// Whether this frame's work left room for work done for frames to come.
+    bool quietFrame() const;
     /// Takes in the paintings' scans that are done and, after a frame that had little else to do, chooses one
     /// painting that it drew and that has stood for a while for `beginFrame` to read back.
     void scanPaintings();
@@ -296,6 +302,7 @@ private:
     std::size_t m_sheetCount = 0;
     std::size_t m_sheetLimit;
     bool m_sheetsJustRenewed = false;
+    bool m_steady = false;
     /// Something did not fit onto the sheets this frame.
     bool m_overflowed = false;
     /// Because its pictures are to be gathered on the spare rather than begin another sheet.

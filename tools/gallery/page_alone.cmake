@@ -1,0 +1,21 @@
+# Shoots one page of the gallery alone and holds each of its pictures to the same picture in the whole gallery, byte
+# for byte: a page must look the same whatever the pages shot before it left behind.
+#     cmake -DGALLERY=program -DWHOLE=folder -DALONE=folder -DPAGE=name -P page_alone.cmake
+file(REMOVE_RECURSE ${ALONE})
+execute_process(COMMAND ${GALLERY} ${ALONE} ${PAGE} RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+    message(FATAL_ERROR "the gallery failed on the page ${PAGE} alone")
+endif()
+file(GLOB shots RELATIVE ${ALONE} ${ALONE}/${PAGE}*.png)
+if(NOT shots)
+    message(FATAL_ERROR "the page ${PAGE} saved no picture")
+endif()
+foreach(shot ${shots})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ALONE}/${shot} ${WHOLE}/${shot} RESULT_VARIABLE differs)
+    if(differs)
+        list(APPEND differing ${shot})
+    endif()
+endforeach()
+if(differing)
+    message(FATAL_ERROR "shot alone, these differ from the whole gallery's: ${differing}")
+endif()
