@@ -401,6 +401,44 @@ TEST(TextureStore, WorkingSteadilyAPaintingIsScannedOnTimeThoughEveryFrameIsBusy
     EXPECT_LE(drawn[5], 64 * 64);
 }
 
+TEST(TextureStore, PaintingsThatSettleTogetherAreScannedInTheOrderTheyWereFirstDrawn) {
+    // One is read back a frame. Which one goes first must not hang on where they lie in memory, for the scan changes
+    // what is drawn by a level here and there.
+    renewOffscreenGpu();
+    constexpr int kPaintings = 8;
+    constexpr Size kSide{100, 100};
+    std::vector<Sprite> paintings;
+    for (int index = 0; index < kPaintings; ++index) {
+        paintings.push_back(Renderer::renderToTexture(kSide, {100, 100}, [index](Renderer& inner) {
+            inner.fillRect({30, 30, 40, 40}, {}, {.tint = Tint::of(Color{0, 255, static_cast<std::uint8_t>(index)})});
+        }));
+    }
+    Renderer renderer({kSide.width * kPaintings, kSide.height}, {100 * kPaintings, 100});
+    for (int index = 0; index < kPaintings; ++index) {
+        renderer.drawSprite(paintings[static_cast<std::size_t>(index)], kSide,
+                            Matrix::translation({kSide.width * static_cast<float>(index), 0}),
+                            {.tint = {1, 1, 1, 0.8F}});
+    }
+    Gpu& gpu = offscreenGpu();
+    gpu.workSteadily(true);
+    for (int frame = 0; frame < 5 + kPaintings; ++frame) {
+        gpu.keepBreakdown(true);
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(false);
+        std::vector<bool> cut;
+        for (const DrawCallFigures& call : gpu.breakdown()) {
+            if (!call.painting) cut.push_back(call.pixels < kSide.width * kSide.height);
+        }
+        ASSERT_EQ(cut.size(), std::size_t{kPaintings});
+        // The first is read back in the fifth frame and cut from the sixth, each other one a frame later.
+        for (int index = 0; index < kPaintings; ++index) {
+            EXPECT_EQ(cut[static_cast<std::size_t>(index)], frame >= 5 + index)
+                << "frame " << frame << ", painting " << index;
+        }
+    }
+    renewOffscreenGpu();
+}
+
 /// A square frame of `rim` texels, clear inside.
 Bitmap frameOf(int side, int rim) {
     Bitmap bitmap = Bitmap::filled({side, side}, kClear);

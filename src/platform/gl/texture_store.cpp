@@ -11,6 +11,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace mj {
@@ -142,6 +143,7 @@ const Placement& TextureStore::place(const std::shared_ptr<const Texture>& textu
     if (added) {
         Resident resident = upload(*texture);
         resident.source = texture;
+        resident.placedAs = m_placedCount++;
         found = m_residents.insert_or_assign(texture.get(), std::move(resident)).first;
     }
     Resident& resident = found->second;
@@ -604,21 +606,23 @@ TextureStore::Shelf* TextureStore::shelfFor(PixelSize size) {
 
 void TextureStore::dropOverBudget() {
     std::size_t bytes = 0;
-    std::vector<std::pair<std::uint64_t, const Texture*>> idle;
+    // Of those drawn as long ago, the first placed goes first.
+    std::vector<std::tuple<std::uint64_t, std::uint64_t, const Texture*>> idle;
     for (const auto& [texture, resident] : m_residents) {
         if (!resident.onSheet && resident.placement.texture) {
             bytes += resident.placement.texture->bytes();
             if (resident.lastFrame != m_frame) {
-                idle.emplace_back(resident.lastFrame, texture);
+                idle.emplace_back(resident.lastFrame, resident.placedAs, texture);
             }
         }
     }
     std::ranges::sort(idle);
     for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kBudgetBytes; ++oldest) {
-        const Resident& resident = m_residents.at(oldest->second);
+        const Texture* texture = std::get<const Texture*>(*oldest);
+        const Resident& resident = m_residents.at(texture);
         bytes -= resident.placement.texture->bytes();
         tellDropped(resident.source);
-        m_residents.erase(oldest->second);
+        m_residents.erase(texture);
     }
 }
 
@@ -748,7 +752,9 @@ bool TextureStore::quietFrame() const {
 
 void TextureStore::scanPaintings() {
     m_paintingToRead = nullptr;
+    // Of the paintings that have settled, the first placed.
     const Texture* settled = nullptr;
+    std::uint64_t settledAs = 0;
     for (auto& [texture, resident] : m_residents) {
         if (resident.scanning.valid()) {
             if (!m_steady && resident.scanning.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
@@ -764,8 +770,10 @@ void TextureStore::scanPaintings() {
             resident.opaqueParts.clear();
         } else if (resident.painting && !resident.scanned && resident.placement.texture &&
                    resident.lastFrame == m_frame && m_frame >= resident.paintedFrame + kSettledPainting &&
-                   resident.placement.texture->bytes() / sizeof(Color) >= kSmallestScannedPainting) {
+                   resident.placement.texture->bytes() / sizeof(Color) >= kSmallestScannedPainting &&
+                   (!settled || resident.placedAs < settledAs)) {
             settled = texture;
+            settledAs = resident.placedAs;
         }
     }
     if (quietFrame()) {

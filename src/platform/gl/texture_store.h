@@ -184,6 +184,9 @@ private:
         /// draws it, copying its texels on the GPU, and lets go of it otherwise.
         bool stale = false;
         std::uint64_t lastFrame = 0;
+        /// Counts the textures placed before it, so that a choice among several never hangs on where they lie in
+        /// memory.
+        std::uint64_t placedAs = 0;
         /// Its texels on a sheet, border included.
         std::size_t sheetArea = 0;
         Coverage coverage;
@@ -314,6 +317,7 @@ private:
     std::uint64_t m_nextGathering = 0;
     std::uint64_t m_gatheringPause;
     std::uint64_t m_frame = 0;
+    std::uint64_t m_placedCount = 0;
     unsigned m_releasesSeen = Texture::releaseRequests();
     TextureWork m_work;
     TextureWork m_lastWork;
