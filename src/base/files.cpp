@@ -109,7 +109,16 @@ std::optional<std::string> readFile(const std::string& path) {
     return content;
 }
 
+namespace {
+thread_local int t_filesWritten = 0;
+} // namespace
+
+int filesWrittenOnThisThread() {
+    return t_filesWritten;
+}
+
 bool writeFile(const std::string& path, std::string_view content) {
+    ++t_filesWritten;
     std::error_code ignored; // a folder that cannot be made fails the write below
     fs::create_directories(fs::path(path).parent_path(), ignored);
     const std::string temporary = temporaryName(path);

@@ -18,6 +18,8 @@ std::optional<std::string> readFile(const std::string& path);
 
 /// Writes to a temporary name, syncs and renames, so that `path` never holds half a file. Makes the folders it needs.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view content);
+/// How many times the calling thread has called `writeFile`, so that a check can tell a frame that waited for the disk.
+int filesWrittenOnThisThread();
 
 /// The name under which this process writes `path` before renaming it: `<path>.<id>-<start>.tmp`, of the process's id
 /// and the time it started, which no other process shares with it even once the id is given again.

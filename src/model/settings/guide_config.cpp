@@ -5,9 +5,16 @@
 namespace mj {
 
 void GuideConfig::load(UserId user) {
+    // The stored copy is read again: it must hold what was saved.
+    m_writer.flush();
     if (!user.valid()) {
         // Every account without an id would otherwise share one dictionary, and a stranger's counts.
-        *this = GuideConfig();
+        const GuideConfig fresh;
+        isFinish = fresh.isFinish;
+        guidePopued = fresh.guidePopued;
+        bindPopued = fresh.bindPopued;
+        m_name.clear();
+        m_counts.clear();
         return;
     }
     m_name = "GuideConfig" + std::to_string(user.value);
@@ -28,7 +35,7 @@ void GuideConfig::save() const {
     dict.setInt("guidePopued", guidePopued);
     dict.setInt("bindPopued", bindPopued);
     for (const auto& [counter, times] : m_counts) dict.setInt(counter, times);
-    dict.save();
+    dict.saveLater(m_writer);
 }
 
 int GuideConfig::count(std::string_view counter) const {

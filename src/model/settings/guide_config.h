@@ -2,6 +2,7 @@
 // have been shown, whether the table's tips are off, and how often each tip has been shown.
 #pragma once
 
+#include "base/files.h"
 #include "base/global.h"
 #include "model/model_rows.h"
 #include "protocol/user_id.h"
@@ -35,7 +36,8 @@ public:
     /// Reads the user's dictionary; what it lacks reads as served, and as never counted. Nobody's id (0, or the -1 of
     /// a missing field) has no dictionary: the flags keep their values before any load, and nothing is saved.
     void load(UserId user);
-    /// Writes every key to the dictionary of the user of the last `load`.
+    /// Writes every key to the dictionary of the user of the last `load`, at once but on a thread of its own, as a tip
+    /// is counted in the frame that shows it.
     void save() const;
 
     int count(std::string_view counter) const;
@@ -45,6 +47,8 @@ public:
 private:
     std::string m_name;
     std::map<std::string, int, std::less<>> m_counts;
+    /// Last, so that it has written everything before the rest goes.
+    mutable FileWriter m_writer;
 };
 inline const bool kGuideConfigModel = modelRow<GuideConfig>();
 

@@ -1,5 +1,6 @@
 #include "screens/guide/guide_manager.h"
 
+#include "base/files.h"
 #include "engine/pictures.h"
 #include "model/game_types.h"
 #include "model/player/user_data.h"
@@ -49,10 +50,13 @@ protected:
 };
 
 TEST_F(GuideTips, TheFirstDiscardTipComesOnFiveHandsAndIsCountedForTheUser) {
+    // The frame that shows a tip counts it without waiting for the disk.
+    const int written = filesWrittenOnThisThread();
     for (int hand = 1; hand <= 5; ++hand) {
         EXPECT_TRUE(guide().onFirstOutCardGuide()) << hand;
         guide().stop();
     }
+    EXPECT_EQ(filesWrittenOnThisThread(), written);
     EXPECT_FALSE(guide().onFirstOutCardGuide());
     EXPECT_FALSE(tipShown());
     EXPECT_EQ(GuideConfig::getInstance().count("firstOutCardGbmj"), 5);
