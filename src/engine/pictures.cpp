@@ -159,17 +159,17 @@ Picture Pictures::find(const std::string& name) {
     return {};
 }
 
-void Pictures::readAhead(std::string_view prefix, bool again) {
+void Pictures::readAhead(std::string_view prefix, bool again, std::string_view except) {
     for (const auto& [name, picture] : m_index) {
-        if (!name.starts_with(prefix)) continue;
+        if (!name.starts_with(prefix) || (!except.empty() && name.starts_with(except))) continue;
         if (const auto reader = m_readers.find(picture.sprite.texture.get());
             reader != m_readers.end() && (again || !reader->second->held()))
             reader->second->readAhead();
     }
 }
 
-void Pictures::readAheadUnread(std::string_view prefix) {
-    readAhead(prefix, false);
+void Pictures::readAheadUnread(std::string_view prefix, std::string_view except) {
+    readAhead(prefix, false, except);
 }
 
 void Pictures::forgetReadAhead(std::string_view prefix) {

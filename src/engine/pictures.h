@@ -44,7 +44,8 @@ public:
     void readAhead(std::string_view prefix) { readAhead(prefix, true); }
     /// The same, but only for the pages that no GPU holds: one that holds a page draws it without reading it again,
     /// and one that let go of it says so.
-    void readAheadUnread(std::string_view prefix);
+    /// Those of the pictures whose names begin with `except` are left out.
+    void readAheadUnread(std::string_view prefix, std::string_view except = {});
     /// The pages of the built pictures that a GPU holds now.
     std::vector<std::weak_ptr<PageReader>> pagesHeldNow() const;
     /// Starts reading those of `pages` that no GPU holds any more, as `readAheadUnread` does.
@@ -79,7 +80,7 @@ private:
         Size size;
     };
 
-    void readAhead(std::string_view prefix, bool again);
+    void readAhead(std::string_view prefix, bool again, std::string_view except = {});
     /// Adds the pictures of an index whose pages lie in `pageFolder`; how many.
     int readIndex(const std::string& indexFile, const std::string& pageFolder);
     /// The readers of the pages of the built pictures whose names begin with `prefix`.

@@ -45,7 +45,7 @@ constexpr RuleSetRow kRows[] = {
      .guideQuestion = "你喜欢广东麻将吗?", .welcomeSound = Effects::Welcome_Gdmj,
      .helpModule = "help_gd_string", .helpPrefix = "GD", .dialect = {SoundType::GDMJ, "广东话"},
      .roomChoosers = {"马  数:"},
-     .dealSeconds = 6, .countsFans = true, .resultHostess = true, .jumpName = activity::kGdmj,
+     .dealSeconds = 6, .countsFans = true, .resultHostess = true, .jumpName = activity::kGdmj, .buysHorses = true,
      .voicesHu = false, .voiceKey = "gdSoundType", .chatHostess = "new_guide/gd_girl.png", .bestNoFanIsOne = true,
      .bestLittleHu = BestLittleHu::AtOneFan},
     {.type = GameType::HBMJ, .name = "河北麻将", .artTag = "hbmj", .listPlace = 5, .friendRoomLevel = 480,

@@ -74,6 +74,8 @@ struct RuleSetRow {
     bool tableStakes = false;
     /// Whether the deal's dice show what the server threw, rather than a throw that points at the banker.
     bool diceFromServer = false;
+    /// Whether the winner of a hand may buy horses, whose draw the table animates before the result.
+    bool buysHorses = false;
     /// Whether a kong is paid at once as wind, for an open one, or rain, for a concealed one, with its own animation.
     bool kongWeather = false;
     /// What a seat that has won does while the others play on: nothing more, its hand standing as it won, and the

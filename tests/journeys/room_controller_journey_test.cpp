@@ -30,6 +30,7 @@
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
+#include "standin/room/levels.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "support/journey/table_journey.h"
@@ -391,6 +392,9 @@ TEST_F(RoomControllerJourney, TheLobbyLetsGoOfTheTablesPagesWhichTheNextTableRea
     EXPECT_EQ(pictures.pagesReadWhenDrawn("card_pin/"), tilesRead) << "the tiles waited to be decoded";
 }
 
+/// Only the tables of a rule set that buys horses draw their page.
+constexpr std::string_view kHorsePictures = "animation/roomAnim/horseAnim/";
+
 // The hostesses go with the guide's tips but no tip shows them; only the table's chat shows its own, when opened.
 TEST_F(RoomControllerJourney, TheTableReadsAheadNoHostessForTheGuidesTips) {
     startGame();
@@ -403,6 +407,33 @@ TEST_F(RoomControllerJourney, TheTableReadsAheadNoHostessForTheGuidesTips) {
         const std::string_view hostess = ruleSetRow(type).chatHostess;
         EXPECT_EQ(pictures.pagesWaiting(hostess) + pictures.pagesHeld(hostess), 0) << hostess;
     }
+    // Nor the horses of a set that buys them.
+    EXPECT_GT(pictures.pagesWaiting("animation/roomAnim/peng") + pictures.pagesHeld("animation/roomAnim/peng"), 0);
+    EXPECT_EQ(pictures.pagesWaiting(kHorsePictures) + pictures.pagesHeld(kHorsePictures), 0);
+}
+
+// The claims' banners are read ahead at every table, the horses that share their folder only where they are bought.
+TEST_F(RoomControllerJourney, OnlyATableOfARuleSetThatBuysHorsesReadsTheirPageAhead) {
+    startGame();
+    const Pictures& pictures = Pictures::getInstance();
+    const auto readAhead = [&pictures](std::string_view prefix) {
+        return pictures.pagesWaiting(prefix) + pictures.pagesHeld(prefix);
+    };
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    // A table of a set that buys none reads them not, as the test above shows at Guobiao's.
+    ASSERT_FALSE(ruleSetRow(GameType::GBMJ).buysHorses);
+    ASSERT_TRUE(ruleSetRow(GameType::GDMJ).buysHorses);
+    const auto level = std::ranges::find_if(standin::levels(), [](const standin::Level& each) {
+        return each.gameType == GameType::GDMJ && each.tier() == 1;
+    });
+    ASSERT_NE(level, standin::levels().end());
+    server.accounts().find(MyUserData->id.get())->money = level->toEnter + 1'000;
+    MyUserData->setMoney(level->toEnter + 1'000);
+    ASSERT_NO_FATAL_FAILURE(enterRoom(GameType::GDMJ));
+    ASSERT_TRUE(
+        advanceUntil([] { return G_RoomCfg->gameType.get() == GameType::GDMJ && G_RoomCfg->isPlaying.get(); }, 20s));
+    EXPECT_GT(readAhead("animation/roomAnim/peng"), 0);
+    EXPECT_GT(readAhead(kHorsePictures), 0);
 }
 
 TEST_F(RoomControllerJourney, TheTableLetsGoOfTheLobbysPagesWhichAreReadAheadAgainForTheWayBack) {

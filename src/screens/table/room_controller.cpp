@@ -38,6 +38,8 @@ namespace mj {
 namespace {
 
 constexpr int kBigOutCardScaleSlot = 1;
+/// The page of the horses that a winner buys, which only some rule sets' tables draw.
+constexpr std::string_view kHorsePictures = "animation/roomAnim/horseAnim/";
 /// The table asks the phone for a little more than the lobby's frame rate.
 constexpr int kFramesPerSecond = 45;
 
@@ -78,8 +80,9 @@ void RoomController::initView() {
     Texture::releaseUndrawn();
     // The tiles' large page is read while the table is being entered, before the deal first shows it.
     pictures.readAheadUnread("card_pin/");
-    // And the banners of claims, which the first claim of a hand would otherwise wait for.
-    pictures.readAheadUnread("animation/roomAnim/");
+    // And the banners of claims, which the first claim of a hand would otherwise wait for; the horses' page only for
+    // a rule set that buys them, once the table knows its set.
+    pictures.readAheadUnread("animation/roomAnim/", kHorsePictures);
     // And the dice, which the first deal at a table throws.
     pictures.readAheadUnread("animation/shaizi/");
     m_chrome = std::make_unique<TableChrome>(*this);
@@ -151,6 +154,11 @@ void RoomController::onEnsureGameType(const Bundle& entry) {
     for (const std::string& picture : m_guidePictures) Pictures::getInstance().readAheadUnread(picture);
     // The wind kong's animation has a large page of its own.
     if (ruleSetRow(config->iGameType).kongWeather) Pictures::getInstance().readAheadUnread("gf_anim_swf_pin/");
+    // And the horses bought before a hand's result, where they are.
+    if (ruleSetRow(config->iGameType).buysHorses)
+        Pictures::getInstance().readAheadUnread(kHorsePictures);
+    else
+        Pictures::getInstance().forgetReadAhead(kHorsePictures);
     bindMethodByGameType(config->iGameType);
     coverSocketTool(config->iGameType);
     _initAllPlayers();
