@@ -9,6 +9,7 @@
 // `valgrind --tool=callgrind --toggle-collect='*Bench::repeatScene*'` it gives the instructions of that frame alone.
 // `--frames SET` measures only the slowest frame of a hand at the tables of that rule set ("all" for every one),
 // and prints the slowest frames with what each spent; `--quick` before it makes it shorter.
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/drawing/drawing_base.h"
 #include "engine/event_dispatcher.h"
@@ -19,6 +20,7 @@
 #include "platform/bitmap.h"
 #include "platform/gl/sheet_maker.h"
 #include "platform/renderer.h"
+#include "screens/guide/guide_manager.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
 #include "support/journey/rule_sets.h"
@@ -497,13 +499,22 @@ double Bench::worstFrame(std::vector<FrameCost>* frames) {
         }
         frames->push_back(std::move(cost));
     };
+    const auto tipShown = [] {
+        return GuideManager::hasInstance() && GuideManager::getInstance().tipLayout() != nullptr;
+    };
     const Step step = [&] {
         const bool playing = BenchRig::playing();
         const bool result = BenchRig::resultShown();
+        const bool tip = tipShown();
+        const int written = filesWrittenOnThisThread();
         m_rig.runFrame(BenchRig::kFrame);
         std::vector<std::string> events;
         if (playing != BenchRig::playing()) events.emplace_back(playing ? "hand over" : "deal");
         if (result != BenchRig::resultShown()) events.emplace_back(result ? "result closed" : "result shown");
+        if (tip != tipShown()) events.emplace_back(tip ? "tip gone" : "tip shown");
+        // A file written in the frame waited for the disk.
+        if (const int files = filesWrittenOnThisThread() - written)
+            events.emplace_back(fmt::format("{} files written", files));
         measure(std::move(events));
     };
     m_display.setDrawing(m_extent.wholeHandDrawn);
