@@ -44,10 +44,24 @@ public:
         // Scanned there too, so that the GPU need not look at the pixels in the frame that first draws them.
         if (!m_ahead.valid()) m_ahead = std::async(std::launch::async, [this] { return decodeScanned(); });
     }
+    /// Reads ahead now if no GPU holds the page, or else as soon as one lets go of it, as a release of what a frame
+    /// did not draw may do at that frame's end, after it was asked for.
+    void readAheadUnlessHeld() {
+        if (m_held)
+            m_wantedAhead = true;
+        else
+            readAhead();
+    }
     /// Whether a GPU holds the pixels that it was given.
     bool held() const { return m_held; }
-    void dropped() { m_held = false; }
-    void forgetAhead() { m_ahead = {}; }
+    void dropped() {
+        m_held = false;
+        if (std::exchange(m_wantedAhead, false)) readAhead();
+    }
+    void forgetAhead() {
+        m_ahead = {};
+        m_wantedAhead = false;
+    }
     /// Whether it was read ahead and not drawn since.
     bool waiting() const { return m_ahead.valid(); }
 
@@ -89,6 +103,7 @@ private:
     const int m_halvings;
     int m_readWhenDrawn = 0;
     bool m_held = false;
+    bool m_wantedAhead = false;
     std::future<std::optional<ScannedBitmap>> m_ahead;
 };
 
@@ -162,9 +177,12 @@ Picture Pictures::find(const std::string& name) {
 void Pictures::readAhead(std::string_view prefix, bool again, std::string_view except) {
     for (const auto& [name, picture] : m_index) {
         if (!name.starts_with(prefix) || (!except.empty() && name.starts_with(except))) continue;
-        if (const auto reader = m_readers.find(picture.sprite.texture.get());
-            reader != m_readers.end() && (again || !reader->second->held()))
+        const auto reader = m_readers.find(picture.sprite.texture.get());
+        if (reader == m_readers.end()) continue;
+        if (again)
             reader->second->readAhead();
+        else
+            reader->second->readAheadUnlessHeld();
     }
 }
 

@@ -43,8 +43,8 @@ public:
     /// frame that first shows one of them need not wait for a large page.
     void readAhead(std::string_view prefix) { readAhead(prefix, true); }
     /// The same, but only for the pages that no GPU holds: one that holds a page draws it without reading it again,
-    /// and one that let go of it says so.
-    /// Those of the pictures whose names begin with `except` are left out.
+    /// and one that let go of it says so. A page held now is read as soon as the GPU lets go of it, unless it is
+    /// forgotten (`forgetReadAhead`) before then. Those of the pictures whose names begin with `except` are left out.
     void readAheadUnread(std::string_view prefix, std::string_view except = {});
     /// The pages of the built pictures that a GPU holds now.
     std::vector<std::weak_ptr<PageReader>> pagesHeldNow() const;

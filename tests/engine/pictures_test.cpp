@@ -98,14 +98,15 @@ TEST_F(PicturesTest, AScreenThatWouldHalveAPageReadsTheHalfThatTheBuilderMade) {
 
 TEST_F(PicturesTest, APageReadAheadIsNotReadAgainWhenDrawnUnlessForgottenOrAlreadyRead) {
     ASSERT_TRUE(Bitmap::filled({80, 40}, kBlue).savePng(folder + "/images/set.png"));
-    enum class Ahead { No, Always, Unread, UnreadAfterDrop, Forgotten };
+    enum class Ahead { No, Always, Unread, UnreadAfterDrop, DropAfterUnread, UnreadForgottenThenDropped, Forgotten };
     struct Case {
         Ahead ahead;
         /// After the first draw, and after a second one that follows the same read-ahead.
         int readWhenDrawn[2];
     };
     for (const Case& each : {Case{Ahead::No, {1, 2}}, Case{Ahead::Always, {0, 0}}, Case{Ahead::Unread, {0, 1}},
-                             Case{Ahead::UnreadAfterDrop, {0, 0}}, Case{Ahead::Forgotten, {1, 2}}}) {
+                             Case{Ahead::UnreadAfterDrop, {0, 0}}, Case{Ahead::DropAfterUnread, {0, 0}},
+                             Case{Ahead::UnreadForgottenThenDropped, {1, 2}}, Case{Ahead::Forgotten, {1, 2}}}) {
         Pictures pictures(folder);
         const Picture blue = pictures.find("set/blue.png");
         for (const int expected : each.readWhenDrawn) {
@@ -115,6 +116,12 @@ TEST_F(PicturesTest, APageReadAheadIsNotReadAgainWhenDrawnUnlessForgottenOrAlrea
                 // As the GPU does when it lets go of a page, which must then be read ahead again.
                 blue.sprite.texture->dropped();
                 pictures.readAheadUnread("set/");
+            }
+            if (each.ahead == Ahead::DropAfterUnread || each.ahead == Ahead::UnreadForgottenThenDropped) {
+                // Asked for while the GPU still holds the page, which a release at the frame's end then lets go of.
+                pictures.readAheadUnread("set/");
+                if (each.ahead == Ahead::UnreadForgottenThenDropped) pictures.forgetReadAhead("set/");
+                blue.sprite.texture->dropped();
             }
             if (each.ahead == Ahead::Forgotten) {
                 pictures.readAhead("set/");

@@ -34,6 +34,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace mj {
 namespace {
 
@@ -53,6 +55,11 @@ const TableConfig* configOf(const Bundle& entry) {
     if (const auto* snapshot = std::get_if<ReconnSuccess>(&entry)) return &snapshot->iConfig;
     return nullptr;
 }
+
+/// What every table reads ahead as it is entered (the horses among the banners only at some), forgotten as it is left.
+constexpr std::array<std::string_view, 3> kTablePictures{"card_pin/", "animation/roomAnim/", "animation/shaizi/"};
+/// The wind kong's animation, at the rule sets that have one.
+constexpr std::string_view kKongWeatherPictures = "gf_anim_swf_pin/";
 
 } // namespace
 
@@ -78,6 +85,7 @@ void RoomController::initView() {
     pictures.forgetReadAhead("");
     m_pagesBefore = pictures.pagesHeldNow();
     Texture::releaseUndrawn();
+    // A page that the screen before still holds is read once the release lets go of it at the frame's end.
     // The tiles' large page is read while the table is being entered, before the deal first shows it.
     pictures.readAheadUnread("card_pin/");
     // And the banners of claims, which the first claim of a hand would otherwise wait for; the horses' page only for
@@ -122,8 +130,11 @@ void RoomController::teardown() {
     m_seating.reset();
     m_chrome.reset();
     BaseController::teardown();
-    // What only the table showed goes once the next screen is drawn, and is read again at the next table.
+    // What only the table showed goes once the next screen is drawn, and is read again at the next table; the next
+    // screen is not to read it again when it lets go of it.
     forgetGuidePictures();
+    for (const std::string_view prefix : kTablePictures) Pictures::getInstance().forgetReadAhead(prefix);
+    Pictures::getInstance().forgetReadAhead(kKongWeatherPictures);
     Texture::releaseUndrawn();
     Pictures::readAheadUnread(m_pagesBefore);
 }
@@ -153,7 +164,7 @@ void RoomController::onEnsureGameType(const Bundle& entry) {
     m_guidePictures = GuideManager::getInstance().picturesDue(config->iGameType);
     for (const std::string& picture : m_guidePictures) Pictures::getInstance().readAheadUnread(picture);
     // The wind kong's animation has a large page of its own.
-    if (ruleSetRow(config->iGameType).kongWeather) Pictures::getInstance().readAheadUnread("gf_anim_swf_pin/");
+    if (ruleSetRow(config->iGameType).kongWeather) Pictures::getInstance().readAheadUnread(kKongWeatherPictures);
     // And the horses bought before a hand's result, where they are.
     if (ruleSetRow(config->iGameType).buysHorses)
         Pictures::getInstance().readAheadUnread(kHorsePictures);
