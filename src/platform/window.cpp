@@ -129,6 +129,7 @@ void Window::drawFinished(const DrawList& list) {
 void Window::show() {
     if (m_copyAtSwap) Gpu::copyWindow(m_context->drawableSize(), m_shownFrame);
     SDL_GL_SwapWindow(m_context->window());
+    m_gpu->afterShown();
 }
 
 void Window::setTextInput(const std::optional<Rect>& field) {

@@ -278,6 +278,22 @@ TEST_F(RendererTest, AFilteredPartAtTheCornersOfItsPictureShowsTheirTexelsAsTheP
     }
 }
 
+TEST(TextureStore, AReleaseOfWhatWasUndrawnHandsTheHeapsBackOnceTheFrameIsShown) {
+    offscreenGpu();
+    TextureStore store{[](const DrawList&, const GlTexture&) {}};
+    store.endFrame();
+    EXPECT_FALSE(store.trimPending()) << "a frame that let go of nothing leaves nothing to hand back";
+    Texture::releaseUndrawn();
+    store.endFrame();
+    EXPECT_TRUE(store.trimPending()) << "the frame that lets go leaves handing back for after it is shown";
+    store.afterShown();
+    EXPECT_FALSE(store.trimPending());
+    // Drawn offscreen, a frame is shown once it is finished.
+    Texture::releaseUndrawn();
+    renderOffscreen(Renderer{kSurface, {100, 100}}.list());
+    EXPECT_FALSE(offscreenGpu().workAfterShown());
+}
+
 TEST(RendererSheetTest, APartIsCopiedAgainOnceTheSheetsItWasOnAreRenewed) {
     // The sheets' usual number, whatever the tests before left.
     Texture::releaseUndrawn();

@@ -228,6 +228,8 @@ void Gpu::drawOffscreen(const DrawList& list) {
     }
     drawFrame(list, {.framebuffer = m_offscreenFramebuffer->name(), .viewport = Rect::at({}, list.pixels.toSize())});
     glFinish();
+    // Finished, it is as good as shown.
+    afterShown();
 }
 
 Bitmap Gpu::readOffscreen() const {

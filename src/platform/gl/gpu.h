@@ -21,6 +21,10 @@ public:
 
     /// Draws into the `viewport` pixels of a black window.
     void drawToWindow(const DrawList& list, const Rect& viewport);
+    /// Once the window shows the frame: what the store leaves for then (`TextureStore::afterShown`).
+    void afterShown() { m_textures.afterShown(); }
+    /// Whether the store has left something for then.
+    bool workAfterShown() const { return m_textures.trimPending(); }
     /// Draws over black into a buffer of the list's size, and waits until that is finished.
     void drawOffscreen(const DrawList& list);
     /// The pixels of the last `drawOffscreen`.

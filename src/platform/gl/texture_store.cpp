@@ -839,6 +839,11 @@ void TextureStore::releaseUndrawn() {
     m_gatheringPause = kFirstGatheringPause;
     m_nextGathering = m_frame;
     // The driver kept the smaller textures in the allocator's heaps, which would otherwise keep their pages for good.
+    m_trimPending = true;
+}
+
+void TextureStore::afterShown() {
+    if (!std::exchange(m_trimPending, false)) return;
     malloc_trim(0);
 }
 

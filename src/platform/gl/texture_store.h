@@ -111,6 +111,11 @@ public:
     /// Frees what is no longer wanted and, past the memory budget, what was drawn longest ago, or everything that this
     /// frame did not draw once `Texture::releaseUndrawn` asks it to.
     void endFrame();
+    /// Once the frame is shown: hands back to the system the heaps' pages that a release of what was undrawn freed,
+    /// which would otherwise hold up the frame that let go of them by some milliseconds.
+    void afterShown();
+    /// Whether a release freed heaps' pages that `afterShown` is still to hand back.
+    bool trimPending() const { return m_trimPending; }
     /// GL textures held, sheets included.
     std::size_t textureCount() const;
     /// What the textures held take, by kind.
@@ -298,6 +303,8 @@ private:
     std::vector<std::shared_ptr<GlTexture>> m_oldSheets;
     /// The sheets are to be renewed once a sheet to fill is at hand.
     bool m_renewalWanted = false;
+    /// See `afterShown`.
+    bool m_trimPending = false;
     /// Something that the frame filling renewed sheets drew stayed on the old ones.
     bool m_moveFailed = false;
     /// The painting that the next frame reads back for its scan.
