@@ -14,7 +14,6 @@
 #include "protocol/user_id.h"
 #include "ui/windows/window_manager.h"
 
-#include <any>
 #include <optional>
 
 namespace mj {
