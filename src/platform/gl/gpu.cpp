@@ -403,21 +403,18 @@ void Gpu::batchReusing(const DrawList& list) {
         }
         const KeptRun& first = before.runs[from];
         const KeptRun& last = before.runs[to - 1];
-        const auto range = [](const auto& items, std::size_t begin, std::size_t end) {
-            return std::span(items).subspan(begin, end - begin);
-        };
         const std::size_t shownAt = result.vertices.size();
-        const auto shown = range(before.batches.vertices, first.shown, last.shown + last.shownCount);
+        const auto shown = Slice::spanning(first.shown, last.shown).of(before.batches.vertices);
         result.vertices.insert(result.vertices.end(), shown.begin(), shown.end());
         const std::size_t marksAt = made.marks.size();
-        const auto marks = range(before.marks, first.marks, last.marks + last.markCount);
+        const auto marks = Slice::spanning(first.marks, last.marks).of(before.marks);
         m_textures.markDrawn(marks);
         made.marks.insert(made.marks.end(), marks.begin(), marks.end());
         const std::size_t piecesAt = made.pieces.size();
-        const auto pieces = range(before.pieces, first.pieces, last.pieces + last.pieceCount);
+        const auto pieces = Slice::spanning(first.pieces, last.pieces).of(before.pieces);
         made.pieces.insert(made.pieces.end(), pieces.begin(), pieces.end());
         const std::size_t quadsAt = made.quads.size();
-        const auto quads = range(before.quads, first.quads, last.quads + last.quadCount);
+        const auto quads = Slice::spanning(first.quads, last.quads).of(before.quads);
         made.quads.insert(made.quads.end(), quads.begin(), quads.end());
         std::size_t vertex = shownAt;
         for (std::size_t index = from; index < to; ++index) {
@@ -425,13 +422,13 @@ void Gpu::batchReusing(const DrawList& list) {
             const DrawRun& run = list.runs[firstRun + index - from];
             KeptRun& kept = made.runs.emplace_back(old);
             kept.state = run.state;
-            kept.recorded = firstRecorded + old.recorded - first.recorded;
-            kept.shown = shownAt + old.shown - first.shown;
-            kept.pieces = piecesAt + old.pieces - first.pieces;
-            kept.marks = marksAt + old.marks - first.marks;
-            kept.quads = quadsAt + old.quads - first.quads;
+            kept.recorded = old.recorded.moved(first.recorded.first, firstRecorded);
+            kept.shown = old.shown.moved(first.shown.first, shownAt);
+            kept.pieces = old.pieces.moved(first.pieces.first, piecesAt);
+            kept.marks = old.marks.moved(first.marks.first, marksAt);
+            kept.quads = old.quads.moved(first.quads.first, quadsAt);
             const DrawState& state = list.states[run.state];
-            for (const Batch& piece : range(before.pieces, old.pieces, old.pieces + old.pieceCount)) {
+            for (const Batch& piece : old.pieces.of(before.pieces)) {
                 addBatch(result.batches, &state, piece, vertex);
                 vertex += piece.count;
             }
@@ -462,13 +459,12 @@ void Gpu::batchReusing(const DrawList& list) {
             KeptRun& kept = made.runs.emplace_back(KeptRun{.texture = run.texture,
                                                            .textureAt = run.texture.get(),
                                                            .state = run.state,
-                                                           .recorded = next,
-                                                           .recordedCount = run.vertexCount,
+                                                           .recorded = {next, run.vertexCount},
                                                            .revision = m_textures.revision(),
-                                                           .shown = result.vertices.size(),
-                                                           .pieces = made.pieces.size(),
-                                                           .marks = made.marks.size(),
-                                                           .quads = made.quads.size()});
+                                                           .shown = {result.vertices.size()},
+                                                           .pieces = {made.pieces.size()},
+                                                           .marks = {made.marks.size()},
+                                                           .quads = {made.quads.size()}});
             const std::size_t batchesBefore = result.batches.size();
             const std::size_t lastCount = batchesBefore == 0 ? 0 : result.batches.back().count;
             const KeptRun* like = reusing ? likeRun(list, run, expected) : nullptr;
@@ -487,10 +483,10 @@ void Gpu::batchReusing(const DrawList& list) {
                 }
                 made.pieces.push_back(std::move(piece));
             }
-            kept.shownCount = result.vertices.size() - kept.shown;
-            kept.pieceCount = made.pieces.size() - kept.pieces;
-            kept.markCount = made.marks.size() - kept.marks;
-            kept.quadCount = made.quads.size() - kept.quads;
+            kept.shown.count = result.vertices.size() - kept.shown.first;
+            kept.pieces.count = made.pieces.size() - kept.pieces.first;
+            kept.marks.count = made.marks.size() - kept.marks.first;
+            kept.quads.count = made.quads.size() - kept.quads.first;
         }
         next += run.vertexCount;
     }
@@ -512,9 +508,9 @@ const Gpu::KeptRun* Gpu::sameRun(const DrawList& list, const DrawRun& run, std::
         // The same object, and not another made since at the same address.
         const bool sameTexture = kept.textureAt == run.texture.get() && !kept.texture.owner_before(run.texture) &&
                                  !run.texture.owner_before(kept.texture);
-        if (kept.recordedCount != run.vertexCount || !sameTexture || kept.revision != revision ||
+        if (kept.recorded.count != run.vertexCount || !sameTexture || kept.revision != revision ||
             !sameState(list, run.state, kept.state) ||
-            std::memcmp(m_kept.recorded.data() + kept.recorded, recorded.data(), recorded.size_bytes()) != 0) {
+            std::memcmp(m_kept.recorded.data() + kept.recorded.first, recorded.data(), recorded.size_bytes()) != 0) {
             continue;
         }
         next = index + 1;
@@ -600,17 +596,18 @@ void Gpu::batchRun(const DrawList& list, const DrawRun& run, std::span<const Ver
         }
         const bool same =
             byQuads && like != nullptr &&
-            std::memcmp(m_kept.recorded.data() + like->recorded + start, piece.data(), piece.size_bytes()) == 0;
+            std::memcmp(m_kept.recorded.data() + like->recorded.first + start, piece.data(), piece.size_bytes()) == 0;
         if (same) {
-            const KeptQuad& kept = m_kept.quads[like->quads + quad];
+            const KeptQuad& kept = m_kept.quads[like->quads.first + quad];
             const auto shown =
-                std::span(m_kept.batches.vertices).subspan(like->shown + kept.shown, kept.shownEnd - kept.shown);
+                std::span(m_kept.batches.vertices).subspan(like->shown.first + kept.shown, kept.shownEnd - kept.shown);
             result.vertices.insert(result.vertices.end(), shown.begin(), shown.end());
-            const auto drawn = std::span(m_kept.marks).subspan(like->marks + kept.marks, kept.marksEnd - kept.marks);
+            const auto drawn =
+                std::span(m_kept.marks).subspan(like->marks.first + kept.marks, kept.marksEnd - kept.marks);
             m_textures.markDrawn(drawn);
             made->marks.insert(made->marks.end(), drawn.begin(), drawn.end());
             const auto taken = [&](std::uint32_t index, std::uint32_t from, std::uint32_t to) {
-                Batch batch = m_kept.pieces[like->pieces + index];
+                Batch batch = m_kept.pieces[like->pieces.first + index];
                 batch.count = to - from;
                 addFrom(first + from - kept.shown, batch);
             };
@@ -670,7 +667,7 @@ const Gpu::KeptRun* Gpu::likeRun(const DrawList& list, const DrawRun& run, std::
         return nullptr;
     }
     const KeptRun& kept = m_kept.runs[next];
-    const bool like = kept.quadCount * kQuadVertices == run.vertexCount && kept.recordedCount == run.vertexCount &&
+    const bool like = kept.quads.count * kQuadVertices == run.vertexCount && kept.recorded.count == run.vertexCount &&
                       kept.textureAt == run.texture.get() && !kept.texture.owner_before(run.texture) &&
                       !run.texture.owner_before(kept.texture) && kept.revision == m_textures.revision() &&
                       sameState(list, run.state, kept.state);

@@ -87,6 +87,21 @@ private:
         std::vector<Vertex> vertices;
         std::vector<Batch> batches;
     };
+    /// Where a run's items lie in one of the kept lists.
+    struct Slice {
+        std::size_t first = 0;
+        std::size_t count = 0;
+
+        std::size_t end() const { return first + count; }
+        /// From the first of `from` to the last of `to`.
+        static Slice spanning(const Slice& from, const Slice& to) { return {from.first, to.end() - from.first}; }
+        /// Where the same items lie once the list from `was` on is copied to `at`.
+        Slice moved(std::size_t was, std::size_t at) const { return {at + first - was, count}; }
+        template <class T>
+        std::span<const T> of(const std::vector<T>& items) const {
+            return std::span(items).subspan(first, count);
+        }
+    };
     /// What batching a run of a frame's list gave, which the next frame takes over for a run that is the same: the
     /// same texture, state and recorded vertices, while the texture store's revision holds.
     struct KeptRun {
@@ -94,21 +109,16 @@ private:
         const Texture* textureAt = nullptr;
         std::size_t state = 0;
         /// In the list's vertices, which are kept too.
-        std::size_t recorded = 0;
-        std::size_t recordedCount = 0;
+        Slice recorded;
         std::uint64_t revision = 0;
         /// Its batched vertices, in the frame's.
-        std::size_t shown = 0;
-        std::size_t shownCount = 0;
+        Slice shown;
         /// Its batches, without their state and first vertex; the first may have been added to the batch before it.
-        std::size_t pieces = 0;
-        std::size_t pieceCount = 0;
+        Slice pieces;
         /// What placing it marked as drawn.
-        std::size_t marks = 0;
-        std::size_t markCount = 0;
+        Slice marks;
         /// Of a run whose quads are batched one by one: where each quad's vertices, marks and batch are.
-        std::size_t quads = 0;
-        std::size_t quadCount = 0;
+        Slice quads;
     };
     /// A quad batched on its own, counting from its run's first vertex, mark and batch: its vertices up to `split` were
     /// added to the batch `piece`, the rest to `second`.
