@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <thread>
+#include <tuple>
 
 namespace mj {
 namespace {
@@ -451,6 +452,32 @@ TEST(TextureStore, PaintingsThatSettleTogetherAreScannedInTheOrderTheyWereFirstD
             EXPECT_EQ(cut[static_cast<std::size_t>(index)], frame >= 5 + index)
                 << "frame " << frame << ", painting " << index;
         }
+    }
+    renewOffscreenGpu();
+}
+
+TEST(Gpu, PaintingsAreDrawnOnACanvasSoThatNoFrameReadsATextureThatWasDrawnInto) {
+    // The software driver would finish all the frame's work so far before each draw call that reads from a texture it
+    // once drew into. A painting within a painting, larger than the canvas that the outer one is drawn on, grows it
+    // while the outer one is still to be drawn there.
+    renewOffscreenGpu();
+    const Sprite inner = Renderer::renderToTexture({150, 150}, {150, 150}, [](Renderer& painting) {
+        painting.fillRect({50, 50, 50, 50}, {}, {.tint = Tint::of(kGreen)});
+    });
+    const Sprite outer = Renderer::renderToTexture({60, 60}, {60, 60}, [&inner](Renderer& painting) {
+        painting.fillRect({0, 0, 60, 60}, {}, {.tint = Tint::of(kRed)});
+        painting.drawSprite(inner, {30, 30}, Matrix::translation({15, 15}));
+    });
+    Renderer renderer(kSurface, {100, 100});
+    renderer.fillRect(Rect::at({}, kSurface), {}, {.tint = Tint::of(kBlue)});
+    renderer.drawSprite(outer, {60, 60}, Matrix::translation({20, 20}));
+    Gpu& gpu = offscreenGpu();
+    gpu.drawOffscreen(renderer.list());
+    EXPECT_FALSE(gpu.readTextureDrawnInto());
+    const Bitmap picture = gpu.readOffscreen();
+    // The outer painting's red, the inner one's clear margin over it, and its green middle.
+    for (const auto& [x, y, color] : {std::tuple{10, 10, kBlue}, {25, 25, kRed}, {37, 37, kRed}, {50, 50, kGreen}}) {
+        EXPECT_EQ(picture.at(x, y), color) << x << "," << y;
     }
     renewOffscreenGpu();
 }

@@ -60,6 +60,7 @@ void GlTexture::bind(bool linear) const {
 }
 
 GlFramebuffer::GlFramebuffer(const GlTexture& target) {
+    target.m_drawnInto = true;
     glGenRenderbuffers(1, &m_stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, m_stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.size().width, target.size().height);

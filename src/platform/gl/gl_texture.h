@@ -29,12 +29,18 @@ public:
     std::size_t bytes() const { return sizeof(Color) * m_size.width * m_size.height; }
     /// Of all that exist.
     static std::size_t totalBytes() { return s_totalBytes; }
+    /// Whether a framebuffer ever drew into it. The software driver counts such a texture as drawn into by its old
+    /// work for as long as it keeps that work's records, and so finishes all the work given so far before every draw
+    /// call that reads from it: a texture that frames read is never one that was drawn into.
+    bool drawnInto() const { return m_drawnInto; }
 
 private:
+    friend class GlFramebuffer;
     static inline std::size_t s_totalBytes = 0;
 
     unsigned m_name = 0;
     PixelSize m_size;
+    mutable bool m_drawnInto = false;
 };
 
 /// Draws into a texture, with a stencil buffer for masks.

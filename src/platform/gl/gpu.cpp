@@ -203,18 +203,38 @@ void addBatch(std::vector<Batch>& batches, const DrawState* state, const Batch& 
 
 } // namespace
 
-Gpu::Gpu()
-    : m_textures([this](const DrawList& painting, const GlTexture& texture) {
-          const GlFramebuffer framebuffer(texture);
-          draw(painting, {.framebuffer = framebuffer.name(),
-                          .viewport = Rect::at({}, texture.size().toSize()),
-                          .clearAlpha = 0,
-                          .painting = true});
-      }) {
+Gpu::Gpu() : m_textures([this](const DrawList& painting, const GlTexture& texture) { paint(painting, texture); }) {
     glDisable(GL_DITHER);
     for (const GLuint attribute : {kPositionAttribute, kTexCoordAttribute, kColorAttribute}) {
         glEnableVertexAttribArray(attribute);
     }
+}
+
+void Gpu::paint(const DrawList& painting, const GlTexture& texture) {
+    // Grown by whole tiles of the software driver, so that paintings of about one size share one.
+    constexpr int kGrowth = 64;
+    const PixelSize size = texture.size();
+    const PixelSize held = m_canvas ? m_canvas->texture->size() : PixelSize{};
+    if (size.width > held.width || size.height > held.height) {
+        if (m_canvas) {
+            m_outgrown.push_back(std::move(*m_canvas));
+        }
+        const auto grown = [](int side, int wanted) {
+            return std::max(side, (wanted + kGrowth - 1) / kGrowth * kGrowth);
+        };
+        auto canvas =
+            std::make_unique<GlTexture>(PixelSize{grown(held.width, size.width), grown(held.height, size.height)});
+        auto framebuffer = std::make_unique<GlFramebuffer>(*canvas);
+        m_canvas.emplace(Canvas{std::move(canvas), std::move(framebuffer)});
+    }
+    // A painting within this one, painted as this one is batched, may outgrow the canvas, which then stays until the
+    // frame is drawn.
+    const GlTexture& canvas = *m_canvas->texture;
+    draw(painting, {.framebuffer = m_canvas->framebuffer->name(),
+                    .viewport = Rect::at({}, size.toSize()),
+                    .clearAlpha = 0,
+                    .painting = true});
+    texture.copy(canvas, 0, 0, size, 0, 0);
 }
 
 void Gpu::drawToWindow(const DrawList& list, const Rect& viewport) {
@@ -267,6 +287,7 @@ void Gpu::copyWindow(PixelSize size, std::vector<std::uint32_t>& frame) {
 
 void Gpu::drawFrame(const DrawList& list, const Target& target) {
     m_drawCalls = 0;
+    m_readDrawnInto = false;
     m_breakdown.clear();
     const auto started = std::chrono::steady_clock::now();
     m_textures.beginFrame();
@@ -284,6 +305,7 @@ void Gpu::drawFrame(const DrawList& list, const Target& target) {
                     m_shown);
     const auto hidden = std::chrono::steady_clock::now() - started;
     draw(covered ? m_shown : list, target);
+    m_outgrown.clear();
     m_batchingTime += hidden;
     const std::uint64_t revision = m_textures.revision();
     m_textures.endFrame();
@@ -341,6 +363,10 @@ void Gpu::drawBatches(const DrawList& list, const std::vector<Vertex>& vertices,
     glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices.front().color);
     for (const Batch& batch : batches) {
         drawBatch(batch, projection, toPixels);
+        if (!target.painting) {
+            m_readDrawnInto = m_readDrawnInto || batch.texture->drawnInto() ||
+                              (batch.shape.texture && batch.shape.texture->drawnInto());
+        }
         if (m_keepBreakdown) {
             DrawCallFigures& figures = m_breakdown.emplace_back(measureDrawCall(
                 *batch.state, std::span(vertices).subspan(batch.first, batch.count), toPixels, viewport));

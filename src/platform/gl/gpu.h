@@ -9,6 +9,7 @@
 #include "platform/gl/texture_store.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -43,6 +44,8 @@ public:
     const std::vector<DrawCallFigures>& breakdown() const { return m_breakdown; }
     /// Of the last frame: what went into `batchingTime` for getting pixels onto the GPU.
     const TextureWork& textureWork() const { return m_textures.lastWork(); }
+    /// Of the last frame: whether a draw call read from a texture that was drawn into (`GlTexture::drawnInto`).
+    bool readTextureDrawnInto() const { return m_readDrawnInto; }
     /// Of the last frame: the runs of its list whose batches were those of the frame before, which drew the same.
     std::size_t runsReused() const { return m_runsReused; }
     /// On by default. Off, every frame batches all of its list afresh, which gives the same batches.
@@ -168,6 +171,14 @@ private:
     void drawBatches(const DrawList& list, const std::vector<Vertex>& vertices, const std::vector<Batch>& batches,
                      const Target& target);
     void drawBatch(const Batch& batch, const Matrix& projection, const Matrix& toPixels);
+    /// Draws a texture's painting on the canvas and copies it to the texture, which so is never drawn into.
+    void paint(const DrawList& painting, const GlTexture& texture);
+
+    /// Where paintings are drawn, as large as the largest so far.
+    struct Canvas {
+        std::unique_ptr<GlTexture> texture;
+        std::unique_ptr<GlFramebuffer> framebuffer;
+    };
 
     Programs m_programs;
     TextureStore m_textures;
@@ -183,9 +194,14 @@ private:
     static constexpr std::size_t kNoState = -1;
     /// For each state of the frame's list, the kept state found to be the same.
     std::vector<std::size_t> m_sameStates;
+    std::optional<Canvas> m_canvas;
+    /// Canvases that a painting within a painting outgrew while the outer one was still to be drawn on them; let go
+    /// of once the frame is drawn.
+    std::vector<Canvas> m_outgrown;
     std::optional<GlTexture> m_offscreen;
     std::optional<GlFramebuffer> m_offscreenFramebuffer;
     int m_drawCalls = 0;
+    bool m_readDrawnInto = false;
     bool m_keepBreakdown = false;
     std::vector<DrawCallFigures> m_breakdown;
     std::chrono::duration<double, std::milli> m_batchingTime{};
