@@ -55,10 +55,18 @@ function(mj_sources result)
 endfunction()
 
 # mj_library(name PUBLIC targets... PRIVATE targets...): the current folder as the static library mj_<name>.
+# Where `MJ_LINK_WHOLE` is set, every object of it is linked into whatever links it, also one to which nothing refers.
 function(mj_library name)
   mj_sources(sources)
-  add_library(mj_${name} STATIC ${sources})
-  target_link_libraries(mj_${name} PUBLIC mj_options ${ARGN})
+  if(MJ_LINK_WHOLE)
+    add_library(mj_${name}_objects STATIC ${sources})
+    target_link_libraries(mj_${name}_objects PUBLIC mj_options ${ARGN})
+    add_library(mj_${name} INTERFACE)
+    target_link_libraries(mj_${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,mj_${name}_objects>")
+  else()
+    add_library(mj_${name} STATIC ${sources})
+    target_link_libraries(mj_${name} PUBLIC mj_options ${ARGN})
+  endif()
 endfunction()
 
 # mj_tests(name targets...): the current folder as the GoogleTest program test_<name>.

@@ -4,7 +4,6 @@
 #include "main/load_state.h"
 #include "screens/account/account_windows.h"
 #include "screens/boxes/box_windows.h"
-#include "screens/devtools/devtools_windows.h"
 #include "screens/friend_room/friend_room_windows.h"
 #include "screens/guide/guide_windows.h"
 #include "screens/help/help_windows.h"
@@ -54,7 +53,6 @@ void registerWindows(WindowConfigMap& windows) {
     registerWorldChatWindows(windows);
     registerFriendWindows(windows);
     registerMailWindows(windows);
-    registerDevtoolsWindows(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

@@ -47,6 +47,33 @@ protected:
     void fill(const NoData& /*data*/) override {}
 };
 
+/// A popup whose row is declared beside it, as a feature's is, on a tag of its own.
+struct Greeting {
+    std::string text = "你好";
+};
+class GreetingPopu : public Popup<GreetingPopu, Greeting> {
+public:
+    static constexpr WindowTag kTag{0x7F02};
+    using Popup::Popup;
+    std::string shown;
+
+protected:
+    void fill(const Greeting& greeting) override { shown = greeting.text; }
+};
+int greetingsStaged = 0;
+const bool kGreetingRow = windowRow<GreetingPopu>(
+    {.layout = "messageBox", .zOrder = 40}, [] { return Greeting{"早上好"}; }, [] { ++greetingsStaged; });
+
+/// Another class that a careless feature gives the same tag.
+class EchoPopu : public Popup<EchoPopu, NoData> {
+public:
+    static constexpr WindowTag kTag = GreetingPopu::kTag;
+    using Popup::Popup;
+
+protected:
+    void fill(const NoData& /*data*/) override {}
+};
+
 // Rows of test popups on the tags of real ones; the layouts are the game's own.
 constexpr WindowTag kLower = WindowTag::ShopPopu;
 constexpr WindowTag kUpper = WindowTag::SettingPopu;
@@ -58,6 +85,30 @@ class GameWindows : public UiSceneTest {};
 
 TEST_F(GameWindows, EveryPopupOpensWithItsSampleAndCloses) {
     EXPECT_GE(openEveryWindow([this](Millis time) { advance(time); }), 2);
+}
+
+TEST_F(GameWindows, ARowDeclaredBesideItsPopupIsInTheTableFromItsStartAndNamesItsTag) {
+    const WindowConfigMap::Entry* row = WindowConfigMap::getInstance().find(GreetingPopu::kTag);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->row.zOrder, 40);
+    EXPECT_STREQ(windowTagName(GreetingPopu::kTag), "GreetingPopu");
+
+    const int staged = greetingsStaged;
+    auto* popup = dynamic_cast<GreetingPopu*>(WindowManager::getInstance().openSample(GreetingPopu::kTag));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(greetingsStaged, staged + 1);
+    EXPECT_EQ(popup->shown, "早上好");
+}
+
+TEST_F(GameWindows, ATagThatTwoDeclaredRowsTakeStopsTheStartNamingBoth) {
+    windowRow<EchoPopu>({.layout = "messageBox", .zOrder = 42});
+    try {
+        const WindowConfigMap table;
+        ADD_FAILURE() << "the window table was made";
+    } catch (const std::logic_error& error) {
+        EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("GreetingPopu"), testing::HasSubstr("EchoPopu")));
+    }
+    detail::declaredWindowRows().pop_back();
 }
 
 class Windows : public GameWindows {

@@ -1,9 +1,11 @@
 #include "screens/devtools/robot_cards_popu.h"
 
+#include "protocol/tile.h"
 #include "screens/table/card.h"
 #include "screens/table/table_coord.h"
 #include "ui/overlays/alarm_tip.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/window_config.h"
 
 #include <algorithm>
 
@@ -18,7 +20,19 @@ constexpr float kTileScale = 0.8F;
 constexpr float kFaceScale = 0.64F;
 constexpr float kFaceLift = 13;
 
+RobotCardsData sampleHands() {
+    return {.hands = {
+                {SEAT_3, "对家1000003", parseTiles("123m 456p 789s 11z 223z")},
+                {SEAT_1, "自己2147483647", parseTiles("11223344556677m")},
+                {SEAT_4, "上家1000004", {kHiddenTile, kHiddenTile, kHiddenTile, kHiddenTile, Tile{0x05}}},
+                {SEAT_2, "下家1000002", {}},
+            }};
+}
+
 } // namespace
+
+const bool kRobotCardsRow =
+    windowRow<RobotCardsPopu>({.layout = "robotCardsPopu", .zOrder = 60, .backHide = true}, sampleHands);
 
 void RobotCardsPopu::fill(const RobotCardsData& data) {
     if (data.hands.empty()) {

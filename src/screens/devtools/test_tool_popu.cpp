@@ -23,6 +23,7 @@
 #include "ui/widgets/edit_text.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/windows/message_box.h"
+#include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
@@ -83,6 +84,13 @@ SeatResult& sampleEntry(HandRecord& record, LocalSeat seat, Coins turn, HuType h
 }
 
 } // namespace
+
+// Above every popup of the game, so that it can be reached from any, and below the message box of its list. Shown
+// before any gate is known, it shows one of the stand-in's.
+const bool kTestToolRow = windowRow<TestToolPopu>({.layout = "testToolPopu", .zOrder = 190, .backHide = true}, {}, [] {
+    Gate& gate = HallConfig::getInstance().gate;
+    if (!gate.valid()) gate = {"127.0.0.1", 7400};
+});
 
 std::optional<AccountRecord> parseAccountRecord(std::string_view record) {
     std::vector<std::string> fields;

@@ -1,8 +1,19 @@
 #include "ui/windows/window_config.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace mj {
+
+std::vector<std::function<void(WindowConfigMap&)>>& detail::declaredWindowRows() {
+    static std::vector<std::function<void(WindowConfigMap&)>> declared;
+    return declared;
+}
+
+WindowConfigMap::WindowConfigMap() {
+    for (const auto& add : detail::declaredWindowRows()) add(*this);
+}
 
 const WindowConfigMap::Entry* WindowConfigMap::find(WindowTag tag) const {
     const auto row = m_rows.find(tag);
@@ -16,8 +27,11 @@ std::vector<WindowTag> WindowConfigMap::tags() const {
 }
 
 void WindowConfigMap::insert(WindowTag tag, Entry entry) {
-    if (!m_rows.emplace(tag, std::move(entry)).second)
-        throw std::logic_error(std::string("the popup ") + windowTagName(tag) + " has two rows");
+    const std::string name = entry.name;
+    const auto [held, added] = m_rows.emplace(tag, std::move(entry));
+    if (!added)
+        throw std::logic_error(fmt::format("the window tag {} has two rows, of {} and of {}", static_cast<int>(tag),
+                                           held->second.name, name));
 }
 
 } // namespace mj

@@ -1,7 +1,8 @@
 // The window table: what each window tag builds, where it lies and how it may be closed. Whoever writes a popup
 // registers its row, with sample data, so that the window test and the gallery open every popup there is.
-// A new popup's feature declares its tag beside the popup, `inline constexpr WindowTag kRecentOpponentsPopu{112};`
-// (a number that no value of `WindowTag` takes), and its row names the tag after the popup class.
+// A new popup's feature declares its tag beside the popup, `using RecentOpponentsDoor = Door<WindowTag{112}>;` (a
+// number that no value of `WindowTag` takes), and its row beside the class with `windowRow`; the row names the tag
+// after the popup class.
 #pragma once
 
 #include "base/global.h"
@@ -28,6 +29,10 @@ struct WindowRow {
 
 class WindowConfigMap : public Singleton<WindowConfigMap> {
 public:
+    /// Holds the rows that features declare beside their popups (`windowRow`). A tag that two of them take throws
+    /// `std::logic_error`, so a program whose features collide does not start.
+    WindowConfigMap();
+
     using Maker = std::function<GameWindow&(DrawingBase& parent, const std::string& layout)>;
     /// Data that shows the popup as a player would see it, for tests and the gallery.
     template <class Data>
@@ -79,5 +84,25 @@ private:
 
     std::map<WindowTag, Entry> m_rows;
 };
+
+namespace detail {
+/// What `windowRow` declared, in the order in which the program's files started.
+std::vector<std::function<void(WindowConfigMap&)>>& declaredWindowRows();
+} // namespace detail
+
+/// The row of a popup class, declared beside the class in a file that the program links with its feature:
+///
+///     const bool kRecentOpponentsRow = windowRow<RecentOpponentsPopu>({.layout = "recentOpponents", .zOrder = 30});
+///
+/// Every window table holds the declared rows from its making on, so they are there before the game, the window
+/// test or the gallery opens a popup, and no folder's list names them.
+template <std::derived_from<GameWindow> T>
+requires WindowDoor<T>
+bool windowRow(WindowRow row, WindowConfigMap::SampleOf<typename T::Data> sample = {},
+               WindowConfigMap::Stage stage = {}) {
+    detail::declaredWindowRows().push_back([row = std::move(row), sample = std::move(sample), stage = std::move(stage)](
+                                               WindowConfigMap& windows) { windows.add<T>(row, sample, stage); });
+    return true;
+}
 
 } // namespace mj
