@@ -1,6 +1,8 @@
 #include "app/replies/reply_handlers.h"
 #include "app/reply_test.h"
 #include "engine/event_dispatcher.h"
+#include "model/data_list.h"
+#include "model/model_rows.h"
 #include "model/player/user_data.h"
 #include "net/web_endpoints.h"
 #include "ui/overlays/alarm_tip.h"
@@ -22,6 +24,16 @@ void onVisitors(const WebAnswer<Visitors>& reply) {
     visitorsShown = reply.data.count;
 }
 const bool kVisitorsReply = replyRow(kVisitorsCommand, onVisitors);
+
+/// A model list that its feature's answer gives whole.
+constexpr WebCommand kGuestsCommand{0x1F102};
+struct Guest {
+    std::string nick;
+    void json(auto& io) { io("nick", nick); }
+};
+Global<DataList<Guest>> MyGuests;
+const bool kGuestsModel = modelRow(MyGuests, kClearedAtLogout);
+const bool kGuestsReply = replyRow(kGuestsCommand, MyGuests);
 
 /// What a refused answer does: the toast with and without a message of the server.
 struct Refusal {
@@ -104,6 +116,7 @@ constexpr Refusal kRefusals[] = {
     {FRIEND_ROOM_INVITE_CONTENT_REQUEST, false, ""},
     {BATCH_USERINFO_PHP_REQUEST, true, "获取玩家信息失败，请稍后重试！"},
     {kVisitorsCommand, true, ""},
+    {kGuestsCommand, true, ""},
 };
 
 using Refusals = ReplyTest;
@@ -125,7 +138,7 @@ TEST_F(Refusals, EveryHandlerTellsOfARefusalAsItsCommandAsks) {
 
 TEST_F(Refusals, EveryCommandThatIsAnsweredHasAnEndpoint) {
     for (const auto& [command, handler] : replyHandlers()) {
-        if (command == kVisitorsCommand) continue; // sent by nothing here
+        if (command == kVisitorsCommand || command == kGuestsCommand) continue; // sent by nothing here
         EXPECT_TRUE(webEndpoint(command)) << static_cast<int>(command);
     }
 }
@@ -152,6 +165,22 @@ TEST_F(Refusals, AFeaturesOwnHandlerJoinsTheTableAndNoCommandHasTwo) {
     other.on(MAIL_LIST_PHP_REQUEST, onVisitors);
     one.take(ReplyTable());
     EXPECT_THROW(one.take(other), std::logic_error);
+}
+
+TEST_F(Refusals, AListThatTheAnswerGivesWholeTakesItsRecordsAndIsAnsweredOnlyThen) {
+    const auto nicks = [] {
+        std::vector<std::string> held;
+        for (const Guest& guest : MyGuests->getData()) held.push_back(guest.nick);
+        return held;
+    };
+    MyGuests->add({"旧客"});
+    reply(kGuestsCommand, R"({"status": -1, "msg": "稍后再试", "data": [{"nick": "甲"}]})");
+    EXPECT_EQ(nicks(), std::vector<std::string>{"旧客"});
+    EXPECT_FALSE(MyGuests->init.get());
+
+    reply(kGuestsCommand, R"({"status": 1, "data": [{"nick": "甲"}, {"nick": 7}, {}]})");
+    EXPECT_EQ(nicks(), (std::vector<std::string>{"甲", "7", ""}));
+    EXPECT_TRUE(MyGuests->init.get());
 }
 
 TEST_F(Refusals, TheServersMessageIsNeverAFormat) {

@@ -19,13 +19,6 @@ void forgetNotifiedVersion() {
     ToolKit::setDict(kUpdateDict, {{"version", ""}});
 }
 
-void onNoticeResponse(const WebAnswer<std::vector<Notice>>& reply) {
-    if (!reply.ok(true)) return;
-    NoticeData& notices = *MyNoticeData;
-    notices.assign(reply.data);
-    notices.init.set(true);
-}
-
 struct UpdateOffer {
     int award = 0;
     std::string awardstr;
@@ -100,7 +93,7 @@ void onActivitiesResponse(const WebAnswer<Activities>& reply) {
 } // namespace
 
 void addNewsReplies(ReplyTable& table) {
-    table.on(NOTICE_PHP_REQUEST, onNoticeResponse);
+    table.onList(NOTICE_PHP_REQUEST, MyNoticeData, /*quiet=*/true);
     table.on(UPDATE_PHP_REQUEST, onUpdateResponse);
     table.on(UPDATE_AWARD_PHP_REQUEST, onUpdateAwardResponse);
     table.on(NOTIFY_UPDATE_AWARD_PHP_REQUEST, onNotifyUpdateAwardResponse);

@@ -2,6 +2,7 @@
 // judged, told to the player, and its data put into the models.
 #pragma once
 
+#include "base/global.h"
 #include "base/json_fields.h"
 #include "protocol/coins.h"
 #include "protocol/command.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace mj {
 namespace replies {
@@ -74,6 +76,20 @@ public:
         m_handlers.insert_or_assign(command, [handler](const Json& reply) { handler(readAnswer<Data>(reply)); });
     }
 
+    /// The handler of a list that the answer gives whole, a record an element of its data: the records take the
+    /// place of those held and the list's `init` turns true. A refusal leaves the list as it is and shows the
+    /// server's message, unless `quiet`.
+    template <class List>
+    void onList(WebCommand command, Global<List>& list, bool quiet = false) {
+        using Records = std::remove_cvref_t<decltype(list->getData())>;
+        m_handlers.insert_or_assign(command, [&list, quiet](const Json& reply) {
+            WebAnswer<Records> answer = readAnswer<Records>(reply);
+            if (!answer.ok(quiet)) return;
+            list->assign(std::move(answer.data));
+            list->init.set(true);
+        });
+    }
+
     /// Reads `reply` and runs the handler of `command`, if it has one.
     void handle(WebCommand command, const Json& reply) const {
         if (const auto found = m_handlers.find(command); found != m_handlers.end()) found->second(reply);
@@ -93,15 +109,24 @@ private:
 
 /// The handlers that features declare beside themselves, in a file that the program links with the feature:
 ///
-///     const bool kOpponentsReply = replyRow(RecentOpponentsRequest::command, onRecentOpponents);
+///     const bool kMottoReply = replyRow(MottoRequest::command, onMotto);
+///     const bool kOpponentsReply = replyRow(RecentOpponentsRequest::command, MyRecentOpponentData);
 ///
-/// `replyHandlers` adds them to those of the families. A command handled twice throws `std::logic_error`.
+/// the latter for a model list that the answer gives whole (`ReplyTable::onList`). `replyHandlers` adds them to those
+/// of the families. A command handled twice throws `std::logic_error`.
 ReplyTable& declaredReplies();
 
 template <class Data>
 bool replyRow(WebCommand command, void (*handler)(const WebAnswer<Data>&)) {
     ReplyTable one;
     one.on(command, handler);
+    declaredReplies().take(one);
+    return true;
+}
+template <class List>
+bool replyRow(WebCommand command, Global<List>& list) {
+    ReplyTable one;
+    one.onList(command, list);
     declaredReplies().take(one);
     return true;
 }
