@@ -10,7 +10,6 @@
 #include "ui/layers/scene_loader.h"
 #include "ui/widgets/table_view.h"
 #include "ui/widgets/text.h"
-#include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
 #include <gmock/gmock.h>
@@ -22,14 +21,10 @@ using testing::ElementsAre;
 
 class RecentOpponentsJourney : public LobbyPlayerTest {
 protected:
-    static RecentOpponentsPopu* popup() {
-        return dynamic_cast<RecentOpponentsPopu*>(
-            WindowManager::getInstance().containsWindowByTag(kRecentOpponentsPopu));
-    }
     static std::vector<std::string> nicks() {
         std::vector<std::string> shown;
-        if (popup())
-            for (const DrawingBase* row : popup()->find<ListView>("list").views())
+        if (const GameWindow* popup = WindowManager::getInstance().containsWindowByTag(RecentOpponentsDoor::kTag))
+            for (const DrawingBase* row : popup->find<ListView>("list").views())
                 shown.push_back(row->find<Text>("text_nick").getText());
         return shown;
     }
@@ -46,15 +41,13 @@ TEST_F(RecentOpponentsJourney, ThePopupListsWhomTheStandinNamesAndASignOutEmptie
     ASSERT_EQ(met.size(), 2u);
 
     SceneLoader::addFolder(MJ_SUPPORT_LAYOUTS);
-    registerRecentOpponentsWindows(WindowConfigMap::getInstance());
-    EXPECT_STREQ(windowTagName(kRecentOpponentsPopu), "RecentOpponentsPopu");
-    WindowManager::getInstance().open<RecentOpponentsPopu>();
-    ASSERT_TRUE(advanceUntil([] { return MyRecentOpponentData->init.get(); }));
-    advance(500ms);
+    // Its row, declared beside the popup, is in the game's window table without a line of any folder's.
+    EXPECT_STREQ(windowTagName(RecentOpponentsDoor::kTag), "RecentOpponentsPopu");
+    WindowManager::getInstance().open<RecentOpponentsDoor>();
+    ASSERT_TRUE(advanceUntil([] { return nicks().size() == 2; }));
     EXPECT_THAT(nicks(), ElementsAre(met[0], met[1]));
 
     Models::clearForLogout();
-    EXPECT_FALSE(MyRecentOpponentData->init.get());
     advance(100ms);
     EXPECT_THAT(nicks(), ElementsAre());
 }

@@ -8,16 +8,14 @@ namespace mj::standin {
 namespace {
 
 /// The players whom the caller met lately: his friends, in the order of their ids.
-void listRecentOpponents(const WebCall& call) {
-    Json list = Json::array();
-    for (const UserId id : call.account().friends)
-        if (const Account* other = call.server.accounts().find(id))
-            list.push(Json::object({{"mid", id.value}, {"nick", other->nick}}));
-    call.reply(std::move(list));
-}
-
 void addRecentMethods(WebApi& api) {
-    api.on("recent#opponents", listRecentOpponents);
+    api.on("recent#opponents", [](const WebCall& call) {
+        Json list = Json::array();
+        for (const UserId id : call.account().friends)
+            if (const Account* other = call.server.accounts().find(id))
+                list.push(Json::object({{"mid", id.value}, {"nick", other->nick}}));
+        call.reply(std::move(list));
+    });
 }
 
 } // namespace

@@ -1,53 +1,53 @@
 #include "journeys/recent_opponents/recent_opponents_popu.h"
 
 #include "app/replies/reply_tools.h"
+#include "model/data_list.h"
 #include "model/model_rows.h"
 #include "model/player/user_data.h"
 #include "net/socket_mgr.h"
 #include "screens/common/bound_list.h"
 #include "ui/widgets/table_view.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/popup.h"
 #include "ui/windows/window_config.h"
 
-#include <vector>
+#include <string>
 
 namespace mj {
-
-Global<RecentOpponentData> MyRecentOpponentData;
-const bool kRecentOpponentModel = modelRow(MyRecentOpponentData, kClearedAtLogout);
-
 namespace {
 
-struct OpponentEntry {
-    UserId mid;
+struct Opponent {
+    UserId id;
     std::string nick;
-    void json(auto& io) { io("mid", mid.value)("nick", nick); }
+    void json(auto& io) { io("mid", id.value)("nick", nick); }
 };
+/// Its `init` tells that the list has been answered since the sign-in; `clear` empties both.
+Global<DataList<Opponent>> MyRecentOpponentData;
+const bool kRecentOpponentModel = modelRow(MyRecentOpponentData, kClearedAtLogout);
 
-void onRecentOpponents(const WebAnswer<std::vector<OpponentEntry>>& reply) {
-    if (!reply.ok()) return; // the server's message has been shown
-    std::vector<std::shared_ptr<Opponent>> opponents;
-    for (const OpponentEntry& entry : reply.data)
-        opponents.push_back(std::make_shared<Opponent>(Opponent{entry.mid, entry.nick}));
-    MyRecentOpponentData->assign(std::move(opponents)); // the list tells whoever follows it
-    MyRecentOpponentData->init.set(true);
-}
-const bool kRecentOpponentsReply = replyRow(RecentOpponentsRequest::command, onRecentOpponents);
+struct RecentOpponentsRequest {
+    static constexpr WebCommand command{0x10901};
+    static constexpr std::string_view endpoint = "recent#opponents";
+    UserId mid;
+    void json(auto& io) { io("mid", mid.value); }
+};
+const bool kRecentOpponentsReply = replyRow(RecentOpponentsRequest::command, MyRecentOpponentData);
+
+class RecentOpponentsPopu : public Popup<RecentOpponentsPopu, RecentOpponentsDoor> {
+public:
+    static constexpr WindowTag kTag = RecentOpponentsDoor::kTag;
+    using Popup::Popup;
+
+protected:
+    void fill(const NoData& /*data*/) override {
+        bindList(find<ListView>("list"), *MyRecentOpponentData, "recentOpponentRow",
+                 [](BaseLayer& row, const Opponent& opponent) { row.find<Text>("text_nick").setText(opponent.nick); });
+        GameSocketMgr->sendMsg(RecentOpponentsRequest{.mid = MyUserData->id.get()});
+    }
+};
+const bool kRecentOpponentsRow = windowRow<RecentOpponentsPopu>({.layout = "recentOpponents", .zOrder = 30}, {}, [] {
+    MyRecentOpponentData->assign({Opponent{UserId{7}, "东风不败"}});
+});
 
 } // namespace
-
-void RecentOpponentsPopu::fill(const NoData& /*data*/) {
-    bindList(find<ListView>("list"), *MyRecentOpponentData, "recentOpponentRow",
-             [](BaseLayer& row, const std::shared_ptr<Opponent>& opponent) {
-                 row.find<Text>("text_nick").setText(opponent->nick);
-             });
-    GameSocketMgr->sendMsg(RecentOpponentsRequest{.mid = MyUserData->id.get()});
-}
-
-void registerRecentOpponentsWindows(WindowConfigMap& windows) {
-    windows.add<RecentOpponentsPopu>({.layout = "recentOpponents", .zOrder = 30}, {}, [] {
-        MyRecentOpponentData->assign({std::make_shared<Opponent>(Opponent{UserId{7}, "东风不败"})});
-    });
-}
-
 } // namespace mj
