@@ -1,12 +1,10 @@
 #include "journeys/recent_opponents/recent_opponents_popu.h"
 
 #include "app/replies/reply_tools.h"
-#include "model/data_list.h"
 #include "model/model_rows.h"
 #include "model/player/user_data.h"
 #include "net/socket_mgr.h"
 #include "screens/common/bound_list.h"
-#include "ui/widgets/table_view.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/popup.h"
 #include "ui/windows/window_config.h"
@@ -21,7 +19,6 @@ struct Opponent {
     std::string nick;
     void json(auto& io) { io("mid", id.value)("nick", nick); }
 };
-/// Its `init` tells that the list has been answered since the sign-in; `clear` empties both.
 Global<DataList<Opponent>> MyRecentOpponentData;
 const bool kRecentOpponentModel = modelRow(MyRecentOpponentData, kClearedAtLogout);
 
