@@ -13,7 +13,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 
 namespace mj {
@@ -74,7 +73,8 @@ TEST_F(WithoutTheSettings, APopupThatNeedsThemFailsNamingThem) {
 }
 
 // Every door that code of the game opens, against the window table: a popup class has its row, and every row takes the
-// data that its doors give. The doors whose popups are still to come are listed.
+// data that its doors give. Every popup of the game is built, so a door without a row is a popup whose file the program
+// does not link, as a feature's that declares its row beside itself would be from a library not linked whole.
 TEST_F(GameTest, EveryDoorThatTheGameOpensMeetsItsRow) {
     startGame();
     const WindowConfigMap& table = WindowConfigMap::getInstance();
@@ -103,9 +103,7 @@ TEST_F(GameTest, EveryDoorThatTheGameOpensMeetsItsRow) {
     std::ranges::sort(toCome);
     const auto repeated = std::ranges::unique(toCome);
     toCome.erase(repeated.begin(), repeated.end());
-    std::cout << toCome.size() << " doors open popups still to come:";
-    for (const std::string& name : toCome) std::cout << ' ' << name;
-    std::cout << '\n';
+    EXPECT_THAT(toCome, testing::IsEmpty()) << "doors that open no popup";
 }
 
 TEST_F(GameTest, TheBackKeyClosesTheTopPopupUnlessARevealHoldsIt) {
