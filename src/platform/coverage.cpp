@@ -292,6 +292,41 @@ QuadCut Coverage::cut(Vec2 from, Vec2 to, bool upright, bool fine) const {
     return cut;
 }
 
+std::vector<QuadCut::Piece> joinedDown(const std::vector<QuadCut::Piece>& pieces) {
+    std::vector<QuadCut::Piece> joined;
+    joined.reserve(pieces.size());
+    // The joined pieces that end where the band being joined begins, and those that end where it ends.
+    std::vector<std::size_t> above;
+    std::vector<std::size_t> ending;
+    float bandTop = 0;
+    for (const QuadCut::Piece& piece : pieces) {
+        if (ending.empty() || piece.along.top != bandTop) {
+            // Pieces come band by band, from the top; a band that does not begin where the last ended joins nothing.
+            const bool next = !ending.empty() && piece.along.top == joined[ending.front()].along.bottom;
+            above = next ? std::move(ending) : std::vector<std::size_t>{};
+            ending.clear();
+            bandTop = piece.along.top;
+        }
+        const auto over = std::ranges::find_if(above, [&](std::size_t index) {
+            const QuadCut::Piece& up = joined[index];
+            return up.along.left == piece.along.left && up.along.right == piece.along.right &&
+                   up.along.bottom == piece.along.top && up.uv.left == piece.uv.left && up.uv.right == piece.uv.right &&
+                   up.uv.bottom == piece.uv.top;
+        });
+        if (over != above.end()) {
+            QuadCut::Piece& up = joined[*over];
+            up.along.bottom = piece.along.bottom;
+            up.uv.bottom = piece.uv.bottom;
+            ending.push_back(*over);
+            above.erase(over);
+        } else {
+            ending.push_back(joined.size());
+            joined.push_back(piece);
+        }
+    }
+    return joined;
+}
+
 OpaqueSplit splitOpaque(const QuadCut& cut, Vec2 from, Vec2 to, Size drawn, const std::vector<Edges>& opaque,
                         float leastPixels) {
     const std::vector<QuadCut::Piece> whole{{{0, 0, 1, 1}, {from.x, from.y, to.x, to.y}}};

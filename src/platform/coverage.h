@@ -32,7 +32,15 @@ struct QuadCut {
     bool whole = true;
     /// Unless whole: none when nothing shows.
     std::vector<Piece> pieces;
+    /// The same pieces with those that lie right one under another on the same columns joined (`joinedDown`), when
+    /// any do: for a quad drawn texel for pixel, whose pixels do not hang on where it is cut.
+    std::vector<Piece> joined;
 };
+
+/// The pieces, band by band from the top, with those that lie right one under the other on the same columns joined
+/// into one. A software rasteriser shades the blocks of pixels that a triangle's edge crosses once for each triangle,
+/// so that a band a few pixels high costs it half as much again as its pixels.
+std::vector<QuadCut::Piece> joinedDown(const std::vector<QuadCut::Piece>& pieces);
 
 /// The pieces of a quad parted by how they are drawn: those that read only wholly opaque texels replace what lies
 /// beneath them without blending, which a software rasteriser does much faster, and the rest blend as before.

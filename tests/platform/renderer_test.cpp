@@ -607,6 +607,77 @@ TEST(Coverage, AQuadGivesUpTheOpaquePartThatCoversMostOfItAndBlendsTheBandsAroun
     EXPECT_EQ(small.blended.front().along, (Edges{0, 0, 1, 1}));
 }
 
+TEST(Coverage, PiecesRightOneUnderAnotherOnTheSameColumnsAreJoined) {
+    // Bands of a quad's height in quarters, the same part of the texture as of the quad.
+    const auto piece = [](float left, float right, int band) {
+        const Edges edges{left, band * 0.25F, right, (band + 1) * 0.25F};
+        return QuadCut::Piece{edges, edges};
+    };
+    const std::vector<QuadCut::Piece> bands{piece(0, 1, 0),    piece(0, 0.3F, 1), piece(0.7F, 1, 1), piece(0, 0.3F, 2),
+                                            piece(0.7F, 1, 2), piece(0, 0.3F, 3), piece(0.5F, 1, 3)};
+    const auto joined = [](float left, float top, float right, float bottom) {
+        const Edges edges{left, top, right, bottom};
+        return QuadCut::Piece{edges, edges};
+    };
+    const auto pieces = joinedDown(bands);
+    ASSERT_EQ(pieces.size(), 4U);
+    const std::vector<QuadCut::Piece> wanted{joined(0, 0, 1, 0.25F), joined(0, 0.25F, 0.3F, 1),
+                                             joined(0.7F, 0.25F, 1, 0.75F), joined(0.5F, 0.75F, 1, 1)};
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        EXPECT_EQ(pieces[index].along, wanted[index].along) << index;
+        EXPECT_EQ(pieces[index].uv, wanted[index].uv) << index;
+    }
+    // Bands with a gap between them stay apart.
+    EXPECT_EQ(joinedDown({piece(0, 1, 0), piece(0, 1, 2)}).size(), 2U);
+}
+
+TEST(Gpu, AFrameDrawnTexelForPixelIsDrawnInTallPiecesThatGiveItsOwnTexels) {
+    // Too wide for a sheet; clear within its rim, which its blocks of texels follow band by band.
+    constexpr PixelSize kFrame{1100, 400};
+    constexpr int kRim = 20;
+    Bitmap bitmap = Bitmap::filled(kFrame, kClear);
+    for (int y = 0; y < kFrame.height; ++y) {
+        for (int x = 0; x < kFrame.width; ++x) {
+            if (std::min({x, y, kFrame.width - 1 - x, kFrame.height - 1 - y}) < kRim) {
+                bitmap.at(x, y) = Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255};
+            }
+        }
+    }
+    const Sprite frame{.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
+                       .size = kFrame.toSize()};
+    constexpr Size kScreen{1200, 700};
+    constexpr Vec2 kAt{40, 30};
+    Gpu& gpu = offscreenGpu();
+    for (const float scale : {1.0F, 1.5F}) {
+        Renderer renderer(kScreen, {1200, 700});
+        renderer.fillRect(Rect::at({}, kScreen), {}, {.tint = Tint::of(kBlue)});
+        renderer.drawSprite(frame, kFrame.toSize() * scale, Matrix::translation(kAt));
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(true);
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(false);
+        std::size_t quads = 0;
+        for (const DrawCallFigures& call : gpu.breakdown()) {
+            if (call.textureSize == kFrame) quads += call.quads;
+        }
+        if (scale != 1) {
+            // Its pixels sample between texels and would hang on where it is cut: it keeps its bands.
+            EXPECT_GT(quads, 40U);
+            continue;
+        }
+        // Its top, its two sides and its foot.
+        EXPECT_EQ(quads, 4U);
+        const Bitmap picture = gpu.readOffscreen();
+        for (int y = 0; y < kFrame.height; ++y) {
+            for (int x = 0; x < kFrame.width; ++x) {
+                const Color& texel = bitmap.at(x, y);
+                const Color want = texel.a == 0 ? kBlue : texel;
+                ASSERT_EQ(picture.at(x + static_cast<int>(kAt.x), y + static_cast<int>(kAt.y)), want) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(Gpu, TheOpaqueBandOfALargePictureDrawnTexelForPixelReplacesWhatIsBeneathWithoutBlending) {
     // Too wide for a sheet, as a bar along the screen's foot is: translucent at the top, opaque below.
     constexpr PixelSize kBar{1100, 120};

@@ -120,8 +120,9 @@ void appendPieces(std::span<const Vertex> quad, const Placement& placement, std:
     }
 }
 
-/// Appends a recorded quad as it shows, its texture coordinates where the placement has them.
-void appendShown(std::span<const Vertex> quad, const PlacedQuad& placed, std::vector<Vertex>& out) {
+/// Appends a recorded quad as it shows, its texture coordinates where the placement has them, cut into the `joined`
+/// pieces where asked and there are such.
+void appendShown(std::span<const Vertex> quad, const PlacedQuad& placed, std::vector<Vertex>& out, bool joined) {
     const Placement& placement = placed.placement;
     if (placed.cut.whole) {
         // Written in place, as most quads are drawn whole and one check of the room serves all six corners.
@@ -133,7 +134,7 @@ void appendShown(std::span<const Vertex> quad, const PlacedQuad& placed, std::ve
         }
         return;
     }
-    appendPieces(quad, placement, placed.cut.pieces, out);
+    appendPieces(quad, placement, joined ? placed.cut.joined : placed.cut.pieces, out);
 }
 
 /// True when a quad shows its texels one to a pixel, upright, unturned and on the pixels' grid, as a bar along the
@@ -663,7 +664,9 @@ void Gpu::batchRun(const DrawList& list, const DrawRun& run, std::span<const Ver
                     appendPieces(piece, placed.placement, split->opaque, result.vertices);
                     add(solid, placed.placement, true, false);
                 } else {
-                    appendShown(piece, placed, result.vertices);
+                    const bool joined =
+                        !placed.cut.joined.empty() && texelForPixel(piece, placed.placement, pixelScale);
+                    appendShown(piece, placed, result.vertices, joined);
                     placement = &placed.placement;
                 }
             } else {

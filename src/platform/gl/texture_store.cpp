@@ -311,6 +311,10 @@ PlacedQuad TextureStore::placeQuad(const std::shared_ptr<const Texture>& texture
         Quad quad;
         if (cut) {
             quad.cut = resident.coverage.cut(from, to, upright, key.fine);
+            if (std::vector<QuadCut::Piece> joined = joinedDown(quad.cut.pieces);
+                joined.size() < quad.cut.pieces.size()) {
+                quad.cut.joined = std::move(joined);
+            }
         }
         // The part of the texture that what is drawn reads.
         std::optional<Edges> read;
