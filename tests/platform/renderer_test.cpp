@@ -479,6 +479,10 @@ TEST(Gpu, PaintingsAreDrawnOnACanvasSoThatNoFrameReadsATextureThatWasDrawnInto) 
     for (const auto& [x, y, color] : {std::tuple{10, 10, kBlue}, {25, 25, kRed}, {37, 37, kRed}, {50, 50, kGreen}}) {
         EXPECT_EQ(picture.at(x, y), color) << x << "," << y;
     }
+    // The canvas is let go of once a frame paints nothing.
+    const std::size_t held = GlTexture::totalBytes();
+    gpu.drawOffscreen(renderer.list());
+    EXPECT_EQ(GlTexture::totalBytes(), held - 192 * 192 * sizeof(Color));
     renewOffscreenGpu();
 }
 

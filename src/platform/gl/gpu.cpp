@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace mj {
 namespace {
@@ -230,6 +231,7 @@ void Gpu::paint(const DrawList& painting, const GlTexture& texture) {
     }
     // A painting within this one, painted as this one is batched, may outgrow the canvas, which then stays until the
     // frame is drawn.
+    m_painted = true;
     const GlTexture& canvas = *m_canvas->texture;
     draw(painting, {.framebuffer = m_canvas->framebuffer->name(),
                     .viewport = Rect::at({}, size.toSize()),
@@ -307,6 +309,10 @@ void Gpu::drawFrame(const DrawList& list, const Target& target) {
     const auto hidden = std::chrono::steady_clock::now() - started;
     draw(covered ? m_shown : list, target);
     m_outgrown.clear();
+    // Paintings come in bursts, as a popup opens; the canvas is let go of after a frame without any.
+    if (!std::exchange(m_painted, false)) {
+        m_canvas.reset();
+    }
     m_batchingTime += hidden;
     const std::uint64_t revision = m_textures.revision();
     m_textures.endFrame();

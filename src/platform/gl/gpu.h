@@ -174,7 +174,7 @@ private:
     /// Draws a texture's painting on the canvas and copies it to the texture, which so is never drawn into.
     void paint(const DrawList& painting, const GlTexture& texture);
 
-    /// Where paintings are drawn, as large as the largest so far.
+    /// Where paintings are drawn, as large as the largest since it was made.
     struct Canvas {
         std::unique_ptr<GlTexture> texture;
         std::unique_ptr<GlFramebuffer> framebuffer;
@@ -198,6 +198,8 @@ private:
     /// Canvases that a painting within a painting outgrew while the outer one was still to be drawn on them; let go
     /// of once the frame is drawn.
     std::vector<Canvas> m_outgrown;
+    /// In this frame.
+    bool m_painted = false;
     std::optional<GlTexture> m_offscreen;
     std::optional<GlFramebuffer> m_offscreenFramebuffer;
     int m_drawCalls = 0;
