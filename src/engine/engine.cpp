@@ -56,11 +56,14 @@ void Engine::runFrame(FineMillis elapsed) {
     if (m_display.visible()) drawIfChanged();
 }
 
-DrawList Engine::record(DrawList recycled) const {
+DrawList Engine::record(DrawList recycled, const DrawList* previous) const {
     Renderer renderer(m_display.surfaceSize(), m_display.surfacePixels(), std::move(recycled));
     renderer.reserve(m_listSize);
-    Stage::getInstance().draw(renderer);
-    return std::move(renderer).takeList();
+    m_memory.begin(renderer, previous);
+    Stage::getInstance().draw(renderer, &m_memory);
+    DrawList list = std::move(renderer).takeList();
+    list.recording = m_memory.end();
+    return list;
 }
 
 void Engine::route(const Input& event) {
@@ -87,10 +90,11 @@ void Engine::route(const Input& event) {
 
 void Engine::drawIfChanged() {
     const auto started = std::chrono::steady_clock::now();
-    DrawList list = record(std::move(m_spare));
+    DrawList list = record(std::move(m_spare), m_shown ? &*m_shown : nullptr);
     m_frameTimes.record = std::chrono::steady_clock::now() - started;
     m_listSize = DrawListSize::of(list);
-    if (m_shown == list) return recycle(std::move(list));
+    // The screen keeps its picture, and the list just recorded, which is equal, is kept for the next to copy from.
+    if (m_shown == list) return recycle(std::exchange(*m_shown, std::move(list)));
     m_display.present(list);
     if (m_shown) recycle(std::move(*m_shown));
     m_shown = std::move(list);
@@ -100,6 +104,7 @@ void Engine::drawIfChanged() {
 void Engine::recycle(DrawList list) {
     list.states.clear();
     list.runs.clear();
+    list.recording = 0;
     m_spare = std::move(list);
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/global.h"
 #include "base/signal.h"
+#include "engine/drawing/scene_memory.h"
 #include "engine/motion/timer.h"
 #include "platform/devices.h"
 #include "platform/display.h"
@@ -28,8 +29,9 @@ public:
     /// Input, network, timers, freeing the destroyed, and drawing if the picture has changed.
     void runFrame(FineMillis elapsed);
 
-    /// The stage as it is now, recorded into `recycled`, whose room is used again.
-    DrawList record(DrawList recycled = {}) const;
+    /// The stage as it is now, recorded into `recycled`, whose room is used again. `previous` is the list that the
+    /// last call gave, if the caller still holds it as it was: what did not change since is copied from there.
+    DrawList record(DrawList recycled = {}, const DrawList* previous = nullptr) const;
     bool closeRequested() const { return m_closeRequested; }
     int framesDrawn() const { return m_framesDrawn; }
 
@@ -53,6 +55,8 @@ private:
     void recycle(DrawList list);
 
     Display& m_display;
+    mutable SceneMemory m_memory;
+    /// What was recorded last; once it is on the screen, also what the screen shows.
     std::optional<DrawList> m_shown;
     /// The room of a list no longer wanted, which the next frame records into, so that a frame allocates nothing.
     DrawList m_spare;

@@ -1,6 +1,7 @@
 // What an image drawing shows: a picture, a text or a snapshot.
 #pragma once
 
+#include "engine/revision.h"
 #include "platform/paint.h"
 
 #include <optional>
@@ -27,8 +28,16 @@ public:
     void setDebugName(std::string name) { m_debugName = std::move(name); }
     const std::string& getDebugName() const { return m_debugName; }
 
+    /// Moves on whenever what `draw` records changes.
+    const Revision& revision() const { return m_revision; }
+
+protected:
+    /// Every change to what `draw` records calls this.
+    void changed() { m_revision.bump(); }
+
 private:
     std::string m_debugName;
+    Revision m_revision;
 };
 
 } // namespace mj

@@ -29,6 +29,7 @@ void ResImage::reloadImage() {
     m_sprite = std::move(picture.sprite);
     m_sprite.filter = *m_filter;
     m_frame = picture.frame;
+    changed();
 }
 
 void ResImage::draw(Renderer& renderer, Size size, const Matrix& matrix, const Paint& paint,

@@ -27,7 +27,10 @@ public:
     const Sprite& sprite() const { return m_sprite; }
 
     /// Lets go of the pixels: the picture keeps its size and draws nothing until `reloadImage`.
-    void releaseImage() { m_sprite.texture.reset(); }
+    void releaseImage() {
+        m_sprite.texture.reset();
+        changed();
+    }
     void reloadImage();
 
     Size getSize() const override { return m_sprite.size; }

@@ -41,6 +41,7 @@ void ResText::setText(std::string str, std::optional<float> width, std::optional
     m_color = color.value_or(m_color);
     const Size box{width.value_or(getWidth()), height.value_or(getHeight())};
     m_layout = layOutText(m_str, m_layout.font, box, m_align, m_multiLines == kTextMultiLines);
+    changed();
 }
 
 void ResText::draw(Renderer& renderer, Size size, const Matrix& matrix, const Paint& paint,

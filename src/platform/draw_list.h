@@ -59,8 +59,14 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<DrawState> states;
     std::vector<DrawRun> runs;
+    /// Which recording made it, so that the next one may copy from it; not part of the picture, so equality leaves it
+    /// out.
+    std::uint64_t recording = 0;
 
-    bool operator==(const DrawList&) const = default;
+    bool operator==(const DrawList& other) const {
+        return size == other.size && pixels == other.pixels && vertices == other.vertices && states == other.states &&
+               runs == other.runs;
+    }
 };
 
 /// How much a list holds, for reserving room for one like it.

@@ -73,6 +73,12 @@ std::vector<std::uint16_t> listedIndices(const Mesh& mesh) {
     return listed;
 }
 
+/// How many of the list's states the first `runs` runs use. A state after them was made for a run that has not come
+/// yet, and the next state made replaces it.
+std::size_t statesUsed(const DrawList& list, std::size_t runs) {
+    return runs == 0 ? 0 : list.runs[runs - 1].state + 1;
+}
+
 } // namespace
 
 Renderer::Renderer(Size size, PixelSize pixels)
@@ -87,6 +93,7 @@ Renderer::Renderer(Size size, PixelSize pixels, DrawList recycled) : Renderer(si
     recycled.runs.clear();
     recycled.size = size;
     recycled.pixels = pixels;
+    recycled.recording = 0;
     m_list = std::move(recycled);
 }
 
@@ -104,6 +111,62 @@ void Renderer::reserve(const DrawListSize& size) {
     m_list.vertices.reserve(size.vertices);
     m_list.states.reserve(size.states);
     m_list.runs.reserve(size.runs);
+}
+
+Renderer::Mark Renderer::mark() const {
+    return {.vertices = m_list.vertices.size(),
+            .states = m_list.states.size(),
+            .runs = m_list.runs.size(),
+            .lastRunVertices = m_list.runs.empty() ? 0 : m_list.runs.back().vertexCount};
+}
+
+Renderer::Setting Renderer::setting() const {
+    return {
+        .area = visibleArea(), .masks = m_masks.size(), .clipped = m_clips.size() > 1, .drawingMask = m_drawingMask};
+}
+
+bool Renderer::endsLike(const DrawList& from, const Mark& at) const {
+    // What comes next reads only the last run and the last states: it may join the run, keep or replace the state
+    // that no run uses yet, and compares a new state with the one before.
+    const std::size_t used = statesUsed(m_list, m_list.runs.size());
+    const std::size_t usedThen = statesUsed(from, at.runs);
+    if (m_list.runs.empty() != (at.runs == 0) || m_list.states.size() - used != at.states - usedThen) {
+        return false;
+    }
+    if (!m_list.runs.empty() && m_list.runs.back().texture != from.runs[at.runs - 1].texture) {
+        return false;
+    }
+    if (!m_list.states.empty() && m_list.states.back() != from.states[at.states - 1]) {
+        return false;
+    }
+    return used == 0 || used == m_list.states.size() || m_list.states[used - 1] == from.states[usedThen - 1];
+}
+
+void Renderer::repeat(const DrawList& from, const Mark& begin, const Mark& end) {
+    const auto offset = [](std::size_t index) { return static_cast<std::ptrdiff_t>(index); };
+    m_list.vertices.insert(m_list.vertices.end(), from.vertices.begin() + offset(begin.vertices),
+                           from.vertices.begin() + offset(end.vertices));
+    // A state that no run used yet may have been replaced there, and otherwise it equals the one here.
+    const std::size_t used = statesUsed(m_list, m_list.runs.size());
+    const std::size_t usedThen = statesUsed(from, begin.runs);
+    m_list.states.resize(used);
+    m_list.states.insert(m_list.states.end(), from.states.begin() + offset(usedThen),
+                         from.states.begin() + offset(end.states));
+    if (end.runs == begin.runs) {
+        if (begin.runs > 0) {
+            m_list.runs.back().vertexCount += end.lastRunVertices - begin.lastRunVertices;
+        }
+        return;
+    }
+    // The run it went on with grew only until the first of its own began.
+    if (begin.runs > 0) {
+        m_list.runs.back().vertexCount += from.runs[begin.runs - 1].vertexCount - begin.lastRunVertices;
+    }
+    for (std::size_t run = begin.runs; run < end.runs; ++run) {
+        m_list.runs.push_back(from.runs[run]);
+        m_list.runs.back().state = m_list.runs.back().state - usedThen + used;
+    }
+    m_list.runs.back().vertexCount = end.lastRunVertices;
 }
 
 void Renderer::drawSprite(const Sprite& sprite, Size size, const Matrix& matrix, const Paint& paint,

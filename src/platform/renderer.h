@@ -39,6 +39,31 @@ public:
     void pushMask(const std::function<void()>& drawShape);
     void popMask();
 
+    /// How far the list has come: what it holds, and the vertices of its last run.
+    struct Mark {
+        std::size_t vertices = 0;
+        std::size_t states = 0;
+        std::size_t runs = 0;
+        std::size_t lastRunVertices = 0;
+    };
+    Mark mark() const;
+    /// What else decides what a drawing records: the clips' area, whether a clip is open, the masks open and whether
+    /// a mask's shape is being recorded.
+    struct Setting {
+        Rect area;
+        std::size_t masks = 0;
+        bool clipped = false;
+        bool drawingMask = false;
+
+        bool operator==(const Setting&) const = default;
+    };
+    Setting setting() const;
+    /// Whether the list now ends as `from` did at `at`, so that what was recorded there next, in the same setting,
+    /// would be recorded alike here.
+    bool endsLike(const DrawList& from, const Mark& at) const;
+    /// Appends what `from` recorded from `begin` to `end`, as recording it again gives where `endsLike(from, begin)`.
+    void repeat(const DrawList& from, const Mark& begin, const Mark& end);
+
     /// The part of the surface that the clips leave, for skipping what cannot show.
     const Rect& visibleArea() const { return m_clips.back().area; }
     /// Pixels per layout unit.

@@ -233,6 +233,13 @@ private:
     /// Kept apart so that a profiler can count what it does alone.
     [[gnu::noinline]] void repeatScene(int frames);
     Frame medianFrame();
+    /// Lets go of the textures that the last scene frame named, once its frames are over, so that the memory measured
+    /// afterwards is the game's alone; the next scene frame then records afresh.
+    void forgetSceneFrame() {
+        m_list.states.clear();
+        m_list.runs.clear();
+        m_list.recording = 0;
+    }
     /// Scene frames by turns with floor frames.
     Measured againstFloor();
     int idleFramesDrawn();
@@ -273,8 +280,9 @@ private:
     std::size_t m_secondContext;
     /// Made for the floor's frames and let go of after them, so that the table's memory is the game's alone.
     std::optional<std::pair<Sprite, Sprite>> m_floorSprites;
-    /// The room of the scene frame's list, recorded into again each frame.
+    /// The scene frame's last list, and the room of the one before, which the next records into.
     DrawList m_list;
+    DrawList m_spare;
 };
 
 /// Each account of what a table holds above the bare window, and their sum, in MB.
@@ -356,7 +364,9 @@ double Bench::processorTime(const std::function<void()>& frame) {
     for (int warmUp = 0; warmUp < kWarmUpFrames; ++warmUp) frame();
     const std::clock_t started = std::clock();
     for (int measured = 0; measured < m_extent.frames; ++measured) frame();
-    return 1000.0 * static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC / m_extent.frames;
+    const std::clock_t ended = std::clock();
+    forgetSceneFrame();
+    return 1000.0 * static_cast<double>(ended - started) / CLOCKS_PER_SEC / m_extent.frames;
 }
 
 void Bench::measureFloor() {
@@ -376,6 +386,7 @@ void Bench::printBreakdown(std::string_view name, const std::function<void()>& f
     m_display.keepBreakdown(true);
     frame();
     m_display.keepBreakdown(false);
+    forgetSceneFrame();
     double blended = 0;
     double opaque = 0;
     int call = 0;
@@ -599,13 +610,15 @@ Bench::Frame Bench::sceneFrame() {
     Scheduler::getInstance().advance(BenchRig::kFrame);
     const double timers = since(started);
     const auto walked = Clock::now();
-    // Into the last frame's list, as the engine records into a list that it no longer wants.
-    m_list = engine().record(std::move(m_list));
+    // Into the list before the last, as the engine records into a list that it no longer wants, copying from the last
+    // what did not change.
+    DrawList list = engine().record(std::move(m_spare), &m_list);
     const double walk = since(walked);
-    const double drawn = millis(m_display.presentFinished(m_list));
+    const double drawn = millis(m_display.presentFinished(list));
     // Its room is kept, but not the textures that it names.
-    m_list.states.clear();
-    m_list.runs.clear();
+    m_spare = std::exchange(m_list, std::move(list));
+    m_spare.states.clear();
+    m_spare.runs.clear();
     return {.finished = walk + drawn,
             .own = timers + walk + millis(m_display.batchingTime()),
             .drawCalls = m_display.drawCalls()};
@@ -631,6 +644,7 @@ Bench::Measured Bench::againstFloor() {
         finished.insert(finished.end(), scenes.begin(), scenes.end());
     }
     m_floorSprites.reset();
+    forgetSceneFrame();
     return {.frame = {.finished = median(finished), .own = median(own), .drawCalls = static_cast<int>(median(calls))},
             .ratio = median(ratios)};
 }
@@ -644,6 +658,7 @@ Bench::Frame Bench::medianFrame() {
         own.push_back(measured.own);
         calls.push_back(measured.drawCalls);
     }
+    forgetSceneFrame();
     return {.finished = median(finished), .own = median(own), .drawCalls = static_cast<int>(median(calls))};
 }
 

@@ -1,9 +1,11 @@
 #include "engine/drawing/drawing_base.h"
 
 #include "engine/drawing/drawing_pack_image.h"
+#include "engine/drawing/scene_memory.h"
 #include "engine/drawing/scene_walk.h"
 #include "engine/drawing/stage.h"
 #include "engine/drawing/touch_handlers.h"
+#include "engine/res_base.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +35,10 @@ std::vector<std::string> namesDownTo(const DrawingBase& drawing, const DrawingBa
 
 DrawingBase::DrawingBase() {
     ++s_liveCount;
+}
+
+void DrawContext::shows(const ResBase& res) const {
+    if (memory) SceneWalk::see(*memory, res.revision());
 }
 
 DrawingBase::~DrawingBase() {
@@ -91,6 +97,7 @@ void DrawingBase::setParent(DrawingBase& parent) {
     m_parent = &parent;
     parent.m_children.push_back(this);
     parent.m_drawOrder.clear();
+    parent.changed();
     if (fills())
         DrawingBase::reviseSize();
     else
@@ -101,6 +108,7 @@ void DrawingBase::setParent(DrawingBase& parent) {
 void DrawingBase::unlink() {
     if (!m_parent) return;
     std::erase(m_parent->m_children, this);
+    m_parent->changed();
     std::exchange(m_parent, nullptr)->m_drawOrder.clear();
 }
 
@@ -189,7 +197,7 @@ Vec2 DrawingBase::positionFor(Vec2 corner) const {
 }
 
 void DrawingBase::revisePos() {
-    m_box = Rect::at(alignedPos(m_pos), m_box.size());
+    update(m_box, Rect::at(alignedPos(m_pos), m_box.size()));
 }
 
 DrawingBase& DrawingBase::setOriginPos(float x, float y) {
@@ -216,6 +224,7 @@ void DrawingBase::setFillRegion(std::optional<Insets> margins) {
 
 void DrawingBase::reviseSize() {
     const Size frame = m_parent && fills() ? m_parent->getSize() : Size{};
+    const Rect before = m_box;
     if (m_fillRegion) {
         m_box.width = frame.width - m_fillRegion->left - m_fillRegion->right;
         m_box.height = frame.height - m_fillRegion->top - m_fillRegion->bottom;
@@ -223,6 +232,7 @@ void DrawingBase::reviseSize() {
         m_box.width = m_fillWidth ? frame.width : m_size.width;
         m_box.height = m_fillHeight ? frame.height : m_size.height;
     }
+    if (m_box != before) changed();
     revisePos();
     for (DrawingBase* child : getChildren()) {
         if (child->m_parent != this) continue;
@@ -262,9 +272,9 @@ Matrix DrawingBase::surfaceMatrix() const {
 }
 
 void DrawingBase::setColorTransform(Tint factors, ColorOffset offset) {
-    m_color = {toChannel(factors.r), toChannel(factors.g), toChannel(factors.b)};
-    m_alpha = std::max(factors.a, 0.0F);
-    m_colorOffset = offset;
+    update(m_color, {toChannel(factors.r), toChannel(factors.g), toChannel(factors.b)});
+    update(m_alpha, std::max(factors.a, 0.0F));
+    update(m_colorOffset, offset);
 }
 
 bool DrawingBase::isShown() const {
@@ -272,23 +282,28 @@ bool DrawingBase::isShown() const {
 }
 
 void DrawingBase::setLevel(int level) {
-    if (m_parent && level != m_level) m_parent->m_drawOrder.clear();
+    if (m_parent && level != m_level) {
+        m_parent->m_drawOrder.clear();
+        m_parent->changed();
+    }
     m_level = level;
 }
 
 void DrawingBase::setClip(const Rect& rect) {
-    m_clip = Rect::at(rect.origin() - getUnalignPos(), rect.size());
+    update(m_clip, std::optional{Rect::at(rect.origin() - getUnalignPos(), rect.size())});
 }
 
 void DrawingBase::setMaskDrawing(DrawingBase& mask) {
     mask.setLevel(m_level);
-    mask.m_isMask = true;
+    mask.update(mask.m_isMask, true);
     m_mask = mask;
+    changed();
 }
 
 void DrawingBase::delMaskDrawing(DrawingBase& mask) {
-    mask.m_isMask = false;
+    mask.update(mask.m_isMask, false);
     if (m_mask.get() == &mask) m_mask = nullptr;
+    changed();
 }
 
 DrawingBase* DrawingBase::packDrawing(bool packing) {

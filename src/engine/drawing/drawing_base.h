@@ -3,8 +3,10 @@
 
 #include "engine/drawing/touch.h"
 #include "engine/motion/animatable.h"
+#include "engine/revision.h"
 #include "platform/paint.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,10 @@
 namespace mj {
 
 class Renderer;
+class ResBase;
+class SceneMemory;
 class TouchHandlers;
+struct RecordedPart;
 
 /// What a drawing needs in order to draw itself over (0, 0, size), with all props and ancestors taken into account.
 struct DrawContext {
@@ -23,10 +28,19 @@ struct DrawContext {
     Paint paint;
     /// Set while an image-index prop runs.
     std::optional<int> imageIndex;
+    /// The walk's memory of the frame before, when there is one.
+    SceneMemory* memory = nullptr;
+
+    /// Tells the walk that what is drawn shows `res` as it is now, so that a change to it is drawn anew.
+    void shows(const ResBase& res) const;
 };
 
 /// A drawing belongs to its parent, or else to the stage. Its colour, opacity, props, clip, visibility and pickability
 /// reach its whole subtree. A subclass sets itself up in `initView` and may clean up in `teardown`.
+///
+/// A frame copies what a subtree recorded in the frame before when none of its drawings changed since, so whatever
+/// `drawSelf` reads is changed only through a setter that calls `changed()`, or comes from a resource that it names
+/// to `DrawContext::shows`; a drawing that cannot keep to that says so by `changesWhileDrawn`.
 class DrawingBase : public Animatable {
 public:
     ~DrawingBase() override;
@@ -134,22 +148,22 @@ public:
     /// Takes off the drawing's place on the screen, but undoes no rotation or scale.
     Vec2 convertSurfacePointToView(Vec2 point) const { return point - getAbsolutePos(); }
     /// The position then counts from the screen's corner, however the ancestors are placed.
-    void setScreenRelative(bool enable) { m_screenRelative = enable; }
+    void setScreenRelative(bool enable) { update(m_screenRelative, enable); }
     /// Places the drawing within its parent by a transform.
-    void setMatrix(const Matrix& matrix) { m_matrix = matrix; }
+    void setMatrix(const Matrix& matrix) { update(m_matrix, matrix); }
 
     // Appearance
 
     /// Multiplies the picture. The colour's `a` is not used.
-    virtual void setColor(Color color) { m_color = {color.r, color.g, color.b}; }
+    virtual void setColor(Color color) { update(m_color, {color.r, color.g, color.b}); }
     Color getColor() const { return m_color; }
     /// 1 is opaque, and so is a negative value.
-    void setTransparency(float opacity) { m_alpha = opacity; }
+    void setTransparency(float opacity) { update(m_alpha, opacity); }
     float getTransparency() const { return m_alpha; }
     /// Sets colour and transparency from `factors`, and has `offset` added to this drawing's own picture.
     void setColorTransform(Tint factors, ColorOffset offset);
-    void setBlend(BlendSrc source, BlendDst destination) { m_blend = {source, destination}; }
-    virtual void setVisible(bool visible) { m_visible = visible; }
+    void setBlend(BlendSrc source, BlendDst destination) { update(m_blend, {source, destination}); }
+    virtual void setVisible(bool visible) { update(m_visible, visible); }
     bool getVisible() const { return m_visible; }
     /// Whether this and all its ancestors are visible.
     bool isShown() const;
@@ -159,7 +173,7 @@ public:
     /// The rectangle is given in the parent's coordinates, and from then on moves with this drawing.
     void setClip(const Rect& rect);
     /// Clips to the drawing's own rectangle, whatever that becomes.
-    void clipToBounds() { m_clipsToBounds = true; }
+    void clipToBounds() { update(m_clipsToBounds, true); }
     /// Shows this only where `mask` has a texel that is not fully transparent. The mask itself no longer shows.
     void setMaskDrawing(DrawingBase& mask);
     void delMaskDrawing(DrawingBase& mask);
@@ -209,6 +223,18 @@ protected:
     /// size of a parent that the drawing fills has changed, but not for the drawing's own setters.
     virtual void reviseSize();
     virtual void drawSelf(const DrawContext& /*context*/) const {}
+    /// Every change to what the drawing records calls this.
+    void changed() { m_revision.bump(); }
+    /// Sets what the drawing records by, and tells of a change.
+    template <class T>
+    void update(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        changed();
+    }
+    /// True for a drawing whose picture may change while nothing calls `changed()`.
+    virtual bool changesWhileDrawn() const { return false; }
+    void propsChanged() override { changed(); }
 
 private:
     static inline int s_liveCount = 0;
@@ -244,6 +270,9 @@ private:
 
     DrawingBase* m_parent = nullptr;
     std::vector<DrawingBase*> m_children;
+    Revision m_revision;
+    /// What the last frame that walked this subtree recorded of it, when it can be copied.
+    mutable std::unique_ptr<RecordedPart> m_recorded;
     mutable std::vector<DrawingBase*> m_drawOrder; // emptied when it goes stale
     std::string m_name;
     std::string m_debugName;

@@ -15,6 +15,8 @@ public:
 
 protected:
     void drawSelf(const DrawContext& context) const override;
+    /// The mesh is changed in place.
+    bool changesWhileDrawn() const override { return true; }
 
 private:
     Mesh m_mesh;

@@ -13,16 +13,19 @@ void DrawingImage::addImage(std::shared_ptr<ResBase> res, int index) {
     if (index < 0) return;
     if (index >= std::ssize(m_frames)) m_frames.resize(index + 1);
     m_frames[index] = std::move(res);
+    changed();
 }
 
 void DrawingImage::removeImage(int index) {
     if (index >= 0 && index < std::ssize(m_frames)) m_frames[index].reset();
     while (!m_frames.empty() && !m_frames.back()) m_frames.pop_back();
+    changed();
 }
 
 void DrawingImage::setEffect(Effect effect) {
     m_effectScope.reset();
     m_effect = std::move(effect);
+    changed();
 }
 
 Size DrawingImage::getResSize() const {
@@ -38,6 +41,7 @@ ResBase* DrawingImage::frame(int index) const {
 void DrawingImage::drawSelf(const DrawContext& context) const {
     const ResBase* res = frame(context.imageIndex.value_or(m_imageIndex));
     if (!res) return;
+    context.shows(*res);
     Paint paint = context.paint;
     paint.gray = m_gray;
     const bool mirrored = m_mirror.x != 1 || m_mirror.y != 1;

@@ -16,21 +16,28 @@ public:
 
     void addImage(std::shared_ptr<ResBase> res, int index);
     void removeImage(int index);
-    void removeAllImage() { m_frames.clear(); }
+    void removeAllImage() {
+        m_frames.clear();
+        changed();
+    }
     /// An index past the last frame shows the last one.
-    virtual void setImageIndex(int index) { m_imageIndex = index; }
+    virtual void setImageIndex(int index) { update(m_imageIndex, index); }
     int getImageIndex() const { return m_imageIndex; }
     /// The frame that shows now, which a prop may have chosen; null when there is none.
     ResBase* shownRes() const { return frame(look().imageIndex.value_or(m_imageIndex)); }
 
-    void setGray(bool gray) { m_gray = gray; }
+    void setGray(bool gray) { update(m_gray, gray); }
     bool isGray() const { return m_gray; }
     /// Flips the picture within its box; the children stay as they are.
-    void setMirror(bool mirrorX, bool mirrorY) { m_mirror = {mirrorX ? -1.0F : 1.0F, mirrorY ? -1.0F : 1.0F}; }
+    void setMirror(bool mirrorX, bool mirrorY) { update(m_mirror, {mirrorX ? -1.0F : 1.0F, mirrorY ? -1.0F : 1.0F}); }
 
     /// See effects/effects.h. A new effect ends what was started in the `effectScope` of the former one.
     void setEffect(Effect effect);
-    Effect& effect() { return m_effect; }
+    /// Counts as a change, so a reference to it is not kept.
+    Effect& effect() {
+        changed();
+        return m_effect;
+    }
     const Effect& effect() const { return m_effect; }
     Scope& effectScope() { return m_effectScope; }
 

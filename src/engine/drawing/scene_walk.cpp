@@ -3,25 +3,83 @@
 #include "engine/drawing/touch_handlers.h"
 #include "platform/renderer.h"
 
+#include <algorithm>
+#include <span>
+
 namespace mj {
 
-void SceneWalk::drawAlone(Renderer& renderer, const DrawingBase& drawing) {
-    drawContent(renderer, drawing, drawing.look(), {}, {});
+void SceneWalk::drawAlone(Renderer& renderer, const DrawingBase& drawing, SceneMemory* memory) {
+    drawContent(renderer, memory, drawing, drawing.look(), {}, {});
 }
 
-void SceneWalk::draw(Renderer& renderer, const DrawingBase& drawing, const Matrix& parent, const Tint& parentTint) {
+void SceneWalk::draw(Renderer& renderer, SceneMemory* memory, const DrawingBase& drawing, const Matrix& parent,
+                     const Tint& parentTint) {
+    if (!memory) return drawFresh(renderer, memory, drawing, parent, parentTint);
+    if (repeat(renderer, *memory, drawing, parent, parentTint)) return;
+
+    const Renderer::Mark begin = renderer.mark();
+    const Renderer::Setting setting = renderer.setting();
+    const std::size_t firstSeen = memory->m_seen.size();
+    see(*memory, drawing.m_revision);
+    const bool outerChanging =
+        std::exchange(memory->m_changing, drawing.changesWhileDrawn() || masked(drawing) || drawing.hasLiveProps());
+    drawFresh(renderer, memory, drawing, parent, parentTint);
+    const bool changing = std::exchange(memory->m_changing, outerChanging || memory->m_changing);
+
+    if (changing) {
+        if (drawing.m_recorded) drawing.m_recorded->recording = 0;
+        return;
+    }
+    if (!drawing.m_recorded) drawing.m_recorded = std::make_unique<RecordedPart>();
+    *drawing.m_recorded = {.recording = memory->m_recording,
+                           .parent = parent,
+                           .tint = parentTint,
+                           .setting = setting,
+                           .begin = begin,
+                           .end = renderer.mark(),
+                           .firstSeen = firstSeen,
+                           .lastSeen = memory->m_seen.size()};
+}
+
+bool SceneWalk::repeat(Renderer& renderer, SceneMemory& memory, const DrawingBase& drawing, const Matrix& parent,
+                       const Tint& parentTint) {
+    RecordedPart* part = drawing.m_recorded.get();
+    if (!part || part->recording != memory.m_previousRecording || memory.m_previousRecording == 0) return false;
+    if (part->parent != parent || part->tint != parentTint || part->setting != renderer.setting()) return false;
+    if (!renderer.endsLike(*memory.m_previous, part->begin)) return false;
+    // A drawing comes before what it draws, so a drawing that left the subtree, and may be gone, is never reached:
+    // its leaving changed the one that held it.
+    const auto seen = std::span(memory.m_previousSeen).subspan(part->firstSeen, part->lastSeen - part->firstSeen);
+    for (const SceneMemory::Seen& each : seen)
+        if (each.revision->value() != each.value) return false;
+
+    const Renderer::Mark begin = renderer.mark();
+    const std::size_t firstSeen = memory.m_seen.size();
+    renderer.repeat(*memory.m_previous, part->begin, part->end);
+    memory.m_seen.insert(memory.m_seen.end(), seen.begin(), seen.end());
+    part->recording = memory.m_recording;
+    part->begin = begin;
+    part->end = renderer.mark();
+    part->firstSeen = firstSeen;
+    part->lastSeen = memory.m_seen.size();
+    ++memory.m_copied;
+    return true;
+}
+
+void SceneWalk::drawFresh(Renderer& renderer, SceneMemory* memory, const DrawingBase& drawing, const Matrix& parent,
+                          const Tint& parentTint) {
     const Look look = drawing.look();
     const Tint tint = parentTint * look.ownTint * look.tint;
     if (tint.a <= 0 && drawing.m_colorOffset.a <= 0) return;
 
-    const bool masked = drawing.m_mask && drawing.m_mask->m_parent;
-    if (masked) pushMask(renderer, drawing, parent);
-    drawContent(renderer, drawing, look, drawing.placeIn(parent, look), tint);
-    if (masked) renderer.popMask();
+    const bool isMasked = masked(drawing);
+    if (isMasked) pushMask(renderer, drawing, parent);
+    drawContent(renderer, memory, drawing, look, drawing.placeIn(parent, look), tint);
+    if (isMasked) renderer.popMask();
 }
 
-void SceneWalk::drawContent(Renderer& renderer, const DrawingBase& drawing, const Look& look, const Matrix& matrix,
-                            const Tint& tint) {
+void SceneWalk::drawContent(Renderer& renderer, SceneMemory* memory, const DrawingBase& drawing, const Look& look,
+                            const Matrix& matrix, const Tint& tint) {
     // The children lie apart in memory, and the walk would wait for each in turn: asked for at once, while this one
     // draws, the parts of them that it reads first arrive together.
     const std::vector<DrawingBase*>& children = drawing.drawOrder();
@@ -34,10 +92,15 @@ void SceneWalk::drawContent(Renderer& renderer, const DrawingBase& drawing, cons
     if (look.clip) renderer.pushClip(*look.clip, matrix);
     if (!drawing.m_packed) {
         const Paint paint{.tint = tint, .offset = drawing.m_colorOffset, .blend = drawing.m_blend};
-        drawing.drawSelf({renderer, look.size, matrix, paint, look.imageIndex});
+        drawing.drawSelf({renderer, look.size, matrix, paint, look.imageIndex, memory});
     }
-    for (const DrawingBase* child : children)
-        if (child->m_visible && !child->m_isMask) draw(renderer, *child, matrix, tint);
+    for (const DrawingBase* child : children) {
+        if (child->m_visible && !child->m_isMask)
+            draw(renderer, memory, *child, matrix, tint);
+        else if (memory)
+            // Not drawn, but what it records would change if it were.
+            see(*memory, child->m_revision);
+    }
     if (look.clip) renderer.popClip();
 }
 
@@ -50,7 +113,7 @@ void SceneWalk::pushMask(Renderer& renderer, const DrawingBase& drawing, const M
         if (onScreen.invertible()) maskParent = parent * onScreen.inverse() * mask.m_parent->surfaceMatrix();
     }
     const Look look = mask.look();
-    renderer.pushMask([&] { drawContent(renderer, mask, look, mask.placeIn(maskParent, look), {}); });
+    renderer.pushMask([&] { drawContent(renderer, nullptr, mask, look, mask.placeIn(maskParent, look), {}); });
 }
 
 DrawingBase* SceneWalk::pick(DrawingBase& drawing, Vec2 point, Accept accept, const Matrix& parent) {
@@ -71,7 +134,7 @@ DrawingBase* SceneWalk::pick(DrawingBase& drawing, Vec2 point, Accept accept, co
 }
 
 void SceneWalk::setPacked(DrawingBase& drawing, bool packed) {
-    drawing.m_packed = packed;
+    drawing.update(drawing.m_packed, packed);
     for (DrawingBase* child : drawing.m_children)
         if (child != drawing.m_packImage.get()) setPacked(*child, packed);
 }

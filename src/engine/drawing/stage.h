@@ -17,7 +17,10 @@ public:
     Size size() const { return m_root.getSize(); }
     float layoutScale() const { return m_layoutScale; }
 
-    void draw(Renderer& renderer) const { SceneWalk::drawAlone(renderer, m_root); }
+    /// With a `memory`, what did not change since its last recording is copied from that.
+    void draw(Renderer& renderer, SceneMemory* memory = nullptr) const {
+        SceneWalk::drawAlone(renderer, m_root, memory);
+    }
 
     /// See `TouchRouter`. Points are in layout units.
     void touch(FingerAction action, Vec2 point) { m_router.touch(action, point); }

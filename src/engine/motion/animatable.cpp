@@ -4,6 +4,12 @@
 
 namespace mj {
 
+Animatable::~Animatable() {
+    // What is left of this by now is not told of props that end after it.
+    for (const Slot& slot : m_props)
+        if (PropBase* prop = slot.prop.get()) prop->m_holder = nullptr;
+}
+
 PropHandle Animatable::addPropTranslate(int slot, Vec2 from, Vec2 to, const Timing& timing) {
     return addAnimProp<PropTranslate>(slot, line(from.x, to.x, timing), line(from.y, to.y, timing));
 }
@@ -91,6 +97,10 @@ void Animatable::stopAllActions() {
     stopAllTimers();
 }
 
+bool Animatable::hasLiveProps() const {
+    return std::ranges::any_of(m_props, [](const Slot& slot) { return static_cast<bool>(slot.prop); });
+}
+
 void Animatable::applyProps(Look& look) const {
     for (const Slot& slot : m_props)
         if (const PropBase* prop = slot.prop.get()) prop->apply(look);
@@ -99,6 +109,8 @@ void Animatable::applyProps(Look& look) const {
 void Animatable::occupy(int slot, PropBase& prop) {
     std::erase_if(m_props, [](const Slot& each) { return !each.prop; });
     m_props.insert(std::ranges::lower_bound(m_props, slot, {}, &Slot::number), {slot, prop});
+    prop.m_holder = this;
+    propsChanged();
 }
 
 PropHandle Animatable::adopt(int slot, PropBase& prop) {

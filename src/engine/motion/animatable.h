@@ -14,6 +14,8 @@ namespace mj {
 /// during its delay and its end afterwards, until it is removed. Lower slots act first.
 class Animatable : public TimerOwner {
 public:
+    ~Animatable() override;
+
     /// Offsets from the drawing's position.
     PropHandle addPropTranslate(int slot, Vec2 from, Vec2 to, const Timing& timing);
     /// Each axis follows its own curve, or stays when it has none.
@@ -60,10 +62,17 @@ public:
     /// Removes every prop, and ends the timers of `after` and `every`.
     void stopAllActions();
 
+    /// Whether a prop is on: its look may then change in any frame.
+    bool hasLiveProps() const;
+
 protected:
     void applyProps(Look& look) const;
+    /// Called when a prop comes or goes.
+    virtual void propsChanged() {}
 
 private:
+    friend class PropBase;
+
     struct Slot {
         int number;
         Handle<PropBase> prop;

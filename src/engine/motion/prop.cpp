@@ -1,5 +1,7 @@
 #include "engine/motion/prop.h"
 
+#include "engine/motion/animatable.h"
+
 #include <algorithm>
 
 namespace mj {
@@ -23,6 +25,10 @@ float factor(float value) {
 Vec2 Pivot::in(Size size) const {
     if (mode == kCenterDrawing) return {size.width / 2, size.height / 2};
     return mode == kCenterXY ? point : Vec2{};
+}
+
+void PropBase::teardown() {
+    if (m_holder) m_holder->propsChanged();
 }
 
 float PropBase::read(std::size_t channel, float fallback) const {

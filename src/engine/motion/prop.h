@@ -46,6 +46,8 @@ struct Look {
 /// The value behind one channel of a prop. An empty one leaves its channel alone.
 using Channel = Handle<AnimBase>;
 
+class Animatable;
+
 class PropBase : public Owner {
 public:
     using Channels = std::array<Channel, 4>;
@@ -56,9 +58,15 @@ public:
 protected:
     explicit PropBase(Channels channels = {}) : m_channels(std::move(channels)) {}
     float read(std::size_t channel, float fallback) const;
+    /// Tells its drawing that it goes.
+    void teardown() override;
 
 private:
+    friend class Animatable;
+
     Channels m_channels;
+    /// The one whose slot it fills; it owns the prop, so it outlives it.
+    Animatable* m_holder = nullptr;
 };
 
 class PropTranslate : public PropBase {
