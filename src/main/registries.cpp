@@ -5,7 +5,6 @@
 #include "screens/account/account_windows.h"
 #include "screens/boxes/box_windows.h"
 #include "screens/friend_room/friend_room_windows.h"
-#include "screens/guide/guide_windows.h"
 #include "screens/help/help_windows.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/results/result_windows.h"
@@ -37,7 +36,6 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
     registerAccountWindows(windows);
-    registerGuideWindows(windows);
     registerHelpWindows(windows);
     registerBoxWindows(windows);
     registerResultWindows(windows);

@@ -9,6 +9,7 @@
 #include "model/sound/game_sound.h"
 #include "screens/common/hostess/hostess.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/window_config.h"
 
 namespace mj {
 namespace {
@@ -34,6 +35,11 @@ const GuidePopu::Slot& slotValues(int slot) {
 }
 
 } // namespace
+
+// No close button: Back and a tap beside the carousel close it, and so does the table that it leads to.
+const bool kGuideRow = windowRow<GuidePopu>(
+    {.layout = "guidePopu", .zOrder = 100, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+    [] { return GuidePopuData{GameType::WHMJ}; });
 
 void GuidePopu::fill(const GuidePopuData& data) {
     build(data.gameType);
