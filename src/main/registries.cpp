@@ -2,7 +2,6 @@
 
 #include "app/app_windows.h"
 #include "main/load_state.h"
-#include "screens/account/account_windows.h"
 #include "screens/boxes/box_windows.h"
 #include "screens/friend_room/friend_room_windows.h"
 #include "screens/help/help_windows.h"
@@ -35,7 +34,6 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
-    registerAccountWindows(windows);
     registerHelpWindows(windows);
     registerBoxWindows(windows);
     registerResultWindows(windows);
