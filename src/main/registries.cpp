@@ -18,7 +18,6 @@
 #include "screens/table/popups/table_windows.h"
 #include "screens/table/room_state.h"
 #include "screens/table/user_info_popu.h"
-#include "screens/user/user_windows.h"
 #include "screens/welfare/welfare_windows.h"
 
 namespace mj {
@@ -38,7 +37,6 @@ void registerWindows(WindowConfigMap& windows) {
     registerBoxWindows(windows);
     registerResultWindows(windows);
     registerTableWindows(windows);
-    registerUserWindows(windows);
     registerRankWindows(windows);
     registerSettingsWindows(windows);
     registerStoreWindows(windows);

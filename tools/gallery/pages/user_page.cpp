@@ -9,14 +9,12 @@
 #include "model/settings/hall_config.h"
 #include "net/socket_mgr.h"
 #include "screens/user/user_popu.h"
-#include "screens/user/user_windows.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "tools/props/quiet_model_host.h"
 #include "tools/props/sample_edition.h"
 #include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
-#include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
@@ -63,7 +61,6 @@ const GalleryPage userPage("user", [](Studio& studio) {
     MyUserData->nick.set("一二三四五六七");
     MyFanXingConfig->fill({{"28", {{"2", "清一色"}, {"5", "碰碰胡"}, {"101", "根"}}}});
     RedPacketConfig::getInstance().open.set(true);
-    registerUserWindows(WindowConfigMap::getInstance());
     addBackdrop();
 
     auto& popup = *WindowManager::getInstance().open<UserPopu>({}, WindowStyle::NORMAL);
