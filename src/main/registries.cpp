@@ -18,7 +18,6 @@
 #include "screens/table/popups/table_windows.h"
 #include "screens/table/room_state.h"
 #include "screens/table/user_info_popu.h"
-#include "screens/welfare/welfare_windows.h"
 
 namespace mj {
 
@@ -41,7 +40,6 @@ void registerWindows(WindowConfigMap& windows) {
     registerSettingsWindows(windows);
     registerStoreWindows(windows);
     registerRuleResults();
-    registerWelfareWindows(windows);
     registerPlayerCardWindow(windows);
     registerFriendRoomWindows(windows);
     registerWorldChatWindows(windows);

@@ -1,5 +1,3 @@
-#include "screens/welfare/welfare_windows.h"
-
 #include "app/replies/welfare_entries.h"
 #include "model/player/base_info_data.h"
 #include "model/welfare/daily_gifts.h"
@@ -47,14 +45,13 @@ void stageSignIn() {
 
 } // namespace
 
-void registerWelfareWindows(WindowConfigMap& windows) {
-    // What the centre opens stands above it.
-    windows.add<WelfarePopu>({.layout = "welfarePopu", .zOrder = 36, .backHide = true, .stateRemove = true}, {},
-                             stageWelfare);
-    windows.add<SignAwardPopu>({.layout = "signAwardPopu", .zOrder = 42, .backHide = true, .stateRemove = true}, {},
-                               stageSignIn);
-    windows.add<BankruptPopu>({.layout = "bankruptPopu", .zOrder = 44, .backHide = true, .stateRemove = true},
-                              [] { return BankruptAidShown{.getTime = 2, .totalTime = 99, .awardCoin = 123'456'789}; });
-}
+// What the centre opens stands above it.
+const bool kWelfareRow = windowRow<WelfarePopu>(
+    {.layout = "welfarePopu", .zOrder = 36, .backHide = true, .stateRemove = true}, {}, stageWelfare);
+const bool kSignAwardRow = windowRow<SignAwardPopu>(
+    {.layout = "signAwardPopu", .zOrder = 42, .backHide = true, .stateRemove = true}, {}, stageSignIn);
+const bool kBankruptRow =
+    windowRow<BankruptPopu>({.layout = "bankruptPopu", .zOrder = 44, .backHide = true, .stateRemove = true},
+                            [] { return BankruptAidShown{.getTime = 2, .totalTime = 99, .awardCoin = 123'456'789}; });
 
 } // namespace mj
