@@ -4,7 +4,6 @@
 #include "main/load_state.h"
 #include "screens/boxes/box_windows.h"
 #include "screens/friend_room/friend_room_windows.h"
-#include "screens/help/help_windows.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/results/result_windows.h"
 #include "screens/rules/rule_sets.h"
@@ -32,7 +31,6 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
-    registerHelpWindows(windows);
     registerBoxWindows(windows);
     registerResultWindows(windows);
     registerTableWindows(windows);

@@ -1,5 +1,3 @@
-#include "screens/help/help_windows.h"
-
 #include "model/social/feedback_data.h"
 #include "screens/help/fan_help_popu.h"
 #include "screens/help/feedback_popu.h"
@@ -35,24 +33,23 @@ void stageFeedback() {
 
 } // namespace
 
-void registerHelpWindows(WindowConfigMap& windows) {
-    // Over the whole screen, so Back and its own button close it; it goes with the screen it was opened over.
-    windows.add<HelpPopu>(
-        {.layout = "helpPopu", .zOrder = 30, .backHide = true, .stateRemove = true},
-        [] {
-            return LobbyPopupData{GameType::SCXLMJ, std::nullopt};
-        },
-        stageFeedback);
-    // The same desk on a page of its own, as the activity centre asks for it.
-    windows.add<FeedbackPopu>({.layout = "feedbackPopu", .zOrder = 40, .backHide = true, .stateRemove = true}, {},
-                              stageFeedback);
-    // The table's pattern help has no close button: a tap beside it or Back closes it, and it goes with the table.
-    windows.add<FanHelpPopu>(
-        {.layout = "fanHelpPopu", .zOrder = 28, .bgTouchHide = true, .backHide = true, .stateRemove = true}, [] {
-            return LobbyPopupData{GameType::GBMJ, std::nullopt};
-        });
-    // Above the shop that opens it; what it leads to replaces it.
-    windows.add<GetWayPopu>({.layout = "getWayLayout", .zOrder = 64, .bgTouchHide = true, .backHide = true});
-}
+// Over the whole screen, so Back and its own button close it; it goes with the screen it was opened over.
+const bool kHelpRow = windowRow<HelpPopu>(
+    {.layout = "helpPopu", .zOrder = 30, .backHide = true, .stateRemove = true},
+    [] {
+        return LobbyPopupData{GameType::SCXLMJ, std::nullopt};
+    },
+    stageFeedback);
+// The same desk on a page of its own, as the activity centre asks for it.
+const bool kFeedbackRow = windowRow<FeedbackPopu>(
+    {.layout = "feedbackPopu", .zOrder = 40, .backHide = true, .stateRemove = true}, {}, stageFeedback);
+// The table's pattern help has no close button: a tap beside it or Back closes it, and it goes with the table.
+const bool kFanHelpRow = windowRow<FanHelpPopu>(
+    {.layout = "fanHelpPopu", .zOrder = 28, .bgTouchHide = true, .backHide = true, .stateRemove = true}, [] {
+        return LobbyPopupData{GameType::GBMJ, std::nullopt};
+    });
+// Above the shop that opens it; what it leads to replaces it.
+const bool kGetWayRow =
+    windowRow<GetWayPopu>({.layout = "getWayLayout", .zOrder = 64, .bgTouchHide = true, .backHide = true});
 
 } // namespace mj

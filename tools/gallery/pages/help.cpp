@@ -3,7 +3,6 @@
 #include "model/player/user_data.h"
 #include "model/settings/hall_config.h"
 #include "screens/help/help_popu.h"
-#include "screens/help/help_windows.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/props.h"
 #include "tools/props/quiet_devices.h"
@@ -12,7 +11,6 @@
 #include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
 #include "ui/widgets/scroll_view.h"
-#include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
@@ -36,7 +34,6 @@ const GalleryPage help("help", [](Studio& studio) {
     createSampleModels(services, host);
     createSampleEditionAtTable(services);
     createQuietFeedbackDesk(services);
-    registerHelpWindows(WindowConfigMap::getInstance());
     addBackdrop();
     auto& popup = *WindowManager::getInstance().open<HelpPopu>(LobbyPopupData{GameType::SCXLMJ, std::nullopt},
                                                                WindowStyle::NORMAL);
