@@ -7,7 +7,6 @@
 #include "screens/lobby/lobby_state.h"
 #include "screens/results/result_windows.h"
 #include "screens/rules/rule_sets.h"
-#include "screens/settings/settings_windows.h"
 #include "screens/social/friends/friend_windows.h"
 #include "screens/social/mail/mail_windows.h"
 #include "screens/social/rank_windows.h"
@@ -35,7 +34,6 @@ void registerWindows(WindowConfigMap& windows) {
     registerResultWindows(windows);
     registerTableWindows(windows);
     registerRankWindows(windows);
-    registerSettingsWindows(windows);
     registerStoreWindows(windows);
     registerRuleResults();
     registerPlayerCardWindow(windows);

@@ -2,7 +2,6 @@
 #include "engine/event_dispatcher.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_setting.h"
-#include "screens/settings/settings_windows.h"
 #include "screens/settings/user_rule_popu.h"
 #include "support/every_window.h"
 #include "support/journey/game_test.h"
@@ -62,7 +61,6 @@ TEST_F(GameTest, APageRemovedWithoutHidingShowsTheLobbyAgain) {
 class WithoutTheSettings : public UiSceneTest {};
 
 TEST_F(WithoutTheSettings, APopupThatNeedsThemFailsNamingThem) {
-    registerSettingsWindows(WindowConfigMap::getInstance());
     try {
         WindowManager::getInstance().open<UserRulePopu>(UserRuleData{.title = "用户条款"});
         ADD_FAILURE() << "it opened";

@@ -1,5 +1,3 @@
-#include "screens/settings/settings_windows.h"
-
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
 #include "model/welfare/lobby_news.h"
@@ -52,28 +50,26 @@ void stageOffer() {
 
 } // namespace
 
-void registerSettingsWindows(WindowConfigMap& windows) {
-    // Every one of them goes with the screen it was opened over.
-    windows.add<SettingPopu>(
-        {.layout = "settingPopu", .zOrder = 22, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
-        stageGuest);
-    windows.add<NoticePopu>(
-        {.layout = "noticePopu", .zOrder = 24, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
-        stageNotices);
-    windows.add<UpdatePopu>(
-        {.layout = "updatePopu", .zOrder = 26, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
-        stageOffer);
-    // The device's page lies over the whole of it; Back or the device's word closes it.
-    windows.add<ActivityPopu>(
-        {.layout = "activityLayout", .zOrder = 46, .bgTouchHide = true, .backHide = true, .stateRemove = true});
-    windows.add<UserRulePopu>({.layout = "userRulePopu", .zOrder = 28, .backHide = true, .stateRemove = true}, [] {
+// Every one of them goes with the screen it was opened over.
+const bool kSettingRow = windowRow<SettingPopu>(
+    {.layout = "settingPopu", .zOrder = 22, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+    stageGuest);
+const bool kNoticeRow = windowRow<NoticePopu>(
+    {.layout = "noticePopu", .zOrder = 24, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+    stageNotices);
+const bool kUpdateRow = windowRow<UpdatePopu>(
+    {.layout = "updatePopu", .zOrder = 26, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {}, stageOffer);
+// The device's page lies over the whole of it; Back or the device's word closes it.
+const bool kActivityRow = windowRow<ActivityPopu>(
+    {.layout = "activityLayout", .zOrder = 46, .bgTouchHide = true, .backHide = true, .stateRemove = true});
+const bool kUserRuleRow =
+    windowRow<UserRulePopu>({.layout = "userRulePopu", .zOrder = 28, .backHide = true, .stateRemove = true}, [] {
         return UserRuleData{.title = "用户条款", .url = SettingPopu::rulePage("privacy_policy")};
     });
-    windows.add<MessagePopu>(
-        {.layout = "activityLayout", .zOrder = 16, .bgTouchHide = true, .backHide = true, .stateRemove = true});
-    // Above the player's own page, which opens it.
-    windows.add<AntiAddictionPopu>(
-        {.layout = "antiAddictionLayout", .zOrder = 42, .backHide = true, .stateRemove = true});
-}
+const bool kMessageRow = windowRow<MessagePopu>(
+    {.layout = "activityLayout", .zOrder = 16, .bgTouchHide = true, .backHide = true, .stateRemove = true});
+// Above the player's own page, which opens it.
+const bool kAntiAddictionRow = windowRow<AntiAddictionPopu>(
+    {.layout = "antiAddictionLayout", .zOrder = 42, .backHide = true, .stateRemove = true});
 
 } // namespace mj
