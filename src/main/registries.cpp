@@ -11,7 +11,6 @@
 #include "screens/social/mail/mail_windows.h"
 #include "screens/social/rank_windows.h"
 #include "screens/social/world_chat/world_chat_windows.h"
-#include "screens/store/store_windows.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/popups/table_windows.h"
 #include "screens/table/room_state.h"
@@ -34,7 +33,6 @@ void registerWindows(WindowConfigMap& windows) {
     registerResultWindows(windows);
     registerTableWindows(windows);
     registerRankWindows(windows);
-    registerStoreWindows(windows);
     registerRuleResults();
     registerPlayerCardWindow(windows);
     registerFriendRoomWindows(windows);

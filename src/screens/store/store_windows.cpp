@@ -1,5 +1,3 @@
-#include "screens/store/store_windows.h"
-
 #include "app/pay/unite_pay.h"
 #include "model/economy/item_data.h"
 #include "model/economy/shop_data.h"
@@ -98,36 +96,35 @@ void stagePayMethods() {
 
 } // namespace
 
-void registerStoreWindows(WindowConfigMap& windows) {
-    // Full-screen: the shade never shows. Its popups stand above it, and the recharge above them.
-    windows.add<ShopPopu>(
-        {.layout = "shopPopu", .zOrder = 36, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        [] { return LobbyPopupData{.index = 1}; }, stageShop);
-    windows.add<BuyPropPopu>(
-        {.layout = "buyPropPopu", .zOrder = 44, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        [] { return BuyPropData{.itemType = 22, .price = 123'456'789, .buyNum = 3}; }, stageBalances);
-    windows.add<ActivationCodePopu>(
-        {.layout = "activationCodePopu", .zOrder = 46, .bgTouchHide = true, .backHide = true, .stateRemove = true});
-    windows.add<WriteMsgPopu>(
-        {.layout = "writeMsgPopu", .zOrder = 48, .bgTouchHide = true, .backHide = true, .stateRemove = true});
-    // Over the shop and its popups, since either may run short; the pay popups stand above both.
-    windows.add<RechargePopu>(
-        {.layout = "rechargePopu", .zOrder = 52, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        sampleOffer, stageShop);
-    windows.add<FirstPayBagPopu>(
-        {.layout = "firstGiftBagLayout", .zOrder = 54, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        [] { return ChargeRequest{.chargeType = ChargeType::BrokeCharge}; }, stageFirstPack);
-    windows.add<WriteMsgShowPopu>(
-        {.layout = "writeMsgShowPopu", .zOrder = 50, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        [] { return sampleRecord(201, "麻将抱枕绣花款", ItemTypeVR::RType, "已寄出"); });
-    // The choice of a method and its confirmation stand above every popup that buys, below the message boxes.
-    windows.add<PayPopu>(
-        {.layout = "payPopu", .zOrder = 180, .backHide = true, .stateRemove = true},
-        [] { return PayBundle{.goodsInfo = kSampleGoods}; }, stagePayMethods);
-    windows.add<PayComfirmPopu>({.layout = "payComfirmPopu", .zOrder = 190, .backHide = true, .stateRemove = true}, [] {
+// Full-screen: the shade never shows. Its popups stand above it, and the recharge above them.
+const bool kShopRow = windowRow<ShopPopu>(
+    {.layout = "shopPopu", .zOrder = 36, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+    [] { return LobbyPopupData{.index = 1}; }, stageShop);
+const bool kBuyPropRow = windowRow<BuyPropPopu>(
+    {.layout = "buyPropPopu", .zOrder = 44, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+    [] { return BuyPropData{.itemType = 22, .price = 123'456'789, .buyNum = 3}; }, stageBalances);
+const bool kActivationCodeRow = windowRow<ActivationCodePopu>(
+    {.layout = "activationCodePopu", .zOrder = 46, .bgTouchHide = true, .backHide = true, .stateRemove = true});
+const bool kWriteMsgRow = windowRow<WriteMsgPopu>(
+    {.layout = "writeMsgPopu", .zOrder = 48, .bgTouchHide = true, .backHide = true, .stateRemove = true});
+// Over the shop and its popups, since either may run short; the pay popups stand above both.
+const bool kRechargeRow = windowRow<RechargePopu>(
+    {.layout = "rechargePopu", .zOrder = 52, .bgTouchHide = true, .backHide = true, .stateRemove = true}, sampleOffer,
+    stageShop);
+const bool kFirstPayBagRow = windowRow<FirstPayBagPopu>(
+    {.layout = "firstGiftBagLayout", .zOrder = 54, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+    [] { return ChargeRequest{.chargeType = ChargeType::BrokeCharge}; }, stageFirstPack);
+const bool kWriteMsgShowRow = windowRow<WriteMsgShowPopu>(
+    {.layout = "writeMsgShowPopu", .zOrder = 50, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+    [] { return sampleRecord(201, "麻将抱枕绣花款", ItemTypeVR::RType, "已寄出"); });
+// The choice of a method and its confirmation stand above every popup that buys, below the message boxes.
+const bool kPayRow = windowRow<PayPopu>(
+    {.layout = "payPopu", .zOrder = 180, .backHide = true, .stateRemove = true},
+    [] { return PayBundle{.goodsInfo = kSampleGoods}; }, stagePayMethods);
+const bool kPayComfirmRow =
+    windowRow<PayComfirmPopu>({.layout = "payComfirmPopu", .zOrder = 190, .backHide = true, .stateRemove = true}, [] {
         return PayConfirmData{.text = "亲爱的玩家，您即将购买" + kSampleGoods.pname +
                                       "，花费30元。确认则进行充值，关闭不扣费。你确定要购买吗？"};
     });
-}
 
 } // namespace mj

@@ -10,8 +10,6 @@
 #include "net/php_manager.h"
 #include "platform/native/native_names.h"
 #include "protocol/packets/pushes.h"
-#include "screens/store/store_windows.h"
-#include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
@@ -19,8 +17,6 @@ namespace {
 
 class UnitePayTest : public ReplyTest {
 protected:
-    UnitePayTest() { registerStoreWindows(WindowConfigMap::getInstance()); }
-
     static UnitePay& unite() { return UnitePay::getInstance(); }
     static const std::vector<PaySupport>& supported() { return unitePayTables().UnitePaySupportConfigMap; }
 
