@@ -5,7 +5,6 @@
 #include "screens/boxes/box_windows.h"
 #include "screens/friend_room/friend_room_windows.h"
 #include "screens/lobby/lobby_state.h"
-#include "screens/results/result_windows.h"
 #include "screens/rules/rule_sets.h"
 #include "screens/social/friends/friend_windows.h"
 #include "screens/social/mail/mail_windows.h"
@@ -30,7 +29,6 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
     registerBoxWindows(windows);
-    registerResultWindows(windows);
     registerTableWindows(windows);
     registerRankWindows(windows);
     registerRuleResults();

@@ -43,19 +43,18 @@ std::shared_ptr<HandRecord> sampleDiscardWin() {
 
 } // namespace
 
-void registerResultWindows(WindowConfigMap& windows) {
-    // The room closes them at the next hand's start; a tap beside the panel does nothing, so no result goes unseen.
-    windows.add<GameOverWinPopu>({.layout = "gameOverWinPopu", .zOrder = 20, .backHide = true, .stateRemove = true},
-                                 [] { return sampleWin(960); });
-    windows.add<GameOverLosePopu>({.layout = "gameOverLosePopu", .zOrder = 20, .backHide = true, .stateRemove = true},
-                                  [] { return sampleWin(-960); });
-    // Nothing in the game opens these yet; they go with the table, and "继续游戏" readies the player.
-    windows.add<GameOverWinDetailPopu>(
-        {.layout = "gameOverWinDetailPopu", .zOrder = 22, .backHide = true, .stateRemove = true},
-        [] { return sampleWin(960); });
-    windows.add<GameOverLoseDetailPopu>(
-        {.layout = "gameOverLoseDetailPopu", .zOrder = 22, .backHide = true, .stateRemove = true}, sampleDiscardWin);
-}
+// The room closes them at the next hand's start; a tap beside the panel does nothing, so no result goes unseen.
+const bool kGameOverWinRow = windowRow<GameOverWinPopu>(
+    {.layout = "gameOverWinPopu", .zOrder = 20, .backHide = true, .stateRemove = true}, [] { return sampleWin(960); });
+const bool kGameOverLoseRow =
+    windowRow<GameOverLosePopu>({.layout = "gameOverLosePopu", .zOrder = 20, .backHide = true, .stateRemove = true},
+                                [] { return sampleWin(-960); });
+// Nothing in the game opens these yet; they go with the table, and "继续游戏" readies the player.
+const bool kGameOverWinDetailRow = windowRow<GameOverWinDetailPopu>(
+    {.layout = "gameOverWinDetailPopu", .zOrder = 22, .backHide = true, .stateRemove = true},
+    [] { return sampleWin(960); });
+const bool kGameOverLoseDetailRow = windowRow<GameOverLoseDetailPopu>(
+    {.layout = "gameOverLoseDetailPopu", .zOrder = 22, .backHide = true, .stateRemove = true}, sampleDiscardWin);
 
 std::shared_ptr<HandRecord> fourSeatRecord(GameType type, int endType, const std::array<Coins, 4>& amounts,
                                            const std::array<const char*, 4>& nicks) {

@@ -1,4 +1,4 @@
-// The rows of the hand's result popups in the window table, and the hand records that their samples are made of.
+// The hand records that the result popups' samples are made of, which tests and the gallery make too.
 #pragma once
 
 #include "protocol/coins.h"
@@ -10,11 +10,8 @@
 
 namespace mj {
 
-class WindowConfigMap;
 struct HandRecord;
 struct SeatResult;
-
-void registerResultWindows(WindowConfigMap& windows);
 
 /// A hand's record of four players, by local seat: the signed-in player at the first, the others as users 1002 to
 /// 1004, each with its change of money, as a win when it is more than 0, and its nick. What the winners held and
