@@ -16,6 +16,16 @@ struct ProbeWindow {
     /// A probe for each door, on a layout of the game's; a tag that the game has already registered is left as it is.
     template <WindowDoor... Doors>
     static void add();
+    /// A probe in the place of the door's own row while it lives, where the test's program links the popup.
+    template <WindowDoor D>
+    static ScopedWindowRow over();
+
+private:
+    /// Levels 100 to 218, two apart, so that probes stack as real popups do.
+    template <WindowDoor D>
+    static WindowRow row() {
+        return {.layout = "messageBox", .zOrder = 100 + static_cast<int>(D::kTag) % 60 * 2};
+    }
 };
 
 template <WindowDoor D>
@@ -33,12 +43,14 @@ protected:
 template <WindowDoor... Doors>
 void ProbeWindow::add() {
     const auto one = []<class D>(std::type_identity<D>) {
-        // Levels 100 to 218, two apart, so that probes stack as real popups do.
-        const int level = 100 + static_cast<int>(D::kTag) % 60 * 2;
-        if (!WindowConfigMap::getInstance().find(D::kTag))
-            WindowConfigMap::getInstance().add<ProbePopu<D>>({.layout = "messageBox", .zOrder = level});
+        if (!WindowConfigMap::getInstance().find(D::kTag)) WindowConfigMap::getInstance().add<ProbePopu<D>>(row<D>());
     };
     (one(std::type_identity<Doors>{}), ...);
+}
+
+template <WindowDoor D>
+ScopedWindowRow ProbeWindow::over() {
+    return ScopedWindowRow::of<ProbePopu<D>>(row<D>());
 }
 
 } // namespace mj

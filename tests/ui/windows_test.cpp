@@ -100,6 +100,24 @@ TEST_F(GameWindows, ARowDeclaredBesideItsPopupIsInTheTableFromItsStartAndNamesIt
     EXPECT_EQ(popup->shown, "早上好");
 }
 
+TEST_F(GameWindows, AScopedRowStandsInForATagsOwnRowAndThenGivesItBackOrLeavesNone) {
+    const WindowConfigMap& table = WindowConfigMap::getInstance();
+    {
+        const ScopedWindowRow echo = ScopedWindowRow::of<EchoPopu>({.layout = "messageBox", .zOrder = 42});
+        EXPECT_EQ(table.find(GreetingPopu::kTag)->name, "EchoPopu");
+    }
+    ASSERT_TRUE(table.find(GreetingPopu::kTag));
+    EXPECT_EQ(table.find(GreetingPopu::kTag)->name, "GreetingPopu");
+    EXPECT_EQ(table.find(GreetingPopu::kTag)->row.zOrder, 40);
+
+    ASSERT_FALSE(table.find(QuietPopu::kTag));
+    {
+        const ScopedWindowRow quiet = ScopedWindowRow::of<QuietPopu>({.layout = "messageBox", .zOrder = 44});
+        EXPECT_TRUE(table.find(QuietPopu::kTag));
+    }
+    EXPECT_FALSE(table.find(QuietPopu::kTag));
+}
+
 TEST_F(GameWindows, ATagThatTwoDeclaredRowsTakeStopsTheStartNamingBoth) {
     windowRow<EchoPopu>({.layout = "messageBox", .zOrder = 42});
     try {

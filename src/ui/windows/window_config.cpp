@@ -34,4 +34,21 @@ void WindowConfigMap::insert(WindowTag tag, Entry entry) {
                                            held->second.name, name));
 }
 
+std::optional<WindowConfigMap::Entry> WindowConfigMap::exchange(WindowTag tag, std::optional<Entry> entry) {
+    std::optional<Entry> held;
+    if (const auto row = m_rows.find(tag); row != m_rows.end()) {
+        held = std::move(row->second);
+        m_rows.erase(row);
+    }
+    if (entry) m_rows.emplace(tag, std::move(*entry));
+    return held;
+}
+
+ScopedWindowRow::ScopedWindowRow(WindowTag tag, WindowConfigMap::Entry entry)
+    : m_table(WindowConfigMap::getInstance()), m_tag(tag), m_own(m_table.exchange(tag, std::move(entry))) {}
+
+ScopedWindowRow::~ScopedWindowRow() {
+    m_table.exchange(m_tag, std::move(m_own));
+}
+
 } // namespace mj

@@ -9,6 +9,7 @@
 #include "ui/windows/game_window.h"
 #include "ui/windows/window_door.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,15 +64,7 @@ public:
     template <std::derived_from<GameWindow> T>
     requires WindowDoor<T>
     void add(WindowTag tag, WindowRow row, SampleOf<typename T::Data> sample = {}, Stage stage = {}) {
-        std::function<std::any()> given;
-        if (sample) given = [sample = std::move(sample)]() -> std::any { return sample(); };
-        const std::string_view full = serviceName<T>();
-        const std::size_t colons = full.rfind("::");
-        const std::string_view name = colons == std::string_view::npos ? full : full.substr(colons + 2);
-        insert(tag,
-               {std::move(row), std::string(name),
-                [](DrawingBase& parent, const std::string& layout) -> GameWindow& { return parent.add<T>(layout); },
-                &typeid(typename T::Data), std::move(given), std::move(stage)});
+        insert(tag, entryOf<T>(std::move(row), std::move(sample), std::move(stage)));
     }
 
     /// Null for a tag without a row.
@@ -80,9 +73,51 @@ public:
     std::vector<WindowTag> tags() const;
 
 private:
+    friend class ScopedWindowRow;
+
+    template <std::derived_from<GameWindow> T>
+    static Entry entryOf(WindowRow row, SampleOf<typename T::Data> sample, Stage stage) {
+        std::function<std::any()> given;
+        if (sample) given = [sample = std::move(sample)]() -> std::any { return sample(); };
+        const std::string_view full = serviceName<T>();
+        const std::size_t colons = full.rfind("::");
+        const std::string_view name = colons == std::string_view::npos ? full : full.substr(colons + 2);
+        return {std::move(row),
+                std::string(name),
+                [](DrawingBase& parent, const std::string& layout) -> GameWindow& { return parent.add<T>(layout); },
+                &typeid(typename T::Data),
+                std::move(given),
+                std::move(stage)};
+    }
+
     void insert(WindowTag tag, Entry entry);
+    /// Puts `entry` in the tag's place, or takes the tag's row away for none; gives what was there.
+    std::optional<Entry> exchange(WindowTag tag, std::optional<Entry> entry);
 
     std::map<WindowTag, Entry> m_rows;
+};
+
+/// The row of a class in the place of its tag's own for as long as it lives, and then the tag's own again, or none:
+/// for a test that watches what a door opens in a program that links the popup's feature. Nothing in the game replaces
+/// a row, so two rows of one tag still stop its start.
+class ScopedWindowRow {
+public:
+    template <std::derived_from<GameWindow> T>
+    requires WindowDoor<T>
+    static ScopedWindowRow of(WindowRow row) {
+        return ScopedWindowRow(T::kTag, WindowConfigMap::entryOf<T>(std::move(row), {}, {}));
+    }
+
+    ScopedWindowRow(const ScopedWindowRow&) = delete;
+    ScopedWindowRow& operator=(const ScopedWindowRow&) = delete;
+    ~ScopedWindowRow();
+
+private:
+    ScopedWindowRow(WindowTag tag, WindowConfigMap::Entry entry);
+
+    WindowConfigMap& m_table;
+    WindowTag m_tag;
+    std::optional<WindowConfigMap::Entry> m_own;
 };
 
 namespace detail {
