@@ -28,7 +28,6 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
-    registerBoxWindows(windows);
     registerTableWindows(windows);
     registerRankWindows(windows);
     registerRuleResults();

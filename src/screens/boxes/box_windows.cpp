@@ -63,10 +63,9 @@ BoxAwardParams sampleBoxReveal() {
             .msg = "恭喜获得1000000金币"};
 }
 
-void registerBoxWindows(WindowConfigMap& windows) {
-    windows.add<BoxPopu>({.layout = "boxPopu", .zOrder = 40, .backHide = true}, {}, stageBoxes);
-    windows.add<NewGiftPopu>({.layout = "newGiftLayout", .zOrder = 60, .backHide = true}, {}, stageGift);
-}
+const bool kBoxRow = windowRow<BoxPopu>({.layout = "boxPopu", .zOrder = 40, .backHide = true}, {}, stageBoxes);
+const bool kNewGiftRow =
+    windowRow<NewGiftPopu>({.layout = "newGiftLayout", .zOrder = 60, .backHide = true}, {}, stageGift);
 
 void registerBoxAnims(AnimManager& anims) {
     startBoxReveals(anims);

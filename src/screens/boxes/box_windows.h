@@ -1,4 +1,4 @@
-// The rows of the treasure boxes' and the new player's gift's popups, and the reveal of an opened box.
+// The reveal of an opened treasure box, and a sample of it.
 #pragma once
 
 #include "screens/boxes/box_award_anim.h"
@@ -6,9 +6,7 @@
 namespace mj {
 
 class AnimManager;
-class WindowConfigMap;
 
-void registerBoxWindows(WindowConfigMap& windows);
 /// Shows the reveal of every box that is opened from now on, wherever the player is, while `anims` lives.
 void registerBoxAnims(AnimManager& anims);
 
