@@ -6,10 +6,6 @@
 #include "screens/friend_room/friend_room_windows.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/rules/rule_sets.h"
-#include "screens/social/friends/friend_windows.h"
-#include "screens/social/mail/mail_windows.h"
-#include "screens/social/rank_windows.h"
-#include "screens/social/world_chat/world_chat_windows.h"
 #include "screens/table/anim/table_anims.h"
 #include "screens/table/popups/table_windows.h"
 #include "screens/table/room_state.h"
@@ -29,13 +25,9 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
     registerTableWindows(windows);
-    registerRankWindows(windows);
     registerRuleResults();
     registerPlayerCardWindow(windows);
     registerFriendRoomWindows(windows);
-    registerWorldChatWindows(windows);
-    registerFriendWindows(windows);
-    registerMailWindows(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

@@ -1,5 +1,3 @@
-#include "screens/social/rank_windows.h"
-
 #include "app/replies/reply_messages.h"
 #include "engine/event_dispatcher.h"
 #include "engine/motion/timer.h"
@@ -74,14 +72,10 @@ RankUserData sampleCard() {
 
 } // namespace
 
-void registerRankWindows(WindowConfigMap& windows) {
-    // Full-screen: Back or the back button dismisses it. The card stands above it.
-    windows.add<RankPopu>(
-        {.layout = "rankPopu", .zOrder = 30, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
-        stageBoards);
-    windows.add<RankUserPopu>(
-        {.layout = "rankUserPopu", .zOrder = 40, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        sampleCard);
-}
+// Full-screen: Back or the back button dismisses it. The card stands above it.
+const bool kRankRow = windowRow<RankPopu>(
+    {.layout = "rankPopu", .zOrder = 30, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {}, stageBoards);
+const bool kRankUserRow = windowRow<RankUserPopu>(
+    {.layout = "rankUserPopu", .zOrder = 40, .bgTouchHide = true, .backHide = true, .stateRemove = true}, sampleCard);
 
 } // namespace mj

@@ -29,8 +29,10 @@ protected:
     Marquee() {
         createSampleModels(globals);
         globals.create<AnnounceAnim>();
-        ProbeWindow::add<WorldChatDoor>();
     }
+
+    // The bar opens the world chat, whose feature the program links.
+    const ScopedWindowRow m_chat = ProbeWindow::over<WorldChatDoor>();
 
     static AnnounceAnim& marquee() { return AnnounceAnim::getInstance(); }
     static void push(WorldChatMessage record) { AnnounceAnim::getQueue().push(std::move(record)); }
@@ -92,7 +94,7 @@ TEST_F(Marquee, ARedPacketRocksItsIconAndATapOnItGrabsThePacket) {
     tried->packetId = 77;
     tried->status = RedPacketStatus::GrabbedBefore;
     RedPacketData::getInstance().add(tried);
-    ProbeWindow::add<RedPacketGetDoor>();
+    const ScopedWindowRow probe = ProbeWindow::over<RedPacketGetDoor>();
     const auto opened = [](WindowTag tag) { return WindowManager::getInstance().containsWindowByTag(tag) != nullptr; };
     marquee().play(AnnounceScene::Lobby);
     push({.type = WorldChatType::RedPacket,

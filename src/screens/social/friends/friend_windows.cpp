@@ -115,11 +115,9 @@ void showSampleFaceRoom() {
     page.faceRoom().toggle(UserId{402});
 }
 
-void registerFriendWindows(WindowConfigMap& windows) {
-    // Over the whole screen, so its way back, Back and the shade close it; a change of screen takes it away.
-    windows.add<FriendPopu>(
-        {.layout = "friendLayout", .zOrder = 30, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        [] { return LobbyPopupData{}; }, stageFriends);
-}
+// Over the whole screen, so its way back, Back and the shade close it; a change of screen takes it away.
+const bool kFriendRow = windowRow<FriendPopu>(
+    {.layout = "friendLayout", .zOrder = 30, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+    [] { return LobbyPopupData{}; }, stageFriends);
 
 } // namespace mj

@@ -1,5 +1,3 @@
-#include "screens/social/mail/mail_windows.h"
-
 #include "app/replies/reply_messages.h"
 #include "engine/event_dispatcher.h"
 #include "model/social/mail_data.h"
@@ -68,14 +66,12 @@ std::shared_ptr<Mail> sampleLetter() {
 
 } // namespace
 
-void registerMailWindows(WindowConfigMap& windows) {
-    // Full-screen: Back or the back button dismisses it, and a letter stands above it.
-    windows.add<MailBoxPopu>(
-        {.layout = "mailBoxLayout", .zOrder = 30, .backHide = true, .stateRemove = true},
-        [] { return LobbyPopupData{}; }, stageMailBox);
-    windows.add<MailDetailPopu>(
-        {.layout = "mailDetailPopu", .zOrder = 40, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        sampleLetter);
-}
+// Full-screen: Back or the back button dismisses it, and a letter stands above it.
+const bool kMailBoxRow = windowRow<MailBoxPopu>(
+    {.layout = "mailBoxLayout", .zOrder = 30, .backHide = true, .stateRemove = true}, [] { return LobbyPopupData{}; },
+    stageMailBox);
+const bool kMailDetailRow = windowRow<MailDetailPopu>(
+    {.layout = "mailDetailPopu", .zOrder = 40, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+    sampleLetter);
 
 } // namespace mj

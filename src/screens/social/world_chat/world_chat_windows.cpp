@@ -1,5 +1,3 @@
-#include "screens/social/world_chat/world_chat_windows.h"
-
 #include "model/economy/item_data.h"
 #include "model/economy/red_packet_data.h"
 #include "model/player/user_data.h"
@@ -65,24 +63,21 @@ RedPacketSendDetail sampleDetail() {
 
 } // namespace
 
-void registerWorldChatWindows(WindowConfigMap& windows) {
-    // Over the table's chat, which opens it; what it opens stands above it.
-    windows.add<WorldChatPopu>(
-        {.layout = "worldChatPopu", .zOrder = 38, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
-        stageHistory);
-    windows.add<RedPacketSendPopu>(
-        {.layout = "redPacketSendPopu", .zOrder = 42, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
-        [] {
-            MyUserData->setMoney(9'876'543'210);
-            RedPacketConfig::getInstance().packetNum.set(8);
-        });
-    windows.add<RedPacketGetPopu>(
-        {.layout = "redPacketGetPopu", .zOrder = 44, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        samplePacket);
-    // Over the player's page, whose log opens it.
-    windows.add<RedPacketSendDetailPopu>(
-        {.layout = "redPacketSendDetailPopu", .zOrder = 42, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        sampleDetail);
-}
+// Over the table's chat, which opens it; what it opens stands above it.
+const bool kWorldChatRow = windowRow<WorldChatPopu>(
+    {.layout = "worldChatPopu", .zOrder = 38, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+    stageHistory);
+const bool kRedPacketSendRow = windowRow<RedPacketSendPopu>(
+    {.layout = "redPacketSendPopu", .zOrder = 42, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {}, [] {
+        MyUserData->setMoney(9'876'543'210);
+        RedPacketConfig::getInstance().packetNum.set(8);
+    });
+const bool kRedPacketGetRow = windowRow<RedPacketGetPopu>(
+    {.layout = "redPacketGetPopu", .zOrder = 44, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+    samplePacket);
+// Over the player's page, whose log opens it.
+const bool kRedPacketSendDetailRow = windowRow<RedPacketSendDetailPopu>(
+    {.layout = "redPacketSendDetailPopu", .zOrder = 42, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+    sampleDetail);
 
 } // namespace mj
