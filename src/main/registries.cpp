@@ -7,9 +7,7 @@
 #include "screens/lobby/lobby_state.h"
 #include "screens/rules/rule_sets.h"
 #include "screens/table/anim/table_anims.h"
-#include "screens/table/popups/table_windows.h"
 #include "screens/table/room_state.h"
-#include "screens/table/user_info_popu.h"
 
 namespace mj {
 
@@ -24,9 +22,7 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
-    registerTableWindows(windows);
     registerRuleResults();
-    registerPlayerCardWindow(windows);
     registerFriendRoomWindows(windows);
 }
 

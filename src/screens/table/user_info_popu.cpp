@@ -163,25 +163,23 @@ void UserInfoPopu::throwProp(int prop, Coins price) {
     dismiss(true);
 }
 
-void registerPlayerCardWindow(WindowConfigMap& windows) {
-    windows.add<UserInfoPopu>(
-        {.layout = "userInfoPopu", .zOrder = 34, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        [] {
-            auto user = std::make_shared<UserData>();
-            user->id.set(UserId{20480});
-            user->nick.set("春风十里不如你");
-            user->level.set(12);
-            user->setMoney(12'345'678);
-            user->setZhanji({.wins = 3, .losses = 1, .draws = 0});
-            auto game = std::make_shared<GameData>();
-            game->isExist.set(true);
-            return PlayerCardData{user, game};
-        },
-        [] {
-            MyPropData->add(LevelProps{.level = G_RoomCfg->level.get(),
-                                       .limit = 1000,
-                                       .propList = {{1, 500}, {2, 500}, {7, 800}, {8, 1500}, {6, 1000}, {3, 500}}});
-        });
-}
+const bool kUserInfoRow = windowRow<UserInfoPopu>(
+    {.layout = "userInfoPopu", .zOrder = 34, .bgTouchHide = true, .backHide = true, .stateRemove = true},
+    [] {
+        auto user = std::make_shared<UserData>();
+        user->id.set(UserId{20480});
+        user->nick.set("春风十里不如你");
+        user->level.set(12);
+        user->setMoney(12'345'678);
+        user->setZhanji({.wins = 3, .losses = 1, .draws = 0});
+        auto game = std::make_shared<GameData>();
+        game->isExist.set(true);
+        return PlayerCardData{user, game};
+    },
+    [] {
+        MyPropData->add(LevelProps{.level = G_RoomCfg->level.get(),
+                                   .limit = 1000,
+                                   .propList = {{1, 500}, {2, 500}, {7, 800}, {8, 1500}, {6, 1000}, {3, 500}}});
+    });
 
 } // namespace mj

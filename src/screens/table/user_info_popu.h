@@ -14,7 +14,6 @@
 namespace mj {
 
 class Image;
-class WindowConfigMap;
 
 class UserInfoPopu : public Popup<UserInfoPopu, UserInfoDoor> {
 public:
@@ -48,7 +47,5 @@ private:
     std::optional<int> m_shownLevel;
     Handle<Mask> m_avatar;
 };
-
-void registerPlayerCardWindow(WindowConfigMap& windows);
 
 } // namespace mj

@@ -1,5 +1,3 @@
-#include "screens/table/popups/table_windows.h"
-
 #include "engine/motion/timer.h"
 #include "model/social/friend_data.h"
 #include "model/table/room_config.h"
@@ -61,18 +59,16 @@ void stageInviteCandidates() {
 
 } // namespace
 
-void registerTableWindows(WindowConfigMap& windows) {
-    // Both go when they hide, so that a history or a voice choice is never shown stale, and with the table.
-    windows.add<RoomSetting>(
-        {.layout = "roomSetting", .zOrder = 24, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
-        [] { G_RoomCfg->gameType.set(GameType::GDMJ); });
-    windows.add<RoomChatPopu>(
-        {.layout = "roomChatPopu", .zOrder = 26, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
-        stageChatHistory);
-    // Its close button is hidden, so a tap beside it or Back closes it; it goes with the table.
-    windows.add<InviteFriendPopu>(
-        {.layout = "inviteFriendPopu", .zOrder = 32, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
-        stageInviteCandidates);
-}
+// Both go when they hide, so that a history or a voice choice is never shown stale, and with the table.
+const bool kRoomSettingRow = windowRow<RoomSetting>(
+    {.layout = "roomSetting", .zOrder = 24, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+    [] { G_RoomCfg->gameType.set(GameType::GDMJ); });
+const bool kRoomChatRow = windowRow<RoomChatPopu>(
+    {.layout = "roomChatPopu", .zOrder = 26, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+    stageChatHistory);
+// Its close button is hidden, so a tap beside it or Back closes it; it goes with the table.
+const bool kInviteFriendRow = windowRow<InviteFriendPopu>(
+    {.layout = "inviteFriendPopu", .zOrder = 32, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+    stageInviteCandidates);
 
 } // namespace mj

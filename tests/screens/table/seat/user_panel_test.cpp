@@ -155,7 +155,7 @@ TEST_F(SeatViews, EveryMarkIsPlacedFromTheSeatsHead) {
 }
 
 TEST_F(SeatViews, TheHeadOpensThePlayerCardOnTheSeatsOwnRecordsWhichOutliveTheSeat) {
-    ProbeWindow::add<UserInfoDoor>();
+    const ScopedWindowRow probe = ProbeWindow::over<UserInfoDoor>();
     ProbeWindow::opened.clear();
     tap(*playing(SEAT_2).headButton());
     ASSERT_TRUE(ProbeWindow::opened.contains(WindowTag::UserInfoPopu));
