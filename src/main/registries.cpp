@@ -3,7 +3,6 @@
 #include "app/app_windows.h"
 #include "main/load_state.h"
 #include "screens/boxes/box_windows.h"
-#include "screens/friend_room/friend_room_windows.h"
 #include "screens/lobby/lobby_state.h"
 #include "screens/rules/rule_sets.h"
 #include "screens/table/anim/table_anims.h"
@@ -23,7 +22,6 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
 void registerWindows(WindowConfigMap& windows) {
     registerAppWindows(windows);
     registerRuleResults();
-    registerFriendRoomWindows(windows);
 }
 
 void registerAnimations(AnimManager& anims) {

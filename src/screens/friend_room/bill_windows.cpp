@@ -1,7 +1,6 @@
 #include "model/friend_room/series_end.h"
 #include "model/table/room_config.h"
 #include "screens/friend_room/friend_room_bill_popu.h"
-#include "screens/friend_room/friend_room_windows.h"
 #include "screens/friend_room/reward_master_popu.h"
 #include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
@@ -56,13 +55,12 @@ RewardMasterData sampleTip() {
 
 } // namespace
 
-void registerFriendRoomBillWindows(WindowConfigMap& windows) {
-    // Above the hand's result, which hands over to it; it stays through the way back to the lobby, where it offers a
-    // quick start instead.
-    windows.add<FriendRoomBillPopu>({.layout = "friendRoomBillPopu", .zOrder = 32, .backHide = true}, {}, stageBill);
-    // Above the bill that offers it; a tip may still be paid in the lobby once the room is gone.
-    windows.add<FriendRoomRewardMasterPopu>({.layout = "friendRoomRewardMasterLayout", .zOrder = 38, .backHide = true},
-                                            sampleTip);
-}
+// Above the hand's result, which hands over to it; it stays through the way back to the lobby, where it offers a
+// quick start instead.
+const bool kFriendRoomBillRow =
+    windowRow<FriendRoomBillPopu>({.layout = "friendRoomBillPopu", .zOrder = 32, .backHide = true}, {}, stageBill);
+// Above the bill that offers it; a tip may still be paid in the lobby once the room is gone.
+const bool kFriendRoomRewardMasterRow = windowRow<FriendRoomRewardMasterPopu>(
+    {.layout = "friendRoomRewardMasterLayout", .zOrder = 38, .backHide = true}, sampleTip);
 
 } // namespace mj

@@ -96,16 +96,13 @@ void showSampleFriendRoomBills() {
     page->onClickFriendTab(FriendRoomPopu::kBillTab);
 }
 
-void registerFriendRoomWindows(WindowConfigMap& windows) {
-    // Over the whole screen, so its way back, Back and the shade close it; a change of screen takes it away.
-    windows.add<FriendRoomPopu>(
-        {.layout = "friendRoomLayout", .zOrder = 30, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
-        stageFriendRoom);
-    // The entry's loader covers it while the room is asked for; the table's arrival closes it.
-    windows.add<EnterFriendRoomPopu>(
-        {.layout = "enterFriendRoomLayout", .zOrder = 40, .bgTouchHide = true, .backHide = true, .stateRemove = true},
-        {}, [] {});
-    registerFriendRoomBillWindows(windows);
-}
+// Over the whole screen, so its way back, Back and the shade close it; a change of screen takes it away.
+const bool kFriendRoomRow = windowRow<FriendRoomPopu>(
+    {.layout = "friendRoomLayout", .zOrder = 30, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+    stageFriendRoom);
+// The entry's loader covers it while the room is asked for; the table's arrival closes it.
+const bool kEnterFriendRoomRow = windowRow<EnterFriendRoomPopu>(
+    {.layout = "enterFriendRoomLayout", .zOrder = 40, .bgTouchHide = true, .backHide = true, .stateRemove = true}, {},
+    [] {});
 
 } // namespace mj
