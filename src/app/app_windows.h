@@ -6,11 +6,7 @@
 
 namespace mj {
 
-class WindowConfigMap;
-
 /// The box that a player far too rich for a level sees.
 using UppermostDoor = Door<WindowTag::UppermostPopu, MessageBoxData>;
-
-void registerAppWindows(WindowConfigMap& windows);
 
 } // namespace mj

@@ -9,7 +9,6 @@
 #include "platform/memory_use.h"
 #include "screens/common/common_services.h"
 #include "ui/ui_services.h"
-#include "ui/windows/window_config.h"
 
 namespace mj {
 
@@ -23,7 +22,7 @@ Game::Game(Display& display, Devices devices, Launch launch)
     registerAnimations(AnimManager::getInstance());
     createUiServices(m_engine.globals);
     createCommonServices(m_engine.globals);
-    registerWindows(WindowConfigMap::getInstance());
+    registerResults();
     registerStates(m_shell.create<StateMachine>(), m_services, m_launch);
     m_shell.create(app).run();
 }

@@ -1,6 +1,5 @@
 #include "main/registries.h"
 
-#include "app/app_windows.h"
 #include "main/load_state.h"
 #include "screens/boxes/box_windows.h"
 #include "screens/lobby/lobby_state.h"
@@ -19,8 +18,7 @@ void registerStates(StateMachine& machine, Globals& services, const Launch& laun
     registerRuleSets();
 }
 
-void registerWindows(WindowConfigMap& windows) {
-    registerAppWindows(windows);
+void registerResults() {
     registerRuleResults();
 }
 

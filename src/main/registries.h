@@ -8,12 +8,11 @@ namespace mj {
 
 class AnimManager;
 class StateMachine;
-class WindowConfigMap;
 
 /// The load state is made with the services' place and the launch, which outlive it.
 void registerStates(StateMachine& machine, Globals& services, const Launch& launch);
-/// The rows of the popups of every folder above src/ui, which registers its own.
-void registerWindows(WindowConfigMap& windows);
+/// The rule sets' own parts of a hand's result popups. A popup's row is declared beside it and needs no line here.
+void registerResults();
 /// The rows of the animations of every folder above src/anim, which registers its own.
 void registerAnimations(AnimManager& anims);
 

@@ -139,7 +139,6 @@ TEST_F(Invitations, TheTextNamesAFriendAndAFriendRoomAndWaitingOnesFollowOldestF
 class LeaveVotes : public FriendRequests {
 protected:
     LeaveVotes() {
-        registerAppWindows(WindowConfigMap::getInstance());
         G_RoomCfg->isFriendRoom.set(true);
         G_RoomCfg->friendRoomInfo.set(FriendRoomInfo{.iRoomId = 654321, .iUserId = UserId{51}});
     }

@@ -10,14 +10,13 @@
 #include "tools/props/sample_edition.h"
 #include "tools/props/sample_models.h"
 #include "ui/ui_services.h"
-#include "ui/windows/window_config.h"
 
 namespace mj {
 
 TablePageServices::TablePageServices(GameType type) {
     createUiServices(services);
     createAnimServices(services);
-    registerWindows(WindowConfigMap::getInstance());
+    registerResults();
     createSampleModels(services, host);
     createSampleEditionAtTable(services);
     MyUserData->id.set(UserId{1001});

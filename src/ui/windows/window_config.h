@@ -135,8 +135,17 @@ template <std::derived_from<GameWindow> T>
 requires WindowDoor<T>
 bool windowRow(WindowRow row, WindowConfigMap::SampleOf<typename T::Data> sample = {},
                WindowConfigMap::Stage stage = {}) {
-    detail::declaredWindowRows().push_back([row = std::move(row), sample = std::move(sample), stage = std::move(stage)](
-                                               WindowConfigMap& windows) { windows.add<T>(row, sample, stage); });
+    return windowRow<T>(T::kTag, std::move(row), std::move(sample), std::move(stage));
+}
+/// The same under another tag, as a second kind of box that shares the class.
+template <std::derived_from<GameWindow> T>
+requires WindowDoor<T>
+bool windowRow(WindowTag tag, WindowRow row, WindowConfigMap::SampleOf<typename T::Data> sample = {},
+               WindowConfigMap::Stage stage = {}) {
+    detail::declaredWindowRows().push_back(
+        [tag, row = std::move(row), sample = std::move(sample), stage = std::move(stage)](WindowConfigMap& windows) {
+            windows.add<T>(tag, row, sample, stage);
+        });
     return true;
 }
 

@@ -71,7 +71,7 @@ const GalleryPage popups("popups", [](Studio& studio) {
     services.create(GameSocketMgr);
     createQuietFeedbackDesk(services);
     services.create<UnitePay>();
-    registerWindows(WindowConfigMap::getInstance());
+    registerResults();
     // The chooser's figures are the rule sets' hostesses.
     registerRuleWelcomes();
     addBackdrop();
