@@ -6,7 +6,7 @@
 #include "ui/overlays/game_loading.h"
 #include "ui/ui_config.h"
 #include "ui/widgets/toast.h"
-#include "ui/windows/ui_windows.h"
+#include "ui/windows/window_config.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
@@ -18,7 +18,7 @@ void createUiServices(Globals& globals, const std::string& layoutFolder) {
     globals.create<AlarmTip>();
     globals.create<AlarmNotice>();
     globals.create<ToastShade>();
-    registerUiWindows(globals.create<WindowConfigMap>());
+    globals.create<WindowConfigMap>();
     globals.create<WindowManager>();
     globals.create<GameLoading>();
 }
