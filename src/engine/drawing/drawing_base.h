@@ -6,7 +6,7 @@
 #include "engine/revision.h"
 #include "platform/paint.h"
 
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +18,6 @@ class Renderer;
 class ResBase;
 class SceneMemory;
 class TouchHandlers;
-struct RecordedPart;
 
 /// What a drawing needs in order to draw itself over (0, 0, size), with all props and ancestors taken into account.
 struct DrawContext {
@@ -271,8 +270,9 @@ private:
     DrawingBase* m_parent = nullptr;
     std::vector<DrawingBase*> m_children;
     Revision m_revision;
-    /// What the last frame that walked this subtree recorded of it, when it can be copied.
-    mutable std::unique_ptr<RecordedPart> m_recorded;
+    /// Where the recording that last walked this subtree, and could copy it, keeps what it recorded of it.
+    mutable std::uint64_t m_partRecording = 0;
+    mutable std::uint32_t m_part = 0;
     mutable std::vector<DrawingBase*> m_drawOrder; // emptied when it goes stale
     std::string m_name;
     std::string m_debugName;

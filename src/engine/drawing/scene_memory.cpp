@@ -17,6 +17,8 @@ void SceneMemory::begin(const Renderer& renderer, const DrawList* previous) {
     m_recording = ++s_recordings;
     std::swap(m_seen, m_previousSeen);
     m_seen.clear();
+    std::swap(m_parts, m_previousParts);
+    m_parts.clear();
     m_changing = false;
     m_copied = 0;
 }

@@ -9,6 +9,18 @@
 
 namespace mj {
 
+/// Where a drawing's subtree lies in the list of the recording that last walked it.
+struct RecordedPart {
+    Matrix parent;
+    Tint tint;
+    Renderer::Setting setting;
+    Renderer::Mark begin;
+    Renderer::Mark end;
+    /// Its span of `SceneMemory::m_seen`.
+    std::size_t firstSeen = 0;
+    std::size_t lastSeen = 0;
+};
+
 /// One recording after another, each given the list that the one before made, which the caller still holds as it was.
 /// A drawing that changes while it draws (a live prop, a mask, geometry of its own) is walked in every frame, and so
 /// is whatever holds it; its untouched neighbours are copied.
@@ -38,22 +50,12 @@ private:
     /// In the order of the walk, a drawing before everything that it draws.
     std::vector<Seen> m_seen;
     std::vector<Seen> m_previousSeen;
+    /// Of each drawing walked that could be copied, or copied; a drawing knows its place here.
+    std::vector<RecordedPart> m_parts;
+    std::vector<RecordedPart> m_previousParts;
     /// Whether something drawn since the innermost drawing began changes while it draws.
     bool m_changing = false;
     std::size_t m_copied = 0;
-};
-
-/// Where a drawing's subtree lies in the list of the recording that last walked it.
-struct RecordedPart {
-    std::uint64_t recording = 0;
-    Matrix parent;
-    Tint tint;
-    Renderer::Setting setting;
-    Renderer::Mark begin;
-    Renderer::Mark end;
-    /// Its span of `SceneMemory::m_seen`.
-    std::size_t firstSeen = 0;
-    std::size_t lastSeen = 0;
 };
 
 } // namespace mj

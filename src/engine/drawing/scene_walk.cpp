@@ -26,25 +26,22 @@ void SceneWalk::draw(Renderer& renderer, SceneMemory* memory, const DrawingBase&
     drawFresh(renderer, memory, drawing, parent, parentTint);
     const bool changing = std::exchange(memory->m_changing, outerChanging || memory->m_changing);
 
-    if (changing) {
-        if (drawing.m_recorded) drawing.m_recorded->recording = 0;
-        return;
-    }
-    if (!drawing.m_recorded) drawing.m_recorded = std::make_unique<RecordedPart>();
-    *drawing.m_recorded = {.recording = memory->m_recording,
-                           .parent = parent,
-                           .tint = parentTint,
-                           .setting = setting,
-                           .begin = begin,
-                           .end = renderer.mark(),
-                           .firstSeen = firstSeen,
-                           .lastSeen = memory->m_seen.size()};
+    if (changing) return;
+    drawing.m_partRecording = memory->m_recording;
+    drawing.m_part = static_cast<std::uint32_t>(memory->m_parts.size());
+    memory->m_parts.push_back({.parent = parent,
+                               .tint = parentTint,
+                               .setting = setting,
+                               .begin = begin,
+                               .end = renderer.mark(),
+                               .firstSeen = firstSeen,
+                               .lastSeen = memory->m_seen.size()});
 }
 
 bool SceneWalk::repeat(Renderer& renderer, SceneMemory& memory, const DrawingBase& drawing, const Matrix& parent,
                        const Tint& parentTint) {
-    RecordedPart* part = drawing.m_recorded.get();
-    if (!part || part->recording != memory.m_previousRecording || memory.m_previousRecording == 0) return false;
+    if (memory.m_previousRecording == 0 || drawing.m_partRecording != memory.m_previousRecording) return false;
+    const RecordedPart* part = &memory.m_previousParts[drawing.m_part];
     if (part->parent != parent || part->tint != parentTint || part->setting != renderer.setting()) return false;
     if (!renderer.endsLike(*memory.m_previous, part->begin)) return false;
     // A drawing comes before what it draws, so a drawing that left the subtree, and may be gone, is never reached:
@@ -57,11 +54,15 @@ bool SceneWalk::repeat(Renderer& renderer, SceneMemory& memory, const DrawingBas
     const std::size_t firstSeen = memory.m_seen.size();
     renderer.repeat(*memory.m_previous, part->begin, part->end);
     memory.m_seen.insert(memory.m_seen.end(), seen.begin(), seen.end());
-    part->recording = memory.m_recording;
-    part->begin = begin;
-    part->end = renderer.mark();
-    part->firstSeen = firstSeen;
-    part->lastSeen = memory.m_seen.size();
+    drawing.m_partRecording = memory.m_recording;
+    drawing.m_part = static_cast<std::uint32_t>(memory.m_parts.size());
+    memory.m_parts.push_back({.parent = parent,
+                              .tint = parentTint,
+                              .setting = part->setting,
+                              .begin = begin,
+                              .end = renderer.mark(),
+                              .firstSeen = firstSeen,
+                              .lastSeen = memory.m_seen.size()});
     ++memory.m_copied;
     return true;
 }
