@@ -728,6 +728,44 @@ TEST(Gpu, TheOpaqueBandOfALargePictureDrawnTexelForPixelReplacesWhatIsBeneathWit
     }
 }
 
+TEST(Gpu, AFrameIsHandedToTheDriverOnceItsFirstCallsCoverTheScreenUnlessTheLastDoes) {
+    constexpr Size kScreen{400, 300};
+    // Too wide for a sheet, each picture has a texture and so a draw call of its own; translucent, none hides another.
+    const auto picture = [] {
+        const Bitmap bitmap = Bitmap::filled({1100, 8}, {128, 0, 0, 128});
+        return Sprite{.texture = std::make_shared<const Texture>(Texture{[bitmap] { return bitmap; }}),
+                      .size = bitmap.size.toSize()};
+    };
+    const Rect screen = Rect::at({}, kScreen);
+    const Rect half{0, 0, 400, 150};
+    const Rect small{10, 10, 40, 40};
+    // Where each picture is drawn, and the calls after which the frame is handed over.
+    const std::vector<std::pair<std::vector<Rect>, std::vector<bool>>> cases{
+        {{screen, small}, {true, false}},
+        {{half, {0, 150, 400, 150}, small}, {false, true, false}},
+        {{small, half, small}, {false, false, false}},
+        // Once is enough.
+        {{screen, screen, small}, {true, false, false}},
+        {{screen}, {false}},
+        // Only what lies on the screen counts.
+        {{{-1200, 0, 1400, 300}, small}, {false, false}},
+    };
+    Gpu& gpu = offscreenGpu();
+    for (const auto& [places, handedOver] : cases) {
+        Renderer renderer(kScreen, {400, 300});
+        for (const Rect& place : places) {
+            renderer.drawSprite(picture(), place.size(), Matrix::translation(place.origin()));
+        }
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(true);
+        gpu.drawOffscreen(renderer.list());
+        gpu.keepBreakdown(false);
+        std::vector<bool> calls;
+        for (const DrawCallFigures& call : gpu.breakdown()) calls.push_back(call.handedOver);
+        EXPECT_EQ(calls, handedOver) << places.size() << " pictures, the first at " << places.front().x;
+    }
+}
+
 TEST(TextureStore, GathersOntoOneSheetWhatAFrameDrawsFromSeveral) {
     offscreenGpu();
     TextureStore store([](const DrawList&, const GlTexture&) {});

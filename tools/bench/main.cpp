@@ -392,11 +392,11 @@ void Bench::printBreakdown(std::string_view name, const std::function<void()>& f
     int call = 0;
     for (const DrawCallFigures& figures : m_display.breakdown()) {
         fmt::print("{}.call {:>2} texture {:>3} {:>4}x{:<4} {:<7} quads {:>4} pixels {:>8.0f} {:<6} at {:.0f},{:.0f} "
-                   "{:.0f}x{:.0f} {}\n",
+                   "{:.0f}x{:.0f} {}{}\n",
                    name, ++call, figures.texture, figures.textureSize.width, figures.textureSize.height,
                    figures.painting ? "painted" : "", figures.quads, figures.pixels,
                    figures.blended ? "blend" : "opaque", figures.bounds.x, figures.bounds.y, figures.bounds.width,
-                   figures.bounds.height, figures.program);
+                   figures.bounds.height, figures.program, figures.handedOver ? ", handed over" : "");
         (figures.blended ? blended : opaque) += figures.pixels;
     }
     print(fmt::format("{}.draw_calls", name), call, "calls");

@@ -22,6 +22,8 @@ struct DrawCallFigures {
     bool blended = false;
     /// Into a texture rather than the frame.
     bool painting = false;
+    /// The frame so far was handed to the driver after this call (`Gpu::handOverAfter`).
+    bool handedOver = false;
     /// Around the vertices, in the list's units.
     Rect bounds;
 };

@@ -46,6 +46,9 @@ GLint rounded(float value) {
     return static_cast<GLint>(std::lround(value));
 }
 
+/// Covering this many screens, the first calls of a frame are handed to the driver while the rest is given.
+constexpr float kHandOverScreens = 1;
+
 bool usesStencil(const DrawState& state) {
     return state.maskDepth > 0 || state.stencil != StencilUse::Test;
 }
@@ -368,8 +371,15 @@ void Gpu::drawBatches(const DrawList& list, const std::vector<Vertex>& vertices,
     glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices.front().position);
     glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices.front().uv);
     glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices.front().color);
-    for (const Batch& batch : batches) {
+    // A painting is drawn in the midst of batching the frame, which is handed over whole.
+    const std::optional<std::size_t> handOver =
+        target.painting ? std::nullopt : handOverAfter(vertices, batches, list.size);
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
         drawBatch(batch, projection, toPixels);
+        if (index == handOver) {
+            glFlush();
+        }
         if (!target.painting) {
             m_readDrawnInto = m_readDrawnInto || batch.texture->drawnInto() ||
                               (batch.shape.texture && batch.shape.texture->drawnInto());
@@ -382,8 +392,35 @@ void Gpu::drawBatches(const DrawList& list, const std::vector<Vertex>& vertices,
             figures.blended = !batch.opaque;
             if (batch.plain) figures.program = "plain";
             figures.painting = target.painting;
+            figures.handedOver = index == handOver;
         }
     }
+}
+
+std::optional<std::size_t> Gpu::handOverAfter(const std::vector<Vertex>& vertices, const std::vector<Batch>& batches,
+                                              Size size) {
+    const float screenful = kHandOverScreens * size.width * size.height;
+    float covered = 0;
+    // After the last, the frame is handed over in any case.
+    for (std::size_t index = 0; index + 1 < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        if (batch.state->primitive != Primitive::Triangles) continue;
+        for (std::size_t first = batch.first; first + 3 <= batch.first + batch.count; first += 3) {
+            // Half the box around a triangle, on the screen: the triangles of an upright quad cover that.
+            const Vec2 start = vertices[first].position;
+            Edges box{start.x, start.y, start.x, start.y};
+            for (std::size_t corner = first + 1; corner < first + 3; ++corner) {
+                const Vec2 at = vertices[corner].position;
+                box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
+                       std::max(box.bottom, at.y)};
+            }
+            const float width = std::min(box.right, size.width) - std::max(box.left, 0.0F);
+            const float height = std::min(box.bottom, size.height) - std::max(box.top, 0.0F);
+            if (width > 0 && height > 0) covered += width * height / 2;
+        }
+        if (covered >= screenful) return index;
+    }
+    return std::nullopt;
 }
 
 void Gpu::batch(const DrawList& list, Batches& result) {

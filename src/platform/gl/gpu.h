@@ -168,6 +168,11 @@ private:
                            std::size_t& next);
     /// Whether a state of the list is the kept one of that index.
     bool sameState(const DrawList& list, std::size_t state, std::size_t kept);
+    /// The batch after which a frame's first calls are handed to the driver, that its threads may start on them while
+    /// the rest is given: a software rasteriser starts on nothing before, and its threads wait meanwhile. Once, when
+    /// they cover a screen, and not after the last: each hand-over costs the driver more than the waiting it saves.
+    static std::optional<std::size_t> handOverAfter(const std::vector<Vertex>& vertices,
+                                                    const std::vector<Batch>& batches, Size size);
     void drawBatches(const DrawList& list, const std::vector<Vertex>& vertices, const std::vector<Batch>& batches,
                      const Target& target);
     void drawBatch(const Batch& batch, const Matrix& projection, const Matrix& toPixels);
