@@ -3,6 +3,8 @@
 #include "standin/play/bot.h"
 #include "standin/play/reports.h"
 
+#include <algorithm>
+
 namespace mj::standin {
 namespace {
 
@@ -32,7 +34,8 @@ void Hand::start() {
     BySeat<DealCardBd> deals;
     GameStartBd flowers;
     for (const ServerSeat seat : kServerSeats) {
-        m_seats[seat].coins() -= std::min(m_fee, m_seats[seat].coins());
+        // A fee takes at most what is there; a friend room's score, which may be below 0, pays none.
+        m_seats[seat].coins() -= std::clamp<Coins>(m_seats[seat].coins(), 0, m_fee);
         deals[seat] = replaceDealtFlowers(seat);
         flowers.iHuaInfos[seat.index()] = {m_seats[seat].id(), m_state[seat].flowers};
     }

@@ -3,6 +3,9 @@
 #include "protocol/packets/lobby.h"
 #include "standin/standin_test.h"
 
+#include <map>
+#include <numeric>
+
 namespace mj::standin {
 namespace {
 
@@ -205,6 +208,18 @@ TEST_F(FriendRoom, APlayerWhoDropsKeepsTheSeatUntilTheSeriesEnds) {
     back.send(JoinGameReq{GameType::GBMJ});
     EXPECT_EQ(back.last<ReconnSuccess>().iConfig.iFriendRoomInfo.value().iRoundCount, 2);
     EXPECT_EQ(back.last<ReconnSuccess>().iConfig.iFriendRoomBillInfo.at(0).battleScoreList.size(), 1);
+
+    // The seats show the scores so far, a loser's below zero, the same as the bill.
+    const auto& snapshot = back.last<ReconnSuccess>();
+    std::map<int, Coins> shown{{back.id.value, snapshot.iMyMoney}};
+    for (const OtherPlayer& other : snapshot.iOtherPlayers) shown[other.iUserId.value] = other.iMoney;
+    bool someoneLost = false;
+    for (const FriendRoomBillEntry& entry : snapshot.iConfig.iFriendRoomBillInfo) {
+        const Coins total = std::accumulate(entry.battleScoreList.begin(), entry.battleScoreList.end(), Coins{0});
+        someoneLost = someoneLost || total < 0;
+        EXPECT_EQ(shown.at(entry.id.value), total) << entry.id.value;
+    }
+    EXPECT_TRUE(someoneLost) << "the first hand was won";
 }
 
 TEST_F(FriendRoom, AMasterWhoCannotPayOpensNothing) {
