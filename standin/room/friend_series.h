@@ -39,6 +39,9 @@ public:
     /// A new series after a finished one starts from nothing; its id and its time are those of its first hand.
     void beginHand(std::int64_t now);
     void endHand(const BySeat<Coins>& gains) { m_hands.push_back(gains); }
+    /// The banker of the series' first hand sits East until the series ends.
+    ServerSeat east() const { return m_east; }
+    void setEast(ServerSeat seat) { m_east = seat; }
     const std::string& battleId() const { return m_battleId; }
 
     FriendRoomInfo info(int tableId, Coins stake, Coins realMoney) const;
@@ -61,6 +64,7 @@ public:
 private:
     FriendRoomSetup m_setup;
     int m_handNumber = 0;
+    ServerSeat m_east;
     std::string m_battleId;
     std::int64_t m_startedAt = 0;
     BySeat<Coins> m_scores{};

@@ -78,6 +78,7 @@ void Table::rejoin(Connection& connection) {
     m_seats[place].connection = connection;
 
     ReconnSuccess reply = snapshot(m_hand->state(), m_seats, place, config(place));
+    if (m_series) reply.iEastSeatId = m_series->east();
     m_rules->completeSnapshot(*m_hand, reply);
     m_seats.send(place, reply);
     sendRoomInfo(place);
@@ -226,6 +227,7 @@ void Table::startHand() {
         m_series->beginHand(m_house.unixTime());
     }
     m_hand = std::make_unique<Hand>(m_seats, *m_rules, m_house.timeline, nextSetup());
+    if (m_series && m_series->handNumber() == 1) m_series->setEast(m_hand->state().banker);
     m_seats.broadcast(GameReadyStartBd{m_hand->state().banker, m_series ? m_series->handNumber() : 0});
     if (m_handsPlayed == 0 && !m_series) {
         m_seats.broadcast(GameCostBd{"本场每局收取台费" + std::to_string(m_level.fee) + "金币"});

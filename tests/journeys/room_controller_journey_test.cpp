@@ -152,7 +152,7 @@ public:
     }
     void stop() override {}
     void clearAlarm() override {}
-    void setSeatInfo(LocalSeat) override {}
+    void setSeatInfo(LocalSeat east) override { g_calls.push_back(fmt::format("clock east on {}", east.value)); }
 };
 
 class RoomControllerJourney : public TableJourney {
@@ -280,8 +280,11 @@ TEST_F(RoomControllerJourney, AReconnectRebuildsTheSeatsAndLightsTheSeatThatMust
         {13, {13, 10, 13}, ""},
     };
     for (const Case& each : cases) {
+        // A friend room's East stays with its first banker; the compass puts East at the banker, as at a deal.
         ReconnSuccess snapshot{.iConfig = {.iGameType = GameType::GBMJ, .iOutTime = 10s, .iOpTime = 10s},
                                .iMySeatId = G_RoomCfg->mySeat.get(),
+                               .iEastSeatId = G_RoomCfg->getServerSeatId(SEAT_2),
+                               .iBankSeatId = G_RoomCfg->getServerSeatId(SEAT_3),
                                .iRemainCount = 60,
                                .iMyHandCardTb = Tiles(static_cast<std::size_t>(each.mine), Tile{0x11})};
         for (int other = 0; other < 3; ++other) {
@@ -304,6 +307,8 @@ TEST_F(RoomControllerJourney, AReconnectRebuildsTheSeatsAndLightsTheSeatThatMust
         else
             EXPECT_EQ(count(each.clock), 1) << each.mine;
         EXPECT_EQ(count(fmt::format("1 rebuilt {}", each.mine)), 1);
+        EXPECT_EQ(count("clock east on 3"), 1);
+        EXPECT_EQ(G_RoomCfg->getLocalEastSeat(), SEAT_2);
     }
     EXPECT_EQ(room()->_converUserToSeat(myId), SEAT_1);
 }

@@ -199,9 +199,10 @@ TEST_F(FriendRoom, APlayerWhoDropsKeepsTheSeatUntilTheSeriesEnds) {
     enter(friendOfMine, open());
     friendOfMine.send(ReadyReq{});
     playHand({&me, &friendOfMine});
+    const ServerSeat east = me.last<GameReadyStartBd>().iBankSeatId;
     server.close(*server.connectionOf(friendOfMine.id));
     me.send(ReadyReq{});
-    next<GameReadyStartBd>();
+    EXPECT_NE(next<GameReadyStartBd>().iBankSeatId, east);
 
     Peer back = signIn("friend's device");
     EXPECT_EQ(back.last<LoginLobbyRsp>().reConnInfo.value().iRoomId, table().id());
@@ -220,6 +221,7 @@ TEST_F(FriendRoom, APlayerWhoDropsKeepsTheSeatUntilTheSeriesEnds) {
         EXPECT_EQ(shown.at(entry.id.value), total) << entry.id.value;
     }
     EXPECT_TRUE(someoneLost) << "the first hand was won";
+    EXPECT_EQ(snapshot.iEastSeatId, east) << "the first hand's banker sits East for the whole series";
 }
 
 TEST_F(FriendRoom, AMasterWhoCannotPayOpensNothing) {

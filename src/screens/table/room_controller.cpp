@@ -460,7 +460,8 @@ void RoomController::onReconnSuccess(const ReconnSuccess& snapshot) {
     room.bankSeat.set(snapshot.iBankSeatId);
     room.isPlaying.set(true);
     room.readyCount.set(PLAYER_COUNT);
-    if (m_clock) m_clock->setSeatInfo(room.getLocalEastSeat());
+    // The compass puts East at the banker, as every deal does; a friend room's East seat only names the hand.
+    if (m_clock) m_clock->setSeatInfo(room.getLocalBankSeat());
     hideBigOutCard(false);
     hideOutCardFinger();
     if (GameSocketMgr) GameSocketMgr->sendMsg(RequestAi{.iAiType = !snapshot.iIsTing});
