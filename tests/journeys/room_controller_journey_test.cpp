@@ -822,6 +822,33 @@ TEST_F(FriendRoomJourney, ASeriesCutShortShowsItsBillAtOnceUnlessAResultShowsAnd
     EXPECT_EQ(readied, 1);
 }
 
+TEST_F(FriendRoomJourney, BackInTheLobbyTheBillOfASeriesCutShortShowsBeforeTheLobbysOwnPopups) {
+    enterFriendRoom();
+    const UserId myId = MyUserData->id.get();
+    WindowManager& windows = WindowManager::getInstance();
+    const auto shown = [&windows] {
+        std::vector<WindowTag> tags;
+        for (const GameWindow* window : windows.getVisibleTb()) tags.push_back(window->tag());
+        return tags;
+    };
+    // A hand's result is on screen when a friend leaves for good, and the bill follows the player to the lobby.
+    windows.open<GameOverWinDoor>(fourSeatRecord(GameType::GBMJ, 1, {10, -10, 0, 0}, {"a", "b", "c", "d"}));
+    FriendRoomBillResultResp bill{.iStatus = 0, .iRoundNum = 8, .iLevel = 180, .iBattleId = "cut"};
+    for (int seat = 0; seat < PLAYER_COUNT; ++seat)
+        bill.iPlayerScores[static_cast<std::size_t>(seat)] = {seat == 0 ? myId : UserId{99010 + seat}, "友", 0};
+    server.push(myId, FriendSureLeaveRoomNot{UserId{99011}, "友"});
+    server.push(myId, bill);
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    advance(1s);
+    EXPECT_EQ(shown(), std::vector<WindowTag>{WindowTag::FriendRoomBillPopu});
+
+    tap("friendRoomBillPopu/img_bg/btn_close");
+    advance(1s);
+    const auto after = shown();
+    EXPECT_EQ(after.size(), 1u) << "the lobby's next popup, once the bill has gone";
+    EXPECT_EQ(std::ranges::count(after, WindowTag::FriendRoomBillPopu), 0);
+}
+
 TEST_F(FriendRoomJourney, TheMasterIsAskedBeforeTheRoomIsDissolved) {
     enterFriendRoom();
     G_RoomCfg->isPlaying.set(false);

@@ -79,9 +79,10 @@ void LobbyController::resume(const Bundle& bundle) {
     NativeEvent::getInstance().CloseStartScreen();
     NativeEvent::getInstance().setFrame(kFrameRate);
     GameConfig::getInstance().addLobbyTimes(1);
-    dispatch(ClosePopu{});
+    // A friend room's bill shows first: the lobby's own popups then wait until it closes, and none covers it.
     if (MyFriendRoomOverResultData->init.get())
         WindowManager::getInstance().open<FriendRoomBillDoor>({}, WindowStyle::NORMAL);
+    dispatch(ClosePopu{});
 }
 
 void LobbyController::dealBundleData(const Bundle& bundle) {
