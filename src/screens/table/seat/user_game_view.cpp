@@ -20,8 +20,8 @@
 namespace mj {
 namespace {
 
-constexpr int kNickBytesAtBuild = 12;
-constexpr int kNickBytes = 10;
+// One length for the bar's nick, so that a nick written again (a new table, say) is not cut shorter.
+constexpr int kNickBytes = 12;
 constexpr int kLeavingLevel = 51;
 constexpr Size kLeavingFrame{512, 369};
 constexpr float kBoxPadding = 40;
@@ -67,7 +67,7 @@ void UserGameView::initMineInfo() {
     m_bg = bar;
     m_head = addSeatHead(bar, "room_pin/head_bg.png", {10, -30}, {2, 0}, 84, m_user, m_game, false);
 
-    auto& nick = bar.add<Text>(TextParams{.text = ToolKit::subStr(m_user.nick.get(), kNickBytesAtBuild), .size = 26});
+    auto& nick = bar.add<Text>(TextParams{.text = ToolKit::subStr(m_user.nick.get(), kNickBytes), .size = 26});
     nick.setAlign(kAlignLeft);
     nick.setPos(120, 0);
     m_nickText = nick;

@@ -23,6 +23,10 @@
 #include "ui/widgets/mask.h"
 #include "ui/widgets/text.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace mj {
 namespace {
 
@@ -115,6 +119,29 @@ TEST_F(SeatViews, AnEmptySeatInvitesThenShowsItsPlayerUntilTheFirstHandAndTheTab
     seated.onEnterRoom();
     EXPECT_TRUE(seated.gameView()->isShown());
     EXPECT_FALSE(seated.readyView()->isUserVisible());
+}
+
+std::vector<std::string> textsUnder(const DrawingBase& node) {
+    std::vector<std::string> found;
+    for (const DrawingBase* child : node.getChildren()) {
+        if (const auto* text = dynamic_cast<const Text*>(child)) found.push_back(text->getText());
+        for (std::string& below : textsUnder(*child)) found.push_back(std::move(below));
+    }
+    return found;
+}
+
+TEST_F(SeatViews, ThePlayersNickInTheBarKeepsItsLengthWhenItIsWrittenAgain) {
+    // A guest's nick of twelve bytes fits the bar whole; a new table writes the same nick again.
+    user(SEAT_1).nick.set("游客100002");
+    UserGameView& mine = playing(SEAT_1);
+    const auto shows = [&](const std::string& nick) {
+        return std::ranges::count(textsUnder(mine.infoView()), nick) == 1;
+    };
+    EXPECT_TRUE(shows("游客100002"));
+    user(SEAT_1).nick.set("游客100002");
+    EXPECT_TRUE(shows("游客100002"));
+    user(SEAT_1).nick.set("游客1000023");
+    EXPECT_TRUE(shows("游客100002..."));
 }
 
 TEST_F(SeatViews, TheServersFriendSwitchHidesTheInviteButton) {
