@@ -126,6 +126,17 @@ TEST_F(SettingsJourney, TheAccountRowShowsTheGuestWhoMayBindANumberOrSwitch) {
     EXPECT_TRUE(open(WindowTag::SettingPopu));
 }
 
+TEST_F(SettingsJourney, ANicknameOfWideLettersEndsShortOfTheSwitchButton) {
+    signIn();
+    MyUserData->nick.set(std::string(20, 'W'));
+    openSettings();
+    const auto& nick = find<Text>("settingPopu/img_bg/nick_text");
+    EXPECT_LT(nick.getText().size(), ToolKit::subStr(MyUserData->nick.get(), 18).size()) << "cut shorter";
+    EXPECT_TRUE(nick.getText().ends_with("..."));
+    const float nickEnd = nick.convertPointToSurface({nick.getSize().width, 0}).x;
+    EXPECT_LT(nickEnd, find<Button>("settingPopu/img_bg/btn_switch").getAbsolutePos().x);
+}
+
 TEST_F(SettingsJourney, OnlyThePacksThatAreNeitherThereNorOnTheirWayStart) {
     signIn();
     PhpManager& php = PhpManager::getInstance();

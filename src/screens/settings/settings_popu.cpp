@@ -30,6 +30,8 @@ constexpr double kOnVolume = 0.5;
 constexpr std::string_view kOnPicture = "setting/open.png";
 constexpr std::string_view kOffPicture = "setting/close.png";
 constexpr int kNickBytes = 18;
+/// The width of the layout's nickname, which ends short of the switch button.
+constexpr float kNickRoom = 180;
 constexpr int kRuleSize = 30;
 constexpr Color kRuleColour{255, 23, 23};
 
@@ -124,7 +126,11 @@ void SettingPopu::showAccount() {
     const auto picture = UserTypeIcon(user.userType.get());
     icon.setVisible(user.isLogin.get() && picture.has_value());
     if (icon.getVisible()) icon.setFile(std::string(*picture));
-    find<Text>("nick_text").setText(user.isLogin.get() ? ToolKit::subStr(user.nick.get(), kNickBytes) : "未登录");
+    auto& nick = find<Text>("nick_text");
+    if (user.isLogin.get())
+        cutToFit(nick, user.nick.get(), kNickBytes, kNickRoom);
+    else
+        nick.setText("未登录");
 }
 
 void SettingPopu::showBind() {

@@ -1,5 +1,7 @@
 #include "ui/widgets/text.h"
 
+#include "ui/tool_kit.h"
+
 namespace mj {
 namespace {
 
@@ -26,6 +28,13 @@ void fitText(Text& text, const std::string& line, float room) {
     text.removeProp(kFitSlot);
     const float width = text.getSize().width;
     if (width > room) text.addPropScaleSolid(kFitSlot, room / width, room / width);
+}
+
+void cutToFit(Text& text, std::string_view line, std::size_t bytes, float room) {
+    for (std::size_t cut = bytes;; --cut) {
+        text.setText(ToolKit::subStr(line, cut), 0);
+        if (cut <= 1 || text.getSize().width <= room) return;
+    }
 }
 
 } // namespace mj

@@ -52,4 +52,8 @@ private:
 /// Shows `line` in `text`, drawn smaller when it is wider than `room`. The shrinking takes prop slot 1.
 void fitText(Text& text, const std::string& line, float room);
 
+/// Shows `line` cut to `bytes` as `ToolKit::subStr` cuts it, and cut shorter while it is wider than `room`: a nickname
+/// of wide letters, whose bytes make a longer line than those of Chinese characters, still ends within its place.
+void cutToFit(Text& text, std::string_view line, std::size_t bytes, float room);
+
 } // namespace mj
