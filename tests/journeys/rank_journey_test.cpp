@@ -152,6 +152,16 @@ TEST_F(RankJourney, ThePlayerAndTheBotsStandOnEveryBoardAndAHandWonPutsHimFirstO
     EXPECT_EQ(find<Text>("rankSelfZhanShenItemLayout/text_play").getText(), "1胜0平0负");
 }
 
+TEST_F(RankJourney, ANicknameOfWideLettersEndsShortOfTheColumnBesideIt) {
+    signInAtLobby();
+    account().nick = std::string(20, 'W');
+    RankPopu& boards = openBoards();
+    const auto& nick = boards.board(RankBoard::Peak).bar().find<Text>("text_nick");
+    EXPECT_TRUE(nick.getText().ends_with("..."));
+    const float nickEnd = nick.convertPointToSurface({nick.getSize().width, 0}).x;
+    EXPECT_LT(nickEnd, boards.board(RankBoard::Peak).bar().find<Text>("text_win").getAbsolutePos().x);
+}
+
 TEST_F(RankJourney, ARowOpensTheCardWhichAsksOnceAndFillsTheBoardsRecord) {
     signInAtLobby();
     RankPopu& boards = openBoards();

@@ -34,6 +34,8 @@ namespace {
 
 /// The rows and the own bar cut nicknames to whole characters within this many bytes.
 constexpr int kNickBytes = 15;
+/// The width of the layouts' nicknames, which end short of the column beside them.
+constexpr float kNickRoom = 300;
 /// The list is this much lower than its panel, whose column heads stand above it.
 constexpr float kHeadsHeight = 48;
 constexpr float kListWidth = 1084;
@@ -207,9 +209,7 @@ void RankBoardView::onPage(const RankPageLoaded& page) {
 void RankBoardView::fillBar() {
     const Rank& own = *m_data.info;
     const bool filled = !own.nick.get().empty();
-    m_bar.find<Text>("text_nick")
-        .setText(textOrSpace(filled ? ToolKit::subStr(own.nick.get(), kNickBytes)
-                                    : ToolKit::subStr(MyUserData->nick.get(), kNickBytes)));
+    cutToFit(m_bar.find<Text>("text_nick"), filled ? own.nick.get() : MyUserData->nick.get(), kNickBytes, kNickRoom);
     showPlace(m_bar.find("img_place"), own.rank, "rank/self_place");
     auto& frame = m_bar.find<Button>("btn_portrait_bg");
     frame.setFile(own.rank >= 1 && own.rank <= 3 ? fmt::format("rank/portrait_{}bg.png", own.rank)
@@ -235,7 +235,7 @@ void RankBoardView::fillBar() {
 void RankBoardView::fillRow(BaseLayer& row, const std::shared_ptr<Rank>& record) const {
     // The rule above each row but the first parts the rows.
     row.find("img_split").setVisible(m_data.get(0) != record);
-    row.find<Text>("text_nick").setText(textOrSpace(ToolKit::subStr(record->nick.get(), kNickBytes)));
+    cutToFit(row.find<Text>("text_nick"), record->nick.get(), kNickBytes, kNickRoom);
     switch (m_board) {
     case RankBoard::Peak:
         row.find<Text>("text_win").setText(coins(record->winstr));
