@@ -90,6 +90,24 @@ protected:
     std::vector<std::string> methods;
 };
 
+TEST_F(UserPageJourney, ANicknameOfWideLettersStaysWithinItsField) {
+    signInAtLobby();
+    account().nick = std::string(20, 'W');
+    openPage();
+    const auto& box = find("img_inner_bg/img_nick_bg");
+    const auto& field = find<EditText>("img_inner_bg/img_nick_bg/et_nick");
+    const auto fieldEnd = [&field] { return field.convertPointToSurface({field.getSize().width, 0}).x; };
+    const float boxEnd = box.convertPointToSurface({box.getSize().width, 0}).x;
+    EXPECT_EQ(shownNick(), std::string(20, 'W'));
+    EXPECT_LE(fieldEnd(), boxEnd);
+    // Typed afresh, and then a short name, which is drawn at its size again.
+    typeNick(std::string(19, 'M'));
+    EXPECT_LE(fieldEnd(), boxEnd);
+    typeNick("Li");
+    EXPECT_EQ(field.convertPointToSurface({field.getSize().width, 0}).x - field.getAbsolutePos().x,
+              field.getSize().width);
+}
+
 TEST_F(UserPageJourney, LeavingThePageUnchangedSendsNothingAndKeepsTheSpacesOfANickname) {
     signInAtLobby();
     account().nick = "Li Lei";

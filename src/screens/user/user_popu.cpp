@@ -53,6 +53,20 @@ constexpr const char* kUnchecked = "user/check_box1.png";
 constexpr const char* kChecked = "user/check_box2.png";
 constexpr float kTitleRow = 36;
 constexpr int kTitleRowsShown = 3;
+/// The nickname field's width in its box: a name of wide letters, which makes a longer line, is drawn smaller to stay
+/// within the box, in the prop slot that nothing else of the field takes.
+constexpr float kNickFieldWidth = 370;
+constexpr int kNickFitSlot = 1;
+
+void showNick(EditText& field, const std::string& nick) {
+    field.setText(nick, kNickFieldWidth);
+    field.removeProp(kNickFitSlot);
+    const Size size = field.getSize();
+    if (size.width > kNickFieldWidth) {
+        const float scale = kNickFieldWidth / size.width;
+        field.addPropScaleSolid(kNickFitSlot, scale, scale, Pivot{0, size.height / 2});
+    }
+}
 
 using enum UserPopu::Tab;
 
@@ -165,7 +179,7 @@ void UserPopu::wireProfile() {
 void UserPopu::fillProfile() {
     const UserData& user = *MyUserData;
     DrawingBase& page = find("img_inner_bg");
-    page.find<EditText>("img_nick_bg/et_nick").setText(user.nick.get());
+    showNick(page.find<EditText>("img_nick_bg/et_nick"), user.nick.get());
     m_nickEdited = false;
     chooseSex(sexNumber(user.sex.get()));
     page.find<Text>("btn_title_bg/text_user_title").setText(textOrSpace(user.title.get()));
@@ -250,7 +264,7 @@ void UserPopu::onNickEdited() {
     const std::string typed = field.getText().empty() ? std::string() : field.shownText();
     const std::string nick = user_page::cleanNick(typed, hadPercent);
     if (hadPercent) AlarmTip::play("输入的昵称中包含非法字符");
-    if (nick != typed) field.setText(nick);
+    showNick(field, nick);
     m_nickEdited = true;
 }
 
