@@ -7,6 +7,7 @@
 #include "screens/common/animation_particles.h"
 #include "screens/common/announce_anim.h"
 #include "support/journey/game_test.h"
+#include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
 namespace mj {
@@ -48,6 +49,17 @@ Rect onScreen(const DrawingBase& drawing) {
     const Vec2 a = drawing.convertPointToSurface({});
     const Vec2 b = drawing.convertPointToSurface({drawing.getSize().width, drawing.getSize().height});
     return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+TEST_F(LobbyJourney, ANickOfWideLettersEndsWithinItsBox) {
+    signIn();
+    MyUserData->nick.set(std::string(20, 'W'));
+    const auto& nick = find<Text>("LobbyLayout/img_nick_bg/text_nick");
+    EXPECT_TRUE(nick.getText().ends_with("..."));
+    EXPECT_LE(onScreen(nick).right(), onScreen(find("LobbyLayout/img_nick_bg")).right());
+    // A Chinese nick is cut at its bytes only.
+    MyUserData->nick.set("一二三四五六七八");
+    EXPECT_EQ(nick.getText(), "一二三四五六...");
 }
 
 TEST_F(LobbyJourney, TheLevelPagesMarqueeRunsInsideThePanelsRim) {

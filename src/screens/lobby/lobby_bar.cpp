@@ -22,6 +22,9 @@
 namespace mj {
 namespace {
 
+/// The nick's width within its box, short of the box's rounded end.
+constexpr float kNickRoom = 222;
+
 constexpr const char* kBottomAreas[][2] = {{"view_rank", "btn_rank"},
                                            {"view_activity", "btn_activity"},
                                            {"view_box", "btn_box"},
@@ -98,7 +101,7 @@ void LobbyBar::bindButtons() {
 void LobbyBar::bindPlayer() {
     MyUserData->money.bind(m_own, [this](Coins) { showCoins(); });
     auto& nick = m_lobby.find<Text>("text_nick");
-    MyUserData->nick.bind(nick, [&nick](const std::string& name) { nick.setText(textOrSpace(shortNick(name))); });
+    MyUserData->nick.bind(nick, [&nick](const std::string& name) { cutToFit(nick, name, nickBytes(name), kNickRoom); });
     MyUserData->headName.bind(m_own, [this](const std::string& file) { showHead(file); });
     MyUserData->isLogin.bind(m_own, [this](bool signedIn) {
         if (!signedIn && m_head) m_head->hide();
@@ -109,9 +112,9 @@ void LobbyBar::bindPlayer() {
     }
 }
 
-std::string LobbyBar::shortNick(std::string_view nick) {
+std::size_t LobbyBar::nickBytes(std::string_view nick) {
     const bool ascii = std::ranges::all_of(nick, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ToolKit::subStr(nick, ascii ? 12 : 18);
+    return ascii ? 12 : 18;
 }
 
 void LobbyBar::showCoins() {

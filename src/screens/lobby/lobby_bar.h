@@ -51,8 +51,9 @@ public:
     /// `mailTip` and `giftTip`, when given, are a count tip just written for that side.
     static bool mailBadge(std::optional<int> mailTip = {}, std::optional<int> giftTip = {}, bool mailByList = false,
                           bool giftByList = false);
-    /// The nick as the lobby shows it: 12 bytes of an ASCII nick or 18 of another, with "..." when cut.
-    static std::string shortNick(std::string_view nick);
+    /// The bytes of the nick that the lobby shows: 12 of an ASCII nick or 18 of another, with "..." when cut, and fewer
+    /// when those are wider than its place.
+    static std::size_t nickBytes(std::string_view nick);
 
 private:
     void bindButtons();
