@@ -115,6 +115,26 @@ TEST_F(Scrolling, HidingAListStopsItAndABarWaitsForTheNextUpdate) {
     EXPECT_EQ(contentY(list), -400);
 }
 
+TEST_F(Scrolling, BringingAChildIntoViewMovesTheContentTheLeastWay) {
+    auto& list = addList();
+    struct Case {
+        const char* row;
+        float contentY;
+    };
+    // From the top: a row in view stays, one below comes up to the frame's end, one above down to its start.
+    for (const Case& c : {Case{"list/row2", 0}, Case{"list/row5", -200}, Case{"list/row9", -600},
+                          Case{"list/row8", -600}, Case{"list/row1", -100}}) {
+        list.scrollIntoView(find(c.row));
+        EXPECT_EQ(contentY(list), c.contentY) << c.row;
+    }
+    // A child that reaches past the content brings the content only to its end.
+    auto& beyond = stageRoot().add<Image>("paper.png").pos(0, 1100);
+    beyond.setSize(300, 100);
+    list.getContent().addChild(beyond);
+    list.scrollIntoView(beyond);
+    EXPECT_EQ(contentY(list), -600);
+}
+
 TEST_F(Scrolling, AStackingViewPlacesItsChildrenOneBelowTheOther) {
     auto& stacked = root().add<ScrollView>(0, 0, 300, 100, true);
     for (const float height : {100, 50, 80}) addRow(stacked, {10, height});

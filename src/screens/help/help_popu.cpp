@@ -155,6 +155,11 @@ void HelpPopu::buildMenu() {
         title.setPos(0, -2);
         m_menu.push_back({type, button, title});
     }
+    // The buttons are placed after they join the menu, so the menu learns its length from the last of them.
+    if (!m_menu.empty()) {
+        const DrawingBase& last = *m_menu.back().button;
+        menu.setNodeSize({menu.getSize().width, last.getUnalignPos().y + last.getSize().height});
+    }
 }
 
 void HelpPopu::buildLists() {
@@ -199,6 +204,7 @@ void HelpPopu::onClickHelp(GameType type) {
         const bool chosen = entry.type == type;
         if (entry.button) entry.button->setFile(chosen ? "help/btn_selected.png" : "help/btn_normal.png");
         if (entry.title) entry.title->setFile(menuLabel(entry.type, chosen));
+        if (chosen && entry.button) find<ScrollView>("view_help/sv_help_menu").scrollIntoView(*entry.button);
     }
     m_selected = type;
     onClickTab(type, ListKind::Fans, true);

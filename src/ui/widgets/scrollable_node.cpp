@@ -1,5 +1,7 @@
 #include "ui/widgets/scrollable_node.h"
 
+#include <algorithm>
+
 namespace mj {
 
 ScrollableNode::ScrollableNode(Direction direction, float scrollBarWidth)
@@ -116,6 +118,21 @@ void ScrollableNode::gotoChild(const DrawingBase& child) {
     const Vec2 origin = child.getOriginPos();
     m_scroller->setOffset(-(m_direction == kHorizontal ? origin.x : origin.y));
     m_scroller->stop();
+}
+
+void ScrollableNode::scrollIntoView(const DrawingBase& child) {
+    if (!m_scroller) return;
+    const bool horizontal = m_direction == kHorizontal;
+    const double start = horizontal ? child.getUnalignPos().x : child.getUnalignPos().y;
+    const double length = horizontal ? child.getSize().width : child.getSize().height;
+    const double offset = m_scroller->getOffset();
+    double wanted = offset;
+    if (start + length + offset > getFrameLength()) wanted = getFrameLength() - start - length;
+    if (start + wanted < 0) wanted = -start;
+    const auto [low, high] = m_scroller->getRegularOffsetRange();
+    wanted = std::clamp(wanted, low, high);
+    m_scroller->stop();
+    if (wanted != offset) m_scroller->setOffset(wanted);
 }
 
 void ScrollableNode::setVisible(bool visible) {

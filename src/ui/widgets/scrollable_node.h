@@ -30,6 +30,9 @@ public:
     void gotoBottom();
     /// Brings the child's home position to the start of the frame.
     void gotoChild(const DrawingBase& child);
+    /// Moves the content the least way that shows the whole child, as far as the content reaches; a child longer than
+    /// the frame shows its start.
+    void scrollIntoView(const DrawingBase& child);
 
     /// Stops the motion and hides the bar at once, on showing as well as on hiding.
     void setVisible(bool visible) override;

@@ -12,6 +12,8 @@
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
+#include <fmt/format.h>
+
 namespace mj {
 namespace {
 
@@ -19,7 +21,8 @@ using Kind = HelpPopu::ListKind;
 
 class HelpPage : public GameTest {
 protected:
-    HelpPage() {
+    explicit HelpPage(PixelSize screen = {1280, 720}) {
+        setScreen(screen);
         startGame();
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
@@ -35,6 +38,18 @@ protected:
 
     /// The chunks of a list, in order; a chunk holds the rows' texts and strips, and a strip its tiles.
     static std::vector<DrawingBase*> chunks(const ScrollViewEx& list) { return list.getChildren(); }
+
+    static ScrollView& menu() { return find<ScrollView>("helpPopu/view_help/sv_help_menu"); }
+
+    /// Whether the player sees the whole drawing within the frame of the list that holds it.
+    static bool inView(const DrawingBase& drawing, const DrawingBase& frame) {
+        const Vec2 top = drawing.convertPointToSurface({0, 0});
+        const Vec2 bottom = drawing.convertPointToSurface({drawing.getSize().width, drawing.getSize().height});
+        const Vec2 frameTop = frame.convertPointToSurface({0, 0});
+        const Vec2 frameBottom = frame.convertPointToSurface({frame.getSize().width, frame.getSize().height});
+        constexpr float kSlack = 0.5F;
+        return top.y >= frameTop.y - kSlack && bottom.y <= frameBottom.y + kSlack;
+    }
 
     /// Pulls the list past its end until it has no more to build.
     void readToTheEnd(HelpPopu& popup, GameType type) {
@@ -114,6 +129,65 @@ TEST_F(HelpPage, TheMenuPutsTheSuggestedRuleSetFirstAndEachChoiceAddsAChunkWhile
     EXPECT_FALSE(popup.listOf(GameType::SCXLMJ, Kind::Fans)->getVisible());
     EXPECT_TRUE(popup.listOf(GameType::GBMJ, Kind::Fans)->getVisible());
 }
+
+class HelpMenu : public HelpPage, public testing::WithParamInterface<PixelSize> {
+protected:
+    HelpMenu() : HelpPage(GetParam()) {}
+};
+
+TEST_P(HelpMenu, ScrollsByDragAndByWheelSoThatEveryRuleSetCanBeChosen) {
+    HelpPopu& popup = open();
+    tap("helpPopu/view_title/btn_help");
+    advance(100ms);
+    const std::vector<DrawingBase*> buttons = menu().getChildren();
+    ASSERT_EQ(buttons.size(), 8);
+    ASSERT_FALSE(inView(*buttons.back(), menu())) << "the menu is longer than its frame";
+
+    drag(menu(), {0, -700});
+    advance(1s);
+    ASSERT_TRUE(inView(*buttons.back(), menu())) << "a drag brings the end of the menu up";
+    EXPECT_FALSE(inView(*buttons.front(), menu()));
+    tap(*buttons.back());
+    advance(100ms);
+    EXPECT_EQ(popup.selectedType(), popup.menuTypes().back());
+    EXPECT_TRUE(popup.listOf(popup.menuTypes().back(), Kind::Fans)->getVisible());
+
+    wheel(menu(), 10);
+    advance(1s);
+    ASSERT_TRUE(inView(*buttons.front(), menu())) << "the wheel turned back brings the start down";
+    tap(*buttons.front());
+    advance(100ms);
+    EXPECT_EQ(popup.selectedType(), popup.menuTypes().front());
+
+    wheel(menu(), -10);
+    advance(1s);
+    const DrawingBase& shanghai = *buttons.at(
+        static_cast<std::size_t>(std::ranges::find(popup.menuTypes(), GameType::SHMJ) - popup.menuTypes().begin()));
+    ASSERT_TRUE(inView(shanghai, menu())) << "the wheel scrolls the menu towards its end";
+    tap(shanghai);
+    advance(100ms);
+    EXPECT_EQ(popup.selectedType(), GameType::SHMJ);
+}
+
+TEST_P(HelpMenu, OpenedOnARuleSetFarDownTheMenuLightsItsButtonInView) {
+    HelpPopu& popup = open(GameType::CSMJ);
+    tap("helpPopu/view_title/btn_help");
+    advance(100ms);
+    ASSERT_EQ(popup.menuTypes().back(), GameType::CSMJ);
+    const auto& changsha = dynamic_cast<const Button&>(*menu().getChildren().back());
+    EXPECT_EQ(changsha.getFile(), "help/btn_selected.png");
+    EXPECT_TRUE(inView(changsha, menu())) << "the lit button is brought into view";
+    EXPECT_TRUE(popup.listOf(GameType::CSMJ, Kind::Fans)->getVisible());
+    // The menu still reaches back to its start.
+    wheel(menu(), 10);
+    advance(1s);
+    EXPECT_TRUE(inView(*menu().getChildren().front(), menu()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, HelpMenu, testing::Values(PixelSize{1280, 720}, PixelSize{1560, 720}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return fmt::format("W{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(HelpPage, FromTheLobbyGuobiaoAndBloodFlowReadToTheirEndsWithTheirHandsInTiles) {
     tap("LobbyLayout/view_ui/view_top/btn_help");
