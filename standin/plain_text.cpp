@@ -12,10 +12,13 @@ bool isEmoji(char32_t code) {
            (code >= 0x2b00 && code <= 0x2bff) || code == 0xfe0f;
 }
 
-bool isHidden(char32_t code, Lines lines) {
+bool isControl(char32_t code, Lines lines) {
     if (code == '\n' || code == '\r' || code == '\t') return lines == Lines::One;
-    return code < 0x20 || (code >= 0x7f && code <= 0x9f) // controls, ESC among them
-           || code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e) ||
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f); // ESC among them
+}
+
+bool isHiddenMark(char32_t code) {
+    return code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e) ||
            (code >= 0x2066 && code <= 0x2069) // direction marks, embeddings, isolates
            || (code >= 0x200b && code <= 0x200d) || (code >= 0x2060 && code <= 0x2064) || code == 0x180e ||
            code == 0xfeff                       // zero-width characters and the byte-order mark
@@ -29,14 +32,19 @@ bool isUtf8(std::string_view text) {
 }
 
 bool isPlainText(std::string_view text, Lines lines) {
-    if (!isUtf8(text)) return false;
+    return textFault(text, lines) == TextFault::None;
+}
+
+TextFault textFault(std::string_view text, Lines lines) {
+    if (!isUtf8(text)) return TextFault::NotUtf8;
     const std::u32string codes = decodeUtf8(text);
     for (std::size_t at = 0; at < codes.size(); ++at) {
+        if (isControl(codes[at], lines)) return TextFault::Control;
         const bool joinsEmoji = codes[at] == kZeroWidthJoiner && at > 0 && at + 1 < codes.size() &&
                                 isEmoji(codes[at - 1]) && isEmoji(codes[at + 1]);
-        if (isHidden(codes[at], lines) && !joinsEmoji) return false;
+        if (isHiddenMark(codes[at]) && !joinsEmoji) return TextFault::Invisible;
     }
-    return true;
+    return TextFault::None;
 }
 
 } // namespace mj::standin

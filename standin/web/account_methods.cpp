@@ -15,6 +15,21 @@ bool nickFits(std::string_view nick) {
     return last == 0 || last - 1 < kMaxNickBytes;
 }
 
+/// Why the player may not take `nick` as a nickname, in words that show the player what to mend; empty when it may.
+/// A mark that no one sees is named, since the field shows the nickname without it.
+std::string_view nickRefusal(std::string_view nick) {
+    if (nick.empty()) return "昵称不能为空";
+    if (!nickFits(nick)) return "昵称太长，请重新输入";
+    if (nick.find('%') != std::string_view::npos) return "输入的昵称中包含非法字符";
+    switch (textFault(nick)) {
+    case TextFault::None: return {};
+    case TextFault::Control: return "昵称中含有控制字符，请重新输入";
+    case TextFault::Invisible: return "昵称中含有看不见的字符，请重新输入";
+    case TextFault::NotUtf8: break;
+    }
+    return "昵称不合法，请重新输入";
+}
+
 Json profile(const Account& account) {
     Json titles = Json::object();
     for (int id = 0; id < account.titlesUnlocked(); ++id) titles.set(std::to_string(id), Account::titleName(id));
@@ -50,9 +65,7 @@ void changeProfile(const WebCall& call) {
     Json changed = Json::object();
     if (asked.contains("nick")) {
         const std::string nick(trim(asked["nick"].asString()));
-        if (nick.empty() || !nickFits(nick) || nick.find('%') != std::string::npos || !isPlainText(nick)) {
-            return call.refuse("昵称不合法，请重新输入");
-        }
+        if (const std::string_view refusal = nickRefusal(nick); !refusal.empty()) return call.refuse(refusal);
         account.nick = nick;
         changed.set("nick", nick);
     }

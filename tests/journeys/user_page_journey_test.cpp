@@ -137,6 +137,20 @@ TEST_F(UserPageJourney, LeavingThePageUnchangedSendsNothingAndKeepsTheSpacesOfAN
     EXPECT_EQ(account().nick, "Li Lei");
 }
 
+TEST_F(UserPageJourney, ANicknameWithAMarkThatNoOneSeesIsRefusedWithTheServersReason) {
+    signInAtLobby();
+    account().nick = "Li Lei";
+    openPage();
+    typeNick("李\xe2\x80\x8b雷"); // a zero-width space, which the field does not draw
+    leavePage();
+    EXPECT_EQ(std::ranges::count(methods, "user#updateinfo"), 1);
+    EXPECT_TRUE(advanceUntil([] { return shownToast() == "昵称中含有看不见的字符，请重新输入"; })) << shownToast();
+    EXPECT_EQ(account().nick, "Li Lei");
+    EXPECT_EQ(MyUserData->nick.get(), "Li Lei");
+    openPage();
+    EXPECT_EQ(shownNick(), "Li Lei");
+}
+
 TEST_F(UserPageJourney, TheNicknameSexAndTitleChangedAreKeptByTheServerAcrossARestart) {
     signInAtLobby();
     account().level = 9; // four titles are open to the player

@@ -52,7 +52,7 @@ TEST_F(PlayersText, EveryFieldThatOthersReadRefusesTextThatIsNotPlain) {
     Peer other = signIn("other device");
 
     EXPECT_EQ(call("user", "updateinfo", Json::object({{"nick", "李\x1b[2J"}}))["msg"].asString(),
-              "昵称不合法，请重新输入");
+              "昵称中含有控制字符，请重新输入");
     EXPECT_NE(account().nick, "李\x1b[2J");
 
     account().trumpets = 3;

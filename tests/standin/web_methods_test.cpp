@@ -198,18 +198,28 @@ TEST_F(WebMethods, BotsKeepTheirHandsCoinsAndFriendsAcrossARestartAndStayBots) {
     EXPECT_EQ(bots, 18);
 }
 
-TEST_F(WebMethods, ANicknameKeepsItsSpacesAndMayEndInACharacterThatBeginsWithinTwentyBytes) {
+TEST_F(WebMethods, ANicknameKeepsItsSpacesAndARefusalSaysWhatIsWrong) {
     struct Case {
         const char* nick;
-        bool taken;
+        const char* refusal; // null when the nickname is taken
     };
-    for (const Case& each : {Case{"Li Lei", true}, Case{"七个汉字的昵称", true}, Case{"八个汉字的长昵称", false},
-                             Case{"abcdefghijklmnopqrst", true}, Case{"abcdefghijklmnopqrstu", false}, Case{"", false},
-                             Case{"百分之%", false}}) {
+    const char* const invisible = "昵称中含有看不见的字符，请重新输入";
+    const char* const control = "昵称中含有控制字符，请重新输入";
+    // A character may begin within the first twenty bytes.
+    for (const Case& each :
+         {Case{"Li Lei", nullptr}, Case{"七个汉字的昵称", nullptr}, Case{"八个汉字的长昵称", "昵称太长，请重新输入"},
+          Case{"abcdefghijklmnopqrst", nullptr}, Case{"abcdefghijklmnopqrstu", "昵称太长，请重新输入"},
+          Case{"", "昵称不能为空"}, Case{"百分之%", "输入的昵称中包含非法字符"}, Case{"李\xe2\x80\x8b雷", invisible},
+          Case{"abc\xe2\x80\xaetxt", invisible}, Case{"李\x1b[2J", control}, Case{"a\xc2\x85", control}}) {
+        const std::string before = account().nick;
         const Json reply = call("user", "updateinfo", Json::object({{"nick", each.nick}}));
-        EXPECT_EQ(reply["status"].asInt() == 1, each.taken) << each.nick;
-        if (each.taken) {
+        if (!each.refusal) {
+            EXPECT_EQ(reply["status"].asInt(), 1) << each.nick;
             EXPECT_EQ(account().nick, each.nick);
+        } else {
+            EXPECT_NE(reply["status"].asInt(), 1) << each.nick;
+            EXPECT_EQ(reply["msg"].asString(), each.refusal) << each.nick;
+            EXPECT_EQ(account().nick, before);
         }
     }
 }
