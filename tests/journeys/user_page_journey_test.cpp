@@ -190,6 +190,19 @@ TEST_F(UserPageJourney, TheNicknameSexAndTitleChangedAreKeptByTheServerAcrossARe
     EXPECT_TRUE(find("img_title_choose_bg/sc_title_choose/2/img_chosen").getVisible());
 }
 
+TEST_F(UserPageJourney, TheTitleChooserScrollsToTitlesBelowItsThreeRows) {
+    signInAtLobby();
+    account().level = 20;
+    openPage();
+    ASSERT_GT(MyUserData->tarr->size(), 3U);
+    const std::string last = std::to_string(MyUserData->tarr->rbegin()->first);
+    tap("img_inner_bg/btn_choose");
+    wheel("img_title_choose_bg/sc_title_choose", -10);
+    advance(1s);
+    tap("img_title_choose_bg/sc_title_choose/" + last);
+    EXPECT_EQ(find<Text>("btn_title_bg/text_user_title").getText(), MyUserData->tarr->rbegin()->second);
+}
+
 TEST_F(UserPageJourney, TheBestRecordShowsTheHandWonAtTheTable) {
     sitWith(GameType::GBMJ, standin::ChosenWall{.mine = "123m 456m 789m 123p 4p", .myDraws = "4p"});
     ASSERT_NO_FATAL_FAILURE(winAndLeave());

@@ -242,6 +242,8 @@ void UserPopu::buildTitles() {
         row.setOnClick([this, id] { chooseTitle(id); });
         y += kTitleRow;
     }
+    // The rows were placed after they joined the list, which therefore learns its length here.
+    list.setNodeSize({width, y});
     const float shown = kTitleRow * static_cast<float>(std::min<std::size_t>(titles.size(), kTitleRowsShown));
     box.setSize(width, std::max(shown, 1.0F));
     list.setSize(width, std::max(shown, 1.0F));
