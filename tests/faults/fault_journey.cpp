@@ -210,6 +210,13 @@ void FaultJourney::reachLobby() {
                         tap(*leave);
                     } catch (const std::exception&) {
                     }
+                } else if (Button* away = boxOverTheTable()) {
+                    // A box left open over the table, such as a question from a head's card, drops the question
+                    // that Back would ask: the player puts it away first.
+                    try {
+                        tap(*away);
+                    } catch (const std::exception&) {
+                    }
                 } else if (room()) {
                     room()->onBack();
                 } else if (signedIn()) {
@@ -265,6 +272,15 @@ Button* FaultJourney::offeredLeave() {
     for (MessageBox* box : below<MessageBox>(stageRoot()))
         if (box->isShown() && box->find<TextView>("img_bg/content_text").getText() == "是否确定解散房间？")
             return &box->rightBtn();
+    return nullptr;
+}
+
+Button* FaultJourney::boxOverTheTable() {
+    if (!room()) return nullptr;
+    for (MessageBox* box : below<MessageBox>(stageRoot())) {
+        if (!box->isShown() || box->find<TextView>("img_bg/content_text").getText() == "是否确定解散房间？") continue;
+        return box->closeBtn().getVisible() ? &box->closeBtn() : &box->leftBtn();
+    }
     return nullptr;
 }
 

@@ -47,7 +47,7 @@ protected:
 
     /// Gets the player to a signed-in lobby as a player would: at once, after the hand, after Back, by answering the
     /// game's offer to connect or sign in again, or by asking for a table, which connects. An editor left open is
-    /// closed first.
+    /// closed first, and a box left open over the table is put away.
     void reachLobby();
     /// What happened, on the virtual clock: the bytes that reached either end, the screens, and what a form adds.
     RunTrace trace;
@@ -68,6 +68,8 @@ protected:
     static Button* offeredAnswer();
     /// At a friend table that the player opened, the question whether to dissolve it, if it is shown: its yes.
     static Button* offeredLeave();
+    /// At a table, another box that is shown: the button that puts it away, its close button or else its left one.
+    static Button* boxOverTheTable();
 
     void runFrame(Millis elapsed) override;
 

@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "engine/drawing/stage.h"
 #include "engine/state_machine.h"
+#include "model/player/user_data.h"
 #include "screens/social/world_chat/world_chat_popu.h"
 #include "screens/table/room_controller.h"
 #include "standin/room/rooms.h"
@@ -80,6 +81,14 @@ public:
 protected:
     explicit RandomInput(std::uint64_t seed = faultRun(1).seed) : FaultJourney(seed) {}
 
+    /// Signs in and opens a friend room of four hands, as its master.
+    void openFriendRoom() {
+        startGame();
+        signIn();
+        app->rooms.requestCreateFriendRoom({.level = kGuobiaoFriendRoom, .roundNum = 4});
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 5s));
+    }
+
     void back() {
         display().push(KeyInput{Key::Back});
         advance(kFrame * 2);
@@ -101,10 +110,7 @@ TEST_F(RandomInput, TapsDragsAndBackThroughLobbyAndTableLeaveTheLobbyWithinReach
 }
 
 TEST_F(RandomInput, TheWayBackFromAFriendTableClosesTheEditorLeftOpenOverTheMastersQuestion) {
-    startGame();
-    signIn();
-    app->rooms.requestCreateFriendRoom({.level = kGuobiaoFriendRoom, .roundNum = 4});
-    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 5s));
+    ASSERT_NO_FATAL_FAILURE(openFriendRoom());
     WindowManager::getInstance().open<WorldChatPopu>({});
     tapWhenShown("chat_text");
     ASSERT_NE(TextEditor::current(), nullptr);
@@ -113,6 +119,17 @@ TEST_F(RandomInput, TheWayBackFromAFriendTableClosesTheEditorLeftOpenOverTheMast
     ASSERT_NE(offeredLeave(), nullptr);
     reachLobby();
     EXPECT_EQ(TextEditor::current(), nullptr);
+}
+
+TEST_F(RandomInput, TheWayBackFromAFriendTablePutsAwayABoxLeftOpenOverIt) {
+    ASSERT_NO_FATAL_FAILURE(openFriendRoom());
+    ASSERT_NO_FATAL_FAILURE(boxOverTheFirstResult());
+    // While it is open the master's question whether to dissolve the room is dropped.
+    room()->onBack();
+    advance(1s);
+    ASSERT_EQ(offeredLeave(), nullptr);
+    reachLobby();
+    EXPECT_EQ(server.rooms().tableOf(MyUserData->id.get()), nullptr) << "the room was left standing";
 }
 
 TEST(RandomInputRepeat, TwoRunsFromOneSeedMakeTheSameGesturesAndTheGameAnswersAlike) {

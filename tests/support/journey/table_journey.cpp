@@ -10,6 +10,7 @@
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
 #include "ui/layers/base_state.h"
+#include "ui/windows/message_box.h"
 #include "ui/windows/window_manager.h"
 
 #include <stdexcept>
@@ -72,6 +73,16 @@ GameWindow* TableJourney::resultPopup() {
     WindowManager& windows = WindowManager::getInstance();
     if (GameWindow* win = windows.containsWindowByTag(WindowTag::GameOverWinPopu)) return win;
     return windows.containsWindowByTag(WindowTag::GameOverLosePopu);
+}
+
+void TableJourney::boxOverTheFirstResult() {
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 300s));
+    ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 10s));
+    WindowManager::getInstance().open<MessageBox>(MessageBoxData{.text = "您是否确定将 小茉莉 从您的好友列表删除？",
+                                                                 .titleText = "温馨提示",
+                                                                 .rightText = "确认"},
+                                                  WindowStyle::NORMAL);
+    advance(1s);
 }
 
 bool TableJourney::offered() {

@@ -63,6 +63,10 @@ protected:
     standin::SeatState& myState();
     /// The won or the lost hand's result, if one is open.
     static GameWindow* resultPopup();
+    /// At a friend table that the player has just opened, bots take the empty seats after a while and the first hand
+    /// ends under the clock's trusteeship; over its result the question that a friend's card asks before it removes
+    /// him is left open.
+    void boxOverTheFirstResult();
     /// Whether the player is offered an operation within 30 s.
     bool offered();
     /// Takes the hu that is offered, waits for the result and goes back to the lobby, whose popups it closes.
