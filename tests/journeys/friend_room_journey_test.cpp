@@ -426,6 +426,32 @@ TEST_F(FriendRoomsJourney, AWrongNumberAndAFullRoomAreRefusedAndAMasterWhoLeaves
     EXPECT_EQ(tableOf(1), nullptr);
 }
 
+TEST_F(FriendRoomsJourney, AMasterWithABoxOverAHandsResultPutsBothAwayAndThenDissolvesTheRoom) {
+    ASSERT_NO_FATAL_FAILURE(startClients(1));
+    ASSERT_GT(open(0), 0);
+    ASSERT_NO_FATAL_FAILURE(boxOverTheFirstResult());
+    const auto back = [this] {
+        display().push(KeyInput{Key::Back});
+        advance(1s);
+    };
+    // While it is open, the question that leaving would ask is dropped.
+    room()->onBack();
+    advance(1s);
+    EXPECT_FALSE(shows("是否确定解散房间？"));
+
+    tapWhenShown("messageBox/left_btn");
+    advance(1s);
+    EXPECT_FALSE(shows("您是否确定将 小茉莉 从您的好友列表删除？")) << "取 消 puts the box away";
+    ASSERT_NE(resultPopup(), nullptr);
+    back();
+    EXPECT_EQ(resultPopup(), nullptr) << "Back puts the result away";
+    back();
+    ASSERT_TRUE(shows("是否确定解散房间？")) << "Back at the table asks whether to dissolve the room";
+    tapWhenShown("messageBox/right_btn");
+    EXPECT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    EXPECT_EQ(tableOf(0), nullptr);
+}
+
 TEST_F(FriendRoomsJourney, AMasterBackInTheLobbySeesTheCoinsOfATipPaidThere) {
     tipTheMasterFromTheLobby();
 }
