@@ -4,7 +4,10 @@
 // hand leave them in sight and one another, and the large discards and the banner leave the standing tiles and the
 // clock's count in sight; Sichuan's choice of a suit leaves that count and the heads in sight, its counts of wins late
 // rivers, and a won hand laid down its river; the marks of how the hand was won or lost lie whole on the screen; and
-// no guide tip covers a head, a large discard or a button.
+// no guide tip covers a head, a large discard or a button. After each hand of a friend room its lone ready button
+// leaves every river in sight.
+#include "app/app.h"
+#include "engine/state_machine.h"
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "screens/guide/guide_manager.h"
@@ -13,6 +16,7 @@
 #include "screens/rules/sichuan/sc_card_panel.h"
 #include "screens/rules/sichuan/sc_player.h"
 #include "screens/table/anim/seat_badges.h"
+#include "screens/table/friend_table.h"
 #include "screens/table/hand/card_panel.h"
 #include "screens/table/hand/hand_layout.h"
 #include "screens/table/room_variant.h"
@@ -20,10 +24,12 @@
 #include "screens/table/seat/operate_panel.h"
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_panel.h"
+#include "standin/room/levels.h"
 #include "support/journey/table_journey.h"
 #include "support/screenshot.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
 
 #include <fmt/core.h>
 
@@ -197,6 +203,15 @@ protected:
                     << what << ": " << one.path << " " << describe(one.rect) << " over " << other.path << " "
                     << describe(other.rect);
     }
+
+    /// The player's ready view, as it shows between hands, leaves every seat's tiles in sight.
+    static void expectReadyButtonsClear(std::string_view what) {
+        const std::vector<Shown> ready = shownBelow(*find("readyBtn").getParent());
+        ASSERT_FALSE(ready.empty()) << what;
+        for (const LocalSeat seat : kLocalSeats)
+            expectApart(ready, shownBelow(seatAt(seat).cardPanel()), fmt::format("{} and hand {}", what, seat.value),
+                        kTileMargin);
+    }
 };
 
 TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
@@ -324,12 +339,7 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
         seatAt(SEAT_1).getGameData().isReady.set(false);
         seatAt(SEAT_1).showReadyView(true);
         advance(1s);
-
-        const std::vector<Shown> ready = shownBelow(*find("readyBtn").getParent());
-        ASSERT_FALSE(ready.empty());
-        for (const LocalSeat seat : kLocalSeats)
-            expectApart(ready, shownBelow(seatAt(seat).cardPanel()),
-                        fmt::format("the ready buttons and hand {}", seat.value), kTileMargin);
+        expectReadyButtonsClear("the ready buttons");
         seatAt(SEAT_1).showReadyView(false);
         for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards({});
     }
@@ -441,6 +451,45 @@ TEST_P(TableLayout, ALongRoomNameEndsBeforeTheStakeOnItsPlate) {
             EXPECT_GE(each.rect.x, plate.rect.x) << each.path << " " << describe(each.rect);
             EXPECT_LE(each.rect.right(), plate.rect.right()) << each.path << " " << describe(each.rect);
         }
+    }
+}
+
+TEST_P(TableLayout, AfterEachHandOfAFriendRoomItsReadyButtonLeavesEveryRiverInSight) {
+    const GameType type = std::get<0>(GetParam());
+    startGame();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    if (!makeRoomVariant(type)) GTEST_SKIP() << "no table of this rule set yet";
+    const auto level = std::ranges::find(standin::friendLevels(), type, &standin::Level::gameType);
+    ASSERT_NE(level, standin::friendLevels().end());
+    app->rooms.requestCreateFriendRoom({.level = level->id, .roundNum = 4});
+    const auto inRoom = [] { return StateChange::currentState() == States::Room && room(); };
+    ASSERT_TRUE(advanceUntil(inRoom, 3s));
+    ASSERT_TRUE(G_RoomCfg->isFriendRoom.get());
+
+    // Alone, the player gets the server's players after a while; the server plays his hands for him, and he readies
+    // for the next once the result has shown.
+    const auto readyShown = [] {
+        DrawingBase* button = room() ? room()->findChildByName("readyBtn") : nullptr;
+        return button && button->isShown();
+    };
+    for (int hand = 1; hand <= 2; ++hand) {
+        const std::string name = fmt::format("after hand {}", hand);
+        ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 60s)) << name;
+        me().requestAi(true);
+        ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 600s)) << name;
+        // The result shows the ready view once it has opened; the player closes it to look at the table.
+        ASSERT_TRUE(advanceUntil(readyShown, 30s)) << name;
+        WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
+        WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverLosePopu);
+        advance(1s);
+        ASSERT_TRUE(readyShown()) << name;
+        ASSERT_NO_FATAL_FAILURE(expectReadyButtonsClear(name));
+        // However long the hand ran.
+        const Tiles river = longRiver(24);
+        for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards(river);
+        advance(1s);
+        ASSERT_NO_FATAL_FAILURE(expectReadyButtonsClear(name + ", every river long"));
+        room()->friendTable().requestReady();
     }
 }
 

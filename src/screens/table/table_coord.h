@@ -91,8 +91,9 @@ SeatCardCoord of(LocalSeat seat, const TableScreen& screen = TableScreen::curren
 struct SeatRoomCoord {
     Vec2 userReadyPos;
     Vec2 readyViewPos;
-    /// The middle of the player's ready and change-table buttons at a table of coins: beside the clock, above the
-    /// river that stays on the table after a hand. The player's seat only.
+    /// The middle of the player's ready and change-table buttons: beside the clock, above the river that stays on the
+    /// table after a hand. A friend room's lone ready button stands where the ready button of the pair does. The
+    /// player's seat only.
     Vec2 readyButtonsPos;
     /// An opponent's head lies at this point plus the ratio times the head's size.
     Vec2 gameHeadPos;

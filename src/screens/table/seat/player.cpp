@@ -173,13 +173,19 @@ void Player::showReadyView(bool shown) {
     if (!m_readyBtn) return;
     const bool friendRoom = G_RoomCfg && G_RoomCfg->isFriendRoom.get();
     const Size size = m_readyBtn->getSize();
+    const Vec2 at = readyButtonsOffset();
     if (friendRoom) {
-        // Alone, the button takes the place of the player's own ready mark: beside the clock it would lie under the
-        // mark of the seat across the table.
-        m_readyBtn->setPos(-size.width / 2, -size.height / 2);
+        // Alone, the button takes the place of the player's own ready mark while his side of the table is bare, before
+        // the room's first hand: beside the clock it would lie under the mark of the seat across the table. After a
+        // hand his discards and tiles lie there, and it stands where a table of coins has its ready button.
+        const bool bare = m_cardPanel->getHandCards().empty() && m_cardPanel->getOutCards().empty() &&
+                          m_cardPanel->getExtraCards().empty();
+        if (bare)
+            m_readyBtn->setPos(-size.width / 2, -size.height / 2);
+        else
+            m_readyBtn->setPos(at.x + 15, at.y - size.height / 2);
         if (m_changeBtn) m_changeBtn->setVisible(false);
     } else {
-        const Vec2 at = readyButtonsOffset();
         m_readyBtn->setPos(at.x + 15, at.y - size.height / 2);
         if (m_changeBtn) {
             m_changeBtn->setPos(at.x - 15 - m_changeBtn->getSize().width, at.y - size.height / 2);
