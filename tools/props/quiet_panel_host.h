@@ -17,7 +17,6 @@ struct QuietPanelHost : CardPanelHost {
     void forceReconnect() override {}
     void playOutCardSound(Tile) override {}
     void playOperateSound(OpValue) override {}
-    void playFlowerAnim(Vec2) override {}
 };
 
 } // namespace mj

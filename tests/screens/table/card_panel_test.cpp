@@ -1,5 +1,7 @@
 #include "screens/table/hand/card_panel.h"
 
+#include "anim/anim_manager.h"
+#include "anim/keyframe/atom_anim_manager.h"
 #include "engine/pictures.h"
 #include "engine/res_text.h"
 #include "model/settings/game_setting.h"
@@ -9,6 +11,7 @@
 #include "support/table_scene_test.h"
 #include "ui/ui_services.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace mj {
@@ -22,19 +25,18 @@ struct RecordingHost : QuietPanelHost {
     std::vector<Vec2> fingers;
     std::vector<OpValue> operations;
     int reconnects = 0;
-    int flowerAnims = 0;
 
     void requestOutCard(Tile tile, bool ting) override { requests.emplace_back(tile, ting); }
     void showTableCardUpTip(std::optional<Tile> value) override { upTips.push_back(value); }
     void showOutCardFinger(Vec2 pos) override { fingers.push_back(pos); }
     void forceReconnect() override { ++reconnects; }
     void playOperateSound(OpValue operation) override { operations.push_back(operation); }
-    void playFlowerAnim(Vec2) override { ++flowerAnims; }
 };
 
 class HandPanel : public TableSceneTest {
 protected:
     HandPanel() {
+        createAnimServices(globals);
         G_RoomCfg->gameType.set(GameType::GBMJ);
         for (const LocalSeat seat : kLocalSeats) {
             data[seat.index()].isPlaying.set(true);
@@ -56,6 +58,15 @@ protected:
     void draw(const std::string& tile) {
         panel().onAddCard(parseTile(tile), {});
         me().setIsMyTurn(true);
+    }
+
+    /// The flower animations that play on the seat's panel.
+    std::vector<AtomAnimNode*> flowerAnims(LocalSeat seat = SEAT_1) {
+        std::vector<AtomAnimNode*> found;
+        for (DrawingBase* child : panel(seat).getChildren())
+            if (auto* anim = dynamic_cast<AtomAnimNode*>(child); anim && anim->findNodeByName("Node_flower"))
+                found.push_back(anim);
+        return found;
     }
 
     Tiles shown() {
@@ -263,17 +274,51 @@ TEST_F(HandPanel, DrawnFlowersShowOneByOneUntilTheTileItself) {
     advance(CardPanel::kFlowerTick);
     EXPECT_EQ(drawn.getFaceFrame(), "my_hand_1_0x52.png");
     EXPECT_EQ(me().huaNum.get(), 1);
-    EXPECT_EQ(host.flowerAnims, 1);
+    EXPECT_EQ(flowerAnims().size(), 1u);
     advance(CardPanel::kFlowerTick);
     EXPECT_EQ(drawn.getFaceFrame(), "my_hand_1_0x05.png");
     EXPECT_EQ(me().huaNum.get(), 2);
+    EXPECT_EQ(flowerAnims().size(), 1u) << "one animation a draw";
     advance(CardPanel::kFlowerTick * 2);
     EXPECT_EQ(me().huaNum.get(), 2);
-    EXPECT_EQ(host.flowerAnims, 1);
 
     // A draw whose packet lacks its tile adds none.
     panel().onAddCard(kMissingTile, {});
     EXPECT_EQ(panel().handTiles().size(), 14u);
+}
+
+TEST_F(HandPanel, TheFlowerAnimationPlaysOverTheSeatsTilesCentredOnItsPointOnTheScreen) {
+    const TableScreen screen = TableScreen::current();
+    const auto expectAround = [&](LocalSeat seat, Vec2 point, const std::string& when) {
+        const std::vector<AtomAnimNode*> anims = flowerAnims(seat);
+        ASSERT_EQ(anims.size(), 1u) << when;
+        EXPECT_EQ(anims[0]->getLevel(), CardPanel::kFlowerAnimLevel) << when;
+        // Its words and blossoms stand in the middle of its box.
+        const DrawingBase& shown = *anims[0]->findNodeByName("Node_flower");
+        const Vec2 a = shown.convertPointToSurface({});
+        const Vec2 b = shown.convertPointToSurface({shown.getSize().width, shown.getSize().height});
+        EXPECT_NEAR((a.x + b.x) / 2, point.x, 40) << when;
+        EXPECT_NEAR((a.y + b.y) / 2, point.y, 40) << when;
+        EXPECT_GE(std::min(a.x, b.x), screen.left()) << when;
+        EXPECT_LE(std::max(a.x, b.x), screen.right()) << when;
+        EXPECT_GE(std::min(a.y, b.y), screen.top()) << when;
+        EXPECT_LE(std::max(a.y, b.y), screen.bottom()) << when;
+    };
+    // The deal's flowers, replaced once the cover ends: in the middle of the table.
+    G_RoomCfg->dealHuaNum.set(1);
+    deal("1f 123m 456p 789s 2z", "3m");
+    advance(AtomAnimManager::kStartDelay);
+    expectAround(SEAT_1, {screen.cx(), screen.cy()}, "the deal");
+    advance(5s);
+    // A drawn flower: at the seat's point for operations.
+    for (const LocalSeat seat : kLocalSeats) {
+        const std::string when = fmt::format("a draw of seat {}", seat.value);
+        panel(seat).onAddCard(seat == SEAT_1 ? parseTile("5m") : kHiddenTile, parseTiles("1f"));
+        advance(CardPanel::kFlowerTick + AtomAnimManager::kStartDelay);
+        expectAround(seat, RoomCoord::of(seat).opAnimPos, when);
+        advance(5s);
+        EXPECT_TRUE(flowerAnims(seat).empty()) << when << ": it removes itself once played";
+    }
 }
 
 TEST_F(HandPanel, AFlowerDrawnAndDiscardedAfterInOneGoCountsOnce) {
@@ -302,7 +347,7 @@ TEST_F(HandPanel, TheDealsFlowersAreReplacedInTurn) {
     deal("1f 123m 456p 789s 5f 2z", "6f 3m 2s");
     EXPECT_EQ(panel().getHandCards(), parseTiles("3m 123m 456p 789s 2s 2z"));
     EXPECT_EQ(toString(shown()), "1233m 456p 2789s 2z");
-    EXPECT_EQ(host.flowerAnims, 1);
+    EXPECT_EQ(flowerAnims().size(), 1u);
 }
 
 TEST_F(HandPanel, MeldsTakeTheirTilesAndAPungBecomesAnAddedKong) {

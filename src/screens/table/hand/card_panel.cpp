@@ -1,5 +1,6 @@
 #include "screens/table/hand/card_panel.h"
 
+#include "anim/keyframe/atom_anim_manager.h"
 #include "model/game_types.h"
 #include "model/model_host.h"
 #include "model/sound/game_sound.h"
@@ -276,8 +277,7 @@ void CardPanel::gaiPaiOverBuHua(bool /*isNormal*/) {
     m_data.freshHuaNum();
     if (m_seat != SEAT_1) return;
     if (G_RoomCfg->dealHuaNum.get() > 0) {
-        const TableScreen screen = TableScreen::current();
-        m_host.playFlowerAnim({screen.cx(), screen.cy()});
+        playFlowerAnim();
         m_host.playOperateSound(kOpeBuHua);
     }
     for (const Tile replacement : m_huaCards) {
@@ -303,6 +303,16 @@ void CardPanel::onAddCard(Tile value, Tiles flowers) {
 void CardPanel::dropTile(Card& tile, float height) {
     tile.removeProp(kDrawDropSlot);
     tile.addPropTranslate(kDrawDropSlot, {0, -height}, {}, {kDropTime, Ease::BounceOut}).removeAtEnd();
+}
+
+void CardPanel::playFlowerAnim(std::optional<Vec2> centre) {
+    // The panel fills the screen: the seat's point is a point of the panel.
+    AtomAnimManager::getInstance().playAnim("keyframes/flower", {.x = centre ? std::optional{centre->x} : std::nullopt,
+                                                                 .y = centre ? std::optional{centre->y} : std::nullopt,
+                                                                 .width = kFlowerAnimBox.width,
+                                                                 .height = kFlowerAnimBox.height,
+                                                                 .parent = this,
+                                                                 .level = kFlowerAnimLevel});
 }
 
 Card& CardPanel::addCardBuHua(Tile value, Tiles flowers) {
@@ -332,7 +342,7 @@ Card& CardPanel::addCardBuHua(Tile value, Tiles flowers) {
         m_data.addHuaNum();
         if (faces->first) {
             faces->first = false;
-            m_host.playFlowerAnim(RoomCoord::of(m_seat).opAnimPos);
+            playFlowerAnim(RoomCoord::of(m_seat).opAnimPos);
             m_host.playOperateSound(kOpeBuHua);
         }
         if (m_seat == SEAT_1) tile.resetImageByValueAndType(face, m_coord.handCardImage);

@@ -39,8 +39,6 @@ public:
     /// In the seat player's voice.
     virtual void playOutCardSound(Tile tile) = 0;
     virtual void playOperateSound(OpValue operation) = 0;
-    /// The flower animation, centred on a point of the screen.
-    virtual void playFlowerAnim(Vec2 centre) = 0;
     virtual void onHandGuide(HandGuide /*guide*/) {}
 };
 
@@ -56,6 +54,9 @@ public:
 
     static constexpr Millis kCoverTime = 600ms;
     static constexpr Millis kFlowerTick = 800ms;
+    /// The flower animation is centred as a box of this size on its point, over the panel's tiles.
+    static constexpr Size kFlowerAnimBox{850, 400};
+    static constexpr int kFlowerAnimLevel = 51;
 
     CardPanel(LocalSeat seat, GameData& gameData, CardPanelHost& host);
 
@@ -193,6 +194,8 @@ private:
     void selectOnSwap(std::size_t index, Card& tile, FingerAction action);
     void swapAnimation(const std::vector<std::size_t>& assigned, const Tiles& received);
     void dropTile(Card& tile, float height);
+    /// Centred on the point, or on the middle of the screen.
+    void playFlowerAnim(std::optional<Vec2> centre = std::nullopt);
     void removeHandTileAt(std::size_t index);
     bool isBloodBattleWinner() const;
 

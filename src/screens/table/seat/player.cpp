@@ -2,7 +2,6 @@
 
 #include "anim/anim_fade.h"
 #include "anim/anim_manager.h"
-#include "anim/keyframe/atom_anim_manager.h"
 #include "app/app.h"
 #include "engine/event_dispatcher.h"
 #include "model/constants.h"
@@ -785,11 +784,6 @@ void Player::showChatFace(int face) {
     // A newer face replaces the one still playing.
     m_faceHolder->removeAllChildren();
     m_faceHolder->add<AnimFace>().play(FaceParams::of(face, *at));
-}
-
-void Player::playFlowerAnim(Vec2 centre) {
-    AtomAnimManager::getInstance().playAnim(
-        "keyframes/flower", {.x = centre.x, .y = centre.y, .parent = this, .level = RoomCoord::AnimLayer});
 }
 
 void Player::sendPropToPlayer(int prop, LocalSeat target) {

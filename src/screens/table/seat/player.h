@@ -117,7 +117,6 @@ public:
     void forceReconnect() override;
     void playOutCardSound(Tile tile) override;
     void playOperateSound(OpValue operation) override;
-    void playFlowerAnim(Vec2 centre) override;
 
     // What the operation panel asks
     void requestTakeOperate(OpValue operation, Tile tile, bool hadHu) override;
