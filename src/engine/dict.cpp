@@ -50,6 +50,10 @@ void Dict::saveLater(FileWriter& writer) const {
     writer.write(pathOf(m_name), stored());
 }
 
+void Dict::setStoredAside() const {
+    setAside(pathOf(m_name));
+}
+
 bool Dict::remove() {
     DictStore::getInstance().m_dictionaries[m_name] = {};
     return System::removeFile(pathOf(m_name));

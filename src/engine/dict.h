@@ -24,6 +24,9 @@ public:
     void saveLater(FileWriter& writer) const;
     /// Deletes the values and the stored copy.
     bool remove();
+    /// For a stored copy that reads well but holds a value that only damage makes: moves it aside as `load` does a
+    /// copy that cannot be read, and says so. The values in memory stay, and the next save stores them anew.
+    void setStoredAside() const;
 
     bool contains(std::string_view key) const { return values().contains(key); }
 

@@ -1,7 +1,7 @@
 #include "engine/system.h"
 
+#include "base/device_id.h"
 #include "base/log.h"
-#include "base/random.h"
 #include "engine/dict.h"
 #include "engine/motion/scheduler.h"
 #include "platform/gl/gl_texture.h"
@@ -14,11 +14,17 @@ namespace fs = std::filesystem;
 
 std::string System::getGuid() {
     Dict device("device");
-    if (device.getString("uuid").empty()) {
-        device.setString("uuid", fmt::format("{:016x}{:016x}", Random::freshSeed(), Random::freshSeed()));
-        device.save();
+    if (std::string kept = device.getString("uuid"); isMadeDeviceId(kept)) return kept;
+    // A kept uuid of another form is damage: under what is left of it this installation would be another's guest, or
+    // share one with every installation damaged alike. The player may want the copy back.
+    if (device.contains("uuid")) {
+        FwLog("the device's uuid is not one that the game makes; a new one is made");
+        device.setStoredAside();
     }
-    return device.getString("uuid");
+    std::string made = makeDeviceId();
+    device.setString("uuid", made);
+    device.save();
+    return made;
 }
 
 void System::setFrameRate(int framesPerSecond) {

@@ -28,7 +28,8 @@ public:
 
     static Platform getPlatform() { return getInstance().m_info.platform; }
     static const std::string& getLanguage() { return getInstance().m_info.language; }
-    /// The device id: random, made at the first call and stored, and never empty.
+    /// The device id: random, made at the first call and stored as "uuid" in the dictionary "device", and never empty.
+    /// A stored one of another form than the game makes is damage: that copy is set aside and a new id made.
     static std::string getGuid();
 
     /// The rate that the frame loop aims at.

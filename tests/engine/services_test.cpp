@@ -1,3 +1,4 @@
+#include "base/device_id.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/dict.h"
@@ -70,6 +71,34 @@ TEST_F(EngineServices, DeviceIdIsMadeOnce) {
     EXPECT_EQ(id.size(), 32);
     restart();
     EXPECT_EQ(System::getGuid(), id);
+}
+
+TEST_F(EngineServices, AKeptUuidOfAnotherFormIsSetAsideAndReplaced) {
+    const std::string path = System::getStorageDictPath() + "device.json";
+    for (const char* uuid : {R"("0123456789abcdef")", R"("0123456789abcdef0123456789abcdef0")",
+                             R"("0123456789abcdef0123456789abcdeg")", R"("0123456789ABCDEF0123456789ABCDEF")",
+                             R"("00000000000000000000000000000000")", R"("")", "12345678", "[]"}) {
+        SCOPED_TRACE(uuid);
+        std::filesystem::remove_all(System::getStorageDictPath());
+        const std::string stored = fmt::format(R"({{"id": "kept", "uuid": {}}})", uuid);
+        ASSERT_TRUE(writeFile(path, stored));
+        restart();
+
+        const std::string made = System::getGuid();
+        EXPECT_TRUE(isMadeDeviceId(made)) << made;
+        EXPECT_EQ(readFile(path + ".damaged"), stored);
+        restart();
+        EXPECT_EQ(System::getGuid(), made);
+        EXPECT_EQ(Dict("device").getString("id"), "kept");
+    }
+
+    std::filesystem::remove_all(System::getStorageDictPath());
+    const std::string good = R"({"uuid": "0123456789abcdef0123456789abcdef"})";
+    ASSERT_TRUE(writeFile(path, good));
+    restart();
+    EXPECT_EQ(System::getGuid(), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(readFile(path), good);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 
 TEST_F(EngineServices, DownloadedSoundPlaysAndAMissingOneIsLoggedOnce) {
