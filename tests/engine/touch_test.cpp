@@ -1,3 +1,4 @@
+#include "engine/motion/scheduler.h"
 #include "support/scene_test.h"
 
 #include <gmock/gmock.h>
@@ -70,6 +71,30 @@ TEST_F(TouchTest, AGestureStaysWhereItWentDown) {
     finger(kFingerDown, {50, 50});
     tap("b");
     EXPECT_EQ(heard(), "aD aC bD bU ");
+}
+
+TEST_F(TouchTest, TapWhenShownWaitsForTheMotionOfWhatHoldsIt) {
+    // As a popup shows: it grows about the middle of the screen and overshoots, and a button near the middle seems to
+    // stand still for a frame at the top of the overshoot.
+    auto& panel = root().add<DrawingEmpty>().setSize(400, 300).pos(440, 210);
+    bool shown = false;
+    panel.addPropScale(1, 0.5F, 1, {250ms, Ease::BackOut}, kCenterDrawing).removeAtEnd([&shown] { shown = true; });
+    std::optional<bool> shownAtRelease;
+    pad(panel, "button").pos(200, 10).setEventTouch([&](const Touch& touch) {
+        if (touch.action == kFingerUp) shownAtRelease = shown;
+    });
+    tapWhenShown("button");
+    EXPECT_EQ(shownAtRelease, true);
+
+    // A motion that has reached its end and holds it keeps nothing waiting.
+    auto& moved = root().add<DrawingEmpty>().pos(0, 500);
+    moved.addPropTranslate(1, {}, {100, 0}, {100ms});
+    pad(moved, "moved");
+    advance(200ms);
+    const FineMillis before = Scheduler::getInstance().now();
+    tapWhenShown("moved");
+    EXPECT_EQ(heard(), "movedD movedU ");
+    EXPECT_LT(Scheduler::getInstance().now() - before, 200ms);
 }
 
 TEST_F(TouchTest, ADragOnAButtonReachesItsListUnlessAShadeCoversIt) {

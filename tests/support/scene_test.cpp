@@ -44,6 +44,13 @@ bool reaches(const DrawingBase* hit, const DrawingBase& drawing) {
     return hit && drawing.isShown() && (hit->isWithin(drawing) || (drawing.isWithin(*hit) && !drawing.handlesFinger()));
 }
 
+/// A motion of a drawing above it, such as a popup's show, can seem to rest for a frame at the top of its overshoot.
+bool carriedByMotion(const DrawingBase& drawing) {
+    for (const DrawingBase* above = drawing.getParent(); above; above = above->getParent())
+        if (above->hasRunningProps()) return true;
+    return false;
+}
+
 bool isOnScreen(Vec2 point) {
     return Rect::at({}, Stage::getInstance().size()).contains(point);
 }
@@ -150,7 +157,8 @@ void SceneTest::tapWhenShown(std::string_view path, Millis limit) {
             if (!drawing) return false;
             const Vec2 point = centerOf(*drawing);
             const std::optional<Vec2> before = std::exchange(lastPoint, point);
-            const bool resting = before && std::hypot(point.x - before->x, point.y - before->y) < 1;
+            const bool resting =
+                before && std::hypot(point.x - before->x, point.y - before->y) < 1 && !carriedByMotion(*drawing);
             return resting && isOnScreen(point) &&
                    (reaches(router().touchableAt(point), *drawing) || reaches(router().draggableAt(point), *drawing));
         },

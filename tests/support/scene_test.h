@@ -54,7 +54,8 @@ protected:
 
     void tap(std::string_view path) { tap(find(path)); }
     void tap(const DrawingBase& drawing);
-    /// Waits until the drawing is there and a tap would reach it.
+    /// Waits until the drawing is there, at rest with no prop of a drawing above it under way (a popup's show), and a
+    /// tap would reach it.
     void tapWhenShown(std::string_view path, Millis limit = 10s);
     void drag(std::string_view path, Vec2 distance, Millis duration = 320ms) { drag(find(path), distance, duration); }
     void drag(const DrawingBase& drawing, Vec2 distance, Millis duration = 320ms);

@@ -101,6 +101,13 @@ bool Animatable::hasLiveProps() const {
     return std::ranges::any_of(m_props, [](const Slot& slot) { return static_cast<bool>(slot.prop); });
 }
 
+bool Animatable::hasRunningProps() const {
+    return std::ranges::any_of(m_props, [](const Slot& slot) {
+        return slot.prop && std::ranges::any_of(slot.prop->channels(),
+                                                [](const Channel& channel) { return channel && !channel->finished(); });
+    });
+}
+
 void Animatable::applyProps(Look& look) const {
     for (const Slot& slot : m_props)
         if (const PropBase* prop = slot.prop.get()) prop->apply(look);

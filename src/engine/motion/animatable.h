@@ -64,6 +64,8 @@ public:
 
     /// Whether a prop is on: its look may then change in any frame.
     bool hasLiveProps() const;
+    /// Whether a prop is still under way, or waits for its start: one that has reached its end and holds it is not.
+    bool hasRunningProps() const;
 
 protected:
     void applyProps(Look& look) const;

@@ -54,6 +54,8 @@ public:
     void pause();
     void resume();
     bool paused() const { return m_pausedAt.has_value(); }
+    /// A timer of one period has had its event, and an animated value holds its end from then on.
+    bool finished() const { return m_finished; }
 
     /// Running time since the end of the delay.
     FineMillis elapsed() const;
