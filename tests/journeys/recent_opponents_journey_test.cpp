@@ -52,5 +52,14 @@ TEST_F(RecentOpponentsJourney, ThePopupListsWhomTheStandinNamesAndASignOutEmptie
     EXPECT_THAT(nicks(), ElementsAre());
 }
 
+TEST_F(RecentOpponentsJourney, ItsCloseButtonClosesItOnceItHasShown) {
+    signIn();
+    SceneLoader::addFolder(MJ_SUPPORT_LAYOUTS);
+    WindowManager::getInstance().open<RecentOpponentsDoor>();
+    tapWhenShown("btn_close");
+    EXPECT_TRUE(
+        advanceUntil([] { return !WindowManager::getInstance().containsWindowByTag(RecentOpponentsDoor::kTag); }));
+}
+
 } // namespace
 } // namespace mj
