@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "tools/load/crowd.h"
+#include "tools/load/seeded_accounts.h"
 #include "tools/load/standin_process.h"
 
 #include <CLI/CLI.hpp>
@@ -29,6 +30,7 @@ struct Options {
     std::string server;
     bool startStandin = false;
     std::string dataDirectory;
+    int seededAccounts = 0;
     std::string standinProgram;
     int standinSpeed = 1;
     int standinPid = 0;
@@ -87,6 +89,9 @@ int run(Options& options) {
         if (!mkdtemp(folder)) throw std::runtime_error("no scratch folder");
         scratch = folder;
         logPath = scratch + "/standin.err";
+        if (options.seededAccounts > 0) {
+            seedAccounts(options.dataDirectory, options.seededAccounts, options.crowd.devicePrefix + "-seeded");
+        }
         const std::string program =
             options.standinProgram.empty() ? besideThisProgram("mahjong-standin") : options.standinProgram;
         standin = std::make_unique<StandinProcess>(program, options.dataDirectory, options.standinSpeed, logPath);
@@ -180,8 +185,13 @@ int main(int argc, char** argv) {
     auto* server = app.add_option("--server", options.server, "The site of a stand-in that runs already");
     auto* start = app.add_flag("--start-standin", options.startStandin, "Start a stand-in and stop it at the end");
     server->excludes(start);
-    app.add_option("--data-dir", options.dataDirectory, "The data folder of the stand-in started; none by default")
-        ->needs(start);
+    auto* dataDirectory =
+        app.add_option("--data-dir", options.dataDirectory, "The data folder of the stand-in started; none by default")
+            ->needs(start);
+    app.add_option("--accounts", options.seededAccounts,
+                   "Fill the data folder, which must hold no state yet, with this many guests before the start")
+        ->needs(dataDirectory)
+        ->check(CLI::Range(1, 10'000'000));
     app.add_option("--standin", options.standinProgram, "The stand-in to start; by default the one beside this");
     app.add_option("--speed", options.standinSpeed, "The started stand-in's --speed")->check(CLI::Range(1, 1000));
     app.add_option("--standin-pid", options.standinPid, "Whose memory to report, for --server")->needs(server);
