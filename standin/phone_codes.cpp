@@ -29,12 +29,21 @@ void PasswordTries::end(bool right, std::int64_t now) {
     m_wrong = wrongAt(now) + 1;
     m_lastWrong = now;
     if (m_wrong < kFreeTries) return;
-    const int doublings = std::min(m_wrong - kFreeTries, 16);
-    m_waitUntil = std::max(m_waitUntil, now + std::min(kLongestWait, kFirstWait << doublings));
+    m_waitUntil = std::max(m_waitUntil, now + waitAfter(m_wrong));
+}
+
+std::int64_t PasswordTries::waitAt(std::int64_t now) const {
+    const std::int64_t set = std::max<std::int64_t>(0, m_waitUntil - now);
+    return m_underWay == 0 ? set : std::max(set, waitAfter(wrongAt(now) + m_underWay));
+}
+
+std::int64_t PasswordTries::waitAfter(int wrong) {
+    if (wrong < kFreeTries) return 0;
+    return std::min(kLongestWait, kFirstWait << std::min(wrong - kFreeTries, 16));
 }
 
 std::string tooManyWrongPasswords(std::int64_t wait) {
-    if (wait <= 0) return "密码错误次数过多，请稍后再试";
+    wait = std::max<std::int64_t>(wait, 1);
     if (wait < 60) return fmt::format("密码错误次数过多，请{}秒后再试", wait);
     return fmt::format("密码错误次数过多，请{}分钟后再试", (wait + 59) / 60);
 }

@@ -37,11 +37,13 @@ public:
     /// Counts a try as under way until its `end`.
     void begin() { ++m_underWay; }
     void end(bool right, std::int64_t now);
-    /// The seconds to wait before the next try is let through; 0 when it is not the wait but tries under way that
-    /// stop it.
-    std::int64_t waitAt(std::int64_t now) const { return std::max<std::int64_t>(0, m_waitUntil - now); }
+    /// The seconds to wait before the next try is let through. Tries under way count as wrong: a try that they hold
+    /// back is told the wait that they set if they are, since in a burst they are not known yet.
+    std::int64_t waitAt(std::int64_t now) const;
 
 private:
+    /// What `wrong` wrong tries in a row make the next one wait.
+    static std::int64_t waitAfter(int wrong);
     int wrongAt(std::int64_t now) const { return now - m_lastWrong > kForgottenAfter ? 0 : m_wrong; }
 
     int m_wrong = 0;
@@ -50,7 +52,7 @@ private:
     std::int64_t m_waitUntil = 0;
 };
 
-/// The refusal of a try that `PasswordTries` holds back.
+/// The refusal of a try that `PasswordTries` holds back for `wait` seconds, which it names.
 std::string tooManyWrongPasswords(std::int64_t wait);
 
 class PhoneCodes {

@@ -224,12 +224,13 @@ TEST_F(PhoneAccounts, PasswordsAreCheckedWhileTheOthersAreServedAndABurstIsCheck
         burst.back().request("login", "index",
                              Json::object({{"sitemid", "guesser"}, {"phoneno", "13800138000"}, {"pwd", "guess-1"}}));
     }
-    // Only five are being checked; the others are refused at once, and no one else waits meanwhile.
+    // Only five are being checked; the others are refused at once, with the wait that the five set if they are wrong,
+    // and no one else waits meanwhile.
     EXPECT_EQ(held->size(), static_cast<std::size_t>(PasswordTries::kFreeTries));
     int refusedAtOnce = 0;
     for (Peer& peer : burst) {
         if (peer.has<PhpResponse>()) {
-            EXPECT_EQ(peer.last<PhpResponse>().data["msg"].asString(), "密码错误次数过多，请稍后再试");
+            EXPECT_EQ(peer.last<PhpResponse>().data["msg"].asString(), "密码错误次数过多，请30秒后再试");
             ++refusedAtOnce;
         }
     }
