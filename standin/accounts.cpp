@@ -1,6 +1,7 @@
 #include "standin/accounts.h"
 
 #include "base/text.h"
+#include "standin/stored.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -10,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -163,81 +165,53 @@ Json stored(const Mail& mail) {
                          {"isCollected", mail.isCollected}});
 }
 
-void restore(const Json& saved, int& value) {
-    value = saved.asInt(value);
-}
-void restore(const Json& saved, std::int64_t& value) {
-    value = saved.asInt64(value);
-}
-void restore(const Json& saved, bool& value) {
-    value = saved.asBool(value);
-}
-void restore(const Json& saved, std::string& value) {
-    value = saved.asString(value);
-}
-void restore(const Json& saved, UserId& value) {
-    value.value = saved.asInt(value.value);
-}
-void restore(const Json& saved, ItemId& value) {
-    value = enumFrom(saved.asInt(static_cast<int>(value)), value);
-}
+} // namespace
+
+// Found by the stored containers' reading, as their items.
+
 void restore(const Json& saved, FriendGift& gift) {
-    restore(saved["from"], gift.from);
-    restore(saved["time"], gift.time);
-    restore(saved["money"], gift.money);
+    const Json& fields = storedObject(saved);
+    restoreField(fields, "from", gift.from);
+    restoreField(fields, "time", gift.time);
+    restoreField(fields, "money", gift.money);
 }
 void restore(const Json& saved, Mail& mail);
 void restore(const Json& saved, Exchange& exchange) {
-    restore(saved["cid"], exchange.cid);
-    restore(saved["name"], exchange.name);
-    restore(saved["type"], exchange.type);
-    restore(saved["num"], exchange.num);
-    restore(saved["consume"], exchange.consume);
-    restore(saved["time"], exchange.time);
-    restore(saved["receiver"], exchange.receiver);
-    restore(saved["phone"], exchange.phone);
-    restore(saved["address"], exchange.address);
+    const Json& fields = storedObject(saved);
+    restoreField(fields, "cid", exchange.cid);
+    restoreField(fields, "name", exchange.name);
+    restoreField(fields, "type", exchange.type);
+    restoreField(fields, "num", exchange.num);
+    restoreField(fields, "consume", exchange.consume);
+    restoreField(fields, "time", exchange.time);
+    restoreField(fields, "receiver", exchange.receiver);
+    restoreField(fields, "phone", exchange.phone);
+    restoreField(fields, "address", exchange.address);
 }
 void restore(const Json& saved, BestRecord& record) {
-    restore(saved["hands"], record.hands);
-    restore(saved["biggestWin"], record.biggestWin);
-    restore(saved["bestScore"], record.bestScore);
-    restore(saved["bestHand"], record.bestHand);
-    restore(saved["kongs"], record.kongs);
-    restore(saved["gens"], record.gens);
-    restore(saved["wins"], record.wins);
-}
-template <class T>
-void restore(const Json& saved, std::set<T>& values) {
-    for (const Json& item : saved.items()) {
-        T value{};
-        restore(item, value);
-        values.insert(std::move(value));
-    }
-}
-template <class T>
-void restore(const Json& saved, std::vector<T>& values) {
-    for (const Json& item : saved.items()) restore(item, values.emplace_back());
-}
-template <class K, class V>
-void restore(const Json& saved, std::map<K, V>& values) {
-    for (const Json& pair : saved.items()) {
-        K key{};
-        restore(pair[0], key);
-        restore(pair[1], values[key]);
-    }
+    const Json& fields = storedObject(saved);
+    restoreField(fields, "hands", record.hands);
+    restoreField(fields, "biggestWin", record.biggestWin);
+    restoreField(fields, "bestScore", record.bestScore);
+    restoreField(fields, "bestHand", record.bestHand);
+    restoreField(fields, "kongs", record.kongs);
+    restoreField(fields, "gens", record.gens);
+    restoreField(fields, "wins", record.wins);
 }
 void restore(const Json& saved, Mail& mail) {
-    restore(saved["id"], mail.id);
-    restore(saved["title"], mail.title);
-    restore(saved["summary"], mail.summary);
-    restore(saved["content"], mail.content);
-    restore(saved["sender"], mail.sender);
-    restore(saved["time"], mail.time);
-    restore(saved["isRead"], mail.isRead);
-    restore(saved["gift"], mail.gift);
-    restore(saved["isCollected"], mail.isCollected);
+    const Json& fields = storedObject(saved);
+    restoreField(fields, "id", mail.id);
+    restoreField(fields, "title", mail.title);
+    restoreField(fields, "summary", mail.summary);
+    restoreField(fields, "content", mail.content);
+    restoreField(fields, "sender", mail.sender);
+    restoreField(fields, "time", mail.time);
+    restoreField(fields, "isRead", mail.isRead);
+    restoreField(fields, "gift", mail.gift);
+    restoreField(fields, "isCollected", mail.isCollected);
 }
+
+namespace {
 
 constexpr int kHashRounds = 100'000;
 constexpr std::size_t kSaltBytes = 16;
@@ -377,21 +351,29 @@ void Account::dropOldMail(std::int64_t now) {
 }
 
 Accounts::Accounts(const Json& saved) {
-    for (const Json& fields : saved.items()) {
+    eachStored(saved, [this](const Json& item) {
+        const Json& fields = storedObject(item);
         Account account;
-        eachSavedField(account, [&](const char* key, auto& field) { restore(fields[key], field); });
+        eachSavedField(account, [&](const char* key, auto& field) { restoreField(fields, key, field); });
+        readWithin("id", [&] {
+            // Every id below is a bot's or a guest's, and one that appears twice would lose one of the two.
+            if (!fields["id"].exists()) throw DamagedState("is missing");
+            if (account.id.value < kFirstBotId)
+                throw DamagedState(std::to_string(account.id.value) + " is below the first id");
+            if (m_accounts.contains(account.id))
+                throw DamagedState(std::to_string(account.id.value) + " is given twice");
+        });
         for (const Mail& mail : account.mails) m_lastMailId = std::max(m_lastMailId, mail.id);
-        if (account.id.value >= kFirstGuestId) {
-            m_accounts.emplace(account.id, account);
-        } else if (account.id.value >= kFirstBotId) {
+        if (account.id.value < kFirstGuestId) {
             // A bot keeps what it played, won and befriended; it is the bot of its number again.
             account.isBot = true;
             account.deviceId.clear();
             account.phone.clear();
             m_botCount = std::max(m_botCount, account.id.value - kFirstBotId + 1);
-            m_accounts.emplace(account.id, account);
         }
-    }
+        const UserId id = account.id;
+        index(m_accounts.emplace(id, std::move(account)).first->second);
+    });
     // The bots that were never saved, and the first ones of a new world.
     const int count = std::max<int>(m_botCount, std::ssize(kBotNicks));
     m_botCount = 0;
@@ -423,26 +405,48 @@ Account* Accounts::find(UserId id) {
 }
 
 Account* Accounts::findByDevice(std::string_view deviceId) {
-    for (auto& [id, account] : m_accounts) {
-        if (!account.isBot && account.phone.empty() && account.deviceId == deviceId) return &account;
-    }
-    return nullptr;
+    // The device's guest of the lowest id, should there be several.
+    const auto found = m_guestsByDevice.lower_bound({std::string(deviceId), UserId{}});
+    if (found == m_guestsByDevice.end() || found->first != deviceId) return nullptr;
+    return find(found->second);
 }
 
 Account* Accounts::findByPhone(std::string_view phone) {
     if (phone.empty()) return nullptr;
-    for (auto& [id, account] : m_accounts) {
-        if (account.phone == phone) return &account;
-    }
-    return nullptr;
+    const auto found = m_byPhone.find(phone);
+    return found == m_byPhone.end() ? nullptr : find(found->second);
 }
 
-Account& Accounts::addGuest(std::string deviceId) {
-    const UserId id{std::max(kFirstGuestId, m_accounts.rbegin()->first.value + 1)};
-    return m_accounts[id] = {.id = id,
-                             .deviceId = std::move(deviceId),
-                             .nick = "游客" + std::to_string(id.value),
-                             .money = kStartingCoins};
+void Accounts::bindPhone(Account& account, std::string phone) {
+    unindex(account);
+    account.phone = std::move(phone);
+    index(account);
+}
+
+void Accounts::index(const Account& account) {
+    if (account.isBot) return;
+    if (account.phone.empty())
+        m_guestsByDevice.emplace(account.deviceId, account.id);
+    else
+        // The account of the lowest id keeps a number that several hold.
+        m_byPhone.emplace(account.phone, account.id);
+}
+
+void Accounts::unindex(const Account& account) {
+    m_guestsByDevice.erase({account.deviceId, account.id});
+    const auto number = m_byPhone.find(account.phone);
+    if (number != m_byPhone.end() && number->second == account.id) m_byPhone.erase(number);
+}
+
+Account* Accounts::addGuest(std::string deviceId) {
+    const int last = m_accounts.empty() ? 0 : m_accounts.rbegin()->first.value;
+    // Ids are never given twice, so past the last one that an id can hold there are none for new guests.
+    if (last == std::numeric_limits<std::int32_t>::max()) return nullptr;
+    const UserId id{std::max(kFirstGuestId, last + 1)};
+    Account& guest = m_accounts[id] = {
+        .id = id, .deviceId = std::move(deviceId), .nick = "游客" + std::to_string(id.value), .money = kStartingCoins};
+    index(guest);
+    return &guest;
 }
 
 Mail& Accounts::sendMail(Account& to, Mail mail) {
@@ -452,8 +456,10 @@ Mail& Accounts::sendMail(Account& to, Mail mail) {
 
 Account& Accounts::idleBot(Random& random) {
     std::vector<Account*> idle;
-    for (auto& [id, account] : m_accounts) {
-        if (account.isBot && account.tableId == 0) idle.push_back(&account);
+    // The bots' ids lie below the guests', so that seating does not walk every guest that ever came.
+    for (auto bot = m_accounts.lower_bound(UserId{kFirstBotId});
+         bot != m_accounts.end() && bot->first < UserId{kFirstGuestId}; ++bot) {
+        if (bot->second.isBot && bot->second.tableId == 0) idle.push_back(&bot->second);
     }
     return idle.empty() ? addBot() : *random.pick(idle);
 }

@@ -83,7 +83,7 @@ struct BestRecord {
 struct Account {
     UserId id;
     std::string deviceId;
-    /// The bound phone number, or empty for a guest.
+    /// The bound phone number, or empty for a guest. Bound through `Accounts::bindPhone`.
     std::string phone;
     /// Of `hashPassword`, with the phone number.
     std::string passwordHash;
@@ -167,7 +167,8 @@ struct Account {
 
 class Accounts {
 public:
-    /// `saved` is what `save` gave, or null.
+    /// `saved` is what `save` gave, or null. Throws `DamagedState` for anything else, and for an id that is given
+    /// twice or that no bot or guest has.
     explicit Accounts(const Json& saved);
     Json save() const;
     /// The items of `save` one after another, so that a large list need never be held whole.
@@ -178,7 +179,10 @@ public:
     /// The device's guest: an account that was bound to a phone number signs in by number only.
     Account* findByDevice(std::string_view deviceId);
     Account* findByPhone(std::string_view phone);
-    Account& addGuest(std::string deviceId);
+    /// Binds the account to the number, or to none, and has the lookups follow: `Account::phone` changes only here.
+    void bindPhone(Account& account, std::string phone);
+    /// Null when the ids have run out: a new guest never takes an id that another account had.
+    Account* addGuest(std::string deviceId);
     /// A bot that has no seat.
     Account& idleBot(Random& random);
     /// Puts `mail` into the box of `to`, under an id that no other mail of anyone's has.
@@ -188,8 +192,13 @@ public:
 
 private:
     Account& addBot();
+    void index(const Account& account);
+    void unindex(const Account& account);
 
     std::map<UserId, Account> m_accounts;
+    /// The guests that no number is bound to, so that a sign-in does not walk every account.
+    std::set<std::pair<std::string, UserId>, std::less<>> m_guestsByDevice;
+    std::map<std::string, UserId, std::less<>> m_byPhone;
     int m_botCount = 0;
     int m_lastMailId = 0;
 };

@@ -9,6 +9,7 @@
 #include "standin/social/friend_gifts.h"
 #include "standin/social/friends.h"
 #include "standin/social/red_packets.h"
+#include "standin/stored.h"
 #include "standin/web/feedback_desk.h"
 #include "standin/web/subjects.h"
 
@@ -21,11 +22,16 @@ FreshMoneyRsp standingOf(const Account& account) {
     return {account.id, 0, account.money, account.exp, account.level, account.wins, account.losses, account.draws};
 }
 
+Accounts accountsFrom(const Json& saved) {
+    if (saved.exists()) storedObject(saved);
+    return readWithin("accounts", [&] { return Accounts(saved["accounts"]); });
+}
+
 } // namespace
 
 Server::Server(const ServerOptions& options)
     : m_startTime(options.startTime), m_sessionIds(options.seed ^ 0x5e55'10d5'0000'0000),
-      m_accounts(options.saved["accounts"]), m_phoneCodes(options.seed ^ 0xc0de'0000'0000'0000), m_log(options.log),
+      m_accounts(accountsFrom(options.saved)), m_phoneCodes(options.seed ^ 0xc0de'0000'0000'0000), m_log(options.log),
       m_offload(options.offload), m_rooms(m_timeline, m_accounts, options.seed, options.makeRules),
       m_site(options.addresses) {
     addLobbyRequests();
@@ -33,11 +39,12 @@ Server::Server(const ServerOptions& options)
     addWebSubjects(*this, m_web);
     m_friends = std::make_unique<Friends>(*this, options.seed);
     m_gifts = std::make_unique<FriendGifts>(*this, options.seed ^ 0x61f7'0000'0000'0000);
-    m_redPackets = std::make_unique<RedPackets>(*this, options.seed, options.saved["redPackets"]);
+    m_redPackets = readWithin(
+        "redPackets", [&] { return std::make_unique<RedPackets>(*this, options.seed, options.saved["redPackets"]); });
     m_feedback = std::make_unique<FeedbackDesk>(*this);
     m_rooms.house().today = [this] { return today(); };
     m_rooms.house().unixTime = [this] { return unixTime(); };
-    m_rooms.house().bills.load(options.saved["bills"]);
+    readWithin("bills", [&] { m_rooms.house().bills.load(options.saved["bills"]); });
     m_rooms.house().onAbsenteeSettled = [this](const Account& account) { push(account.id, standingOf(account)); };
 }
 

@@ -20,7 +20,9 @@ class RedPackets;
 struct ServerOptions {
     std::uint64_t seed = 1;
     std::int64_t startTime = 1'750'000'000; ///< seconds since 1970
-    Json saved;                             ///< what `Server::save` gave in an earlier run
+    /// What `Server::save` gave in an earlier run, or null; anything else throws `DamagedState` from the server's
+    /// constructor.
+    Json saved;
     SiteAddresses addresses;
     RuleSetMaker makeRules = makeRuleSet;
     /// Where the lines of the server's log go; by default nowhere.

@@ -5,6 +5,9 @@
 #include "standin/host/http_front.h"
 #include "standin/host/state_saver.h"
 #include "standin/server.h"
+#include "standin/stored.h"
+
+#include <fmt/format.h>
 
 #include <asio/post.hpp>
 #include <asio/signal_set.hpp>
@@ -48,12 +51,15 @@ std::function<void(const std::string&)> logTo(const std::string& dataDirectory) 
     };
 }
 
+/// What the state file holds, null when there is none. One that cannot be read, or holds no JSON object, is damage.
 Json loadState(const std::string& path) {
-    const auto text = path.empty() ? std::nullopt : readFile(path);
-    if (!text) return {};
+    std::error_code error;
+    if (path.empty() || (!std::filesystem::exists(path, error) && !error)) return {};
+    const auto text = readFile(path);
+    if (!text) throw DamagedState("cannot be read");
     Json state = Json::decode(*text);
-    // Going on would overwrite it.
-    if (!state.isObject()) throw std::runtime_error(path + " is damaged; mend or remove it");
+    if (!state.isObject())
+        throw DamagedState(state.isNull() ? "holds no JSON: " + Json::errorString() : "holds no JSON object");
     return state;
 }
 
@@ -108,11 +114,9 @@ public:
     explicit Host(const HostOptions& options)
         : m_speed(options.speed),
           m_statePath(options.dataDirectory.empty() ? "" : options.dataDirectory + "/standin.json"),
-          m_gate(m_io, options.gatePort), m_http(options.httpPort),
-          m_server(
-              {.seed = options.seed,
+          m_gate(m_io, options.gatePort), m_http(options.httpPort) {
+        start({.seed = options.seed,
                .startTime = std::time(nullptr),
-               .saved = loadState(m_statePath),
                .addresses = {.webHost = m_http.url(),
                              .gatePort = m_gate.port(),
                              .dumpDirectory = options.dataDirectory.empty() ? "" : options.dataDirectory + "/dumps"},
@@ -122,31 +126,54 @@ public:
                        work();
                        asio::post(m_io, [this, done] { step(done); });
                    });
-               }}) {
-        if (!m_statePath.empty()) m_saver.emplace(m_statePath, m_server.snapshot().encode());
+               }});
+        if (!m_statePath.empty()) m_saver.emplace(m_statePath, m_server->snapshot().encode());
     }
 
     void run() {
         m_signals.async_wait([this](std::error_code, int) { m_http.close(); });
-        m_gate.open(m_server, [this](const auto& change) { step(change); });
+        m_gate.open(*m_server, [this](const auto& change) { step(change); });
         m_http.open([this](const SiteRequest& request) { return answerOnGameThread(request); },
                     [this] { m_io.stop(); });
         std::cout << m_http.url() << std::endl;
         m_io.run();
         // What changed since the last save, which the saver writes before it goes.
-        if (m_saver) m_saver->save(m_server.snapshot());
+        if (m_saver) m_saver->save(m_server->snapshot());
     }
 
 private:
+    /// The server from the state file. A file that cannot be read whole is never written over: it is set aside, and
+    /// the server starts afresh, or it does not start when the file cannot be moved.
+    void start(ServerOptions options) {
+        try {
+            options.saved = loadState(m_statePath);
+            m_server.emplace(options);
+            return;
+        } catch (const DamagedState& damage) {
+            const auto aside = setAsideDamaged(m_statePath);
+            if (!aside) {
+                const std::string refusal = fmt::format(
+                    "{} cannot be read whole ({}), nor be moved aside: mend or remove it", m_statePath, damage.what());
+                options.log(refusal);
+                throw std::runtime_error(refusal);
+            }
+            options.log(fmt::format("{} cannot be read whole ({}): it is kept as {}, and the stand-in starts afresh "
+                                    "without the accounts it held",
+                                    m_statePath, damage.what(), *aside));
+        }
+        options.saved = {};
+        m_server.emplace(options);
+    }
+
     /// Every change to the server goes through here.
     void step(const std::function<void()>& change) {
         const auto now = std::chrono::duration_cast<Millis>((Clock::now() - m_start) * m_speed);
-        m_server.advance(now - m_server.timeline().now());
+        m_server->advance(now - m_server->timeline().now());
         change();
         saveSoon();
         m_gate.flush();
 
-        const auto idle = m_server.timeline().untilNext();
+        const auto idle = m_server->timeline().untilNext();
         if (!idle) return;
         m_alarm.expires_after(Clock::duration(*idle) / m_speed);
         m_alarm.async_wait([this](std::error_code cancelled) {
@@ -163,7 +190,7 @@ private:
             if (cancelled) return;
             m_saveDue = false;
             m_savedAt = Clock::now();
-            m_saver->save(m_server.snapshot());
+            m_saver->save(m_server->snapshot());
         });
     }
 
@@ -171,7 +198,7 @@ private:
         const auto promise = std::make_shared<std::promise<SiteReply>>();
         auto reply = promise->get_future();
         asio::post(m_io,
-                   [this, request, promise] { step([&] { promise->set_value(m_server.site().answer(request)); }); });
+                   [this, request, promise] { step([&] { promise->set_value(m_server->site().answer(request)); }); });
         return reply.wait_for(kHttpPatience) == std::future_status::ready ? reply.get() : SiteReply{.status = 503};
     }
 
@@ -187,7 +214,7 @@ private:
     Gate m_gate;
     HttpFront m_http;
     Workers m_workers{kWorkers};
-    Server m_server;
+    std::optional<Server> m_server;
     std::optional<StateSaver> m_saver;
 };
 

@@ -1,10 +1,21 @@
 #include "standin/room/bills.h"
 
-#include "base/enum_from.h"
+#include "standin/stored.h"
 
 #include <algorithm>
 
 namespace mj::standin {
+namespace {
+
+/// A value for each of the four seats.
+template <class T>
+void restoreSeats(const Json& saved, std::array<T, 4>& seats) {
+    const std::vector<Json>& stored = storedList(saved, seats.size());
+    for (std::size_t seat = 0; seat < stored.size(); ++seat)
+        readWithin(seat, [&] { restore(stored[seat], seats[seat]); });
+}
+
+} // namespace
 
 std::array<Coins, 4> Bill::totals() const {
     std::array<Coins, 4> sums{};
@@ -23,27 +34,28 @@ bool Bill::mayTip(UserId player) const {
 }
 
 void Bills::load(const Json& saved) {
-    for (const Json& fields : saved.items()) {
-        const auto gameType = knownEnum<GameType>(fields["gameType"].asInt());
-        if (!gameType) continue;
-        Bill bill{.id = fields["id"].asString(),
-                  .roomNumber = fields["roomNumber"].asInt(),
-                  .gameType = *gameType,
-                  .level = fields["level"].asInt(),
-                  .playType = fields["playType"].asInt(),
-                  .basePoint = fields["basePoint"].asInt64(),
-                  .master = UserId{fields["master"].asInt()},
-                  .rounds = fields["rounds"].asInt(),
-                  .time = fields["time"].asInt64()};
-        for (std::size_t i = 0; i < bill.players.size(); ++i) bill.players[i] = UserId{fields["players"][i].asInt()};
-        for (const Json& hand : fields["hands"].items()) {
-            auto& scores = bill.hands.emplace_back();
-            for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = hand[i].asInt64();
-        }
-        for (const Json& giver : fields["tippedBy"].items()) bill.tippedBy.push_back(UserId{giver.asInt()});
-        for (const Json& option : fields["options"].items()) bill.options.push_back(option.asInt());
-        m_bills.push_back(std::move(bill));
-    }
+    std::vector<Bill> loaded;
+    eachStored(saved, [&loaded](const Json& item) {
+        const Json& fields = storedObject(item);
+        Bill& bill = loaded.emplace_back();
+        restoreField(fields, "id", bill.id);
+        restoreField(fields, "roomNumber", bill.roomNumber);
+        // A bill without its rule set would show nothing to the players.
+        bill.gameType = readWithin("gameType", [&] { return storedEnum<GameType>(fields["gameType"]); });
+        restoreField(fields, "level", bill.level);
+        restoreField(fields, "playType", bill.playType);
+        restoreField(fields, "basePoint", bill.basePoint);
+        restoreField(fields, "master", bill.master);
+        restoreField(fields, "rounds", bill.rounds);
+        restoreField(fields, "time", bill.time);
+        readWithin("players", [&] { restoreSeats(fields["players"], bill.players); });
+        readWithin("hands", [&] {
+            eachStored(fields["hands"], [&bill](const Json& hand) { restoreSeats(hand, bill.hands.emplace_back()); });
+        });
+        restoreField(fields, "tippedBy", bill.tippedBy);
+        restoreField(fields, "options", bill.options);
+    });
+    m_bills.insert(m_bills.end(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
 }
 
 Json Bills::save() const {

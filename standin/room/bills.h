@@ -33,7 +33,7 @@ struct Bill {
 
 class Bills {
 public:
-    /// `saved` is what `save` gave, or null.
+    /// `saved` is what `save` gave, or null. Throws `DamagedState` for anything else, and then loads nothing.
     void load(const Json& saved);
     Json save() const;
 

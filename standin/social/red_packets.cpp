@@ -3,12 +3,14 @@
 #include "protocol/packets/pushes.h"
 #include "standin/plain_text.h"
 #include "standin/server.h"
+#include "standin/stored.h"
 
 #include "base/text.h"
 
 #include <ctime>
 #include <numeric>
 #include <ranges>
+#include <set>
 
 namespace mj::standin {
 namespace {
@@ -62,17 +64,33 @@ RedPackets::RedPackets(Server& server, std::uint64_t seed, const Json& saved)
 }
 
 void RedPackets::load(const Json& saved) {
-    for (const Json& fields : saved.items()) {
-        Packet packet{.id = fields["id"].asInt(),
-                      .from = UserId{fields["from"].asInt()},
-                      .wish = fields["wish"].asString(),
-                      .total = fields["total"].asInt64(),
-                      .time = fields["time"].asInt64()};
+    // Read whole before the first is kept, so that damage leaves nothing behind.
+    std::vector<Packet> loaded;
+    std::set<int> ids;
+    eachStored(saved, [&](const Json& item) {
+        const Json& fields = storedObject(item);
+        Packet& packet = loaded.emplace_back();
+        readWithin("id", [&] {
+            restore(fields["id"], packet.id);
+            if (!ids.insert(packet.id).second) throw DamagedState(std::to_string(packet.id) + " is given twice");
+        });
+        restoreField(fields, "from", packet.from);
+        restoreField(fields, "wish", packet.wish);
+        restoreField(fields, "total", packet.total);
+        restoreField(fields, "time", packet.time);
+        restoreField(fields, "shares", packet.shares);
+        readWithin("grabs", [&] {
+            eachStored(fields["grabs"], [&packet](const Json& item) {
+                const Json& grab = storedObject(item);
+                Grab& kept = packet.grabs.emplace_back();
+                restoreField(grab, "user", kept.user);
+                restoreField(grab, "coins", kept.coins);
+                restoreField(grab, "time", kept.time);
+            });
+        });
+    });
+    for (Packet& packet : loaded) {
         if (!m_server.accounts().find(packet.from)) continue;
-        for (const Json& share : fields["shares"].items()) packet.shares.push_back(share.asInt64());
-        for (const Json& grab : fields["grabs"].items()) {
-            packet.grabs.push_back({UserId{grab["user"].asInt()}, grab["coins"].asInt64(), grab["time"].asInt64()});
-        }
         const int id = packet.id;
         const std::int64_t dayLeft = packet.time +
                                      std::chrono::duration_cast<std::chrono::seconds>(kUntilGivenBack).count() -

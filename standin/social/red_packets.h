@@ -20,7 +20,8 @@ struct WebCall;
 class RedPackets final : public Owner {
 public:
     /// Takes the grabs and the web methods of red packets. `server` must outlive it. `saved` is what `save` gave, or
-    /// null; what was not grabbed goes back when its day is over, also across runs.
+    /// null, and anything else throws `DamagedState`; what was not grabbed goes back when its day is over, also
+    /// across runs.
     RedPackets(Server& server, std::uint64_t seed, const Json& saved);
     Json save() const;
 

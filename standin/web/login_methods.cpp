@@ -33,8 +33,14 @@ Json loginData(const Account& account, int userType, bool isNew, std::string ses
                          {"game_id", static_cast<int>(GameType::GBMJ)}});
 }
 
-Account& addPlayer(Server& server, const std::string& deviceId) {
-    Account& account = server.accounts().addGuest(deviceId);
+/// Null when no id is left for a new account.
+Account* addPlayer(Server& server, const std::string& deviceId) {
+    Account* added = server.accounts().addGuest(deviceId);
+    if (!added) {
+        server.log("a new account was refused: every id has been given");
+        return nullptr;
+    }
+    Account& account = *added;
     account.registeredAt = server.unixTime();
     server.accounts().sendMail(account,
                                {.title = "欢迎来到麻将馆",
@@ -43,8 +49,10 @@ Account& addPlayer(Server& server, const std::string& deviceId) {
                                 .sender = "麻将馆",
                                 .time = account.registeredAt,
                                 .gift = {{ItemId::Trumpet, 3}}});
-    return account;
+    return &account;
 }
+
+constexpr std::string_view kNoNewAccount = "无法创建新账号";
 
 /// Signs the account in on the call's connection, and answers.
 void finishLogIn(const WebCall& call, Account& account, bool byPhone, bool isNew) {
@@ -77,8 +85,9 @@ void registerPhone(const WebCall& call, const std::string& deviceId, const std::
                             }
                             Account* account = server.accounts().findByDevice(deviceId);
                             const bool isNew = !account;
-                            if (isNew) account = &addPlayer(server, deviceId);
-                            account->phone = phone;
+                            if (isNew) account = addPlayer(server, deviceId);
+                            if (!account) return kept.resume([](const WebCall& call) { call.refuse(kNoNewAccount); });
+                            server.accounts().bindPhone(*account, phone);
                             account->passwordHash = *hash;
                             server.log(fmt::format("{} is bound to account {}", phone, account->id.value));
                             kept.resume([&](const WebCall& call) { finishLogIn(call, *account, true, isNew); });
@@ -124,7 +133,8 @@ void logIn(const WebCall& call) {
 
     Account* account = call.server.accounts().findByDevice(deviceId);
     const bool isNew = !account;
-    if (isNew) account = &addPlayer(call.server, deviceId);
+    if (isNew) account = addPlayer(call.server, deviceId);
+    if (!account) return call.refuse(kNoNewAccount);
     finishLogIn(call, *account, false, isNew);
 }
 

@@ -124,7 +124,7 @@ TEST_F(AddFriendJourney, ContactsWhoPlayAreAddedAndTheOthersInvitedAndAFailedLoo
     launch.startValues.set("sandbox", 1);
     ASSERT_NO_FATAL_FAILURE(startClients(2));
     // The desktop's phone book holds 张三 at 13800000001, 李四 at 13800000002 and 王五 at a number that no mobile has.
-    accountOf(1).phone = "13800000001";
+    server.accounts().bindPhone(accountOf(1), "13800000001");
     openAddPage();
     ASSERT_TRUE(advanceUntil([] { return MyContactData->init.get(); }));
     advance(200ms);

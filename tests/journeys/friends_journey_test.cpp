@@ -120,7 +120,7 @@ TEST_F(FriendsJourney, TwoFriendsChatThroughTheScreen) {
 TEST_F(FriendsJourney, AMessageToAFriendWhoIsAwayIsRefusedWithItsLine) {
     ASSERT_NO_FATAL_FAILURE(startFriends());
     // A player who has an account but is not signed in.
-    standin::Account& away = server.accounts().addGuest("device-of-someone-away");
+    standin::Account& away = *server.accounts().addGuest("device-of-someone-away");
     away.nick = "不在家";
     befriend(idOf(0), away.id);
     ASSERT_NO_FATAL_FAILURE(openFriends(0, 2));
@@ -142,7 +142,7 @@ TEST_F(FriendsJourney, ARequestThatNamesAnotherPlayerIsRefused) {
     const UserId first = idOf(0);
     const UserId second = idOf(1);
     // A friend of the first player only.
-    standin::Account& other = server.accounts().addGuest("device-of-a-third");
+    standin::Account& other = *server.accounts().addGuest("device-of-a-third");
     befriend(first, other.id);
     ASSERT_NO_FATAL_FAILURE(openFriends(0, 2));
 

@@ -126,7 +126,7 @@ TEST_F(MailJourney, AGiftFromAFriendInAnotherGameIsCollectedFromTheMailBox) {
 
 TEST_F(MailJourney, ALetterIsReadCollectedAndDeletedAndAnotherPlayersLetterIsRefused) {
     signIn();
-    standin::Account& stranger = server.accounts().addGuest("a stranger's device");
+    standin::Account& stranger = *server.accounts().addGuest("a stranger's device");
     const int strangers =
         server.accounts()
             .sendMail(stranger,

@@ -31,7 +31,7 @@ protected:
     /// A second person, who signs in on a connection of his own and takes a bot's seat at the player's table.
     standin::Peer& seatSecondPerson() {
         m_other = server.connect();
-        standin::Account& guest = server.accounts().addGuest("second-person");
+        standin::Account& guest = *server.accounts().addGuest("second-person");
         server.signIn(*m_other, guest);
         server.rooms().enterTable(*m_other, table().id());
         m_peer.emplace([this](const std::string& bytes) { server.receive(*m_other, bytes); },

@@ -115,7 +115,7 @@ TEST_F(Friendship, NobodySpeaksForAnotherAccount) {
 }
 
 TEST_F(Friendship, PhoneNumbersFindThePlayersWhoHaveThem) {
-    server.accounts().find(other.id)->phone = "13800000001";
+    server.accounts().bindPhone(*server.accounts().find(other.id), "13800000001");
     const Json phones = Json::object({{"13800000001", "张三"}, {"13800000002", "李四"}});
     const Json asked = Json::object({{"param", Json::object({{"phone", phones}})}});
     Json found = call("phonebook", "detectPhone", asked)["data"];

@@ -20,14 +20,22 @@ namespace {
 /// The real program, for as long as this lives.
 class Program {
 public:
-    explicit Program(const std::string& dataDirectory) {
-        const std::string command =
-            "echo $$; exec '" MJ_STANDIN_PROGRAM "' --seed 5 --speed 200 --data-dir '" + dataDirectory + "' 2>&1";
+    explicit Program(const std::string& dataDirectory)
+        : m_errors(testing::TempDir() + "standin-errors-" + std::to_string(getpid()) + "-" +
+                   std::to_string(++s_started)) {
+        const std::string command = "echo $$; exec '" MJ_STANDIN_PROGRAM "' --seed 5 --speed 200 --data-dir '" +
+                                    dataDirectory + "' 2>'" + m_errors + "'";
         m_output = popen(command.c_str(), "r");
         m_pid = std::stoi(readLine());
         firstLine = readLine();
     }
-    ~Program() { stop(); }
+    ~Program() {
+        stop();
+        std::filesystem::remove(m_errors);
+    }
+
+    /// What it wrote to its standard error so far.
+    std::string errors() const { return readFile(m_errors).value_or(""); }
 
     /// Gives the exit code.
     int stop(int signal = SIGTERM) {
@@ -46,6 +54,8 @@ private:
         return line;
     }
 
+    static inline int s_started = 0;
+    std::string m_errors;
     FILE* m_output;
     pid_t m_pid;
 };
@@ -138,10 +148,44 @@ TEST(StandinProgram, PlaysAHandOverTcpAndRemembersIt) {
     Peer again = connectTo(second.firstLine);
     EXPECT_EQ(logIn(again)["money"].asInt64(), coins);
     EXPECT_EQ(second.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
 
-    ASSERT_TRUE(writeFile(folder + "/standin.json", "{half a fi"));
-    EXPECT_TRUE(Program(folder).firstLine.ends_with("is damaged; mend or remove it"));
-    EXPECT_EQ(readFile(folder + "/standin.json"), "{half a fi");
+TEST(StandinProgram, AStateFileThatCannotBeReadWholeIsSetAsideUntouchedAndItStartsAfresh) {
+    const std::string folder = testing::TempDir() + "standin-damaged-" + std::to_string(getpid());
+    const std::string path = folder + "/standin.json";
+    const std::string damaged[]{
+        "{half a fi",
+        R"({"accounts": 5, "bills": "x"})",
+        R"({"accounts": [{"id": 100001, "deviceId": "desk", "money": "lots", "nick": 7}]})",
+        R"({"accounts": [{"id": 100001, "deviceId": "desk"}, {"id": 100001, "deviceId": "other desk"}]})",
+        R"({"accounts": [{"id": 100001, "deviceId": "desk"}, {"id": 2147483648, "deviceId": "top"}]})",
+    };
+    for (const std::string& bytes : damaged) {
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(writeFile(path, bytes));
+        Program program(folder);
+        ASSERT_TRUE(program.firstLine.starts_with("http://")) << bytes << "\n" << program.errors();
+        // Nothing of it is lost: the bytes lie beside, and are named where whoever runs it looks.
+        EXPECT_EQ(readFile(path + ".damaged"), bytes);
+        const std::string said = path + " cannot be read whole";
+        EXPECT_NE(program.errors().find(said), std::string::npos) << program.errors();
+        EXPECT_NE(readFile(folder + "/standin.log").value_or("").find(said + " ("), std::string::npos);
+        EXPECT_NE(program.errors().find("it is kept as " + path + ".damaged"), std::string::npos);
+        // The new world's first guest is a new account, which takes no one's place.
+        Peer peer = connectTo(program.firstLine);
+        const Json first = logIn(peer);
+        EXPECT_EQ(first["register"].asInt(), 1);
+        EXPECT_EQ(first["mid"].asInt(), 100'001);
+        EXPECT_EQ(program.stop(), 0);
+        EXPECT_EQ(readFile(path + ".damaged"), bytes);
+    }
+
+    // A second damaged file does not take the place of the first.
+    ASSERT_TRUE(writeFile(path, "[]"));
+    Program again(folder);
+    EXPECT_EQ(readFile(path + ".damaged"), damaged[std::size(damaged) - 1]);
+    EXPECT_EQ(readFile(path + ".2.damaged"), "[]");
     std::filesystem::remove_all(folder);
 }
 

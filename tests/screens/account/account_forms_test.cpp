@@ -139,7 +139,7 @@ TEST_F(AccountForms, TheCodeButtonCountsDownAndWorksAgainAfter61SecondsOrARefusa
     EXPECT_TRUE(button.getEnable());
 
     // A number that is taken is refused at once, with the server's word.
-    server.accounts().find(MyUserData->id.get())->phone = "13800138000";
+    server.accounts().bindPhone(*server.accounts().find(MyUserData->id.get()), "13800138000");
     tap(button);
     ASSERT_TRUE(advanceUntil([] { return shownToast() == "手机已注册"; }, 3s));
     EXPECT_EQ(label(), "获取验证码");

@@ -1,0 +1,128 @@
+#include "protocol/packets/web_tunnel.h"
+#include "standin/peer.h"
+#include "standin/server.h"
+#include "standin/stored.h"
+
+#include <gtest/gtest.h>
+
+namespace mj::standin {
+namespace {
+
+/// Where a server started from `text` finds it damaged, or "sound" when it starts.
+std::string damageIn(std::string_view text) {
+    const Json saved = Json::decode(text);
+    EXPECT_FALSE(saved.isNull()) << text;
+    try {
+        Server server({.saved = saved});
+        return "sound";
+    } catch (const DamagedState& damage) {
+        return damage.where();
+    }
+}
+
+TEST(SavedState, AnythingButWhatTheServerWritesIsDamageThatSaysWhere) {
+    const struct {
+        const char* text;
+        const char* where;
+    } cases[]{
+        {R"({"accounts": 5, "bills": "x"})", "accounts"},
+        {R"({"bills": "x"})", "bills"},
+        {R"({"redPackets": {"id": 1}})", "redPackets"},
+        {R"([{"id": 100001}])", ""},
+        {R"({"accounts": [7]})", "accounts[0]"},
+        // Fields of the wrong kind, which were read as 0 or as empty and then saved so.
+        {R"({"accounts": [{"id": 100001, "deviceId": "d", "money": "lots"}]})", "accounts[0].money"},
+        {R"({"accounts": [{"id": 100001, "nick": 7}]})", "accounts[0].nick"},
+        {R"({"accounts": [{"id": 100001, "hasPaid": 1}]})", "accounts[0].hasPaid"},
+        {R"({"accounts": [{"id": 100001, "exp": 1.5}]})", "accounts[0].exp"},
+        {R"({"accounts": [{"id": 100001, "exp": 4294967296}]})", "accounts[0].exp"},
+        {R"({"accounts": [{"id": 100001, "money": 1e30}]})", "accounts[0].money"},
+        {R"({"accounts": [{"id": 100001, "friends": [100002, "x"]}]})", "accounts[0].friends[1]"},
+        {R"({"accounts": [{"id": 100001, "friends": {"a": 1}}]})", "accounts[0].friends"},
+        {R"({"accounts": [{"id": 100001, "aliases": [[100002]]}]})", "accounts[0].aliases[0]"},
+        {R"({"accounts": [{"id": 100001, "aliases": [[100002, "a"], [100002, "b"]]}]})", "accounts[0].aliases[1]"},
+        {R"({"accounts": [{"id": 100001, "mails": [{"id": 1, "gift": [[5, 1]]}]}]})",
+         "accounts[0].mails[0].gift[0][0]"},
+        {R"({"accounts": [{"id": 100001, "mails": [{"id": 1, "isRead": "yes"}]}]})", "accounts[0].mails[0].isRead"},
+        // Ids that no account may have, and one given twice.
+        {R"({"accounts": [{"id": 100001}, {"id": 100001}]})", "accounts[1].id"},
+        {R"({"accounts": [{"id": 100001}, {"id": 2147483648}]})", "accounts[1].id"},
+        {R"({"accounts": [{"id": "100002"}]})", "accounts[0].id"},
+        {R"({"accounts": [{"id": 1000}]})", "accounts[0].id"},
+        {R"({"accounts": [{"deviceId": "d"}]})", "accounts[0].id"},
+        {R"({"bills": [{"id": "b", "gameType": 12345}]})", "bills[0].gameType"},
+        {R"({"bills": [{"id": "b"}]})", "bills[0].gameType"},
+        {R"({"bills": [{"id": "b", "gameType": 9, "players": [100001, 100002, 100003]}]})", "bills[0].players"},
+        {R"({"bills": [{"id": "b", "gameType": 9, "hands": [[1, 2, 3, "4"]]}]})", "bills[0].hands[0][3]"},
+        {R"({"accounts": [{"id": 100001}], "redPackets": [{"id": 1, "from": 100001}, {"id": 1, "from": 100001}]})",
+         "redPackets[1].id"},
+        {R"({"accounts": [{"id": 100001}], "redPackets": [{"id": 1, "from": 100001, "grabs": [{"user": []}]}]})",
+         "redPackets[0].grabs[0].user"},
+    };
+    for (const auto& [text, where] : cases) EXPECT_EQ(damageIn(text), std::string(where)) << text;
+
+    // A file of an earlier run, which lacks the fields added since, is sound.
+    EXPECT_EQ(damageIn(R"({"accounts": [{"id": 100001, "deviceId": "d"}, {"id": 1001}]})"), "sound");
+    EXPECT_EQ(damageIn("{}"), "sound");
+}
+
+TEST(SavedState, TheDamageNamesItsPlaceAndAShortFormOfWhatLiesThere) {
+    try {
+        Server(
+            {.saved = Json::decode(R"({"accounts": [{"id": 100001, "nick": [")" + std::string(500, 'x') + R"("]}]})")});
+        FAIL();
+    } catch (const DamagedState& damage) {
+        const std::string what = damage.what();
+        EXPECT_TRUE(what.starts_with(R"(accounts[0].nick: [")")) << what;
+        EXPECT_TRUE(what.ends_with("... should be a text")) << what;
+        EXPECT_LT(what.size(), 100u);
+    }
+}
+
+TEST(SavedState, NoNewGuestTakesAnIdOnceTheLastIdIsGiven) {
+    Server server({.saved = Json::decode(R"({"accounts": [{"id": 2147483646, "deviceId": "below the top"}]})")});
+    Account* last = server.accounts().addGuest("the last one");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->id.value, 2147483647);
+    EXPECT_EQ(server.accounts().addGuest("one too many"), nullptr);
+    EXPECT_EQ(server.accounts().findByDevice("below the top")->id.value, 2147483646);
+
+    // A new device is refused at sign-in, and everyone else signs in as before.
+    const auto signIn = [&server](const std::string& device) {
+        const auto connection = server.connect();
+        Peer peer{[&server, connection](const std::string& bytes) { server.receive(*connection, bytes); },
+                  [connection] { return connection->takeOutput(); }};
+        peer.request("login", "index", Json::object({{"sitemid", device}}));
+        return peer.last<PhpResponse>().data;
+    };
+    const Json refused = signIn("a newcomer");
+    EXPECT_EQ(refused["status"].asInt(), 0);
+    EXPECT_EQ(refused["msg"].asString(), "无法创建新账号");
+    EXPECT_EQ(signIn("the last one")["data"]["mid"].asInt(), 2147483647);
+}
+
+TEST(SavedState, ADeviceAndANumberFindTheirAccountsAlsoAfterABinding) {
+    Server server({.saved = Json::decode(R"({"accounts": [
+        {"id": 100003, "deviceId": "shared"}, {"id": 100002, "deviceId": "shared"},
+        {"id": 100004, "deviceId": "other", "phone": "13800000004"}]})")});
+    Accounts& accounts = server.accounts();
+    // Of two guests of one device, the first keeps it.
+    EXPECT_EQ(accounts.findByDevice("shared")->id.value, 100002);
+    EXPECT_EQ(accounts.findByDevice("other"), nullptr);
+    EXPECT_EQ(accounts.findByPhone("13800000004")->id.value, 100004);
+
+    accounts.bindPhone(*accounts.findByDevice("shared"), "13800000002");
+    EXPECT_EQ(accounts.findByDevice("shared")->id.value, 100003);
+    EXPECT_EQ(accounts.findByPhone("13800000002")->id.value, 100002);
+    accounts.bindPhone(*accounts.find(UserId{100002}), "13900000002");
+    EXPECT_EQ(accounts.findByPhone("13800000002"), nullptr);
+    EXPECT_EQ(accounts.findByPhone("13900000002")->id.value, 100002);
+
+    const Account& added = *accounts.addGuest("fresh");
+    EXPECT_EQ(accounts.findByDevice("fresh"), &added);
+    EXPECT_EQ(added.id.value, 100005);
+    EXPECT_EQ(accounts.findByPhone(""), nullptr);
+}
+
+} // namespace
+} // namespace mj::standin
