@@ -387,12 +387,12 @@ Accounts::Accounts(const Json& saved) {
 
 Json Accounts::save() const {
     Json saved = Json::array();
-    saveEach([&saved](const Json& fields) { saved.push(fields); });
+    saveEachAccount(m_accounts, [&saved](const Json& fields) { saved.push(fields); });
     return saved;
 }
 
-void Accounts::saveEach(const std::function<void(const Json& fields)>& take) const {
-    for (const auto& [id, account] : m_accounts) {
+void saveEachAccount(const std::map<UserId, Account>& accounts, const std::function<void(const Json& fields)>& take) {
+    for (const auto& [id, account] : accounts) {
         Json fields;
         eachSavedField(account, [&](const char* key, const auto& field) { fields.set(key, stored(field)); });
         take(fields);

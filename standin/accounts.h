@@ -165,14 +165,15 @@ struct Account {
     void dropOldMail(std::int64_t now);
 };
 
+/// The items of `Accounts::save` one after another, so that a large list need never be held whole.
+void saveEachAccount(const std::map<UserId, Account>& accounts, const std::function<void(const Json& fields)>& take);
+
 class Accounts {
 public:
     /// `saved` is what `save` gave, or null. Throws `DamagedState` for anything else, and for an id that is given
     /// twice or that no bot or guest has.
     explicit Accounts(const Json& saved);
     Json save() const;
-    /// The items of `save` one after another, so that a large list need never be held whole.
-    void saveEach(const std::function<void(const Json& fields)>& take) const;
 
     /// Accounts never move or go away, so these may be kept.
     Account* find(UserId id);

@@ -139,7 +139,7 @@ void Server::tidy() {
 std::string SavedState::encode() const {
     std::string text = R"({"accounts":[)";
     bool first = true;
-    accounts.saveEach([&](const Json& fields) {
+    saveEachAccount(accounts, [&](const Json& fields) {
         if (!std::exchange(first, false)) text += ",\n";
         text += fields.encode();
     });
@@ -152,7 +152,7 @@ Json Server::save() const {
 }
 
 SavedState Server::snapshot() const {
-    return {m_accounts, m_rooms.bills().save(), m_redPackets->save()};
+    return {m_accounts.all(), m_rooms.bills().save(), m_redPackets->save()};
 }
 
 void Server::signIn(Connection& connection, Account& account) {

@@ -33,7 +33,8 @@ struct ServerOptions {
 
 /// What outlasts a run, as it stood at one moment: a copy that may be turned into JSON later, on any thread.
 struct SavedState {
-    Accounts accounts{Json()};
+    /// Without the lookups of `Accounts`, which the file does not hold and which would double what the copy costs.
+    std::map<UserId, Account> accounts;
     Json bills;
     Json redPackets;
 

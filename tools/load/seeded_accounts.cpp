@@ -11,8 +11,9 @@ namespace mj::load {
 void seedAccounts(const std::string& dataDirectory, int count, const std::string& devicePrefix) {
     const std::string path = dataDirectory + "/standin.json";
     if (std::filesystem::exists(path)) throw std::runtime_error(path + " exists already: no accounts were added");
-    standin::SavedState state{.bills = Json::array(), .redPackets = Json::array()};
-    for (int index = 0; index < count; ++index) state.accounts.addGuest(devicePrefix + "-" + std::to_string(index));
+    standin::Accounts accounts{Json()};
+    for (int index = 0; index < count; ++index) accounts.addGuest(devicePrefix + "-" + std::to_string(index));
+    const standin::SavedState state{.accounts = accounts.all(), .bills = Json::array(), .redPackets = Json::array()};
     if (!writeFile(path, state.encode())) throw std::runtime_error("cannot write " + path);
 }
 
