@@ -117,7 +117,10 @@ void Client::startAfter(Clock::duration delay) {
     });
 }
 
+// A timer that had gone off before `stop` cancelled it still calls its handler, without an error: those that would
+// open a link or set themselves again look whether the client stopped, or the run would never end.
 void Client::start() {
+    if (m_stopped) return;
     m_startedAt = Clock::now();
     std::error_code error;
     m_socket.open(tcp::v4(), error);
@@ -224,6 +227,7 @@ void Client::signedIn(const PhpResponse& reply) {
 }
 
 void Client::beat() {
+    if (m_stopped) return;
     if (!m_beats.empty() && Clock::now() - m_beats.front() > kBeatPatience) {
         ++m_crowd.report.beatsUnanswered;
         m_beats.pop_front();
@@ -237,6 +241,7 @@ void Client::beat() {
 }
 
 void Client::flood() {
+    if (m_stopped) return;
     if (m_unsent.size() < kMostUnsent) {
         const std::string ask = webRequest(WebCommand::NOTICE_PHP_REQUEST, "basecfg", "index", Json::object());
         for (int asked = 0; asked < kAsked; ++asked) send(ask);
@@ -281,7 +286,7 @@ void everySecond(Crowd& crowd, asio::steady_timer& timer) {
     if (crowd.options.everySecond) crowd.options.everySecond();
     timer.expires_after(1s);
     timer.async_wait([&crowd, &timer](std::error_code cancelled) {
-        if (!cancelled) everySecond(crowd, timer);
+        if (!cancelled && !crowd.stopping) everySecond(crowd, timer);
     });
 }
 
