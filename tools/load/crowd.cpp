@@ -66,6 +66,7 @@ public:
 
     void startAfter(Clock::duration delay);
     void stop();
+    bool isSilent() const { return m_role == Role::Silent; }
 
 private:
     void start();
@@ -104,6 +105,8 @@ struct Crowd {
     double lastSignIn = 0;
     std::vector<std::shared_ptr<Client>> clients;
     bool stopping = false;
+    /// Ends the silent client's time alone.
+    asio::steady_timer silentDeadline{io};
 };
 
 Client::Client(Crowd& crowd, Role role, std::string deviceId, unsigned seed)
@@ -276,6 +279,7 @@ void Client::lost() {
     if (m_role == Role::Silent) {
         m_crowd.report.silentCut = true;
         m_crowd.report.silentCutAfter = secondsSince(m_signedInAt);
+        m_crowd.silentDeadline.cancel();
     } else if (!m_crowd.stopping) {
         ++m_crowd.report.linksLost;
     }
@@ -361,7 +365,13 @@ CrowdReport runCrowd(const CrowdOptions& options) {
     end.async_wait([&](std::error_code) {
         crowd.stopping = true;
         ticks.cancel();
-        for (const auto& client : crowd.clients) client->stop();
+        for (const auto& client : crowd.clients)
+            if (!client->isSilent() || crowd.report.silentCut) client->stop();
+        if (!options.silentClient || crowd.report.silentCut) return;
+        crowd.silentDeadline.expires_after(options.silentPatience);
+        crowd.silentDeadline.async_wait([&crowd](std::error_code) {
+            for (const auto& client : crowd.clients) client->stop();
+        });
     });
     crowd.io.run();
     crowd.report.lastSignInAt = crowd.lastSignIn;

@@ -28,6 +28,9 @@ struct CrowdOptions {
     std::string phone;
     /// One more client that signs in, then asks again and again for the base configuration and never reads.
     bool silentClient = false;
+    /// When the others stop and the server has not cut the silent client yet, it goes on alone until it is cut or this
+    /// long has passed, so that a busy machine delays the cut rather than missing it.
+    std::chrono::milliseconds silentPatience{90'000};
     /// Called about once a second while the crowd plays.
     std::function<void()> everySecond;
 };

@@ -159,7 +159,11 @@ int run(Options& options) {
     if (report.linksLost > 0) faults.push_back("a client lost its link");
     if (report.seatRefusals > 0) faults.push_back("a client was refused a seat");
     if (report.wrongAnswered != crowd.wrongPasswords) faults.push_back("a wrong password went unanswered");
-    if (crowd.silentClient && !report.silentCut) faults.push_back("the client that never reads was not cut");
+    if (crowd.silentClient && !report.silentCut) {
+        const auto patience = std::chrono::duration_cast<std::chrono::seconds>(crowd.silentPatience).count();
+        faults.push_back("the client that never reads was not cut, " + std::to_string(patience) +
+                         " s after the others stopped");
+    }
     if (exitCode != 0) faults.push_back("the stand-in did not end cleanly");
     for (const std::string& fault : faults) std::cerr << "check failed: " << fault << '\n';
     return faults.empty() ? 0 : 1;
