@@ -26,9 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A copy of `version` that is large enough for a kill to land inside its writing.
+/// A copy of `version` that is large enough for a kill to land inside its writing, and quick to make, so that a saving
+/// child spends its time writing.
 std::string copyNumber(int version) {
-    return Json::object({{"version", version}, {"padding", std::string(std::size_t{1} << 20, 'x')}}).encode();
+    static const std::string padding(std::size_t{1} << 20, 'x');
+    return fmt::format(R"({{"version": {}, "padding": "{}"}})", version, padding);
 }
 
 /// The id of a process that has ended, which no other process has until the ids come round again.
@@ -52,36 +54,58 @@ TEST(KilledWhileSaving, TheFileHoldsAWholeCopyWhereverTheKillLands) {
     const FakeMachine machine;
     const std::string path = machine.dataDirectory + "/dict/gameSetting.json";
     ASSERT_TRUE(writeFile(path, copyNumber(0)));
+    // A child that the machine is slow to run may be killed before it writes anything, which tests nothing. So each
+    // is killed only once it has saved a copy, and the kills go on past the count until at least half as many as the
+    // count have landed inside a write, as the half-written copy that each of those leaves shows.
+    const int wanted = (run.count + 1) / 2;
+    const int mostKills = 20 * run.count + 100;
     int newest = 0;
-    for (int kill = 0; kill < run.count; ++kill) {
+    int kills = 0;
+    int insideAWrite = 0;
+    std::size_t left = 0;
+    for (; kills < run.count || insideAWrite < wanted; ++kills) {
+        ASSERT_LT(kills, mostKills) << "only " << insideAWrite << " of " << kills << " kills landed inside a write";
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves newer and newer copies until it is killed.
+            // Saves newer and newer copies until it is killed, and tells once the first is saved.
+            close(saved[0]);
             for (int version = newest + 1;; ++version) {
                 if (!writeFile(path, copyNumber(version))) _exit(1);
+                if (saved[1] >= 0 && (write(saved[1], "s", 1) != 1 || close(saved[1]) != 0)) _exit(1);
+                saved[1] = -1;
             }
         }
-        usleep(static_cast<useconds_t>(random.between(1'000, 60'000)));
+        close(saved[1]);
+        char told = 0;
+        const bool hasSaved = read(saved[0], &told, 1) == 1;
+        close(saved[0]);
+        if (hasSaved) usleep(static_cast<useconds_t>(random.between(1'000, 60'000)));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(hasSaved) << "the saving child could not save";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself";
         const auto text = readFile(path);
         ASSERT_TRUE(text);
         const Json copy = Json::decode(*text);
-        ASSERT_TRUE(copy.isObject()) << "kill " << kill << " left a damaged file of " << text->size() << " bytes";
-        EXPECT_GE(copy["version"].asInt(), newest);
+        ASSERT_TRUE(copy.isObject()) << "kill " << kills << " left a damaged file of " << text->size() << " bytes";
+        EXPECT_GT(copy["version"].asInt(), newest) << "the copy that the child saved is lost";
         newest = copy["version"].asInt();
+        const std::size_t temporaries = temporariesIn(machine.dataDirectory).size();
+        insideAWrite += temporaries > left;
+        left = temporaries;
     }
     // The kills leave half-written copies under the killed children's temporary names, and the tidy removes every
     // one, though other processes may have been given the children's ids since.
-    const std::size_t left = temporariesIn(machine.dataDirectory).size();
     EXPECT_EQ(removeAbandonedTemporaries(machine.dataDirectory), static_cast<int>(left));
     EXPECT_EQ(temporariesIn(machine.dataDirectory), std::vector<fs::path>{});
     EXPECT_EQ(Json::decode(readFile(path).value_or(""))["version"].asInt(), newest);
     if (run.isLong) {
-        report("kills_while_saving", run.count);
+        report("kills_while_saving", kills);
+        report("kills_inside_a_write", insideAWrite);
         report("kills_newest_copy", newest);
         report("kills_temporaries_left", static_cast<double>(left));
     }
