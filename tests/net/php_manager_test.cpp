@@ -54,7 +54,8 @@ TEST_F(Description, ADeviceWithoutAnIdMakesOneAndKeepsIt) {
 }
 
 TEST_F(Description, AKeptIdOfAnotherFormIsMadeAnew) {
-    for (const std::string& damaged : {std::string(32, '0'), std::string("3f2a"), std::string(32, 'F')}) {
+    for (const std::string& damaged :
+         {std::string(32, '0'), std::string("3f2a"), std::string(32, 'F'), std::string(33, 'a')}) {
         Dict kept{"device"};
         kept.setString("id", damaged);
         kept.save();
