@@ -6,6 +6,7 @@
 #include "ui/ui_test.h"
 #include "ui/widgets/angle_image.h"
 #include "ui/widgets/mask.h"
+#include "ui/widgets/text.h"
 
 #include <gmock/gmock.h>
 
@@ -49,6 +50,32 @@ TEST_F(Widgets, ATextGrowsByItselfButShrinksOnlyOnRequest) {
     const Size wrapped = root().add<Text>(TextParams{.text = "东南西北", .width = 50, .wrap = true}).getSize();
     EXPECT_EQ(wrapped.width, 50);
     EXPECT_GT(wrapped.height, full.height * 1.5F);
+}
+
+TEST_F(Widgets, ALineCutToFitIsWholeUpToItsBytesAndRoomAndCutOnlyPastThem) {
+    auto& text = root().add<Text>(TextParams{});
+    text.setText("abcdefghijkl", 0);
+    const float twelveLetters = text.getSize().width;
+    struct Case {
+        std::string line;
+        std::size_t bytes;
+        float room;
+        std::string shown;
+    };
+    for (const auto& [line, bytes, room, shown] : std::vector<Case>{
+             {"abcdefghijkl", 12, twelveLetters, "abcdefghijkl"}, // exactly its bytes and exactly its room
+             {"abcdefghijklm", 12, 1000, "abcdefghijkl..."},
+             {"一二三四五六", 18, 1000, "一二三四五六"},
+             {"一二三四五六七", 18, 1000, "一二三四五六..."},
+         }) {
+        SCOPED_TRACE(line);
+        cutToFit(text, line, bytes, room);
+        EXPECT_EQ(text.getText(), shown);
+    }
+    // Wider letters in as many bytes are cut shorter, to end within the room.
+    cutToFit(text, "WWWWWWWWWWWW", 12, twelveLetters);
+    EXPECT_TRUE(text.getText().ends_with("...")) << text.getText();
+    EXPECT_LE(text.getSize().width, twelveLetters);
 }
 
 TEST_F(Widgets, AMaskCutsItsPictureOnScreenAndInASnapshot) {
