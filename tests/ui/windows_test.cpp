@@ -240,13 +240,17 @@ TEST_F(Windows, TheShadeLiesUnderTheHighestPopupAndFadesOnlyAtTheEnds) {
     EXPECT_EQ(shade().getLevel(), 9);
     EXPECT_FLOAT_EQ(shadeOpacity(), 1);
 
-    windows().containsWindowByTag(kLower)->dismiss(true);
+    GameWindow* lower = windows().containsWindowByTag(kLower);
+    ASSERT_NE(lower, nullptr);
+    lower->dismiss(true);
     advance(100ms);
     EXPECT_NEAR(shadeOpacity(), 0.5, 0.1);
     open(kUpper); // during the fade-out: dark again at once
     EXPECT_FLOAT_EQ(shadeOpacity(), 1);
     advance(300ms);
-    windows().containsWindowByTag(kUpper)->dismiss(true);
+    GameWindow* upperAgain = windows().containsWindowByTag(kUpper);
+    ASSERT_NE(upperAgain, nullptr);
+    upperAgain->dismiss(true);
     advance(210ms);
     EXPECT_FALSE(shade().getVisible());
 }
@@ -265,7 +269,9 @@ TEST_F(Windows, AShadeTapClosesTheHighestPopupThatAllowsItAndNeverReachesBelow) 
     EXPECT_EQ(clicks, 0);
     advance(300ms);
     EXPECT_THAT(closes, ElementsAre("ShopPopu"));
-    EXPECT_TRUE(windows().containsWindowByTag(kUpper)->getVisible());
+    const GameWindow* upper = windows().containsWindowByTag(kUpper);
+    ASSERT_NE(upper, nullptr) << "the popup that ignores shade taps was closed";
+    EXPECT_TRUE(upper->getVisible());
 }
 
 TEST_F(Windows, AShadeTapDuringTheTopPopupsShowEndsThere) {
