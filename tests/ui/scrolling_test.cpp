@@ -135,6 +135,36 @@ TEST_F(Scrolling, BringingAChildIntoViewMovesTheContentTheLeastWay) {
     EXPECT_EQ(contentY(list), -600);
 }
 
+TEST_F(Scrolling, RowsPlacedAfterTheyJoinReachTheirEndOnceTheContentIsFitted) {
+    auto& list = root().add<ScrollView>(100, 100, 300, 400);
+    list.setName("list");
+    // Each row joins at the top in its picture's size and is grown and moved down afterwards.
+    for (int row = 0; row < 10; ++row) {
+        auto& each = list.add<Image>("paper.png");
+        each.setName("row" + std::to_string(row));
+        each.setSize(280, 100);
+        each.setPos(0, 100.0F * static_cast<float>(row));
+    }
+    EXPECT_EQ(list.getNodeSize().height, 40) << "the list knows only the picture's size as each row joined";
+    EXPECT_EQ(list.getScroller(), nullptr);
+
+    // An aligned child counts from its own corner.
+    auto& badge = list.add<Image>("paper.png");
+    badge.align(kAlignCenter, 300, 50);
+    list.fitContent();
+    EXPECT_EQ(list.getNodeSize(), (Size{badge.getUnalignPos().x + badge.getSize().width, 1000}));
+    EXPECT_GT(list.getNodeSize().width, 300);
+    drag("list/row3", {0, -1000});
+    advance(1s);
+    EXPECT_EQ(contentY(list), -600);
+    tap("list/row9");
+
+    list.removeAllChildren();
+    list.fitContent();
+    EXPECT_EQ(list.getNodeSize(), Size{});
+    EXPECT_EQ(list.getScroller(), nullptr);
+}
+
 TEST_F(Scrolling, AStackingViewPlacesItsChildrenOneBelowTheOther) {
     auto& stacked = root().add<ScrollView>(0, 0, 300, 100, true);
     for (const float height : {100, 50, 80}) addRow(stacked, {10, height});

@@ -2,6 +2,7 @@
 
 #include "ui/ui_config.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace mj {
@@ -108,6 +109,17 @@ void ScrollView::setNodeSize(Size size) {
     m_nodeW = size.width;
     m_nodeH = size.height;
     update();
+}
+
+void ScrollView::fitContent() {
+    Size extent;
+    for (const DrawingBase* child : m_mainNode->getChildren()) {
+        const Vec2 at = child->getUnalignPos();
+        const Size size = child->getSize();
+        extent.width = std::max(extent.width, at.x + size.width);
+        extent.height = std::max(extent.height, at.y + size.height);
+    }
+    setNodeSize(extent);
 }
 
 float ScrollView::getFrameLength() const {

@@ -38,6 +38,9 @@ public:
     /// brings the scroller and its bar, or takes them away.
     Size getNodeSize() const { return {m_nodeW, m_nodeH}; }
     void setNodeSize(Size size);
+    /// The extent becomes what the children cover as they stand now, from the content's start to their farthest
+    /// edges: the closing step of a list whose rows were placed or resized after they joined it.
+    void fitContent();
 
     float getFrameLength() const override;
     float getViewLength() const override;
