@@ -7,10 +7,14 @@
 #include "model/economy/red_packet_data.h"
 #include "model/player/base_info_data.h"
 #include "model/player/user_data.h"
+#include "model/settings/fan_xing_config.h"
+#include "model/settings/game_config.h"
 #include "model/settings/game_setting.h"
+#include "model/table/level_config_data.h"
 #include "model/welfare/lobby_news.h"
 #include "net/socket_mgr.h"
 #include "protocol/packets/web_tunnel.h"
+#include "protocol/tile.h"
 #include "screens/table/card.h"
 #include "screens/table/room_controller.h"
 #include "screens/user/user_popu.h"
@@ -233,6 +237,72 @@ TEST_F(UserPageJourney, TheBestRecordShowsTheHandWonAtTheTable) {
     advance(1s);
     EXPECT_EQ(std::ranges::count(methods, "user#getuserbestdata"), asked);
     EXPECT_FALSE(isShown("text_no_grade"));
+}
+
+TEST_F(UserPageJourney, TheBestRecordMenuOpensOnTheLastRuleSetInViewAndReachesEveryOne) {
+    signInAtLobby();
+    const std::vector<GameType> types = MyLevelConfigData->getSupportGameTypeTb();
+    ASSERT_EQ(types.size(), 8U);
+    GameConfig::getInstance().setLastType(types.back());
+    openPage();
+    tap("view_title/btn_best_grade");
+    advance(1s);
+    auto& menu = find<ScrollView>("sv_best_grade_menu");
+    const std::vector<DrawingBase*> buttons = menu.getChildren();
+    ASSERT_EQ(buttons.size(), types.size());
+    const auto& last = dynamic_cast<const Button&>(*buttons.back());
+    EXPECT_EQ(last.getFile(), "help/btn_selected.png");
+    EXPECT_TRUE(isWithinFrame(last, menu)) << "the lit button is brought into view";
+    EXPECT_FALSE(isWithinFrame(*buttons.front(), menu));
+
+    wheel(menu, 10);
+    advance(1s);
+    tap(*buttons.front());
+    advance(1s);
+    EXPECT_EQ(dynamic_cast<const Button&>(*buttons.front()).getFile(), "help/btn_selected.png");
+    drag(menu, {0, -900});
+    advance(1s);
+    ASSERT_TRUE(isWithinFrame(*buttons.at(buttons.size() - 2), menu)) << "a drag reaches the end of the menu";
+    tap(*buttons.at(buttons.size() - 2));
+    advance(1s);
+    EXPECT_EQ(dynamic_cast<const Button&>(*buttons.at(buttons.size() - 2)).getFile(), "help/btn_selected.png");
+}
+
+TEST_F(UserPageJourney, ABestHandOfManyPatternsScrollsToItsLastPattern) {
+    signInAtLobby();
+    Json patterns = Json::object();
+    std::vector<std::string> names;
+    for (int id = 1; id <= 40 && names.size() < 9; ++id) {
+        if (const auto name = MyFanXingConfig->getName(GameType::GBMJ, id)) {
+            patterns.set(std::to_string(id), 1);
+            names.push_back(*name);
+        }
+    }
+    ASSERT_EQ(names.size(), 9U) << "three lines of patterns, which reach below the frame";
+    Json holds = Json::array();
+    for (const Tile tile : parseTiles("123m 456m 789m 123p 44p")) holds.push(tile.value());
+    account().bestRecords[static_cast<int>(GameType::GBMJ)] = {
+        .hands = 3,
+        .biggestWin = 500,
+        .bestScore = 9,
+        .bestHand = Json::object({{"holds", std::move(holds)}, {"fanxing", std::move(patterns)}}).encode()};
+    GameConfig::getInstance().setLastType(GameType::GBMJ);
+    openPage();
+    tap("view_title/btn_best_grade");
+    ASSERT_TRUE(advanceUntil([] { return find<ScrollView>("sv_best_grade").getChildren().size() > 6; }));
+
+    auto& view = find<ScrollView>("sv_best_grade");
+    const Text* lastPattern = nullptr;
+    for (const Text* text : below<Text>(view))
+        if (text->getText() == names.back()) lastPattern = text;
+    ASSERT_NE(lastPattern, nullptr);
+    EXPECT_FALSE(isWithinFrame(*lastPattern, view));
+    wheel(view, -10);
+    advance(1s);
+    EXPECT_TRUE(isWithinFrame(*lastPattern, view)) << "the wheel brings the last pattern up";
+    drag(view, {0, 900});
+    advance(1s);
+    EXPECT_FALSE(isWithinFrame(*lastPattern, view));
 }
 
 TEST_F(UserPageJourney, TheSentLogComesTenAtATimeWithOneRequestOnItsWay) {

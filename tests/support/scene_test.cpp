@@ -140,6 +140,16 @@ Vec2 SceneTest::centerOf(const DrawingBase& drawing) {
     return drawing.convertPointToSurface(Rect::at({}, drawing.getSize()).center());
 }
 
+bool SceneTest::isWithinFrame(const DrawingBase& drawing, const DrawingBase& frame) {
+    const Vec2 start = drawing.convertPointToSurface({0, 0});
+    const Vec2 end = drawing.convertPointToSurface({drawing.getSize().width, drawing.getSize().height});
+    const Vec2 frameStart = frame.convertPointToSurface({0, 0});
+    const Vec2 frameEnd = frame.convertPointToSurface({frame.getSize().width, frame.getSize().height});
+    constexpr float kSlack = 0.5F;
+    return start.x >= frameStart.x - kSlack && start.y >= frameStart.y - kSlack && end.x <= frameEnd.x + kSlack &&
+           end.y <= frameEnd.y + kSlack;
+}
+
 void SceneTest::tap(const DrawingBase& drawing) {
     const Vec2 point = centerOf(drawing);
     const DrawingBase* touched = router().touchableAt(point);

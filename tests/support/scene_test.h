@@ -48,6 +48,8 @@ protected:
     static bool isShown(std::string_view path);
     /// The middle of the drawing on the screen.
     static Vec2 centerOf(const DrawingBase& drawing);
+    /// Whether the whole drawing lies within the frame on the screen, as a row within the list that shows it.
+    static bool isWithinFrame(const DrawingBase& drawing, const DrawingBase& frame);
 
     // The gestures go through real hit-testing at the middle of the drawing. They throw, saying what they would have
     // hit instead, unless that is the drawing, a part of it or an ancestor that handles it. Each takes a few frames.

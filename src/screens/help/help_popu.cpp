@@ -155,11 +155,8 @@ void HelpPopu::buildMenu() {
         title.setPos(0, -2);
         m_menu.push_back({type, button, title});
     }
-    // The buttons are placed after they join the menu, so the menu learns its length from the last of them.
-    if (!m_menu.empty()) {
-        const DrawingBase& last = *m_menu.back().button;
-        menu.setNodeSize({menu.getSize().width, last.getUnalignPos().y + last.getSize().height});
-    }
+    // The buttons are placed after they join the menu, which then learns how far they reach.
+    menu.fitContent();
 }
 
 void HelpPopu::buildLists() {

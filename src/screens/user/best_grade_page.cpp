@@ -114,6 +114,7 @@ BestGradePage::BestGradePage(const Owner& owner, DrawingBase& page) : m_page(pag
         m_menu.emplace_back(type, button);
         y += kMenuStep;
     }
+    menu.fitContent();
 }
 
 void BestGradePage::onShown() {
@@ -131,6 +132,7 @@ void BestGradePage::select(GameType type) {
         const bool chosen = each == type;
         button->setFile(chosen ? "help/btn_selected.png" : "help/btn_normal.png");
         button->find<Image>("img_label").setFile(menuLabel(each, chosen));
+        if (chosen) m_page.find<ScrollView>("sv_best_grade_menu").scrollIntoView(*button);
     }
     m_selected = type;
     if (const auto cached = m_cache.find(type); cached != m_cache.end()) return draw(type, cached->second);
@@ -150,7 +152,12 @@ void BestGradePage::draw(GameType type, const BestRecord& record) {
     auto& empty = m_page.find("text_no_grade");
     empty.setVisible(record.round <= 0);
     if (record.round <= 0) return;
+    drawRecord(view, type, record);
+    // The lines are placed after they join the view, which then learns how far they reach.
+    view.fitContent();
+}
 
+void BestGradePage::drawRecord(ScrollView& view, GameType type, const BestRecord& record) {
     const best_grade::PatternName name = [type](int id) { return MyFanXingConfig->getName(type, id); };
     const std::array<std::pair<const char*, std::string>, 3> lines{{
         {"对局总数：", std::to_string(record.round)},

@@ -48,6 +48,8 @@ public:
 
 private:
     void draw(GameType type, const BestRecord& record);
+    /// The lines, the tiles and the patterns of a record of at least one hand.
+    void drawRecord(ScrollView& view, GameType type, const BestRecord& record);
     void drawTiles(ScrollView& view, const BestHand& hand);
 
     DrawingBase& m_page;

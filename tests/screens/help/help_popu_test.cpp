@@ -41,16 +41,6 @@ protected:
 
     static ScrollView& menu() { return find<ScrollView>("helpPopu/view_help/sv_help_menu"); }
 
-    /// Whether the player sees the whole drawing within the frame of the list that holds it.
-    static bool inView(const DrawingBase& drawing, const DrawingBase& frame) {
-        const Vec2 top = drawing.convertPointToSurface({0, 0});
-        const Vec2 bottom = drawing.convertPointToSurface({drawing.getSize().width, drawing.getSize().height});
-        const Vec2 frameTop = frame.convertPointToSurface({0, 0});
-        const Vec2 frameBottom = frame.convertPointToSurface({frame.getSize().width, frame.getSize().height});
-        constexpr float kSlack = 0.5F;
-        return top.y >= frameTop.y - kSlack && bottom.y <= frameBottom.y + kSlack;
-    }
-
     /// Pulls the list past its end until it has no more to build.
     void readToTheEnd(HelpPopu& popup, GameType type) {
         ScrollViewEx& list = *popup.listOf(type, Kind::Fans);
@@ -141,12 +131,12 @@ TEST_P(HelpMenu, ScrollsByDragAndByWheelSoThatEveryRuleSetCanBeChosen) {
     advance(100ms);
     const std::vector<DrawingBase*> buttons = menu().getChildren();
     ASSERT_EQ(buttons.size(), 8);
-    ASSERT_FALSE(inView(*buttons.back(), menu())) << "the menu is longer than its frame";
+    ASSERT_FALSE(isWithinFrame(*buttons.back(), menu())) << "the menu is longer than its frame";
 
     drag(menu(), {0, -700});
     advance(1s);
-    ASSERT_TRUE(inView(*buttons.back(), menu())) << "a drag brings the end of the menu up";
-    EXPECT_FALSE(inView(*buttons.front(), menu()));
+    ASSERT_TRUE(isWithinFrame(*buttons.back(), menu())) << "a drag brings the end of the menu up";
+    EXPECT_FALSE(isWithinFrame(*buttons.front(), menu()));
     tap(*buttons.back());
     advance(100ms);
     EXPECT_EQ(popup.selectedType(), popup.menuTypes().back());
@@ -154,7 +144,7 @@ TEST_P(HelpMenu, ScrollsByDragAndByWheelSoThatEveryRuleSetCanBeChosen) {
 
     wheel(menu(), 10);
     advance(1s);
-    ASSERT_TRUE(inView(*buttons.front(), menu())) << "the wheel turned back brings the start down";
+    ASSERT_TRUE(isWithinFrame(*buttons.front(), menu())) << "the wheel turned back brings the start down";
     tap(*buttons.front());
     advance(100ms);
     EXPECT_EQ(popup.selectedType(), popup.menuTypes().front());
@@ -163,7 +153,7 @@ TEST_P(HelpMenu, ScrollsByDragAndByWheelSoThatEveryRuleSetCanBeChosen) {
     advance(1s);
     const DrawingBase& shanghai = *buttons.at(
         static_cast<std::size_t>(std::ranges::find(popup.menuTypes(), GameType::SHMJ) - popup.menuTypes().begin()));
-    ASSERT_TRUE(inView(shanghai, menu())) << "the wheel scrolls the menu towards its end";
+    ASSERT_TRUE(isWithinFrame(shanghai, menu())) << "the wheel scrolls the menu towards its end";
     tap(shanghai);
     advance(100ms);
     EXPECT_EQ(popup.selectedType(), GameType::SHMJ);
@@ -176,12 +166,12 @@ TEST_P(HelpMenu, OpenedOnARuleSetFarDownTheMenuLightsItsButtonInView) {
     ASSERT_EQ(popup.menuTypes().back(), GameType::CSMJ);
     const auto& changsha = dynamic_cast<const Button&>(*menu().getChildren().back());
     EXPECT_EQ(changsha.getFile(), "help/btn_selected.png");
-    EXPECT_TRUE(inView(changsha, menu())) << "the lit button is brought into view";
+    EXPECT_TRUE(isWithinFrame(changsha, menu())) << "the lit button is brought into view";
     EXPECT_TRUE(popup.listOf(GameType::CSMJ, Kind::Fans)->getVisible());
     // The menu still reaches back to its start.
     wheel(menu(), 10);
     advance(1s);
-    EXPECT_TRUE(inView(*menu().getChildren().front(), menu()));
+    EXPECT_TRUE(isWithinFrame(*menu().getChildren().front(), menu()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, HelpMenu, testing::Values(PixelSize{1280, 720}, PixelSize{1560, 720}),
