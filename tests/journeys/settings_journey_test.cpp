@@ -22,6 +22,8 @@
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 namespace mj {
@@ -235,6 +237,64 @@ TEST_F(SettingsJourney, ANoticesLinkClosesTheListAndTheLobbyGoesWhereItLeads) {
         WindowManager::getInstance().closeWindowByTag(WindowTag::UpdatePopu);
         advance(400ms);
     }
+}
+
+TEST_F(SettingsJourney, ALongListOfNoticesScrollsToTheLastWhoseLinkStillLeads) {
+    signIn();
+    std::vector<Notice> notices;
+    for (int i = 1; i <= 5; ++i)
+        notices.push_back(Notice{.title = fmt::format("活动{}", i),
+                                 .content = "每日登录即可领取金币。\n连续登录奖励更多。\n详情请见活动页面。",
+                                 .link_content = "知道了"});
+    notices.back().link_type = 6;
+    notices.back().link_content = "去更新";
+    MyNoticeData->assign(notices);
+    openSettings();
+    tap("settingPopu/img_bg/btn_notice");
+    ASSERT_TRUE(advanceUntil([] { return isShown("noticePopu/img_bg/sc_notice"); }));
+    advance(400ms);
+    auto& list = find<ScrollView>("noticePopu/img_bg/sc_notice");
+    const std::vector<DrawingBase*> items = list.getChildren();
+    ASSERT_EQ(items.size(), 5U);
+    const DrawingBase& link = items.back()->find("btn_link");
+    ASSERT_FALSE(isWithinFrame(link, list)) << "the notices are longer than their frame";
+    wheel(list, -20);
+    advance(1s);
+    ASSERT_TRUE(isWithinFrame(link, list)) << "the wheel brings the last notice up";
+    tap(link);
+    ASSERT_TRUE(advanceUntil([] { return !open(WindowTag::NoticePopu); }));
+    advance(400ms);
+    EXPECT_TRUE(open(WindowTag::UpdatePopu));
+}
+
+TEST_F(SettingsJourney, AnOffersNotesLongerThanTheirBoxScrollToTheirLastLine) {
+    signIn();
+    UpdateData& offer = *MyUpdateData;
+    offer.status = 1;
+    offer.update = true;
+    offer.verstr = "1.8.0";
+    offer.title = "本次更新内容";
+    for (int line = 1; line <= 8; ++line) offer.desc += fmt::format("{}. 优化牌桌的出牌手感；\n", line);
+    offer.desc += "9. 修复若干已知问题。";
+    offer.setUrl("http://127.0.0.1/mahjong-1.8.0.zip");
+    offer.init = true;
+    openSettings();
+    tap("settingPopu/img_bg/btn_update");
+    ASSERT_TRUE(advanceUntil([] { return isShown("updatePopu/img_bg/btn_get"); }));
+    advance(400ms);
+    auto& notes = find<ScrollView>("updatePopu/img_bg/img_info_bg/sv_update_info");
+    ASSERT_EQ(notes.getChildren().size(), 2U);
+    const DrawingBase& lines = *notes.getChildren().back();
+    const auto endInView = [&] {
+        const float end = lines.convertPointToSurface({0, lines.getSize().height}).y;
+        const float frameEnd = notes.convertPointToSurface({0, notes.getSize().height}).y;
+        return end <= frameEnd + 0.5F;
+    };
+    ASSERT_FALSE(endInView()) << "the notes are longer than their box";
+    drag(notes, {0, -600});
+    advance(1s);
+    EXPECT_TRUE(endInView()) << "a drag brings the last line up";
+    EXPECT_FALSE(isWithinFrame(*notes.getChildren().front(), notes)) << "and the title out";
 }
 
 TEST_F(SettingsJourney, AnOffersTitleAndThreeLinesOfNotesShowWholeInTheirBox) {

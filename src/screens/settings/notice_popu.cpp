@@ -30,6 +30,8 @@ void NoticePopu::initNotice() {
     list.setNodeSize({0, 0});
     float top = 0;
     for (const Notice& notice : MyNoticeData->getData()) top += createItem(notice, top);
+    // Each notice is sized and placed after it joins the list, which then learns how far they reach.
+    list.fitContent();
 }
 
 float NoticePopu::createItem(const Notice& notice, float top) {

@@ -93,6 +93,8 @@ void UpdatePopu::buildView() {
                 TextParams{.text = offer.desc, .size = kNotesSize, .width = width, .color = kNotesColour, .wrap = true})
             .setPos(0, top);
     }
+    // The notes go below the title after they join the view, which then learns how far they reach.
+    notes.fitContent();
 
     if (onIOS()) find("img_updateProgressBg").setVisible(false);
 
