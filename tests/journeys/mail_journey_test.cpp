@@ -13,11 +13,13 @@
 #include "support/screenshot.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/widgets/table_view.h"
 #include "ui/widgets/text.h"
 #include "ui/widgets/text_view.h"
 #include "ui/windows/window_manager.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace mj {
@@ -308,6 +310,35 @@ TEST_F(MailJourney, ALetterWithoutAttachmentsClosesAndOneCollectedBeforeShowsIts
         ASSERT_TRUE(advanceUntil([] { return letter() == nullptr; }));
         EXPECT_TRUE(methods.empty());
     }
+}
+
+TEST_F(MailJourney, ALongLetterScrollsToItsSignatureAndAttachments) {
+    signIn();
+    auto mail = std::make_shared<Mail>(Mail{.id = 11, .title = "周年庆", .gift = true});
+    mail->titleText = "亲爱的玩家：";
+    for (int line = 1; line <= 12; ++line)
+        mail->contentText += fmt::format("第{}条：活动期间每日登录都有好礼相送。\n", line);
+    mail->nameText = "运营团队";
+    mail->awardInfo = {
+        {.awardId = 1, .awardNum = 1000}, {.awardId = 22, .awardNum = 1}, {.awardId = 23, .awardNum = 1}};
+    MyMailData->assign({mail});
+    WindowManager::getInstance().open<MailDetailDoor>(mail);
+    advance(500ms);
+    const auto& scroll = dynamic_cast<const ScrollView&>(*find("mailDetailPopu/img_bg/content").getChildren().front());
+    const DrawingBase& signature = find("mailDetailContent/name_text");
+    std::vector<const DrawingBase*> pictures;
+    for (const DrawingBase* child : find("mailDetailContent/award_view").getChildren())
+        if (dynamic_cast<const Image*>(child) && child->getName() != "award_tag") pictures.push_back(child);
+    ASSERT_EQ(pictures.size(), 3u);
+    ASSERT_FALSE(isWithinFrame(signature, scroll)) << "the letter is longer than its frame";
+
+    wheel(scroll, -20);
+    advance(1s);
+    EXPECT_TRUE(isWithinFrame(signature, scroll));
+    EXPECT_TRUE(isWithinFrame(*pictures.back(), scroll)) << "the last attachment comes into view";
+    drag(scroll, {0, 2000});
+    advance(1s);
+    EXPECT_TRUE(isWithinFrame(find("mailDetailContent/title_text"), scroll)) << "and the letter back to its start";
 }
 
 TEST_F(MailJourney, TheSampleShowsTheStagedLettersFull) {

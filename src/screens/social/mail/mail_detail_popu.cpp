@@ -57,6 +57,8 @@ void MailDetailPopu::fill(const std::shared_ptr<Mail>& mail) {
     const float height = buildLetter(letter, *mail);
     letter.setSize(area.width, height);
     letter.layoutRoot()->setSize(area.width, height);
+    // The letter grows with its text after it joins the view, which then learns how long it is.
+    scroll.fitContent();
     scroll.gotoTop();
 
     auto& button = find<Button>("img_bg/award_btn");
