@@ -14,6 +14,7 @@
 #include "screens/devtools/test_tool_popu.h"
 #include "screens/table/card.h"
 #include "support/journey/table_journey.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
@@ -141,6 +142,29 @@ TEST_F(DevtoolsJourney, ANewSuffixSignsInAsAnotherGuestAndTheHistorySwitchesBack
     tap(tool("reconn_type_btn1"));
     ASSERT_TRUE(signedInAgain(second));
     EXPECT_EQ(MyUserData->id.get(), first);
+}
+
+TEST_F(DevtoolsJourney, ALongAccountHistoryScrollsToItsOldestRowWhichStillSwitches) {
+    startGame();
+    signIn();
+    closeLobbyPopups();
+    const ServerType server = HallConfig::getInstance().serverType;
+    GameConfig& config = GameConfig::getInstance();
+    for (int n = 1; n <= 12; ++n) config.addAccount(server, UserId{9000 + n}, fmt::format("qa{}", n), "测试");
+    const auto history = config.getAccountList(server);
+    ASSERT_GE(history.size(), 12u);
+    openTools();
+    tap(tool("history_btn"));
+    advance(500ms);
+    auto& list = find<ScrollView>("messageBox/img_bg/account_list");
+    const DrawingBase& oldest = *list.getChildren().back();
+    ASSERT_FALSE(isWithinFrame(oldest, list)) << "the history is longer than its frame";
+    wheel(list, -30);
+    advance(1s);
+    ASSERT_TRUE(isWithinFrame(oldest, list)) << "the wheel brings the oldest account up";
+    const std::string id = oldest.getName().substr(std::string_view("account_").size());
+    tap(oldest);
+    EXPECT_EQ(shownToast(), fmt::format("已经切换到id为{}的账号, 请重新登录", id));
 }
 
 TEST_F(DevtoolsJourney, TheSecondReconnectTestClosesFirstAndOpensAfterItsWait) {

@@ -258,6 +258,8 @@ void TestToolPopu::openAccountList() {
             if (rowHandle && listHandle) listHandle->removeChild(*rowHandle, true, true, height + kRowGap);
         });
     }
+    // The rows are sized and placed after they join the list, which then learns how far they reach.
+    list.fitContent();
 }
 
 void TestToolPopu::switchAccount(const AccountRecord& record) {
