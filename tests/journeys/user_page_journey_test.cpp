@@ -194,7 +194,7 @@ TEST_F(UserPageJourney, TheNicknameSexAndTitleChangedAreKeptByTheServerAcrossARe
     EXPECT_TRUE(find("img_title_choose_bg/sc_title_choose/2/img_chosen").getVisible());
 }
 
-TEST_F(UserPageJourney, TheTitleChooserScrollsToTitlesBelowItsThreeRows) {
+TEST_F(UserPageJourney, TheTitleChooserScrollsToTitlesBelowItsThreeRowsAndOpensOnTheOneWorn) {
     signInAtLobby();
     account().level = 20;
     openPage();
@@ -205,6 +205,17 @@ TEST_F(UserPageJourney, TheTitleChooserScrollsToTitlesBelowItsThreeRows) {
     advance(1s);
     tap("img_title_choose_bg/sc_title_choose/" + last);
     EXPECT_EQ(find<Text>("btn_title_bg/text_user_title").getText(), MyUserData->tarr->rbegin()->second);
+
+    // Worn, the last title is the one that the chooser opens on, lit and in view, on a later visit too.
+    leavePage();
+    ASSERT_TRUE(advanceUntil([this, &last] { return std::to_string(account().titleId) == last; }));
+    openPage();
+    auto& list = find<ScrollView>("img_title_choose_bg/sc_title_choose");
+    const DrawingBase& worn = find("img_title_choose_bg/sc_title_choose/" + last);
+    tap("img_inner_bg/btn_choose");
+    EXPECT_TRUE(worn.find("img_chosen").getVisible());
+    EXPECT_TRUE(isWithinFrame(worn, list));
+    EXPECT_FALSE(isWithinFrame(*list.getChildren().front(), list));
 }
 
 TEST_F(UserPageJourney, TheBestRecordShowsTheHandWonAtTheTable) {

@@ -138,7 +138,10 @@ void UserPopu::wireProfile() {
     page.find<EditText>("img_nick_bg/et_nick").setOnTextChange([this](const std::string&) { onNickEdited(); });
 
     auto& box = page.find("img_title_choose_bg");
-    const auto toggle = [&box] { box.setVisible(!box.getVisible()); };
+    const auto toggle = [this, &box] {
+        box.setVisible(!box.getVisible());
+        if (box.getVisible()) showWornTitle();
+    };
     page.find<Button>("btn_title_bg").setOnClick(toggle);
     page.find<Button>("btn_choose").setOnClick(toggle);
     find("img_bg").setEventTouch([&box](const Touch& touch) {
@@ -247,6 +250,11 @@ void UserPopu::buildTitles() {
     const float shown = kTitleRow * static_cast<float>(std::min<std::size_t>(titles.size(), kTitleRowsShown));
     box.setSize(width, std::max(shown, 1.0F));
     list.setSize(width, std::max(shown, 1.0F));
+}
+
+void UserPopu::showWornTitle() {
+    auto& list = find<ScrollView>("img_inner_bg/img_title_choose_bg/sc_title_choose");
+    if (DrawingBase* worn = list.getChildByName(std::to_string(m_titleId))) list.scrollIntoView(*worn);
 }
 
 void UserPopu::chooseTitle(int id) {

@@ -55,6 +55,8 @@ private:
     void showHead();
     void buildTitles();
     void chooseTitle(int id);
+    /// Brings the row of the title chosen into the chooser's view.
+    void showWornTitle();
     void onNickEdited();
     void showAuthenticate(bool verified);
     void setupTabs();
