@@ -57,6 +57,10 @@ void LobbyMidView::initView() {
 
     MyUserData->money.bind(*this, [this](Coins) { freshSuggestKuang(m_type); });
     freshSuggestKuang(m_type);
+    // The page opens with the card that suits the player's coins in sight; later changes leave the row where it is.
+    for (const Card& card : m_cards)
+        if (card.button && card.button->getChildByName(kSuggestName) && card.button->getParent())
+            list.scrollIntoView(*card.button->getParent());
     m_announcePos = layout.find("announce_view").getAbsolutePos();
 }
 

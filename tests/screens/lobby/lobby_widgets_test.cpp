@@ -5,6 +5,7 @@
 #include "screens/lobby/lobby_mid_view.h"
 #include "screens/lobby/lobby_test.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 
 #include <fmt/core.h>
@@ -107,6 +108,23 @@ TEST_F(LobbyWidgets, TheCardsOfALevelPageTellTheirLevels) {
     drag(row, {-800, 0});
     advance(2s);
     EXPECT_LE(rightOf(last), rightOf(row));
+}
+
+TEST_F(LobbyWidgets, ALevelPageOpensWithTheSuggestedCardInViewAndReachesBackToTheFirst) {
+    MyUserData->setMoney(3'000'000);
+    lobby().pages().onShowThirdPage(GameType::GBMJ);
+    advance(1s);
+    auto& row = find<ScrollView>("third_mahjong_view/entrance_view");
+    const DrawingBase& last = find("third_mahjong_view/card_5");
+    ASSERT_NE(last.find("entrance_btn").getChildByName(LobbyMidView::kSuggestName), nullptr);
+    EXPECT_TRUE(isWithinFrame(last, row)) << "the suggested card is brought into view";
+    EXPECT_FALSE(isWithinFrame(find("third_mahjong_view/card_1"), row));
+
+    drag(row, {800, 0});
+    advance(2s);
+    ASSERT_TRUE(isWithinFrame(find("third_mahjong_view/card_1"), row));
+    MyUserData->setMoney(50'000);
+    EXPECT_TRUE(isWithinFrame(find("third_mahjong_view/card_1"), row)) << "a change of coins moves nothing";
 }
 
 TEST_F(LobbyWidgets, ARuleSetButtonAsksForItsLevelPageAndMayBeChosen) {
