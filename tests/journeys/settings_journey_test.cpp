@@ -59,6 +59,22 @@ protected:
         advance(100ms);
     }
 
+    /// Offers an update of that version whose notes, under a title, say `desc`, and opens the offer from the settings.
+    void showOffer(const std::string& version, const std::string& desc) {
+        UpdateData& offer = *MyUpdateData;
+        offer.status = 1;
+        offer.update = true;
+        offer.verstr = version;
+        offer.title = "本次更新内容";
+        offer.desc = desc;
+        offer.setUrl("http://127.0.0.1/mahjong-" + version + ".zip");
+        offer.init = true;
+        openSettings();
+        tap("settingPopu/img_bg/btn_update");
+        ASSERT_TRUE(advanceUntil([] { return isShown("updatePopu/img_bg/btn_get"); }));
+        advance(400ms);
+    }
+
     static std::string shownToast() { return isShown("alarmTip/text") ? find<Text>("alarmTip/text").getText() : ""; }
 
     standin::Account& account() { return *server.accounts().find(MyUserData->id.get()); }
@@ -269,19 +285,10 @@ TEST_F(SettingsJourney, ALongListOfNoticesScrollsToTheLastWhoseLinkStillLeads) {
 
 TEST_F(SettingsJourney, AnOffersNotesLongerThanTheirBoxScrollToTheirLastLine) {
     signIn();
-    UpdateData& offer = *MyUpdateData;
-    offer.status = 1;
-    offer.update = true;
-    offer.verstr = "1.8.0";
-    offer.title = "本次更新内容";
-    for (int line = 1; line <= 8; ++line) offer.desc += fmt::format("{}. 优化牌桌的出牌手感；\n", line);
-    offer.desc += "9. 修复若干已知问题。";
-    offer.setUrl("http://127.0.0.1/mahjong-1.8.0.zip");
-    offer.init = true;
-    openSettings();
-    tap("settingPopu/img_bg/btn_update");
-    ASSERT_TRUE(advanceUntil([] { return isShown("updatePopu/img_bg/btn_get"); }));
-    advance(400ms);
+    std::string desc;
+    for (int line = 1; line <= 8; ++line) desc += fmt::format("{}. 优化牌桌的出牌手感；\n", line);
+    desc += "9. 修复若干已知问题。";
+    ASSERT_NO_FATAL_FAILURE(showOffer("1.8.0", desc));
     auto& notes = find<ScrollView>("updatePopu/img_bg/img_info_bg/sv_update_info");
     ASSERT_EQ(notes.getChildren().size(), 2U);
     const DrawingBase& lines = *notes.getChildren().back();
@@ -299,18 +306,8 @@ TEST_F(SettingsJourney, AnOffersNotesLongerThanTheirBoxScrollToTheirLastLine) {
 
 TEST_F(SettingsJourney, AnOffersTitleAndThreeLinesOfNotesShowWholeInTheirBox) {
     signIn();
-    UpdateData& offer = *MyUpdateData;
-    offer.status = 1;
-    offer.update = true;
-    offer.verstr = "1.7.0";
-    offer.title = "本次更新内容";
-    offer.desc = "1. 新增四川血流玩法的好友房；\n2. 优化牌桌的出牌手感；\n3. 修复若干已知问题。";
-    offer.setUrl("http://127.0.0.1/mahjong-1.7.0.zip");
-    offer.init = true;
-    openSettings();
-    tap("settingPopu/img_bg/btn_update");
-    ASSERT_TRUE(advanceUntil([] { return isShown("updatePopu/img_bg/btn_get"); }));
-    advance(400ms);
+    ASSERT_NO_FATAL_FAILURE(
+        showOffer("1.7.0", "1. 新增四川血流玩法的好友房；\n2. 优化牌桌的出牌手感；\n3. 修复若干已知问题。"));
     const auto& notes = find<ScrollView>("updatePopu/img_bg/img_info_bg/sv_update_info");
     ASSERT_EQ(notes.getChildren().size(), 2U);
     const DrawingBase& lines = *notes.getChildren().back();
