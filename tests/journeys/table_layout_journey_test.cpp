@@ -4,8 +4,8 @@
 // hand leave them in sight and one another, and the large discards and the banner leave the standing tiles and the
 // clock's count in sight; Sichuan's choice of a suit leaves that count and the heads in sight, its counts of wins late
 // rivers, and a won hand laid down its river; the marks of how the hand was won or lost lie whole on the screen; and
-// no guide tip covers a head, a large discard or a button. After each hand of a friend room its lone ready button
-// leaves every river in sight.
+// no guide tip covers a head, a large discard or a button. The ready buttons of the next hand, and after each hand of a
+// friend room its lone ready button, leave every river and the other seats' ready marks in sight.
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/table/game_data.h"
@@ -204,13 +204,36 @@ protected:
                     << describe(other.rect);
     }
 
-    /// The player's ready view, as it shows between hands, leaves every seat's tiles in sight.
-    static void expectReadyButtonsClear(std::string_view what) {
-        const std::vector<Shown> ready = shownBelow(*find("readyBtn").getParent());
+    /// The player's ready view, as it shows between hands, leaves every seat's tiles in sight, and the ready mark of
+    /// each other seat, shown for a while as another human at the table would have it.
+    void expectReadyButtonsClear(std::string_view what) {
+        std::vector<Shown> ready;
+        for (Shown& each : shownBelow(*find("readyBtn").getParent()))
+            if (each.path.find("room_pin/ready.png") == std::string::npos) ready.push_back(std::move(each));
         ASSERT_FALSE(ready.empty()) << what;
         for (const LocalSeat seat : kLocalSeats)
             expectApart(ready, shownBelow(seatAt(seat).cardPanel()), fmt::format("{} and hand {}", what, seat.value),
                         kTileMargin);
+
+        std::array<bool, 4> wasReady{};
+        for (const LocalSeat seat : {SEAT_2, SEAT_3, SEAT_4}) {
+            wasReady[seat.index()] = seatAt(seat).getGameData().isReady.get();
+            seatAt(seat).getGameData().isReady.set(true);
+            seatAt(seat).showReadyView(true);
+        }
+        // Past the mark's pop.
+        advance(1s);
+        for (const LocalSeat seat : {SEAT_2, SEAT_3, SEAT_4}) {
+            std::vector<Shown> mark;
+            for (Image* each : below<Image>(seatAt(seat)))
+                if (each->getFile() == "room_pin/ready.png") mark = shownBelow(*each);
+            EXPECT_FALSE(mark.empty()) << what << ": no ready mark at seat " << seat.value;
+            expectApart(ready, mark, fmt::format("{} and the ready mark of seat {}", what, seat.value));
+        }
+        for (const LocalSeat seat : {SEAT_2, SEAT_3, SEAT_4}) {
+            seatAt(seat).getGameData().isReady.set(wasReady[seat.index()]);
+            seatAt(seat).showReadyView(!G_RoomCfg->isPlaying.get());
+        }
     }
 };
 

@@ -2,6 +2,9 @@
 
 #include "engine/screen_metrics.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace mj {
 namespace {
 
@@ -144,6 +147,16 @@ constexpr float kRightHuViewX = 188;
 constexpr float kLeftHuViewX = 295;
 constexpr float kTopHuViewY = 108;
 
+/// The player's buttons at their full size, with their text.
+constexpr Size kReadyButtonSize{200, 80};
+constexpr int kReadyTextSize = 36;
+/// From the screen's middle to either button's inner edge, where the top seat's mark is not in between.
+constexpr float kReadyButtonsApart = 15;
+/// What the buttons keep clear of a ready mark.
+constexpr float kMarkClearance = 4;
+/// The buttons' height where they stand between the top seat's ready mark and the top of the player's river.
+constexpr float kLowReadyButtonHeight = 56;
+
 } // namespace
 
 SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
@@ -152,7 +165,6 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
     case 1:
         return {.userReadyPos = {cx, b - 95},
                 .readyViewPos = {cx, b - 200},
-                .readyButtonsPos = {cx, cy - 20},
                 .gameHeadPos = {cx, b},
                 .gameHeadRatio = {0.5F, 0.5F},
                 .userGamePos = {l + 100, b - 100},
@@ -227,6 +239,27 @@ SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
                 .zhuangLayer = 3,
                 .playerLayer = 2};
     }
+}
+
+ReadyButtons readyButtons(Size mark, const TableScreen& s) {
+    // Inside the side seats' marks and below the top seat's.
+    const float left = of(SEAT_4, s).readyViewPos.x + mark.width / 2 + kMarkClearance;
+    const float right = of(SEAT_2, s).readyViewPos.x - mark.width / 2 - kMarkClearance;
+    const float below = of(SEAT_3, s).readyViewPos.y + mark.height / 2 + kMarkClearance;
+    // Where the screen is wide enough, the buttons keep their size at the clock's height (it is put away between
+    // hands), above the player's river and below the top seat's, with that seat's mark between them.
+    const float besideTop = std::max(kReadyButtonsApart, mark.width / 2 + kMarkClearance);
+    if (s.cx() - besideTop - kReadyButtonSize.width >= left && s.cx() + besideTop + kReadyButtonSize.width <= right)
+        return {.pos = {s.cx(), s.cy() - 20}, .apart = besideTop, .size = kReadyButtonSize, .textSize = kReadyTextSize};
+    // On a narrower screen the side marks come closer than two such buttons: the pair stands lower, between the top
+    // mark and the player's river, as narrow and as low as that room asks.
+    const float width =
+        std::min({kReadyButtonSize.width, s.cx() - kReadyButtonsApart - left, right - s.cx() - kReadyButtonsApart});
+    const float scale = kLowReadyButtonHeight / kReadyButtonSize.height;
+    return {.pos = {s.cx(), below + kLowReadyButtonHeight / 2},
+            .apart = kReadyButtonsApart,
+            .size = {width, kLowReadyButtonHeight},
+            .textSize = static_cast<int>(std::lround(kReadyTextSize * scale))};
 }
 
 Vec2 huan3PanelPos(const TableScreen& s) {

@@ -90,11 +90,8 @@ SeatCardCoord of(LocalSeat seat, const TableScreen& screen = TableScreen::curren
 /// The places of the table's other widgets, per seat.
 struct SeatRoomCoord {
     Vec2 userReadyPos;
+    /// The middle of the seat's ready mark.
     Vec2 readyViewPos;
-    /// The middle of the player's ready and change-table buttons: beside the clock, above the river that stays on the
-    /// table after a hand. A friend room's lone ready button stands where the ready button of the pair does. The
-    /// player's seat only.
-    Vec2 readyButtonsPos;
     /// An opponent's head lies at this point plus the ratio times the head's size.
     Vec2 gameHeadPos;
     Vec2 gameHeadRatio;
@@ -117,9 +114,23 @@ struct SeatRoomCoord {
     int playerLayer = 0;
 };
 
+/// The player's ready and change-table buttons between hands, when the rivers of the hand just played and the other
+/// seats' ready marks lie on the table: the change button on the left of the screen's middle, the ready button as far
+/// on the right. A friend room's lone ready button stands where the ready button of the pair does.
+struct ReadyButtons {
+    /// The middle of the pair.
+    Vec2 pos;
+    /// From the middle to each button's inner edge.
+    float apart = 0;
+    Size size;
+    int textSize = 0;
+};
+
 namespace RoomCoord {
 
 SeatRoomCoord of(LocalSeat seat, const TableScreen& screen = TableScreen::current());
+/// Where the buttons keep clear of the other seats' ready marks, pictures of `mark`'s size.
+ReadyButtons readyButtons(Size mark, const TableScreen& screen = TableScreen::current());
 Vec2 huan3PanelPos(const TableScreen& screen = TableScreen::current());
 Vec2 timerPos(const TableScreen& screen = TableScreen::current());
 

@@ -123,7 +123,11 @@ void Player::buildReadyView() {
     mark.setAlign(kAlignCenter);
     m_readyImage = mark;
     if (seat() == SEAT_1) {
-        Button& ready = textButton(view, "common/buttons/red_big.png", Insets{30, 30, 0, 0}, {200, 80}, "准 备", 36);
+        // The other seats' marks are pictures of the same size.
+        m_readyButtons = RoomCoord::readyButtons(mark.getSize());
+        const Size size = m_readyButtons.size;
+        const int text = m_readyButtons.textSize;
+        Button& ready = textButton(view, "common/buttons/red_big.png", Insets{30, 30, 0, 0}, size, "准 备", text);
         ready.setName("readyBtn");
         ready.setOnClick([] {
             if (app && app->rooms.judgeNeedGoAdvance()) {
@@ -133,7 +137,7 @@ void Player::buildReadyView() {
             EventDispatcher::getInstance().dispatch(RequestReady{});
         });
         m_readyBtn = ready;
-        Button& change = textButton(view, "common/buttons/green_big.png", Insets{30, 30, 0, 0}, {200, 80}, "换 桌", 36);
+        Button& change = textButton(view, "common/buttons/green_big.png", Insets{30, 30, 0, 0}, size, "换 桌", text);
         change.setOnClick([] { EventDispatcher::getInstance().dispatch(RequestChangeDesk{}); });
         m_changeBtn = change;
         getUserData().money.bindNow(m_binds, [this](Coins) {
@@ -162,8 +166,7 @@ void Player::buildReadyView() {
 }
 
 Vec2 Player::readyButtonsOffset() const {
-    const SeatRoomCoord coord = RoomCoord::of(seat());
-    return coord.readyButtonsPos - coord.readyViewPos;
+    return m_readyButtons.pos - RoomCoord::of(seat()).readyViewPos;
 }
 
 void Player::showReadyView(bool shown) {
@@ -182,12 +185,12 @@ void Player::showReadyView(bool shown) {
         if (bare)
             m_readyBtn->setPos(-size.width / 2, -size.height / 2);
         else
-            m_readyBtn->setPos(at.x + 15, at.y - size.height / 2);
+            m_readyBtn->setPos(at.x + m_readyButtons.apart, at.y - size.height / 2);
         if (m_changeBtn) m_changeBtn->setVisible(false);
     } else {
-        m_readyBtn->setPos(at.x + 15, at.y - size.height / 2);
+        m_readyBtn->setPos(at.x + m_readyButtons.apart, at.y - size.height / 2);
         if (m_changeBtn) {
-            m_changeBtn->setPos(at.x - 15 - m_changeBtn->getSize().width, at.y - size.height / 2);
+            m_changeBtn->setPos(at.x - m_readyButtons.apart - m_changeBtn->getSize().width, at.y - size.height / 2);
             m_changeBtn->setVisible(!getGameData().isReady.get());
         }
     }

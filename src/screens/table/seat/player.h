@@ -128,7 +128,7 @@ protected:
     void playOperateAnim(OpValue operation, Tile tile, const Tiles& meld);
     /// The ready view with only the change-table button, centred: for a player whose hand is over before the table's.
     void showChangeBtn();
-    /// Where the player's buttons stand in the ready view, which is at the ready mark.
+    /// Where the player's buttons stand between hands, from the ready view, which is at the ready mark.
     Vec2 readyButtonsOffset() const;
     /// The seat's banner is now `anim`, which plays for `operation`; the one before ends.
     void holdOperateAnim(AnimationBase& anim, OpValue operation);
@@ -156,6 +156,7 @@ private:
     Handle<Button> m_readyBtn;
     Handle<Button> m_changeBtn;
     Handle<Image> m_readyImage;
+    ReadyButtons m_readyButtons;
     Handle<DrawingBase> m_swapBar;
     Handle<Node> m_chatHolder;
     Handle<Node> m_faceHolder;
