@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "tools/load/crowd.h"
+#include "tools/load/hostile.h"
 #include "tools/load/seeded_accounts.h"
 #include "tools/load/standin_process.h"
 
@@ -36,6 +37,9 @@ struct Options {
     int standinPid = 0;
     std::string standinLog;
     bool check = false;
+    int hitAndRun = 0;
+    int slowRequests = 0;
+    double slowSeconds = 30;
 };
 
 std::string besideThisProgram(const std::string& name) {
@@ -74,6 +78,37 @@ void print(const char* name, double value, const char* unit) {
     std::cout << name << ' ' << value << ' ' << unit << std::endl;
 }
 
+void hitAndRun(const Options& options, pid_t standinPid) {
+    const HitAndRunReport report = runHitAndRun({.gateHost = options.crowd.gateHost,
+                                                 .gatePort = options.crowd.gatePort,
+                                                 .clients = options.hitAndRun,
+                                                 .devicePrefix = options.crowd.devicePrefix + "-hit",
+                                                 .standinPid = standinPid});
+    print("hit_and_run_clients", options.hitAndRun, "count");
+    print("hit_and_run_signed_in", report.signedIn, "count");
+    print("hit_and_run_sent", report.sentMib, "MiB");
+    if (report.socketsBefore) print("standin_sockets_before", *report.socketsBefore, "count");
+    if (report.socketsAfter) print("standin_sockets_after", *report.socketsAfter, "count");
+    if (report.settledAfter) print("standin_sockets_settled_after", *report.settledAfter, "s");
+    if (report.rssBeforeMib) print("standin_rss_before_mib", *report.rssBeforeMib, "MiB");
+    if (report.rssAfterMib) print("standin_rss_after_mib", *report.rssAfterMib, "MiB");
+}
+
+void slowRequests(const Options& options) {
+    const SlowRequestsReport report =
+        runSlowRequests({.site = options.server,
+                         .requests = options.slowRequests,
+                         .length = std::chrono::milliseconds(static_cast<long>(options.slowSeconds * 1000))});
+    print("slow_requests", options.slowRequests, "count");
+    print("slow_requests_most_open", report.mostOpen, "count");
+    print("slow_requests_cut", report.cut, "count");
+    print("site_list_answered", static_cast<double>(report.answerTimes.size()), "count");
+    print("site_list_unanswered", report.unanswered, "count");
+    print("site_list_p50", percentile(report.answerTimes, 0.5) * 1000, "ms");
+    print("site_list_p99", percentile(report.answerTimes, 0.99) * 1000, "ms");
+    print("site_list_max", percentile(report.answerTimes, 1) * 1000, "ms");
+}
+
 int run(Options& options) {
     CrowdOptions& crowd = options.crowd;
     crowd.length = std::chrono::milliseconds(static_cast<long>(options.seconds * 1000));
@@ -106,6 +141,14 @@ int run(Options& options) {
         const auto failed =
             registerPhone(crowd, crowd.phone, "right-password", [&] { return codeInLog(logPath, crowd.phone); });
         if (failed) throw std::runtime_error(*failed);
+    }
+
+    if (options.hitAndRun > 0) hitAndRun(options, standinPid);
+    if (options.slowRequests > 0) slowRequests(options);
+    if (crowd.clients == 0) {
+        const int exitCode = standin ? standin->stop() : 0;
+        if (!scratch.empty()) std::filesystem::remove_all(scratch);
+        return exitCode;
     }
 
     double mostMib = 0;
@@ -175,7 +218,7 @@ int run(Options& options) {
 int main(int argc, char** argv) {
     mj::load::Options options;
     CLI::App app("Drives many clients at a stand-in and prints what they met, one \"name value unit\" a line.");
-    app.add_option("--clients", options.crowd.clients, "How many guests play")->check(CLI::Range(1, 5000));
+    app.add_option("--clients", options.crowd.clients, "How many guests play; 0 for none")->check(CLI::Range(0, 5000));
     app.add_option("--seconds", options.seconds, "How long they play")->check(CLI::PositiveNumber);
     app.add_option("--ramp", options.rampSeconds, "Start the guests evenly over this many seconds; 0 at once");
     app.add_option("--beat", options.beatSeconds, "Seconds between a client's heartbeats")->check(CLI::PositiveNumber);
@@ -201,6 +244,15 @@ int main(int argc, char** argv) {
     app.add_option("--standin-pid", options.standinPid, "Whose memory to report, for --server")->needs(server);
     app.add_option("--standin-log", options.standinLog, "Where that stand-in logs, for --wrong-passwords")
         ->needs(server);
+    app.add_option("--hit-and-run", options.hitAndRun,
+                   "Before the crowd, this many clients sign in, ask for a second without reading and go")
+        ->check(CLI::Range(0, 1000));
+    app.add_option("--slow-requests", options.slowRequests,
+                   "Before the crowd, hold this many web requests open, a header line every 3 s, while the site list "
+                   "is asked every 250 ms")
+        ->check(CLI::Range(0, 1000));
+    app.add_option("--slow-seconds", options.slowSeconds, "How long the slow requests are held")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--check", options.check, "Fail unless everyone signed in, hands ended and all beats were answered");
     CLI11_PARSE(app, argc, argv);
     if (options.server.empty() && !options.startStandin) {

@@ -1,0 +1,62 @@
+// Clients that mean the stand-in harm, beside or instead of the crowd: ones that ask without reading and then go, and
+// web requests that arrive a line at a time and never end. What the stand-in kept of them is read from /proc.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace mj::load {
+
+/// The sockets that a process holds open, from /proc; nothing once it is gone.
+std::optional<int> openSockets(pid_t pid);
+
+struct HitAndRunOptions {
+    std::string gateHost;
+    int gatePort = 0;
+    int clients = 100;
+    /// How long each asks without reading before it goes.
+    std::chrono::milliseconds asking{1000};
+    std::string devicePrefix = "load-hit";
+    /// The stand-in whose sockets and memory are counted, or 0.
+    pid_t standinPid = 0;
+};
+
+struct HitAndRunReport {
+    int signedIn = 0;
+    double sentMib = 0;
+    std::optional<int> socketsBefore, socketsAfter;
+    std::optional<double> rssBeforeMib, rssAfterMib;
+    /// How long after the last client went its sockets were back where they began, or nothing if they never came back
+    /// within the wait.
+    std::optional<double> settledAfter;
+};
+
+/// All the clients at once: each signs in as a guest, asks for the base configuration for `asking` without reading a
+/// byte, and closes. The counts after are taken once the stand-in's sockets are back where they began, or 10 s on.
+HitAndRunReport runHitAndRun(const HitAndRunOptions& options);
+
+struct SlowRequestsOptions {
+    /// The stand-in's site, "http://host:port".
+    std::string site;
+    int requests = 100;
+    /// How often each sends one more header line.
+    std::chrono::milliseconds lineEvery{3000};
+    std::chrono::milliseconds length{30'000};
+    /// How often an honest request asks for the list of gates meanwhile.
+    std::chrono::milliseconds askEvery{250};
+};
+
+struct SlowRequestsReport {
+    std::vector<double> answerTimes; ///< of the honest requests, in seconds
+    int unanswered = 0;              ///< within 10 s
+    int cut = 0;                     ///< slow ones that the stand-in closed; each is opened again at once
+    int mostOpen = 0;                ///< slow ones open at once
+};
+
+/// Keeps `requests` slow requests open while an honest one asks for the site list again and again.
+SlowRequestsReport runSlowRequests(const SlowRequestsOptions& options);
+
+} // namespace mj::load
