@@ -5,12 +5,17 @@
 #include "protocol/codec.h"
 #include "standin/phone_codes.h"
 
+#include <chrono>
+
 namespace mj::standin {
 
 struct Account;
 
 /// What may wait for a client that reads nothing, far more than any burst of answers: past it, the connection is cut.
 inline constexpr std::size_t kMostUnsentBytes = std::size_t{4} << 20;
+
+/// How long a connection may stay without signing in before the server closes it.
+inline constexpr std::chrono::seconds kSignInWithin{30};
 
 /// It is `alive` until either side closes it.
 class Connection final : public Owner {
@@ -45,7 +50,8 @@ private:
     std::string m_output;
     bool m_overflowed = false;
     Account* m_account = nullptr;
-    std::string m_session; ///< of the sign-in here
+    bool m_signedIn = false; ///< at any time, also if it has signed out since
+    std::string m_session;   ///< of the sign-in here
 };
 
 } // namespace mj::standin

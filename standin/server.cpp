@@ -87,7 +87,15 @@ void Server::addLobbyRequests() {
 }
 
 std::shared_ptr<Connection> Server::connect() {
-    return m_connections.emplace_back(std::make_shared<Connection>());
+    auto connection = std::make_shared<Connection>();
+    // One that never signs in would hold its socket for good; one that did may rightly say nothing for long while
+    // it only watches.
+    m_timeline.after(*connection, kSignInWithin, [this, waiting = connection.get()] {
+        if (waiting->m_signedIn) return;
+        log(fmt::format("cut a connection that had not signed in within {} s", kSignInWithin.count()));
+        close(*waiting);
+    });
+    return m_connections.emplace_back(std::move(connection));
 }
 
 void Server::receive(Connection& connection, std::string_view bytes) {
@@ -163,6 +171,7 @@ void Server::signIn(Connection& connection, Account& account) {
         elsewhere->send(LobbyKickOutBd{});
     }
     connection.m_account = &account;
+    connection.m_signedIn = true;
     m_friends->signedIn(account);
     m_gifts->signedIn(account);
 }

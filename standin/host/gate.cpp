@@ -3,6 +3,7 @@
 #include "standin/server.h"
 
 #include <asio/write.hpp>
+#include <fmt/format.h>
 
 #include <malloc.h>
 
@@ -30,7 +31,10 @@ void Gate::accept() {
     m_acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
         if (!error) {
             socket.set_option(tcp::no_delay(true), error);
-            read(m_links.emplace_back(std::make_shared<Link>(Link{std::move(socket), m_server->connect()})));
+            // The server's time catches up first, from which the connection's own time to sign in counts.
+            m_turnstile([&] {
+                read(m_links.emplace_back(std::make_shared<Link>(Link{std::move(socket), m_server->connect()})));
+            });
         }
         accept();
     });
@@ -39,7 +43,7 @@ void Gate::accept() {
 void Gate::read(const std::shared_ptr<Link>& link) {
     link->socket.async_read_some(asio::buffer(link->incoming), [this, link](std::error_code error, std::size_t size) {
         m_turnstile([&] {
-            if (error) return m_server->close(*link->connection);
+            if (error) return drop(*link, error);
             m_server->receive(*link->connection, {link->incoming.data(), size});
             read(link);
         });
@@ -54,19 +58,39 @@ void Gate::write(const std::shared_ptr<Link>& link) {
         return;
     }
     if (!link->outgoing.empty()) return;
+    if (!link->socket.is_open()) {
+        link->connection->takeOutput();
+        return;
+    }
     link->outgoing = link->connection->takeOutput();
     if (link->outgoing.empty()) {
         if (!link->connection->alive()) link->socket.close(ignored);
         return;
     }
-    // A failed write needs no care of its own: the read fails as well.
-    asio::async_write(link->socket, asio::buffer(link->outgoing), [this, link](std::error_code, std::size_t) {
+    asio::async_write(link->socket, asio::buffer(link->outgoing), [this, link](std::error_code error, std::size_t) {
+        if (error && error != asio::error::operation_aborted) m_turnstile([&] { drop(*link, error); });
         // A large burst's room goes back, not only its bytes.
         std::string().swap(link->outgoing);
         // What a client that read nothing held lay in large blocks, which the allocator would otherwise keep.
         if (link->connection->overflowed()) malloc_trim(0);
         write(link);
     });
+}
+
+void Gate::drop(Link& link, std::error_code error) {
+    if (link.socket.is_open()) {
+        const std::size_t unsent = link.outgoing.size() + link.connection->takeOutput().size();
+        if (unsent > 0 && error != asio::error::operation_aborted) {
+            const Account* account = link.connection->account();
+            m_server->log(fmt::format("cut a connection{} whose client went with {} KiB unsent ({})",
+                                      account ? fmt::format(" of account {}", account->id.value) : "",
+                                      (unsent + 1023) >> 10, error.message()));
+        }
+        // A write to a client that has gone may never end, and would hold the socket and its bytes for good.
+        std::error_code ignored;
+        link.socket.close(ignored);
+    }
+    m_server->close(*link.connection);
 }
 
 void Gate::flush() {

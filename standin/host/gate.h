@@ -31,6 +31,8 @@ private:
     void accept();
     void read(const std::shared_ptr<Link>& link);
     void write(const std::shared_ptr<Link>& link);
+    /// The client has gone, or the socket failed: it is closed at once, whatever is on its way to it.
+    void drop(Link& link, std::error_code error);
 
     asio::ip::tcp::acceptor m_acceptor;
     Server* m_server = nullptr;

@@ -110,6 +110,30 @@ TEST_F(Lobby, AClientThatReadsNothingIsCutPastTheCapAndWhatWaitedForItGoesBack) 
     EXPECT_TRUE(me.has<HeatBeatRsp>());
 }
 
+TEST_F(Lobby, AConnectionThatHasNotSignedInWithinHalfAMinuteIsClosedAndOneThatHasIsNot) {
+    const auto beating = server.connect();
+    Peer signedOut = signIn("signed out");
+    signedOut.send(LogoutLobbyReq{});
+    server.advance(kSignInWithin / 2);
+    const auto late = server.connect();
+    // Beats are no sign-in.
+    server.receive(*beating, encodeFrame(encode(HeatBeatReq{})));
+    server.advance(kSignInWithin / 2 - 1ms);
+    EXPECT_TRUE(beating->alive());
+    server.advance(1ms);
+    EXPECT_FALSE(beating->alive());
+    EXPECT_TRUE(late->alive());
+    server.advance(kSignInWithin / 2);
+    EXPECT_FALSE(late->alive());
+
+    server.advance(1h);
+    for (Peer* watcher : {&me, &signedOut}) {
+        watcher->forget();
+        watcher->send(HeatBeatReq{});
+        EXPECT_TRUE(watcher->has<HeatBeatRsp>());
+    }
+}
+
 TEST(Site, ServesPacksAndNothingBesideThem) {
     const std::string folder = testing::TempDir() + "standin-site";
     ASSERT_TRUE(writeFile(folder + "/packs/gdmj.zip", "voices"));

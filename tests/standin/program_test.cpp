@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "protocol/packets/lobby.h"
 #include "protocol/packets/play.h"
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/stop_round.h"
@@ -8,6 +9,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -36,6 +38,8 @@ public:
 
     /// What it wrote to its standard error so far.
     std::string errors() const { return readFile(m_errors).value_or(""); }
+
+    pid_t pid() const { return m_pid; }
 
     /// Gives the exit code.
     int stop(int signal = SIGTERM) {
@@ -96,19 +100,27 @@ long postDump(const std::string& url, const std::string& appId, const std::strin
     return status;
 }
 
-/// Finds the gate as a client does, and connects to it.
-Peer connectTo(const std::string& site) {
+/// Finds the gate as a client does, and connects to it. A small window keeps what the gate sends waiting on its side.
+std::shared_ptr<FILE> openGate(const std::string& site, int window = 0) {
     const Json gate = Json::decode(download(site + "/mahjong/site/site.mobile.json?v=1"))["hall"][0];
     const sockaddr_in address{AF_INET, htons(gate["port"].asInt()), {inet_addr(gate["ip"].asString().c_str())}};
     const std::shared_ptr<FILE> link(fdopen(socket(AF_INET, SOCK_STREAM, 0), "r+"), fclose);
+    if (window > 0) setsockopt(fileno(link.get()), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     EXPECT_EQ(connect(fileno(link.get()), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return link;
+}
 
+Peer peerOn(const std::shared_ptr<FILE>& link) {
     return {[link](const std::string& bytes) { send(fileno(link.get()), bytes.data(), bytes.size(), MSG_NOSIGNAL); },
             [link] {
                 std::string bytes(1 << 16, '\0');
                 bytes.resize(std::max<ssize_t>(0, recv(fileno(link.get()), bytes.data(), bytes.size(), MSG_DONTWAIT)));
                 return bytes;
             }};
+}
+
+Peer connectTo(const std::string& site) {
+    return peerOn(openGate(site));
 }
 
 /// Meanwhile passes every offer and discards every draw.
@@ -220,6 +232,50 @@ TEST(StandinProgram, AKillInTheMiddleOfSavingLosesNoAccountThatWasSaved) {
         EXPECT_EQ(logIn(peer, device)["register"].asInt(), 0) << device;
     }
     EXPECT_EQ(second.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+int socketsOf(pid_t pid) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+        std::error_code gone;
+        count += std::filesystem::read_symlink(entry.path(), gone).native().starts_with("socket:");
+    }
+    return count;
+}
+
+TEST(StandinProgram, ClosesTheSocketsOfClientsThatWentWithAnswersOnTheirWayOrNeverSignedIn) {
+    const std::string folder = testing::TempDir() + "standin-gone-" + std::to_string(getpid());
+    Program program(folder);
+    const int listening = socketsOf(program.pid());
+    for (int client = 0; client < 3; ++client) {
+        const auto link = openGate(program.firstLine, 4096);
+        Peer peer = peerOn(link);
+        logIn(peer, "gone " + std::to_string(client));
+        // Answers to far more than the sockets between hold, and far fewer than a client may leave unread.
+        for (int ask = 0; ask < 1500; ++ask) peer.request("basecfg", "index");
+        // It goes once the first of them has come, while the rest are being answered.
+        pollfd arrived{fileno(link.get()), POLLIN, 0};
+        ASSERT_EQ(poll(&arrived, 1, 60'000), 1);
+    }
+    // At 200 times the speed, the half minute that one which says nothing has to sign in is soon over.
+    const auto quiet = openGate(program.firstLine);
+    const timeval patience{.tv_sec = 60, .tv_usec = 0};
+    setsockopt(fileno(quiet.get()), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    char byte = 0;
+    EXPECT_EQ(recv(fileno(quiet.get()), &byte, 1, 0), 0);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (socketsOf(program.pid()) > listening && std::chrono::steady_clock::now() < deadline) usleep(10'000);
+    EXPECT_EQ(socketsOf(program.pid()), listening);
+    // Those that signed in are left alone, however long they say nothing.
+    Peer watching = connectTo(program.firstLine);
+    logIn(watching, "watching");
+    usleep(500'000);
+    watching.forget();
+    watching.send(HeatBeatReq{});
+    EXPECT_NO_THROW(playUntil<HeatBeatRsp>(watching));
+    EXPECT_EQ(program.stop(), 0);
     std::filesystem::remove_all(folder);
 }
 
