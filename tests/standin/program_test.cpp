@@ -13,8 +13,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 namespace mj::standin {
 namespace {
@@ -75,6 +77,7 @@ std::string download(const std::string& url) {
     curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, append);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 60L);
     curl_easy_perform(curl.get());
     return body;
 }
@@ -275,6 +278,44 @@ TEST(StandinProgram, ClosesTheSocketsOfClientsThatWentWithAnswersOnTheirWayOrNev
     watching.forget();
     watching.send(HeatBeatReq{});
     EXPECT_NO_THROW(playUntil<HeatBeatRsp>(watching));
+    EXPECT_EQ(program.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StandinProgram, AnswersTheSiteWhileManyRequestsTrickleInAndEndsThoseThatTakeTooLong) {
+    const std::string folder = testing::TempDir() + "standin-slow-" + std::to_string(getpid());
+    Program program(folder);
+    const std::string site = program.firstLine;
+    const sockaddr_in address{AF_INET, htons(std::stoi(site.substr(site.rfind(':') + 1))), {inet_addr("127.0.0.1")}};
+    std::vector<int> slow(100);
+    for (int& link : slow) {
+        link = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_EQ(connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const std::string start = "GET /mahjong/site/site.mobile.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        send(link, start.data(), start.size(), MSG_NOSIGNAL);
+    }
+    // A line a second, well within the pause that the server allows between two reads, and never the end.
+    std::atomic<bool> trickling = true;
+    std::jthread trickle([&] {
+        for (int line = 0; trickling; ++line, sleep(1)) {
+            const std::string header = "X-Line-" + std::to_string(line) + ": more to come\r\n";
+            for (const int link : slow) send(link, header.data(), header.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+    });
+    const auto endedOrAnswered = [](int link) {
+        pollfd ready{link, POLLIN, 0};
+        return poll(&ready, 1, 0) == 1;
+    };
+
+    EXPECT_TRUE(Json::decode(download(site + "/mahjong/site/site.mobile.json"))["hall"].size() > 0);
+    EXPECT_EQ(std::ranges::count_if(slow, endedOrAnswered), 0) << "the slow ones were given up before the answer";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::ranges::all_of(slow, endedOrAnswered) && std::chrono::steady_clock::now() < deadline) usleep(10'000);
+    EXPECT_EQ(std::ranges::count_if(slow, endedOrAnswered), slow.size()) << "some still wait for their end";
+
+    trickling = false;
+    trickle.join();
+    for (const int link : slow) close(link);
     EXPECT_EQ(program.stop(), 0);
     std::filesystem::remove_all(folder);
 }
