@@ -5,7 +5,8 @@
 // clock's count in sight; Sichuan's choice of a suit leaves that count and the heads in sight, its counts of wins late
 // rivers, and a won hand laid down its river; the marks of how the hand was won or lost lie whole on the screen; and
 // no guide tip covers a head, a large discard or a button. The ready buttons of the next hand, and after each hand of a
-// friend room its lone ready button, leave every river and the other seats' ready marks in sight.
+// friend room its lone ready button, leave every river and the other seats' ready marks in sight; a blood-battle
+// winner's change-table button leaves the hand that plays on in sight.
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/table/game_data.h"
@@ -19,6 +20,7 @@
 #include "screens/table/friend_table.h"
 #include "screens/table/hand/card_panel.h"
 #include "screens/table/hand/hand_layout.h"
+#include "screens/table/room_messages.h"
 #include "screens/table/room_variant.h"
 #include "screens/table/seat/game_view_badges.h"
 #include "screens/table/seat/operate_panel.h"
@@ -513,6 +515,117 @@ TEST_P(TableLayout, AfterEachHandOfAFriendRoomItsReadyButtonLeavesEveryRiverInSi
         advance(1s);
         ASSERT_NO_FATAL_FAILURE(expectReadyButtonsClear(name + ", every river long"));
         room()->friendTable().requestReady();
+    }
+}
+
+TEST_P(TableLayout, ABloodBattleWinnersChangeTableButtonLeavesThePlayGoingOnInSight) {
+    const GameType type = std::get<0>(GetParam());
+    if (type != GameType::SCXZMJ) GTEST_SKIP() << "only a blood-battle winner leaves a hand that plays on";
+    startGame();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    if (!makeRoomVariant(type)) GTEST_SKIP() << "no table of this rule set yet";
+    ASSERT_NO_FATAL_FAILURE(enterRoom(type));
+    ASSERT_NO_FATAL_FAILURE(untilPlaying());
+    advance(4s);
+    fillBadges();
+
+    // Late in the hand, every river long, the seats on either side won before the player.
+    const Tiles river = longRiver(24);
+    for (const LocalSeat seat : kLocalSeats) seatAt(seat).cardPanel().reDrawOutCards(river);
+    for (const LocalSeat seat : {SEAT_2, SEAT_4})
+        dynamic_cast<ScPlayer&>(seatAt(seat))
+            .onGameHuPaiBd(ScHuInfo{.iHuType = ScHuType::SelfDrawn, .iHuCard = parseTile("5m"), .iTurnMoney = 300}, {});
+    // The offer on the discard that the player wins on.
+    CardPanel& mine = seatAt(SEAT_1).cardPanel();
+    const Tiles standing = parseTiles("1p1p1p2p3p4p5p6p7p8p9p9p9p");
+    mine.setHandCards(standing);
+    mine.reDrawHandCards(standing);
+    seatAt(SEAT_1).showOperatePanel(parseTile("5p"), OpInfo{.iOpValue = kOpeHu | kOpePengGang | kOpePeng});
+    const std::vector<Shown> offer = shownBelow(find("operatePanel/operateView"));
+    ASSERT_FALSE(offer.empty());
+    seatAt(SEAT_1).operatePanel()->setVisible(false);
+    dynamic_cast<ScPlayer&>(seatAt(SEAT_1))
+        .onGameHuPaiBd(ScHuInfo{.iHuType = ScHuType::OnDiscard, .iHuCard = parseTile("5p"), .iTurnMoney = 600}, {});
+    advance(1s);
+    ASSERT_TRUE(G_RoomCfg->isPlaying.get());
+    ASSERT_GE(mine.handTiles().size(), 14U);
+
+    const Size screen = stageRoot().getSize();
+    const auto expectClear = [&](std::string_view hand) {
+        DrawingBase& change = find("changeBtn");
+        ASSERT_TRUE(change.isShown()) << hand;
+        const std::vector<Shown> button = shownBelow(change);
+        ASSERT_FALSE(button.empty()) << hand;
+        // Its text is drawn at its own width, whatever it read when the button was made, and lies inside it.
+        for (DrawingBase* child : change.getChildren()) {
+            auto* label = dynamic_cast<Text*>(child);
+            if (!label) continue;
+            const Text alone(TextParams{.text = label->getText(), .size = 26, .font = "title"});
+            const std::vector<Shown> drawn = shownBelow(*label);
+            ASSERT_EQ(drawn.size(), 1U) << hand;
+            EXPECT_NEAR(drawn[0].rect.width / drawn[0].rect.height, alone.getSize().width / alone.getSize().height, 0.1)
+                << hand << ": " << drawn[0].path << " " << describe(drawn[0].rect);
+            EXPECT_EQ(button[0].rect.intersection(drawn[0].rect), drawn[0].rect) << hand << ": " << drawn[0].path;
+        }
+        for (const Shown& each : button) {
+            EXPECT_GE(each.rect.x, 0) << hand << ": " << each.path << " " << describe(each.rect);
+            EXPECT_LE(each.rect.right(), screen.width) << hand << ": " << each.path << " " << describe(each.rect);
+            EXPECT_LE(each.rect.bottom(), screen.height) << hand << ": " << each.path << " " << describe(each.rect);
+        }
+        for (const LocalSeat seat : kLocalSeats) {
+            expectApart(button, shownBelow(seatAt(seat).cardPanel()),
+                        fmt::format("{}: the change-table button and hand {}", hand, seat.value), kTileMargin);
+            // The player's bar is only the button's ground.
+            std::vector<Shown> view = seatView(seat);
+            if (seat == SEAT_1) std::erase_if(view, [](const Shown& each) { return isBar(each); });
+            expectApart(button, view, fmt::format("{}: the change-table button and seat {}", hand, seat.value));
+        }
+        expectApart(button, shownBelow(*room()->clock()),
+                    fmt::format("{}: the change-table button and the clock", hand));
+        expectApart(button, offer, fmt::format("{}: the change-table button and the offer", hand));
+        expectApart(button, chrome(), fmt::format("{}: the change-table button and the table's buttons", hand));
+        for (const LocalSeat seat : {SEAT_2, SEAT_4}) {
+            std::vector<Shown> mark;
+            for (Image* each : below<Image>(seatAt(seat)))
+                if (each->getFile() == "room/scmj/xz_hu.png") mark = shownBelow(*each);
+            EXPECT_FALSE(mark.empty()) << hand << ": no win mark at seat " << seat.value;
+            expectApart(button, mark,
+                        fmt::format("{}: the change-table button and the win mark of seat {}", hand, seat.value));
+        }
+    };
+    expectClear("fourteen standing tiles");
+    // A hand won with melds: a pung and a kong before the standing tiles.
+    mine.reDrawExtraCards({{parseTile("2p"), kOpePeng}, {parseTile("7s"), kOpePengGang}});
+    const Tiles after = parseTiles("1p1p1p3p4p5p5p5p");
+    mine.setHandCards(after);
+    mine.reDrawHandCards(after);
+    advance(1s);
+    expectClear("two melds");
+
+    // Nothing lies over it: a tap on its middle asks for another table.
+    {
+        const Rect at = shownBelow(find("changeBtn")).at(0).rect;
+        int asked = 0;
+        Scope listening;
+        EventDispatcher::getInstance().on<RequestChangeDesk>(listening, [&asked] { ++asked; });
+        tapAt({at.x + at.width / 2, at.y + at.height / 2});
+        advance(100ms);
+        EXPECT_EQ(asked, 1);
+    }
+
+    // Once the hand is over, the button is back in the pair for the next hand, at the ready button's size.
+    seatAt(SEAT_1).getGameData().isReady.set(false);
+    seatAt(SEAT_1).showReadyView(true);
+    advance(1s);
+    const std::vector<Shown> change = shownBelow(find("changeBtn"));
+    const std::vector<Shown> ready = shownBelow(find("readyBtn"));
+    ASSERT_EQ(change.size(), ready.size());
+    for (std::size_t i = 0; i < change.size(); ++i) {
+        // The texts differ in length, not in size.
+        if (i == 0) {
+            EXPECT_FLOAT_EQ(change[i].rect.width, ready[i].rect.width) << change[i].path;
+        }
+        EXPECT_FLOAT_EQ(change[i].rect.height, ready[i].rect.height) << change[i].path;
     }
 }
 

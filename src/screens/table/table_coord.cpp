@@ -157,6 +157,11 @@ constexpr float kMarkClearance = 4;
 /// The buttons' height where they stand between the top seat's ready mark and the top of the player's river.
 constexpr float kLowReadyButtonHeight = 56;
 
+/// The winner's button, low enough to stand in the player's bar below his standing tiles, at its right end.
+constexpr Size kWinnerChangeButtonSize{160, 42};
+constexpr int kWinnerChangeTextSize = 26;
+constexpr Vec2 kWinnerChangeButtonInset{24, 3};
+
 } // namespace
 
 SeatRoomCoord of(LocalSeat seat, const TableScreen& s) {
@@ -260,6 +265,14 @@ ReadyButtons readyButtons(Size mark, const TableScreen& s) {
             .apart = kReadyButtonsApart,
             .size = {width, kLowReadyButtonHeight},
             .textSize = static_cast<int>(std::lround(kReadyTextSize * scale))};
+}
+
+ReadyButtons winnerChangeButton(const TableScreen& s) {
+    const Size size = kWinnerChangeButtonSize;
+    return {.pos = {s.right() - kWinnerChangeButtonInset.x - size.width / 2,
+                    s.bottom() - kWinnerChangeButtonInset.y - size.height / 2},
+            .size = size,
+            .textSize = kWinnerChangeTextSize};
 }
 
 Vec2 huan3PanelPos(const TableScreen& s) {

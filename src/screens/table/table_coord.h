@@ -131,6 +131,9 @@ namespace RoomCoord {
 SeatRoomCoord of(LocalSeat seat, const TableScreen& screen = TableScreen::current());
 /// Where the buttons keep clear of the other seats' ready marks, pictures of `mark`'s size.
 ReadyButtons readyButtons(Size mark, const TableScreen& screen = TableScreen::current());
+/// The lone change-table button of a player whose hand is over while the others play on (a blood-battle winner): in
+/// the right of his bar, below his standing tiles and away from the rivers and the clock. `apart` is not used.
+ReadyButtons winnerChangeButton(const TableScreen& screen = TableScreen::current());
 Vec2 huan3PanelPos(const TableScreen& screen = TableScreen::current());
 Vec2 timerPos(const TableScreen& screen = TableScreen::current());
 

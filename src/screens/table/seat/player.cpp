@@ -50,6 +50,9 @@ Button& textButton(DrawingBase& parent, const std::string& file, Insets grid, Si
     return button;
 }
 
+/// The prop slot that sizes the change-table button's text to where the button stands.
+constexpr int kChangeTextSlot = 2;
+
 /// A bubble at a seat near the screen's edge moves in until it is whole.
 void keepOnScreen(DrawingBase& bubble) {
     const TableScreen screen = TableScreen::current();
@@ -138,6 +141,7 @@ void Player::buildReadyView() {
         });
         m_readyBtn = ready;
         Button& change = textButton(view, "common/buttons/green_big.png", Insets{30, 30, 0, 0}, size, "换 桌", text);
+        change.setName("changeBtn");
         change.setOnClick([] { EventDispatcher::getInstance().dispatch(RequestChangeDesk{}); });
         m_changeBtn = change;
         getUserData().money.bindNow(m_binds, [this](Coins) {
@@ -190,6 +194,7 @@ void Player::showReadyView(bool shown) {
     } else {
         m_readyBtn->setPos(at.x + m_readyButtons.apart, at.y - size.height / 2);
         if (m_changeBtn) {
+            fitChangeBtn(m_readyButtons);
             m_changeBtn->setPos(at.x - m_readyButtons.apart - m_changeBtn->getSize().width, at.y - size.height / 2);
             m_changeBtn->setVisible(!getGameData().isReady.get());
         }
@@ -200,10 +205,24 @@ void Player::showChangeBtn() {
     if (!m_readyView || !m_changeBtn) return;
     m_readyView->setVisible(true);
     if (m_readyBtn) m_readyBtn->setVisible(false);
-    // The hand plays on without the player, so the button stays at the ready mark, off the clock in the middle.
-    const Size size = m_changeBtn->getSize();
-    m_changeBtn->setPos(-size.width / 2, -size.height / 2);
+    // The hand plays on without the player: the rivers, his tiles and the clock stay in sight.
+    const ReadyButtons place = RoomCoord::winnerChangeButton();
+    fitChangeBtn(place);
+    const Vec2 at = place.pos - RoomCoord::of(seat()).readyViewPos;
+    m_changeBtn->setPos(at.x - place.size.width / 2, at.y - place.size.height / 2);
     m_changeBtn->setVisible(true);
+}
+
+void Player::fitChangeBtn(const ReadyButtons& place) {
+    m_changeBtn->setSize(place.size);
+    // Its text was made at the pair's size.
+    const float scale = static_cast<float>(place.textSize) / static_cast<float>(m_readyButtons.textSize);
+    for (DrawingBase* child : m_changeBtn->getChildren()) {
+        auto* label = dynamic_cast<Text*>(child);
+        if (!label) continue;
+        label->removeProp(kChangeTextSlot);
+        if (scale != 1) label->addPropScaleSolid(kChangeTextSlot, scale, scale, Pivot{CenterMode::kCenterDrawing});
+    }
 }
 
 // Seating and readiness

@@ -126,8 +126,11 @@ public:
 protected:
     /// The banner of an operation at this seat replaces the one before.
     void playOperateAnim(OpValue operation, Tile tile, const Tiles& meld);
-    /// The ready view with only the change-table button, centred: for a player whose hand is over before the table's.
+    /// The ready view with only the change-table button, in the player's bar: for a player whose hand is over before
+    /// the table's.
     void showChangeBtn();
+    /// The change-table button at the size of `place`, its text at `place`'s size.
+    void fitChangeBtn(const ReadyButtons& place);
     /// Where the player's buttons stand between hands, from the ready view, which is at the ready mark.
     Vec2 readyButtonsOffset() const;
     /// The seat's banner is now `anim`, which plays for `operation`; the one before ends.
