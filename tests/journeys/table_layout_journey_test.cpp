@@ -518,9 +518,11 @@ TEST_P(TableLayout, AfterEachHandOfAFriendRoomItsReadyButtonLeavesEveryRiverInSi
     }
 }
 
-TEST_P(TableLayout, ABloodBattleWinnersChangeTableButtonLeavesThePlayGoingOnInSight) {
+/// Only a blood-battle winner leaves a hand that plays on.
+using BloodBattleLayout = TableLayout;
+
+TEST_P(BloodBattleLayout, AWinnersChangeTableButtonLeavesThePlayGoingOnInSight) {
     const GameType type = std::get<0>(GetParam());
-    if (type != GameType::SCXZMJ) GTEST_SKIP() << "only a blood-battle winner leaves a hand that plays on";
     startGame();
     ASSERT_NO_FATAL_FAILURE(signIn());
     if (!makeRoomVariant(type)) GTEST_SKIP() << "no table of this rule set yet";
@@ -636,6 +638,10 @@ std::string layoutName(const testing::TestParamInfo<Layout>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRuleSet, TableLayout,
                          testing::Combine(testing::ValuesIn(kGameTypes),
+                                          testing::Values(PixelSize{1280, 720}, PixelSize{1560, 720})),
+                         layoutName);
+INSTANTIATE_TEST_SUITE_P(Sichuan, BloodBattleLayout,
+                         testing::Combine(testing::Values(GameType::SCXZMJ),
                                           testing::Values(PixelSize{1280, 720}, PixelSize{1560, 720})),
                          layoutName);
 
