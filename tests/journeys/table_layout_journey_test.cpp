@@ -131,6 +131,15 @@ protected:
     static Player& seatAt(LocalSeat seat) { return dynamic_cast<Player&>(*room()->getPlayer(seat)); }
     static UserGameView& viewAt(LocalSeat seat) { return *seatAt(seat).userPanel().gameView(); }
 
+    /// Signs in and sits at the rule set's table until its hand is dealt; skips the test where it has no table yet.
+    void sitAtPlayingTable(GameType type) {
+        startGame();
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        if (!makeRoomVariant(type)) GTEST_SKIP() << "no table of this rule set yet";
+        ASSERT_NO_FATAL_FAILURE(enterRoom(type));
+        ASSERT_NO_FATAL_FAILURE(untilPlaying());
+    }
+
     /// Every badge that the rule set has, filled, as a hand late in play shows them, and the widest amounts.
     static void fillBadges() {
         for (const LocalSeat seat : kLocalSeats) {
@@ -241,11 +250,8 @@ protected:
 
 TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
     const GameType type = std::get<0>(GetParam());
-    startGame();
-    ASSERT_NO_FATAL_FAILURE(signIn());
-    if (!makeRoomVariant(type)) GTEST_SKIP() << "no table of this rule set yet";
-    ASSERT_NO_FATAL_FAILURE(enterRoom(type));
-    ASSERT_NO_FATAL_FAILURE(untilPlaying());
+    ASSERT_NO_FATAL_FAILURE(sitAtPlayingTable(type));
+    if (IsSkipped()) return;
     // The deal has been laid out; Sichuan's player is still to choose what to swap and which suit to lack.
     advance(4s);
     fillBadges();
@@ -452,11 +458,8 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
 
 TEST_P(TableLayout, ALongRoomNameEndsBeforeTheStakeOnItsPlate) {
     const GameType type = std::get<0>(GetParam());
-    startGame();
-    ASSERT_NO_FATAL_FAILURE(signIn());
-    if (!makeRoomVariant(type)) GTEST_SKIP() << "no table of this rule set yet";
-    ASSERT_NO_FATAL_FAILURE(enterRoom(type));
-    ASSERT_NO_FATAL_FAILURE(untilPlaying());
+    ASSERT_NO_FATAL_FAILURE(sitAtPlayingTable(type));
+    if (IsSkipped()) return;
     // The name that the server gave, then a long one with a large stake, then a short one.
     for (const std::string& name :
          {G_RoomCfg->roomName.get(), std::string("大师场·推倒胡·买马"), std::string("新手场")}) {
@@ -523,11 +526,8 @@ using BloodBattleLayout = TableLayout;
 
 TEST_P(BloodBattleLayout, AWinnersChangeTableButtonLeavesThePlayGoingOnInSight) {
     const GameType type = std::get<0>(GetParam());
-    startGame();
-    ASSERT_NO_FATAL_FAILURE(signIn());
-    if (!makeRoomVariant(type)) GTEST_SKIP() << "no table of this rule set yet";
-    ASSERT_NO_FATAL_FAILURE(enterRoom(type));
-    ASSERT_NO_FATAL_FAILURE(untilPlaying());
+    ASSERT_NO_FATAL_FAILURE(sitAtPlayingTable(type));
+    if (IsSkipped()) return;
     advance(4s);
     fillBadges();
 
