@@ -1,13 +1,19 @@
 #include "platform/audio.h"
 
+#include "base/files.h"
 #include "base/log.h"
+#include "platform/sound/effect_store.h"
+#include "platform/sound/effect_stream.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
-#include <map>
+#include <optional>
+#include <vector>
 
 namespace mj {
 namespace {
@@ -15,38 +21,70 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
+/// Effects heard at once.
 constexpr int kEffectChannels = 24;
-constexpr int kAnyChannel = -1;
+/// A stopped effect is let go of by the mixer's thread a moment later: meanwhile another may take its place.
+constexpr int kChannelSlots = kEffectChannels + 8;
 constexpr int kForever = -1;
+/// The files of effects that were played and not preloaded are let go of beyond this. A rule set's voices and every
+/// effect of the game take some 2 MB.
+constexpr std::size_t kPlayedFileBytes = std::size_t{4} << 20U;
 
-/// The samples of the effects that the mixers hold.
+/// The effects' files that the machine's audio holds.
 std::size_t s_soundBytes = 0;
+/// How many effects it plays.
+std::atomic<int> s_playingEffects = 0;
 
 int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+std::optional<std::string> playableFile(const std::string& path) {
+    std::optional<std::string> bytes = readFile(path);
+    if (!bytes || !EffectStream::canPlay(*bytes)) return std::nullopt;
+    return bytes;
+}
+
+/// Music is the mixer's. Effects are decoded from their files as they play, in the mixer's thread, and added to what
+/// it has mixed: so a table holds the few kilobytes of each voice's file rather than its samples, and a sound starts
+/// at once however long it was since it was last heard.
 class MixerAudio final : public Audio {
 public:
-    MixerAudio() {
-        m_hasSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    explicit MixerAudio(bool withDevice) : m_files(kPlayedFileBytes, playableFile) {
+        m_hasSubsystem = withDevice && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         m_open = m_hasSubsystem && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
-        if (m_open)
-            Mix_AllocateChannels(kEffectChannels);
-        else
+        if (!withDevice) return;
+        if (!m_open) {
             FwLog(std::string("Playing without sound: ") + SDL_GetError());
+            return;
+        }
+        Uint16 format = 0;
+        Mix_QuerySpec(&m_output.rate, &format, &m_output.channels);
+        Mix_AllocateChannels(0);
+        if (format == AUDIO_S16SYS) {
+            Mix_SetPostMix(&MixerAudio::mixEffects, this);
+        } else {
+            FwLog("Playing without effects: the device does not take 16-bit samples");
+        }
     }
 
     ~MixerAudio() override {
         m_music.reset();
-        for (const auto& [path, effect] : m_effects) s_soundBytes -= effect->alen;
-        m_effects.clear();
         if (m_open) {
+            Mix_SetPostMix(nullptr, nullptr);
             Mix_CloseAudio();
             Mix_Quit();
         }
         if (m_hasSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        for (Channel& channel : m_channels)
+            if (channel.state.load() == kPlaying) --s_playingEffects;
+        s_soundBytes -= m_files.heldBytes();
     }
+
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    bool hasDevice() const { return m_open; }
 
     bool preloadMusic(const std::string& path) override {
         // Music is streamed, so there is nothing to gain by holding a second piece.
@@ -78,56 +116,105 @@ public:
         if (m_open) Mix_VolumeMusic(mixerVolume(volume));
     }
 
-    bool preloadEffect(const std::string& path) override { return !m_open || loadEffect(path) != nullptr; }
+    bool preloadEffect(const std::string& path) override {
+        if (!m_open) return true;
+        const bool loaded = m_files.preload(path) != nullptr;
+        countBytes();
+        return loaded;
+    }
 
     void unloadEffect(const std::string& path) override {
-        if (const auto known = m_effects.find(path); known != m_effects.end()) {
-            s_soundBytes -= known->second->alen;
-            m_effects.erase(known);
-        }
+        m_files.unload(path);
+        countBytes();
     }
 
     std::optional<EffectId> playEffect(const std::string& path, bool loop) override {
         if (!m_open) return kNoEffect;
-        Mix_Chunk* samples = loadEffect(path);
-        if (!samples) return std::nullopt;
-        const int channel = Mix_PlayChannel(kAnyChannel, samples, loop ? kForever : 0);
-        if (channel < 0) return kNoEffect;
-        return m_lastOnChannel.at(channel) = ++m_lastEffect;
+        EffectFile file = m_files.play(path);
+        countBytes();
+        if (!file) return std::nullopt;
+        Channel* idle = nullptr;
+        int heard = 0;
+        for (Channel& channel : m_channels) {
+            int ended = kEnded;
+            channel.state.compare_exchange_strong(ended, kIdle, std::memory_order_acquire);
+            const int state = channel.state.load(std::memory_order_acquire);
+            if (state == kPlaying && !channel.stopping.load()) ++heard;
+            if (!idle && state == kIdle) idle = &channel;
+        }
+        if (!idle || heard >= kEffectChannels) return kNoEffect;
+        idle->file = std::move(file);
+        idle->loop = loop;
+        idle->stopping.store(false);
+        idle->effect = ++m_lastEffect;
+        ++s_playingEffects;
+        idle->state.store(kPlaying, std::memory_order_release);
+        return idle->effect;
     }
 
     void stopEffect(EffectId effect) override {
         if (effect == kNoEffect) return;
-        for (int channel = 0; channel < kEffectChannels; ++channel)
-            if (m_lastOnChannel.at(channel) == effect) Mix_HaltChannel(channel);
+        for (Channel& channel : m_channels)
+            if (channel.effect == effect && channel.state.load() == kPlaying) channel.stopping.store(true);
     }
 
-    void setEffectVolume(double volume) override {
-        if (m_open) Mix_Volume(kAnyChannel, mixerVolume(volume));
-    }
+    void setEffectVolume(double volume) override { m_volume.store(mixerVolume(volume)); }
 
 private:
     using MusicFile = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
-    using EffectFile = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
-    Mix_Chunk* loadEffect(const std::string& path) {
-        if (const auto known = m_effects.find(path); known != m_effects.end()) return known->second.get();
-        // Left to close the stream itself, the mixer leaks it when it does not know the format.
-        SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-        if (!stream) return nullptr;
-        EffectFile file(Mix_LoadWAV_RW(stream, SDL_FALSE), Mix_FreeChunk);
-        SDL_RWclose(stream);
-        if (!file) return nullptr;
-        s_soundBytes += file->alen;
-        return m_effects.emplace(path, std::move(file)).first->second.get();
+    /// A channel is handed from this thread to the mixer's as it starts to play, and back once it has ended.
+    enum State { kIdle, kPlaying, kEnded };
+    struct Channel {
+        std::atomic<int> state = kIdle;
+        std::atomic<bool> stopping = false;
+        /// Set while idle.
+        EffectFile file;
+        bool loop = false;
+        /// This thread's alone.
+        EffectId effect = kNoEffect;
+        /// The mixer thread's alone.
+        std::optional<EffectStream> stream;
+    };
+
+    void countBytes() { s_soundBytes += m_files.heldBytes() - std::exchange(m_countedBytes, m_files.heldBytes()); }
+
+    /// In the mixer's thread, with the music already mixed into `into`.
+    static void mixEffects(void* self, Uint8* into, int length) {
+        static_cast<MixerAudio*>(self)->mixEffects(
+            std::span(reinterpret_cast<Sint16*>(into), static_cast<std::size_t>(length) / sizeof(Sint16)));
+    }
+
+    void mixEffects(std::span<Sint16> samples) {
+        m_mix.assign(samples.size(), 0);
+        const int volume = m_volume.load();
+        bool mixed = false;
+        for (Channel& channel : m_channels) {
+            if (channel.state.load(std::memory_order_acquire) != kPlaying) continue;
+            if (!channel.stream) channel.stream.emplace(channel.file, channel.loop, m_output);
+            mixed = true;
+            if (!channel.stopping.load() && channel.stream->mixInto(m_mix, volume)) continue;
+            channel.stream.reset();
+            channel.file.reset();
+            --s_playingEffects;
+            channel.state.store(kEnded, std::memory_order_release);
+        }
+        if (!mixed) return;
+        for (std::size_t at = 0; at < samples.size(); ++at)
+            samples[at] = static_cast<Sint16>(std::clamp(samples[at] + m_mix[at], -32768, 32767));
     }
 
     bool m_hasSubsystem = false;
     bool m_open = false;
     MusicFile m_music{nullptr, Mix_FreeMusic};
-    std::map<std::string, EffectFile> m_effects;
-    std::array<EffectId, kEffectChannels> m_lastOnChannel{};
+    EffectStore m_files;
+    std::size_t m_countedBytes = 0;
+    AudioOutput m_output;
+    std::array<Channel, kChannelSlots> m_channels;
+    std::atomic<int> m_volume = MIX_MAX_VOLUME;
     EffectId m_lastEffect = kNoEffect;
+    /// The effects' sum before it is added to the music, in the mixer's thread.
+    std::vector<int> m_mix = std::vector<int>(static_cast<std::size_t>(kBufferSamples) * kStereo * 4);
 };
 
 } // namespace
@@ -136,8 +223,18 @@ std::size_t soundBytes() {
     return s_soundBytes;
 }
 
-std::unique_ptr<Audio> openAudio() {
-    return std::make_unique<MixerAudio>();
+int playingEffects() {
+    return s_playingEffects.load();
+}
+
+std::unique_ptr<Audio> openAudio(AudioDevice device) {
+    if (device == AudioDevice::MachineOrDummy) {
+        auto audio = std::make_unique<MixerAudio>(true);
+        if (audio->hasDevice()) return audio;
+        audio.reset();
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    return std::make_unique<MixerAudio>(device != AudioDevice::None);
 }
 
 } // namespace mj

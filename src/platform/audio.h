@@ -33,9 +33,19 @@ public:
     virtual void setEffectVolume(double volume) = 0;
 };
 
-/// The machine's audio device. Without one, everything succeeds and nothing is heard.
-std::unique_ptr<Audio> openAudio();
-/// The samples of the sound effects that the machine's audio holds in memory.
+enum class AudioDevice {
+    Machine,
+    /// SDL's dummy driver, which plays to nobody at the pace of a loudspeaker, where the machine has no device.
+    MachineOrDummy,
+    /// Plays nothing.
+    None,
+};
+
+/// Without a device, everything succeeds and nothing is heard.
+std::unique_ptr<Audio> openAudio(AudioDevice device = AudioDevice::Machine);
+/// The files of the sound effects that the machine's audio holds in memory.
 std::size_t soundBytes();
+/// How many effects the machine's audio is playing.
+int playingEffects();
 
 } // namespace mj

@@ -7,7 +7,10 @@
 #include "model/friend_room/series_end.h"
 #include "model/game_types.h"
 #include "model/player/user_data.h"
+#include "model/settings/game_setting.h"
+#include "model/sound/game_sound.h"
 #include "model/sound/sound_names.h"
+#include "model/sound/voices.h"
 #include "model/table/room_config.h"
 #include "platform/bitmap.h"
 #include "protocol/packets/friend_notices.h"
@@ -366,6 +369,31 @@ TEST_F(RoomControllerJourney, TheTablesAnimationsEndWithItWithoutCallingBack) {
     EXPECT_FALSE(dice);
     advance(3s);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RoomControllerJourney, TheTableHoldsTheVoiceItSpeaksInAndLetsGoOfItAsItIsLeft) {
+    const auto voicesHeld = [this](std::string_view folder) {
+        return std::ranges::count_if(machine.audio.loadedEffects, [&](const std::string& file) {
+            return file.starts_with("ogg/" + std::string(folder));
+        });
+    };
+    const auto allHeld = [&](SoundType voice) {
+        return voicesHeld(voiceFolder(voice)) == std::ssize(allVoices(voice));
+    };
+    sit();
+    EXPECT_TRUE(allHeld(GameSetting::getInstance().soundType.get()));
+    EXPECT_TRUE(std::ranges::all_of(Effects::kAll, [this](std::string_view effect) {
+        return machine.audio.loadedEffects.contains(GameSound::getPath(effect));
+    }));
+
+    // A voice chosen at the table takes the place of the one before.
+    GameSetting::getInstance().soundType.set(SoundType::SHMJ);
+    EXPECT_TRUE(allHeld(SoundType::SHMJ));
+    EXPECT_EQ(voicesHeld("common/"), 0);
+
+    room()->leaveToLobby();
+    ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+    EXPECT_EQ(voicesHeld(""), std::ssize(Effects::kAll)) << "only the plain effects are kept";
 }
 
 TEST_F(RoomControllerJourney, TheLobbyLetsGoOfTheTablesPagesWhichTheNextTableReadsAheadAgain) {

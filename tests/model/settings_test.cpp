@@ -476,5 +476,30 @@ TEST(Voices, NameTheirRecordings) {
     EXPECT_TRUE(chatVoice(GBMJ, Sex::Man, 0).empty());
 }
 
+TEST(Voices, EachNamesEveryRecordingOfItsPackOnce) {
+    using enum SoundType;
+    // As many as the packs hold: calls, tiles and chat phrases of both sexes.
+    for (const auto& [voice, count] : {std::pair{Common, 116}, {GDMJ, 116}, {SHMJ, 157}, {SCMJ, 94}, {GBMJ, 0}}) {
+        const VoiceVariants all = allVoices(voice);
+        EXPECT_EQ(std::ssize(all), count) << static_cast<int>(voice);
+        EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size()) << static_cast<int>(voice);
+    }
+}
+
+TEST_F(Settings, TheEffectPlayerHoldsOneVoiceAtATimeAndKeepsItsPlainEffects) {
+    using enum SoundType;
+    GameEffect& effects = *kEffectPlayer;
+    effects.play(Effects::AudioWin);
+    effects.play("common/man11");
+    effects.holdVoices(GDMJ);
+    EXPECT_TRUE(machine.audio.loadedEffects.contains("ogg/gdmj/woman_zimo2.ogg"));
+    effects.holdVoices(SHMJ);
+    EXPECT_TRUE(machine.audio.loadedEffects.contains("ogg/shmj/woman53_1.ogg"));
+    EXPECT_FALSE(machine.audio.loadedEffects.contains("ogg/gdmj/woman_zimo2.ogg"));
+    EXPECT_FALSE(machine.audio.loadedEffects.contains("ogg/common/man11.ogg"));
+    effects.releaseVoices();
+    EXPECT_EQ(machine.audio.loadedEffects, std::set<std::string>{"ogg/audio_win.ogg"});
+}
+
 } // namespace
 } // namespace mj

@@ -9,6 +9,8 @@
 // `valgrind --tool=callgrind --toggle-collect='*Bench::repeatScene*'` it gives the instructions of that frame alone.
 // `--frames SET` measures only the slowest frame of a hand at the tables of that rule set ("all" for every one),
 // and prints the slowest frames with what each spent; `--quick` before it makes it shorter.
+// The game plays its sounds through the machine's audio device, or SDL's dummy driver where there is none, so that
+// the figures are a player's; `--no-sound` opens none, for the figures without sound.
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/drawing/drawing_base.h"
@@ -17,6 +19,7 @@
 #include "engine/motion/scheduler.h"
 #include "model/game_types.h"
 #include "model/table/room_config.h"
+#include "platform/audio.h"
 #include "platform/bitmap.h"
 #include "platform/gl/sheet_maker.h"
 #include "platform/renderer.h"
@@ -89,7 +92,15 @@ constexpr int kLateWallPart = 3;
 constexpr int kHandsToLateWall = 50;
 /// The slowest frames that a profile prints.
 constexpr int kProfiledFrames = 8;
+/// How long the memory's census waits, on the real clock, for the effects of the hands before to play out.
+constexpr auto kEffectsPlayOut = std::chrono::seconds(30);
 constexpr int kFloorSprites = 300;
+
+constexpr std::string_view kUsage =
+    "usage: mahjong-bench [--quick] [--no-sound] [--breakdown lobby | --repeat-scene SET FRAMES | --frames SET|all]\n"
+    "The game plays its sounds, through the machine's audio device or, where it has none, through SDL's dummy\n"
+    "driver, which plays them to nobody at a loudspeaker's pace. --no-sound opens no device: nothing is decoded or\n"
+    "played, for the figures without sound.\n";
 constexpr Size kFloorSprite{50, 64};
 
 void print(std::string_view name, double value, std::string_view unit) {
@@ -723,6 +734,11 @@ void Bench::nextHand(const Step& step) {
 }
 
 Bench::Census Bench::census() {
+    // The hands run many times faster than their sounds, which the device plays on the real clock: they are given
+    // the time that the hands would have given them, so that what lives between hands is counted without them.
+    const auto started = Clock::now();
+    while (playingEffects() > 0 && Clock::now() - started < kEffectsPlayOut)
+        std::this_thread::sleep_for(BenchRig::kFrame);
     // What the textures are is only known once the scene is drawn.
     m_display.setDrawing(true);
     m_display.presentFinished(engine().record());
@@ -739,8 +755,18 @@ Bench::Census Bench::census() {
 int main(int argc, char** argv) try {
     using namespace mj;
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    const bool quick = !arguments.empty() && arguments.front() == "--quick";
-    if (quick) arguments.erase(arguments.begin());
+    const auto flag = [&arguments](std::string_view name) {
+        const auto found = std::ranges::find(arguments, name);
+        if (found == arguments.end()) return false;
+        arguments.erase(found);
+        return true;
+    };
+    const bool quick = flag("--quick");
+    const bool silent = flag("--no-sound");
+    if (flag("--help")) {
+        std::cout << kUsage;
+        return 0;
+    }
     const bool breakdown = arguments == std::vector<std::string>{"--breakdown", "lobby"};
     // The rule set and the number of frames that `--repeat-scene` was given.
     std::optional<std::pair<GameType, int>> repeated;
@@ -761,8 +787,7 @@ int main(int argc, char** argv) try {
         frames = arguments[1] == "all" ? std::nullopt : std::optional{arguments[1]};
     }
     if (!arguments.empty() && !breakdown && !repeated && !frames) {
-        std::cerr
-            << "usage: mahjong-bench [--quick] [--breakdown lobby | --repeat-scene SET FRAMES | --frames SET|all]\n";
+        std::cerr << kUsage;
         return 2;
     }
     bool failed = false;
@@ -775,7 +800,7 @@ int main(int argc, char** argv) try {
     Window window({.title = "mahjong-bench", .size = kDesignPixels});
     const MemoryUse bare = MemoryUse::now();
     print("window_rss_mb", static_cast<double>(bare.resident) / (1 << 20), "MB");
-    const auto audio = openAudio();
+    const auto audio = openAudio(silent ? AudioDevice::None : AudioDevice::MachineOrDummy);
     Bench bench(window, *audio, quick ? kQuick : kFull, bare);
     if (breakdown) {
         bench.breakDownLobby();

@@ -4,6 +4,7 @@
 #include "engine/sound.h"
 #include "engine/system.h"
 #include "model/settings/game_setting.h"
+#include "model/sound/voices.h"
 
 #include <fmt/core.h>
 
@@ -92,6 +93,26 @@ void GameEffect::unload(std::string_view name) {
 
 void GameEffect::unloadAll() {
     for (const std::string& name : std::exchange(m_loaded, {})) unload(name);
+    m_heldVoice.reset();
+}
+
+void GameEffect::holdVoices(SoundType voice) {
+    if (m_heldVoice == voice) return;
+    releaseVoices();
+    for (const std::string& name : allVoices(voice)) preload(name);
+    m_heldVoice = voice;
+}
+
+void GameEffect::releaseVoices() {
+    for (auto name = m_loaded.begin(); name != m_loaded.end();) {
+        if (name->find('/') == std::string::npos) {
+            ++name;
+            continue;
+        }
+        unload(*name);
+        name = m_loaded.erase(name);
+    }
+    m_heldVoice.reset();
 }
 
 void GameEffect::setVolume(double volume) {

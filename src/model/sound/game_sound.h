@@ -3,8 +3,10 @@
 
 #include "base/global.h"
 #include "model/sound/sound_names.h"
+#include "model/sound/sound_type.h"
 #include "platform/audio.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -55,12 +57,18 @@ public:
     void stop(EffectId effect = kNoEffect);
     void unload(std::string_view name);
     void unloadAll();
+    /// Holds every recording of `voice`, which a table plays, and lets go of those of any other voice. Voices are the
+    /// names that lie in a folder, such as "gdmj/woman21".
+    void holdVoices(SoundType voice);
+    /// Lets go of every voice played or preloaded so far, as a table is left.
+    void releaseVoices();
 
     void setVolume(double volume) override;
     double getVolume() const override;
 
 private:
     std::set<std::string> m_loaded;
+    std::optional<SoundType> m_heldVoice;
     Scope m_listeners;
 };
 

@@ -70,4 +70,18 @@ VoiceVariants chatVoice(SoundType voice, Sex sex, int phrase) {
     return recordings(voice, sex, {fmt::format("_chat{}", phrase)});
 }
 
+VoiceVariants allVoices(SoundType voice) {
+    VoiceVariants all;
+    const auto add = [&all](const VoiceVariants& variants) { all.insert(all.end(), variants.begin(), variants.end()); };
+    for (const Sex sex : {Sex::Man, Sex::Woman}) {
+        for (const VoiceCall call : {VoiceCall::BuHua, VoiceCall::Chi, VoiceCall::GangAG, VoiceCall::Gang,
+                                     VoiceCall::Hu, VoiceCall::Peng, VoiceCall::ZiMo})
+            add(callVoice(voice, sex, call));
+        for (const Suit suit : {Suit::Characters, Suit::Dots, Suit::Bamboo, Suit::Winds, Suit::Dragons})
+            for (int rank = 1; rank <= 9; ++rank) add(tileVoice(voice, sex, Tile(suit, rank)));
+        for (int phrase = 0; phrase < kQuickChatCount; ++phrase) add(chatVoice(voice, sex, phrase));
+    }
+    return all;
+}
+
 } // namespace mj

@@ -23,6 +23,9 @@ VoiceVariants tileVoice(SoundType voice, Sex sex, Tile tile);
 /// `phrase` counts from 0.
 VoiceVariants chatVoice(SoundType voice, Sex sex, int phrase);
 
+/// Every recording of a voice, of both sexes: what its table may play.
+VoiceVariants allVoices(SoundType voice);
+
 /// The folder of a voice's recordings, such as "gdmj/"; empty if it has none.
 std::string_view voiceFolder(SoundType voice);
 

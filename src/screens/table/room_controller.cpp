@@ -101,6 +101,14 @@ void RoomController::initView() {
     if (auto* root = layoutRoot()) root->setVisible(false);
     if (auto* bg = tryFind("bg_img")) bg->setEventTouch([this](const Touch& touch) { onBgTouch(touch); });
     if (kMusicPlayer) kMusicPlayer->play(Music::AudioGameBack, true);
+    // The effects and the voice that the table speaks in are read as it opens, so that none waits for the disk later
+    // and what is held stays the same from hand to hand; its voices are let go of as it is left.
+    if (kEffectPlayer) {
+        kEffectPlayer->preloadAll();
+        GameSetting::getInstance().soundType.bindNow(*this, [](SoundType voice) {
+            if (kEffectPlayer) kEffectPlayer->holdVoices(voice);
+        });
+    }
     initMessageFuncMap();
     onEnsureGameType(std::exchange(m_pendingEntry, {}));
 }
@@ -121,7 +129,8 @@ void RoomController::teardown() {
     if (GameSocketMgr) GameSocketMgr->sendMsg(LogoutRoomReq{});
     G_RoomCfg->clearForExitRoom();
     GuideManager::getInstance().stop();
-    if (kMusicPlayer) kMusicPlayer->stop();
+    if (kMusicPlayer) kMusicPlayer->stop(true);
+    if (kEffectPlayer) kEffectPlayer->releaseVoices();
     releaseRoomAnims();
     unCoverSocketTool();
     m_friendTable.reset();
