@@ -191,7 +191,7 @@ private:
         bool mixed = false;
         for (Channel& channel : m_channels) {
             if (channel.state.load(std::memory_order_acquire) != kPlaying) continue;
-            if (!channel.stream) channel.stream.emplace(channel.file, channel.loop, m_output);
+            if (!channel.stream) channel.stream.emplace(channel.file, channel.loop, m_output, m_setups);
             mixed = true;
             if (!channel.stopping.load() && channel.stream->mixInto(m_mix, volume)) continue;
             channel.stream.reset();
@@ -210,6 +210,8 @@ private:
     EffectStore m_files;
     std::size_t m_countedBytes = 0;
     AudioOutput m_output;
+    /// The mixer thread's alone.
+    VorbisSetups m_setups;
     std::array<Channel, kChannelSlots> m_channels;
     std::atomic<int> m_volume = MIX_MAX_VOLUME;
     EffectId m_lastEffect = kNoEffect;

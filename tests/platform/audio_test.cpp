@@ -2,6 +2,7 @@
 #include "platform/sound/effect_stream.h"
 #include "support/fake_machine.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -73,7 +74,8 @@ TEST(EffectStream, BringsAFileToTheOutputsRateAndChannels) {
         const auto file = std::make_shared<const std::string>(
             toneOgg(machine.dataDirectory + "/tone.ogg", test.rate, test.channels, 0.5));
         ASSERT_TRUE(EffectStream::canPlay(*file));
-        EffectStream stream(file, false, test.output);
+        VorbisSetups setups;
+        EffectStream stream(file, false, test.output, setups);
         const Mixed mixed = mixOut(stream, test.output, 1U << 20U);
         ASSERT_TRUE(mixed.ended);
         const auto channels = static_cast<std::size_t>(test.output.channels);
@@ -86,16 +88,41 @@ TEST(EffectStream, BringsAFileToTheOutputsRateAndChannels) {
                 ASSERT_EQ(mixed.samples[at + channel], mixed.samples[at]) << at;
 
         // The mixer's volume scales it.
-        EffectStream quieter(file, false, test.output);
+        EffectStream quieter(file, false, test.output, setups);
         EXPECT_NEAR(loudness(mixOut(quieter, test.output, 1U << 20U, EffectStream::kFullVolume / 4).samples),
                     loudness(mixed.samples) / 4, 0.01 * 32767);
     }
 }
 
+TEST(EffectStream, FilesMadeAlikeShareTheirDecodingTables) {
+    FakeMachine machine;
+    const auto file = [&](const std::string& name, int rate, double seconds) {
+        return std::make_shared<const std::string>(toneOgg(machine.dataDirectory + "/" + name, rate, 1, seconds));
+    };
+    VorbisSetups setups;
+    std::vector<std::unique_ptr<EffectStream>> playing;
+    const auto play = [&](const EffectFile& sound) {
+        playing.push_back(std::make_unique<EffectStream>(sound, false, AudioOutput{}, setups));
+        std::vector<int> block(2048);
+        EXPECT_TRUE(playing.back()->mixInto(block, EffectStream::kFullVolume));
+        EXPECT_GT(loudness(block), 1000);
+    };
+    play(file("short.ogg", 22050, 0.5));
+    play(file("long.ogg", 22050, 1));
+    EXPECT_EQ(setups.size(), 1U);
+    for (int rate : {44100, 32000, 16000, 11025}) play(file(fmt::format("{}.ogg", rate), rate, 0.5));
+    // Those in use stay, beyond the few kept.
+    EXPECT_EQ(setups.size(), 5U);
+    playing.clear();
+    play(file("8000.ogg", 8000, 0.5));
+    EXPECT_EQ(setups.size(), VorbisSetups::kKept);
+}
+
 TEST(EffectStream, LoopsUntilStoppedAndEndsAtOnceOnABrokenFile) {
     FakeMachine machine;
     const auto tone = std::make_shared<const std::string>(toneOgg(machine.dataDirectory + "/tone.ogg", 22050, 1, 0.1));
-    EffectStream looping(tone, true, {});
+    VorbisSetups setups;
+    EffectStream looping(tone, true, {}, setups);
     const Mixed mixed = mixOut(looping, {}, 44100);
     EXPECT_FALSE(mixed.ended);
     // Still heard after ten rounds of the file.
@@ -103,14 +130,14 @@ TEST(EffectStream, LoopsUntilStoppedAndEndsAtOnceOnABrokenFile) {
 
     const auto broken = std::make_shared<const std::string>("OggS and nothing after");
     EXPECT_FALSE(EffectStream::canPlay(*broken));
-    EffectStream stream(broken, true, {});
+    EffectStream stream(broken, true, {}, setups);
     std::vector<int> block(64, 7);
     EXPECT_FALSE(stream.mixInto(block, EffectStream::kFullVolume));
     EXPECT_EQ(block, std::vector<int>(64, 7));
 
     // A file of no samples at all does not loop for ever.
     const auto empty = std::make_shared<const std::string>(toneOgg(machine.dataDirectory + "/empty.ogg", 22050, 1, 0));
-    EffectStream emptyLoop(empty, true, {});
+    EffectStream emptyLoop(empty, true, {}, setups);
     EXPECT_TRUE(mixOut(emptyLoop, {}, 44100).ended);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace mj {
 
@@ -15,6 +16,29 @@ namespace mj {
 struct AudioOutput {
     int rate = 44100;
     int channels = 2;
+};
+
+struct VorbisSetup;
+
+/// The decoding tables of the files played, which files made with the same encoder's settings share: some 100 kB
+/// each, built once rather than for every playing. A few are kept when no file plays with them.
+class VorbisSetups {
+public:
+    static constexpr std::size_t kKept = 4;
+
+    VorbisSetups();
+    ~VorbisSetups();
+    VorbisSetups(const VorbisSetups&) = delete;
+    VorbisSetups& operator=(const VorbisSetups&) = delete;
+
+    /// The tables of a file whose first three packets, the identification, the comments and the setup, are these;
+    /// nothing when they are not a Vorbis file's.
+    std::shared_ptr<VorbisSetup> find(const std::array<std::string, 3>& headers);
+    std::size_t size() const { return m_setups.size(); }
+
+private:
+    /// The most recently used last.
+    std::vector<std::shared_ptr<VorbisSetup>> m_setups;
 };
 
 /// Brings the file to the output's rate, by straight lines between its frames, and to its channels: a mono file is
@@ -25,7 +49,7 @@ public:
     /// Volumes run from 0 to this, as the mixer's do.
     static constexpr int kFullVolume = 128;
 
-    EffectStream(EffectFile file, bool loop, AudioOutput output);
+    EffectStream(EffectFile file, bool loop, AudioOutput output, VorbisSetups& setups);
     ~EffectStream();
     EffectStream(const EffectStream&) = delete;
     EffectStream& operator=(const EffectStream&) = delete;
@@ -49,7 +73,6 @@ private:
     bool m_loop;
     AudioOutput m_output;
     std::unique_ptr<Decoder> m_decoder;
-    int m_fileChannels = 1;
     /// Those of the file's channels that are heard.
     int m_channels = 1;
     /// The file's frames for each of the output's.
@@ -58,7 +81,7 @@ private:
     double m_phase = 1;
     std::array<int, kMaxChannels> m_before{};
     std::array<int, kMaxChannels> m_current{};
-    /// Decoded samples, interleaved, and how far they have been used.
+    /// Decoded samples of the heard channels, interleaved, and how far they have been used.
     std::array<std::int16_t, 4096> m_samples{};
     int m_samplesHeld = 0;
     int m_samplesUsed = 0;
