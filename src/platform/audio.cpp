@@ -191,9 +191,11 @@ private:
         bool mixed = false;
         for (Channel& channel : m_channels) {
             if (channel.state.load(std::memory_order_acquire) != kPlaying) continue;
-            if (!channel.stream) channel.stream.emplace(channel.file, channel.loop, m_output, m_setups);
             mixed = true;
-            if (!channel.stopping.load() && channel.stream->mixInto(m_mix, volume)) continue;
+            if (!channel.stopping.load()) {
+                if (!channel.stream) channel.stream.emplace(channel.file, channel.loop, m_output, m_setups);
+                if (channel.stream->mixInto(m_mix, volume)) continue;
+            }
             channel.stream.reset();
             channel.file.reset();
             --s_playingEffects;

@@ -24,6 +24,7 @@ public:
     virtual bool isMusicPlaying() const = 0;
     virtual void setMusicVolume(double volume) = 0;
 
+    /// Effects are Ogg Vorbis files; music may be any file that SDL_mixer plays.
     virtual bool preloadEffect(const std::string& path) = 0;
     virtual void unloadEffect(const std::string& path) = 0;
     /// `kNoEffect` when the file is fine but every channel is busy.

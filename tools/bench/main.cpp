@@ -739,6 +739,7 @@ Bench::Census Bench::census() {
     const auto started = Clock::now();
     while (playingEffects() > 0 && Clock::now() - started < kEffectsPlayOut)
         std::this_thread::sleep_for(BenchRig::kFrame);
+    if (playingEffects() > 0) std::cerr << "mahjong-bench: the census counts effects still playing\n";
     // What the textures are is only known once the scene is drawn.
     m_display.setDrawing(true);
     m_display.presentFinished(engine().record());
