@@ -143,8 +143,8 @@ public:
             if (!idle && state == kIdle) idle = &channel;
         }
         if (!idle || heard >= kEffectChannels) return kNoEffect;
-        idle->file = std::move(file);
-        idle->loop = loop;
+        // Made here, so that the mixer's thread only decodes, and the memory of its decoder is this thread's.
+        idle->stream.emplace(std::move(file), loop, m_output, m_setups);
         idle->stopping.store(false);
         idle->effect = ++m_lastEffect;
         ++s_playingEffects;
@@ -168,12 +168,9 @@ private:
     struct Channel {
         std::atomic<int> state = kIdle;
         std::atomic<bool> stopping = false;
-        /// Set while idle.
-        EffectFile file;
-        bool loop = false;
         /// This thread's alone.
         EffectId effect = kNoEffect;
-        /// The mixer thread's alone.
+        /// Made while idle, and let go of by the mixer's thread as it ends.
         std::optional<EffectStream> stream;
     };
 
@@ -192,12 +189,8 @@ private:
         for (Channel& channel : m_channels) {
             if (channel.state.load(std::memory_order_acquire) != kPlaying) continue;
             mixed = true;
-            if (!channel.stopping.load()) {
-                if (!channel.stream) channel.stream.emplace(channel.file, channel.loop, m_output, m_setups);
-                if (channel.stream->mixInto(m_mix, volume)) continue;
-            }
+            if (!channel.stopping.load() && channel.stream->mixInto(m_mix, volume)) continue;
             channel.stream.reset();
-            channel.file.reset();
             --s_playingEffects;
             channel.state.store(kEnded, std::memory_order_release);
         }
@@ -212,7 +205,6 @@ private:
     EffectStore m_files;
     std::size_t m_countedBytes = 0;
     AudioOutput m_output;
-    /// The mixer thread's alone.
     VorbisSetups m_setups;
     std::array<Channel, kChannelSlots> m_channels;
     std::atomic<int> m_volume = MIX_MAX_VOLUME;
