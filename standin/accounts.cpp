@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -38,8 +39,48 @@ int expForLevel(int level) {
     return 15 * level * (level - 1);
 }
 
-/// The saved fields, for reading and for writing.
-void eachSavedField(auto& account, auto visit) {
+/// Either a record or a record that may not change: a field list serves for writing as well as reading.
+template <class Record, class Kind>
+concept Either = std::same_as<std::remove_const_t<Record>, Kind>;
+
+/// The saved fields of each record, for reading and for writing.
+void eachSavedField(Either<FriendGift> auto& gift, auto visit) {
+    visit("from", gift.from);
+    visit("time", gift.time);
+    visit("money", gift.money);
+}
+void eachSavedField(Either<Exchange> auto& exchange, auto visit) {
+    visit("cid", exchange.cid);
+    visit("name", exchange.name);
+    visit("type", exchange.type);
+    visit("num", exchange.num);
+    visit("consume", exchange.consume);
+    visit("time", exchange.time);
+    visit("receiver", exchange.receiver);
+    visit("phone", exchange.phone);
+    visit("address", exchange.address);
+}
+void eachSavedField(Either<BestRecord> auto& record, auto visit) {
+    visit("hands", record.hands);
+    visit("biggestWin", record.biggestWin);
+    visit("bestScore", record.bestScore);
+    visit("bestHand", record.bestHand);
+    visit("kongs", record.kongs);
+    visit("gens", record.gens);
+    visit("wins", record.wins);
+}
+void eachSavedField(Either<Mail> auto& mail, auto visit) {
+    visit("id", mail.id);
+    visit("title", mail.title);
+    visit("summary", mail.summary);
+    visit("content", mail.content);
+    visit("sender", mail.sender);
+    visit("time", mail.time);
+    visit("isRead", mail.isRead);
+    visit("gift", mail.gift);
+    visit("isCollected", mail.isCollected);
+}
+void eachSavedField(Either<Account> auto& account, auto visit) {
     visit("id", account.id.value);
     visit("deviceId", account.deviceId);
     visit("phone", account.phone);
@@ -110,29 +151,21 @@ Json stored(UserId value) {
 Json stored(ItemId value) {
     return static_cast<int>(value);
 }
-Json stored(const FriendGift& gift) {
-    return Json::object({{"from", gift.from.value}, {"time", gift.time}, {"money", gift.money}});
+template <class T>
+Json stored(const std::set<T>& values);
+template <class T>
+Json stored(const std::vector<T>& values);
+template <class K, class V>
+Json stored(const std::map<K, V>& values);
+/// A record with a field list is saved as an object of its fields.
+template <class Record>
+requires requires(const Record& record) {
+    eachSavedField(record, [](const char*, const auto&) {});
 }
-Json stored(const Mail& mail);
-Json stored(const Exchange& exchange) {
-    return Json::object({{"cid", exchange.cid},
-                         {"name", exchange.name},
-                         {"type", exchange.type},
-                         {"num", exchange.num},
-                         {"consume", exchange.consume},
-                         {"time", exchange.time},
-                         {"receiver", exchange.receiver},
-                         {"phone", exchange.phone},
-                         {"address", exchange.address}});
-}
-Json stored(const BestRecord& record) {
-    return Json::object({{"hands", record.hands},
-                         {"biggestWin", record.biggestWin},
-                         {"bestScore", record.bestScore},
-                         {"bestHand", record.bestHand},
-                         {"kongs", record.kongs},
-                         {"gens", record.gens},
-                         {"wins", record.wins}});
+Json stored(const Record& record) {
+    Json fields = Json::object();
+    eachSavedField(record, [&](const char* key, const auto& field) { fields.set(key, stored(field)); });
+    return fields;
 }
 template <class T>
 Json stored(const std::set<T>& values) {
@@ -153,62 +186,17 @@ Json stored(const std::map<K, V>& values) {
     for (const auto& [key, value] : values) list.push(Json::array({stored(key), stored(value)}));
     return list;
 }
-Json stored(const Mail& mail) {
-    return Json::object({{"id", mail.id},
-                         {"title", mail.title},
-                         {"summary", mail.summary},
-                         {"content", mail.content},
-                         {"sender", mail.sender},
-                         {"time", mail.time},
-                         {"isRead", mail.isRead},
-                         {"gift", stored(mail.gift)},
-                         {"isCollected", mail.isCollected}});
-}
 
 } // namespace
 
 // Found by the stored containers' reading, as their items.
-
-void restore(const Json& saved, FriendGift& gift) {
-    const Json& fields = storedObject(saved);
-    restoreField(fields, "from", gift.from);
-    restoreField(fields, "time", gift.time);
-    restoreField(fields, "money", gift.money);
+template <class Record>
+requires requires(Record& record) {
+    eachSavedField(record, [](const char*, auto&) {});
 }
-void restore(const Json& saved, Mail& mail);
-void restore(const Json& saved, Exchange& exchange) {
+void restore(const Json& saved, Record& record) {
     const Json& fields = storedObject(saved);
-    restoreField(fields, "cid", exchange.cid);
-    restoreField(fields, "name", exchange.name);
-    restoreField(fields, "type", exchange.type);
-    restoreField(fields, "num", exchange.num);
-    restoreField(fields, "consume", exchange.consume);
-    restoreField(fields, "time", exchange.time);
-    restoreField(fields, "receiver", exchange.receiver);
-    restoreField(fields, "phone", exchange.phone);
-    restoreField(fields, "address", exchange.address);
-}
-void restore(const Json& saved, BestRecord& record) {
-    const Json& fields = storedObject(saved);
-    restoreField(fields, "hands", record.hands);
-    restoreField(fields, "biggestWin", record.biggestWin);
-    restoreField(fields, "bestScore", record.bestScore);
-    restoreField(fields, "bestHand", record.bestHand);
-    restoreField(fields, "kongs", record.kongs);
-    restoreField(fields, "gens", record.gens);
-    restoreField(fields, "wins", record.wins);
-}
-void restore(const Json& saved, Mail& mail) {
-    const Json& fields = storedObject(saved);
-    restoreField(fields, "id", mail.id);
-    restoreField(fields, "title", mail.title);
-    restoreField(fields, "summary", mail.summary);
-    restoreField(fields, "content", mail.content);
-    restoreField(fields, "sender", mail.sender);
-    restoreField(fields, "time", mail.time);
-    restoreField(fields, "isRead", mail.isRead);
-    restoreField(fields, "gift", mail.gift);
-    restoreField(fields, "isCollected", mail.isCollected);
+    eachSavedField(record, [&](const char* key, auto& field) { restoreField(fields, key, field); });
 }
 
 namespace {
