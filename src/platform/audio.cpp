@@ -35,6 +35,14 @@ std::size_t s_soundBytes = 0;
 /// How many effects it plays.
 std::atomic<int> s_playingEffects = 0;
 
+/// SDL chooses its sample converters at their first use, without a guard: where two threads first use them at once, a
+/// music decoder may find none ("No conversion from source format to float available") and the music stays silent.
+/// Used here once, before any audio thread runs, they are chosen.
+void chooseConverters() {
+    SDL_AudioCVT conversion;
+    SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, kStereo, kSampleRate, AUDIO_F32SYS, kStereo, kSampleRate);
+}
+
 int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -52,6 +60,7 @@ class MixerAudio final : public Audio {
 public:
     explicit MixerAudio(bool withDevice) : m_files(kPlayedFileBytes, playableFile) {
         m_hasSubsystem = withDevice && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (m_hasSubsystem) chooseConverters();
         m_open = m_hasSubsystem && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
         if (!withDevice) return;
         if (!m_open) {
@@ -88,13 +97,17 @@ public:
 
     bool preloadMusic(const std::string& path) override {
         // Music is streamed, so there is nothing to gain by holding a second piece.
-        return !m_open || MusicFile(Mix_LoadMUS(path.c_str()), Mix_FreeMusic) != nullptr;
+        if (!m_open || MusicFile(Mix_LoadMUS(path.c_str()), Mix_FreeMusic) != nullptr) return true;
+        FwLog("The mixer reads no " + path + ": " + Mix_GetError());
+        return false;
     }
 
     bool playMusic(const std::string& path, bool loop) override {
         if (!m_open) return true;
         m_music.reset(Mix_LoadMUS(path.c_str()));
-        return m_music && Mix_PlayMusic(m_music.get(), loop ? kForever : 1) == 0;
+        if (m_music && Mix_PlayMusic(m_music.get(), loop ? kForever : 1) == 0) return true;
+        FwLog("The mixer plays no " + path + ": " + Mix_GetError());
+        return false;
     }
 
     void stopMusic(bool unload) override {
