@@ -64,18 +64,10 @@ void listNotices(const WebCall& call) {
     call.reply(Json::array({welcome}));
 }
 
-/// This is the newest version there is.
+/// This is the newest version there is, so there is no offer: a refusal, which the settings tell as "暂无版本更新" and
+/// the lobby's start-up popups pass over.
 void tellUpdate(const WebCall& call) {
-    call.reply(Json::object({{"award", 0},
-                             {"awardstr", ""},
-                             {"desc", ""},
-                             {"force", 0},
-                             {"mode", 0},
-                             {"title", ""},
-                             {"umeng", 0},
-                             {"update", 0},
-                             {"url", ""},
-                             {"verstr", ""}}));
+    call.refuse("已是最新版本");
 }
 
 void addSystemMethods(WebApi& api) {

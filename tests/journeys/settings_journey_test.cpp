@@ -125,23 +125,25 @@ TEST_F(SettingsJourney, TheAccountRowShowsTheGuestWhoMayBindANumberOrSwitch) {
     EXPECT_EQ(find<Text>("settingPopu/img_bg/nick_text").getText(), ToolKit::subStr(MyUserData->nick.get(), 18));
     EXPECT_EQ(find<Text>("settingPopu/img_bg/btn_bind/text_title").getText(), "绑定");
     EXPECT_EQ(find<Text>("settingPopu/img_bg/text_bindtip").getText(), MyBaseInfoData->bindTip.get());
-    // The stand-in answered that this is the newest version: the offer opens with nothing to claim.
-    ASSERT_EQ(MyUpdateData->status, 1);
+    // The stand-in has no update to offer: the button says so, and no offer opens, at every tap.
+    EXPECT_NE(MyUpdateData->status, 1);
+    EXPECT_FALSE(MyUpdateData->init);
+    for (int tapCount = 0; tapCount < 2; ++tapCount) {
+        tap("settingPopu/img_bg/btn_update");
+        EXPECT_EQ(shownToast(), "暂无版本更新");
+        advance(1s);
+        EXPECT_TRUE(open(WindowTag::SettingPopu));
+        EXPECT_FALSE(open(WindowTag::UpdatePopu));
+    }
+
+    // An accepted reply that offers neither an update nor an award still opens, with nothing to claim.
+    MyUpdateData->status = 1;
+    MyUpdateData->init = true;
     tap("settingPopu/img_bg/btn_update");
     ASSERT_TRUE(advanceUntil([] { return isShown("updatePopu/img_bg/btn_get"); }));
     EXPECT_FALSE(open(WindowTag::SettingPopu));
     EXPECT_EQ(find<Text>("updatePopu/img_bg/btn_get/text_get_title").getText(), "领取奖励");
     EXPECT_FALSE(find<Button>("updatePopu/img_bg/btn_get").getEnable());
-    advance(400ms);
-    tap("updatePopu/img_bg/btn_close");
-    ASSERT_TRUE(advanceUntil([] { return !open(WindowTag::UpdatePopu); }));
-
-    // A refused update reply leaves nothing to open.
-    MyUpdateData->status = 0;
-    openSettings();
-    tap("settingPopu/img_bg/btn_update");
-    EXPECT_EQ(shownToast(), "暂无版本更新");
-    EXPECT_TRUE(open(WindowTag::SettingPopu));
 }
 
 TEST_F(SettingsJourney, ANicknameOfWideLettersEndsShortOfTheSwitchButton) {

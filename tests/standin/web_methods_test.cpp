@@ -56,7 +56,6 @@ const std::vector<Expected> kBurst{
     {"friend#friend_list", {}, {"list", "max"}},
     {"friend#require_list", {}, {"list"}},
     {"system#notices", {}, {"[]/title", "[]/content", "[]/link_type", "[]/link_content", "[]/start_time"}},
-    {"system#update", {}, {"award", "awardstr", "desc", "force", "mode", "title", "umeng", "update", "url", "verstr"}},
     {"activity#actrelated", {}, {"act_num"}},
     {"rggif#info", {}, {"time", "award", "gif/999", "open"}},
     {"task#checksharestatus", {}, {"status", "money", "id"}},
