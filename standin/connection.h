@@ -14,7 +14,7 @@ struct Account;
 /// What may wait for a client that reads nothing, far more than any burst of answers: past it, the connection is cut.
 inline constexpr std::size_t kMostUnsentBytes = std::size_t{4} << 20;
 
-/// How long a connection may stay without signing in before the server closes it.
+/// How long a connection may stay without signing in before the server closes it, in real time.
 inline constexpr std::chrono::seconds kSignInWithin{30};
 
 /// It is `alive` until either side closes it.

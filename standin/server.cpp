@@ -30,10 +30,10 @@ Accounts accountsFrom(const Json& saved) {
 } // namespace
 
 Server::Server(const ServerOptions& options)
-    : m_startTime(options.startTime), m_sessionIds(options.seed ^ 0x5e55'10d5'0000'0000),
-      m_accounts(accountsFrom(options.saved)), m_phoneCodes(options.seed ^ 0xc0de'0000'0000'0000), m_log(options.log),
-      m_offload(options.offload), m_rooms(m_timeline, m_accounts, options.seed, options.makeRules),
-      m_site(options.addresses) {
+    : m_startTime(options.startTime), m_speed(std::max(1, options.speed)),
+      m_sessionIds(options.seed ^ 0x5e55'10d5'0000'0000), m_accounts(accountsFrom(options.saved)),
+      m_phoneCodes(options.seed ^ 0xc0de'0000'0000'0000), m_log(options.log), m_offload(options.offload),
+      m_rooms(m_timeline, m_accounts, options.seed, options.makeRules), m_site(options.addresses) {
     addLobbyRequests();
     addRoomRequests(*this);
     addWebSubjects(*this, m_web);
@@ -89,8 +89,8 @@ void Server::addLobbyRequests() {
 std::shared_ptr<Connection> Server::connect() {
     auto connection = std::make_shared<Connection>();
     // One that never signs in would hold its socket for good; one that did may rightly say nothing for long while
-    // it only watches.
-    m_timeline.after(*connection, kSignInWithin, [this, waiting = connection.get()] {
+    // it only watches. A sign-in that takes long on a busy machine takes as long at any speed.
+    m_timeline.after(*connection, Millis(kSignInWithin) * m_speed, [this, waiting = connection.get()] {
         if (waiting->m_signedIn) return;
         log(fmt::format("cut a connection that had not signed in within {} s", kSignInWithin.count()));
         close(*waiting);

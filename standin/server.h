@@ -29,6 +29,9 @@ struct ServerOptions {
     std::function<void(const std::string& line)> log;
     /// Runs `work` away from the server's thread, then `done` on it as a change of its own; by default both at once.
     std::function<void(std::function<void()> work, std::function<void()> done)> offload;
+    /// How many times faster than real time its time is advanced. The tables keep that time; what guards a socket,
+    /// as the time a connection has to sign in, counts real time however fast they run.
+    int speed = 1;
 };
 
 /// What outlasts a run, as it stood at one moment: a copy that may be turned into JSON later, on any thread.
@@ -130,6 +133,7 @@ private:
     GameType gameTypeOf(UserId user);
 
     std::int64_t m_startTime;
+    int m_speed;
     Random m_sessionIds;
     Timeline m_timeline;
     Scope m_lifetime;

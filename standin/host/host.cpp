@@ -121,12 +121,14 @@ public:
                              .gatePort = m_gate.port(),
                              .dumpDirectory = options.dataDirectory.empty() ? "" : options.dataDirectory + "/dumps"},
                .log = logTo(options.dataDirectory),
-               .offload = [this](std::function<void()> work, std::function<void()> done) {
-                   m_workers.add([this, work = std::move(work), done = std::move(done)] {
-                       work();
-                       asio::post(m_io, [this, done] { step(done); });
-                   });
-               }});
+               .offload =
+                   [this](std::function<void()> work, std::function<void()> done) {
+                       m_workers.add([this, work = std::move(work), done = std::move(done)] {
+                           work();
+                           asio::post(m_io, [this, done] { step(done); });
+                       });
+                   },
+               .speed = options.speed});
         if (!m_statePath.empty()) m_saver.emplace(m_statePath, m_server->snapshot().encode());
     }
 

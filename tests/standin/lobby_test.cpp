@@ -134,6 +134,27 @@ TEST_F(Lobby, AConnectionThatHasNotSignedInWithinHalfAMinuteIsClosedAndOneThatHa
     }
 }
 
+TEST(SignInWindow, IsHalfAMinuteOfRealTimeHoweverFastTheTablesRun) {
+    for (const int speed : {1, 20, 1000}) {
+        Server server({.speed = speed});
+        const auto silent = server.connect();
+        const auto slow = server.connect();
+        // A sign-in that a busy machine holds up for all but the last second of the half minute.
+        server.advance((kSignInWithin - 1s) * speed);
+        ASSERT_TRUE(slow->alive()) << speed;
+        server.receive(
+            *slow, encodeFrame(encode(PhpRequest{
+                       WebCommand::NOTICE_PHP_REQUEST,
+                       Json::object({{"m", "login"}, {"p", "index"}, {"api", Json::object({{"sitemid", "slow"}})}})})));
+        ASSERT_NE(slow->account(), nullptr) << speed;
+        EXPECT_TRUE(silent->alive()) << speed;
+        server.advance(1s * speed);
+        EXPECT_FALSE(silent->alive()) << speed;
+        server.advance(1h);
+        EXPECT_TRUE(slow->alive()) << speed;
+    }
+}
+
 TEST(Site, ServesPacksAndNothingBesideThem) {
     const std::string folder = testing::TempDir() + "standin-site";
     ASSERT_TRUE(writeFile(folder + "/packs/gdmj.zip", "voices"));

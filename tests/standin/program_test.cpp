@@ -251,6 +251,9 @@ TEST(StandinProgram, ClosesTheSocketsOfClientsThatWentWithAnswersOnTheirWayOrNev
     const std::string folder = testing::TempDir() + "standin-gone-" + std::to_string(getpid());
     Program program(folder);
     const int listening = socketsOf(program.pid());
+    // One that says nothing has half a minute of real time to sign in, however fast the tables run; it waits while
+    // the others come and go.
+    const auto quiet = openGate(program.firstLine);
     for (int client = 0; client < 3; ++client) {
         const auto link = openGate(program.firstLine, 4096);
         Peer peer = peerOn(link);
@@ -261,9 +264,7 @@ TEST(StandinProgram, ClosesTheSocketsOfClientsThatWentWithAnswersOnTheirWayOrNev
         pollfd arrived{fileno(link.get()), POLLIN, 0};
         ASSERT_EQ(poll(&arrived, 1, 60'000), 1);
     }
-    // At 200 times the speed, the half minute that one which says nothing has to sign in is soon over.
-    const auto quiet = openGate(program.firstLine);
-    const timeval patience{.tv_sec = 60, .tv_usec = 0};
+    const timeval patience{.tv_sec = 90, .tv_usec = 0};
     setsockopt(fileno(quiet.get()), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     char byte = 0;
     EXPECT_EQ(recv(fileno(quiet.get()), &byte, 1, 0), 0);
