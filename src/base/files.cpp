@@ -22,10 +22,15 @@ struct Closer {
 };
 using File = std::unique_ptr<std::FILE, Closer>;
 
+/// Leaves errno as the call that failed set it.
 bool writeAndSync(const std::string& path, std::string_view content) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    return file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    File file(std::fopen(path.c_str(), "wb"));
+    const bool written = file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
+                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    const int reason = errno;
+    file.reset();
+    errno = reason;
+    return written;
 }
 
 constexpr std::string_view kTemporaryEnd = ".tmp";
@@ -123,7 +128,9 @@ bool writeFile(const std::string& path, std::string_view content) {
     fs::create_directories(fs::path(path).parent_path(), ignored);
     const std::string temporary = temporaryName(path);
     if (writeAndSync(temporary, content) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    const int reason = errno;
     std::remove(temporary.c_str());
+    errno = reason;
     return false;
 }
 

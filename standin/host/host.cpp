@@ -16,9 +16,12 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <iostream>
+#include <mutex>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace mj::standin {
 namespace {
@@ -33,21 +36,100 @@ constexpr auto kSaveEvery = 250ms;
 /// Threads for the slow work of sign-ins, so that a burst of them costs the other players nothing.
 constexpr int kWorkers = 2;
 
-/// Each line goes to the standard error and, with a data folder, to the end of its "standin.log".
+/// Adds what it can of `text` to the end of the file, and leaves in it what it could not. Gives the errno of the write
+/// that failed, or 0.
+int writeOut(int file, std::string_view& text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(file, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+void writeOut(int file, const std::string& text) {
+    std::string_view rest = text;
+    writeOut(file, rest);
+}
+
+/// A log that its lines are added to with a write each, so that nothing of one failure stays for the next: a line
+/// that finds the disk full is lost, and the next is written once there is room again. Two programs that log to one
+/// file do not mix their lines.
+class LogFile {
+public:
+    /// An empty path keeps nothing.
+    explicit LogFile(const std::string& path)
+        : m_file(path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644)) {}
+    ~LogFile() {
+        if (m_file >= 0) ::close(m_file);
+    }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    bool isOpen() const { return m_file >= 0; }
+
+    /// Gives the errno of a line that could not be added whole, or 0.
+    int add(const std::string& line) {
+        // A line cut short by a full disk is ended before the next one starts.
+        const std::string whole = m_cut ? '\n' + line : line;
+        std::string_view rest = whole;
+        const int error = writeOut(m_file, rest);
+        if (const std::size_t done = whole.size() - rest.size(); done > 0) m_cut = whole[done - 1] != '\n';
+        return error;
+    }
+
+private:
+    int m_file;
+    bool m_cut = false;
+};
+
+std::string stampNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%F %T", &local);
+    return stamp;
+}
+
+/// Each line goes to the standard error and, with a data folder, to the end of its "standin.log", from any thread.
+/// While the file cannot be written its lines go only to the standard error, and the first line that it takes again
+/// says how many it missed.
 std::function<void(const std::string&)> logTo(const std::string& dataDirectory) {
-    auto file = std::make_shared<std::ofstream>();
     if (!dataDirectory.empty()) {
         // A folder named for the first time is made here, before anything else needs it.
         std::error_code ignored;
         std::filesystem::create_directories(dataDirectory, ignored);
-        file->open(dataDirectory + "/standin.log", std::ios::app);
     }
-    return [file](const std::string& line) {
-        const std::time_t now = std::time(nullptr);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%F %T", std::localtime(&now));
-        std::cerr << stamp << ' ' << line << std::endl;
-        if (*file) *file << stamp << ' ' << line << std::endl;
+    struct Log {
+        explicit Log(const std::string& path) : file(path) {}
+        std::mutex mutex;
+        LogFile file;
+        int missed = 0;
+        int reason = 0;
+    };
+    auto log = std::make_shared<Log>(dataDirectory.empty() ? "" : dataDirectory + "/standin.log");
+    return [log](const std::string& line) {
+        const std::lock_guard lock(log->mutex);
+        const std::string stamp = stampNow();
+        writeOut(STDERR_FILENO, stamp + ' ' + line + '\n');
+        if (!log->file.isOpen()) return;
+        std::string text;
+        if (log->missed > 0)
+            text = fmt::format("{} {} lines before this one could not be written here ({})\n", stamp, log->missed,
+                               std::generic_category().message(log->reason));
+        text += stamp + ' ' + line + '\n';
+        const int error = log->file.add(text);
+        if (error == 0) {
+            log->missed = 0;
+            return;
+        }
+        if (log->missed++ == 0)
+            writeOut(STDERR_FILENO, fmt::format("{} standin.log cannot be written ({}): its lines are only here "
+                                                "until it can\n",
+                                                stamp, std::generic_category().message(error)));
+        log->reason = error;
     };
 }
 
@@ -114,13 +196,14 @@ public:
     explicit Host(const HostOptions& options)
         : m_speed(options.speed),
           m_statePath(options.dataDirectory.empty() ? "" : options.dataDirectory + "/standin.json"),
-          m_gate(m_io, options.gatePort), m_http(options.httpPort) {
+          m_log(logTo(options.dataDirectory)), m_gate(m_io, options.gatePort), m_http(options.httpPort) {
+        if (!options.dataDirectory.empty()) removeAbandoned(options.dataDirectory);
         start({.seed = options.seed,
                .startTime = std::time(nullptr),
                .addresses = {.webHost = m_http.url(),
                              .gatePort = m_gate.port(),
                              .dumpDirectory = options.dataDirectory.empty() ? "" : options.dataDirectory + "/dumps"},
-               .log = logTo(options.dataDirectory),
+               .log = m_log,
                .offload =
                    [this](std::function<void()> work, std::function<void()> done) {
                        m_workers.add([this, work = std::move(work), done = std::move(done)] {
@@ -129,7 +212,7 @@ public:
                        });
                    },
                .speed = options.speed});
-        if (!m_statePath.empty()) m_saver.emplace(m_statePath, m_server->snapshot().encode());
+        if (!m_statePath.empty()) m_saver.emplace(m_statePath, m_server->snapshot().encode(), m_log);
     }
 
     void run() {
@@ -165,6 +248,14 @@ private:
         }
         options.saved = {};
         m_server.emplace(options);
+    }
+
+    /// A write that a kill cut short leaves its copy under a temporary name for good; those of a stand-in that still
+    /// runs on the same folder are its own, and stay.
+    void removeAbandoned(const std::string& dataDirectory) {
+        if (const int removed = removeAbandonedTemporaries(dataDirectory))
+            m_log(fmt::format("removed {} unfinished {} that writes cut short by an earlier end left in {}", removed,
+                              removed == 1 ? "copy" : "copies", dataDirectory));
     }
 
     /// Every change to the server goes through here.
@@ -206,6 +297,7 @@ private:
 
     int m_speed;
     std::string m_statePath;
+    std::function<void(const std::string&)> m_log;
     Clock::time_point m_start = Clock::now();
     asio::io_context m_io;
     asio::signal_set m_signals{m_io, SIGINT, SIGTERM};

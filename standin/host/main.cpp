@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     app.add_option("--speed", options.speed, "Runs the tables this many times faster")->check(CLI::Range(1, 1000));
     CLI11_PARSE(app, argc, argv);
 
+    // A write past the limit on the size of a file fails, as on a full disk, and is logged; it does not end the
+    // stand-in.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         mj::standin::serve(options);
     } catch (const std::exception& error) {

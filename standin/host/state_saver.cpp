@@ -2,12 +2,15 @@
 
 #include "base/files.h"
 
-#include <iostream>
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace mj::standin {
 
-StateSaver::StateSaver(std::string path, std::string written)
-    : m_path(std::move(path)), m_written(std::move(written)), m_thread([this] { run(); }) {}
+StateSaver::StateSaver(std::string path, std::string written, std::function<void(const std::string&)> log)
+    : m_path(std::move(path)), m_log(std::move(log)), m_written(std::move(written)), m_thread([this] { run(); }) {}
 
 StateSaver::~StateSaver() {
     {
@@ -39,9 +42,18 @@ void StateSaver::run() {
         state.reset();
         if (text == m_written) continue;
         if (!writeFile(m_path, text)) {
-            std::cerr << "cannot write " << m_path << '\n';
+            const int reason = errno;
+            if (m_failures++ == 0 || reason != m_reason)
+                m_log(fmt::format(
+                    "cannot write {} ({}): it keeps what the last save wrote, and the next save tries again", m_path,
+                    std::generic_category().message(reason)));
+            m_reason = reason;
             continue;
         }
+        if (m_failures > 0)
+            m_log(fmt::format("wrote {} again, after {} {} that failed", m_path, m_failures,
+                              m_failures == 1 ? "save" : "saves"));
+        m_failures = 0;
         m_written = std::move(text);
     }
 }

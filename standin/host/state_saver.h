@@ -4,6 +4,7 @@
 #include "standin/server.h"
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,8 +16,9 @@ namespace mj::standin {
 /// place, and one that the file holds already is not written again.
 class StateSaver {
 public:
-    /// `written` is what the file holds now.
-    StateSaver(std::string path, std::string written);
+    /// `written` is what the file holds now. A save that fails is logged with its reason, once until the reason
+    /// changes or a save succeeds again, which is logged too.
+    StateSaver(std::string path, std::string written, std::function<void(const std::string&)> log);
     /// Writes what waits first.
     ~StateSaver();
     StateSaver(const StateSaver&) = delete;
@@ -28,7 +30,11 @@ private:
     void run();
 
     std::string m_path;
-    std::string m_written; ///< only the thread's
+    std::function<void(const std::string&)> m_log;
+    // Only the thread's:
+    std::string m_written;
+    int m_failures = 0; ///< since the last save that was written
+    int m_reason = 0;   ///< errno of the last that failed
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::optional<SavedState> m_waiting;

@@ -49,6 +49,23 @@ TEST_F(Writer, CountsAWriteThatFailsAndGoesOn) {
     EXPECT_EQ(readFile(path), "kept");
 }
 
+TEST_F(Writer, AWriteThatFailsSaysWhy) {
+    const std::string path = (folder / "kept.json").string();
+    // Something that is no file of its writing lies where it would write, or where it would rename.
+    ASSERT_TRUE(writeFile(temporaryName(path) + "/inside", "not the writer's"));
+    errno = 0;
+    EXPECT_FALSE(writeFile(path, "lost"));
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_TRUE(fs::exists(temporaryName(path) + "/inside"));
+
+    fs::remove_all(temporaryName(path));
+    ASSERT_TRUE(writeFile(path + "/inside", "a folder where the file would be"));
+    errno = 0;
+    EXPECT_FALSE(writeFile(path, "lost"));
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_FALSE(fs::exists(temporaryName(path)));
+}
+
 TEST_F(Writer, TidiesATemporaryCopyOnlyOnceItsWriterHasEndedThoughItsIdWasGivenAgain) {
     const std::string path = (folder / "a.json").string();
     const std::string own = temporaryName(path);

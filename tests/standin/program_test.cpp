@@ -10,11 +10,13 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -234,7 +236,117 @@ TEST(StandinProgram, AKillInTheMiddleOfSavingLosesNoAccountThatWasSaved) {
         Peer peer = connectTo(second.firstLine);
         EXPECT_EQ(logIn(peer, device)["register"].asInt(), 0) << device;
     }
+    // What a write cut short left is gone, whenever the kill came.
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().native().ends_with(".tmp")) << entry.path();
     EXPECT_EQ(second.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+/// Whether `done` comes true within a minute.
+bool eventually(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < deadline) usleep(10'000);
+    return done();
+}
+
+/// The line of the stand-in's log that holds `part`, without its time, which it checks; empty if there is none.
+std::string logLineWith(const std::string& folder, const std::string& part) {
+    const std::string log = readFile(folder + "/standin.log").value_or("");
+    const std::size_t found = log.find(part);
+    if (found == std::string::npos) return "";
+    const std::size_t start = log.rfind('\n', found) + 1;
+    const std::string line = log.substr(start, log.find('\n', found) - start);
+    std::smatch stamped;
+    EXPECT_TRUE(std::regex_match(line, stamped, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (.*))"))) << line;
+    return stamped.size() > 1 ? stamped[1].str() : line;
+}
+
+TEST(StandinProgram, ASaveThatFailsIsLoggedWithItsReasonAndTheNextOneThatCanIsWritten) {
+    const std::string folder = testing::TempDir() + "standin-save-" + std::to_string(getpid());
+    const std::string path = folder + "/standin.json";
+    Program program(folder);
+    const auto saved = [&](const std::string& device) {
+        return eventually([&] { return readFile(path).value_or("").find(device) != std::string::npos; });
+    };
+    Peer before = connectTo(program.firstLine);
+    logIn(before, "before");
+    ASSERT_TRUE(saved("before"));
+    // A folder where the file would be takes no file in its place, whoever writes.
+    ASSERT_TRUE(std::filesystem::remove(path));
+    ASSERT_TRUE(std::filesystem::create_directory(path));
+    Peer during = connectTo(program.firstLine);
+    logIn(during, "during");
+    const std::string failure = "cannot write " + path + " (Is a directory)";
+    ASSERT_TRUE(eventually([&] { return !logLineWith(folder, failure).empty(); })) << program.errors();
+    EXPECT_TRUE(logLineWith(folder, failure).starts_with(failure));
+
+    std::filesystem::remove(path);
+    Peer after = connectTo(program.firstLine);
+    logIn(after, "after");
+    EXPECT_TRUE(saved("during") && saved("after"));
+    EXPECT_TRUE(eventually([&] { return !logLineWith(folder, "wrote " + path + " again, after ").empty(); }));
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().native().ends_with(".tmp")) << entry.path();
+    EXPECT_EQ(program.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+/// Asks for the code that registering `phone` needs, which the stand-in writes to its log in place of a text message.
+void askForCode(Peer& peer, const std::string& phone) {
+    peer.forget();
+    peer.request("user", "verifycode", Json::object({{"phone", phone}, {"act", "reg"}}));
+    EXPECT_EQ(playUntil<PhpResponse>(peer).data["status"].asInt(), 1) << phone;
+}
+
+TEST(StandinProgram, ItsLogTakesUpWritingAgainOnceTheFileHasRoom) {
+    const std::string folder = testing::TempDir() + "standin-log-" + std::to_string(getpid());
+    const std::string log = folder + "/standin.log";
+    Program program(folder);
+    Peer peer = connectTo(program.firstLine);
+    askForCode(peer, "13900000001");
+    ASSERT_FALSE(logLineWith(folder, "text message to 13900000001: verification code ").empty());
+    // A few bytes more fit in a file of its, as on a disk that fills in the middle of a line.
+    rlimit unlimited{};
+    const rlimit full{.rlim_cur = std::filesystem::file_size(log) + 5, .rlim_max = RLIM_INFINITY};
+    ASSERT_EQ(prlimit(program.pid(), RLIMIT_FSIZE, &full, &unlimited), 0);
+    askForCode(peer, "13900000002");
+    askForCode(peer, "13900000003");
+    EXPECT_EQ(std::filesystem::file_size(log), full.rlim_cur);
+
+    ASSERT_EQ(prlimit(program.pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0);
+    askForCode(peer, "13900000004");
+    EXPECT_FALSE(logLineWith(folder, "text message to 13900000004: verification code ").empty());
+    // The line that was cut short is ended, and the next says that some are missing.
+    const std::string text = readFile(log).value_or("");
+    const std::string stamp = R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d )";
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex("\n" + text.substr(0, 5) + "\n" + stamp +
+                                           R"(2 lines before this one could not be written here \(File too large\)\n)" +
+                                           stamp + "text message to 13900000004: verification code ")))
+        << text;
+    EXPECT_EQ(program.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StandinProgram, RemovesWhatWritesCutShortLeftButNotWhatAnotherMayStillBeWriting) {
+    const std::string folder = testing::TempDir() + "standin-tidy-" + std::to_string(getpid());
+    const std::string path = folder + "/standin.json";
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string ended = std::to_string(child);
+    const std::string left[] = {path + "." + ended + "-12345.tmp", folder + "/dumps/dump-1.dmp." + ended + ".tmp"};
+    for (const std::string& name : left) ASSERT_TRUE(writeFile(name, "half"));
+    // This process lives on, as a second stand-in on the same folder would.
+    const std::string live = temporaryName(path);
+    ASSERT_TRUE(writeFile(live, "being written"));
+
+    Program program(folder);
+    for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    EXPECT_EQ(readFile(live), "being written");
+    EXPECT_FALSE(logLineWith(folder, "removed 2 unfinished copies that writes cut short").empty());
+    EXPECT_EQ(program.stop(), 0);
     std::filesystem::remove_all(folder);
 }
 
