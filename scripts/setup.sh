@@ -18,10 +18,21 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# job_count: how many compilers and tests run at once, JOBS or else one for each core.
+job_count() {
+    local count=${JOBS:-$(nproc)}
+    if ! [[ $count =~ ^[1-9][0-9]*$ ]]; then
+        echo "JOBS must be a whole number above 0, not \"$count\"" >&2
+        return 1
+    fi
+    echo "$count"
+}
+
 # build PRESET [TARGET...]
 build() {
-    local preset=$1
+    local preset=$1 jobs
     shift
+    jobs=$(job_count) || return
     cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build "build/$preset" -j "$(nproc)" --target "${@:-all}"
+    cmake --build "build/$preset" -j "$jobs" --target "${@:-all}"
 }
