@@ -26,14 +26,11 @@ struct LobbyPopupData {
 using ShopDoor = Door<WindowTag::ShopPopu, LobbyPopupData>;
 using RankDoor = Door<WindowTag::RankPopu, LobbyPopupData>;
 using ActivityDoor = Door<WindowTag::ActivityPopu, LobbyPopupData>;
-using FriendDoor = Door<WindowTag::FriendPopu, LobbyPopupData>;
 using BoxDoor = Door<WindowTag::BoxPopu, LobbyPopupData>;
 using UserDoor = Door<WindowTag::UserPopu, LobbyPopupData>;
-using WelfareDoor = Door<WindowTag::WelfarePopu, LobbyPopupData>;
 using MailBoxDoor = Door<WindowTag::MailBoxPopu, LobbyPopupData>;
 using HelpDoor = Door<WindowTag::HelpPopu, LobbyPopupData>;
 using FanHelpDoor = Door<WindowTag::FanHelpPopu, LobbyPopupData>;
-using SettingDoor = Door<WindowTag::SettingPopu, LobbyPopupData>;
 using FeedbackDoor = Door<WindowTag::FeedbackPopu, LobbyPopupData>;
 using UpdateDoor = Door<WindowTag::UpdatePopu, LobbyPopupData>;
 using FriendRoomDoor = Door<WindowTag::FriendRoomPopu>;

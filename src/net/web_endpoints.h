@@ -2,7 +2,7 @@
 // its command, and then lists itself before `main` runs, from wherever the program sends it:
 //
 //     struct RecentOpponentsRequest {
-//         static constexpr WebCommand command{0x10901};
+//         static constexpr WebCommand command{0x1F901};
 //         static constexpr std::string_view endpoint = "recent#list";
 //         void json(auto& io) {}
 //     };

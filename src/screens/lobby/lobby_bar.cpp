@@ -13,6 +13,7 @@
 #include "model/welfare/lobby_news.h"
 #include "model/welfare/welfare_info_data.h"
 #include "screens/lobby/lobby_coin_node.h"
+#include "screens/lobby/lobby_doors.h"
 #include "ui/tool_kit.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_tag.h"

@@ -3,7 +3,7 @@
 // once the popup is gone, whether it hid or was removed with its screen.
 #pragma once
 
-#include "app/popup_doors.h"
+#include "screens/lobby/lobby_doors.h"
 #include "ui/windows/popup.h"
 
 #include <functional>

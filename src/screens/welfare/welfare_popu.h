@@ -2,8 +2,8 @@
 // earned. The rows are the entries of `WelfareInfoData`, which the reply handlers make and update.
 #pragma once
 
-#include "app/popup_doors.h"
 #include "model/welfare/welfare_info_data.h"
+#include "screens/lobby/lobby_doors.h"
 #include "ui/windows/popup.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The window table: what each window tag builds, where it lies and how it may be closed. Whoever writes a popup
 // registers its row, with sample data, so that the window test and the gallery open every popup there is.
-// A new popup's feature declares its tag beside the popup, `using RecentOpponentsDoor = Door<WindowTag{112}>;` (a
+// A new popup's feature declares its tag beside the popup, `using RecentOpponentsDoor = Door<WindowTag{1001}>;` (a
 // number that no value of `WindowTag` takes), and its row beside the class with `windowRow`; the row names the tag
 // after the popup class.
 #pragma once

@@ -23,7 +23,7 @@ Global<DataList<Opponent>> MyRecentOpponentData;
 const bool kRecentOpponentModel = modelRow(MyRecentOpponentData, kClearedAtLogout);
 
 struct RecentOpponentsRequest {
-    static constexpr WebCommand command{0x10901};
+    static constexpr WebCommand command{0x1F901};
     static constexpr std::string_view endpoint = "recent#opponents";
     UserId mid;
     void json(auto& io) { io("mid", mid.value); }

@@ -6,6 +6,6 @@
 
 namespace mj {
 
-using RecentOpponentsDoor = Door<WindowTag{112}>;
+using RecentOpponentsDoor = Door<WindowTag{1001}>;
 
 } // namespace mj

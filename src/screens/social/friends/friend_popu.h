@@ -4,7 +4,7 @@
 // `kFriendPages` in friend_popu.cpp.
 #pragma once
 
-#include "app/popup_doors.h"
+#include "screens/lobby/lobby_doors.h"
 #include "ui/windows/popup.h"
 
 #include <memory>
