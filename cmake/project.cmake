@@ -35,7 +35,9 @@ add_library(mj_options INTERFACE)
 target_include_directories(mj_options INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 if(MJ_SANITIZE)
   target_compile_options(mj_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
-  target_link_options(mj_options INTERFACE -fsanitize=address,undefined)
+  # The sanitizers' records of every check point at their source names; in a position-independent program each such
+  # pointer is a relocation, a third of each test program's 700 MB. A program at a fixed address needs none.
+  target_link_options(mj_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 
 # Adds each folder directly under `parent` that has a CMakeLists.txt.
