@@ -16,11 +16,6 @@
 namespace mj {
 namespace {
 
-/// The allocator's heaps: the main thread's, and one that all other threads share.
-constexpr int kHeaps = 2;
-/// Blocks from this size on are mapped apart.
-constexpr int kMappedApart = 1 << 20;
-
 /// The allocator's arenas other than the main one grow in heaps of this size, each starting at a multiple of it.
 constexpr std::uint64_t kArenaHeapSize = std::uint64_t{64} << 20U;
 
@@ -38,14 +33,6 @@ std::size_t residentBytes() {
     std::size_t pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-void keepHeapsFew() {
-    // Left to itself the allocator gives each thread a heap of its own, up to eight for each core, and each keeps what
-    // was freed in it: the more cores, the more memory held free. And it soon keeps the freed buffers of large
-    // pictures in those heaps; mapped apart, they go back to the system at once.
-    mallopt(M_MMAP_THRESHOLD, kMappedApart);
-    mallopt(M_ARENA_MAX, kHeaps);
 }
 
 MemoryUse MemoryUse::now() {

@@ -2,6 +2,8 @@
 // counters know, told apart in accounts that add up to the memory it holds above a starting point.
 #pragma once
 
+#include "base/heaps.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -10,12 +12,6 @@ namespace mj {
 
 /// The process's pages in memory, read quickly.
 std::size_t residentBytes();
-
-/// Keeps the allocator's heaps few: one for the main thread and one that every other thread shares, and large blocks
-/// mapped apart, so that they go back to the system as soon as they are freed. Each thread that the allocator meets
-/// first keeps the heap it was given, so this must come before the threads start: the GL driver's, which a context
-/// starts as many of as the machine has cores, and those that read pictures.
-void keepHeapsFew();
 
 /// The memory as it stands at one moment.
 struct MemoryUse {

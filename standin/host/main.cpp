@@ -1,3 +1,4 @@
+#include "base/heaps.h"
 #include "base/random.h"
 #include "standin/host/host.h"
 
@@ -7,6 +8,8 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // Before any thread starts: what a burst of large requests held goes back once they are answered.
+    mj::keepHeapsFew();
     mj::standin::HostOptions options{.seed = mj::Random::freshSeed()};
     const CLI::Range ports(0, 65535);
 
