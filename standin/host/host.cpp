@@ -218,7 +218,7 @@ public:
     void run() {
         m_signals.async_wait([this](std::error_code, int) { m_http.close(); });
         m_gate.open(*m_server, [this](const auto& change) { step(change); });
-        m_http.open([this](const SiteRequest& request) { return answerOnGameThread(request); },
+        m_http.open([this](const SiteRequest& request) { return answerOnGameThread(request); }, m_log,
                     [this] { m_io.stop(); });
         std::cout << m_http.url() << std::endl;
         m_io.run();

@@ -1,11 +1,21 @@
 #include "standin/host/http_front.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <chrono>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace mj::standin {
 namespace {
@@ -14,56 +24,201 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kMaxRequestSize = 8 << 20;
-/// How long a request may take to arrive whole, headers and body, however steadily its bytes trickle in.
+/// The most bytes of one line of a request's head, its end of line aside.
+constexpr std::size_t kLineMost = 8192;
+/// The most bytes of a request's head: its request line and header lines, up to the blank line that ends them.
+constexpr std::size_t kHeadMost = 64 << 10;
+constexpr int kHeaderLinesMost = 100;
+constexpr std::size_t kBodyMost = 8 << 20;
+/// What the bodies of all requests on their way, and being answered, may hold at once.
+constexpr std::size_t kBodiesMost = 32 << 20;
+/// Requests on their way at once; each holds at most `kHeadMost` until its head is whole.
+constexpr std::size_t kArrivingMost = 4096;
+/// How long a request may take to arrive whole, headers and body, from when its connection was accepted, however
+/// steadily its bytes trickle in.
 constexpr auto kRequestArrival = 10s;
-/// Connections served at once, each by a thread, so that a crowd of slow ones keeps no one else waiting while the
-/// arrival limit ends them.
-constexpr std::size_t kConnectionsAtOnce = 256;
-/// How often a wait looks up whether the server is stopping.
-constexpr auto kStopCheck = 100ms;
+/// Threads that answer requests once they have arrived whole; the requests on their way need none.
+constexpr std::size_t kAnswering = 32;
+/// After a refusal, how long the socket is left open, its unread bytes and the rest of the request left unread: closing
+/// a socket with bytes unread resets the connection, and the client would lose the answer unless it read it first.
+constexpr auto kLingering = 2s;
+/// Held at least this much since the allocator last gave back what was freed, and now less than `kHeldLittle`, the
+/// front has it give back again.
+constexpr std::size_t kHeldMuch = 1 << 20;
+constexpr std::size_t kHeldLittle = 256 << 10;
 
 std::chrono::milliseconds millis(time_t seconds, time_t micros) {
     return std::chrono::seconds(seconds) +
            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::microseconds(micros));
 }
 
-/// One connection's socket, whose reads end at the request's deadline as well as after the library's pause.
-class DeadlineStream final : public httplib::Stream {
-public:
-    DeadlineStream(socket_t socket, Clock::time_point deadline, std::chrono::milliseconds readPause,
-                   std::chrono::milliseconds writePause, std::function<bool()> stopping)
-        : m_socket(socket), m_deadline(deadline), m_readPause(readPause), m_writePause(writePause),
-          m_stopping(std::move(stopping)) {}
+std::string peerOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.ss_family != AF_INET)
+        return "a client that has gone";
+    const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+    return fmt::format("{}:{}", text, ntohs(v4.sin_port));
+}
 
-    bool is_readable() const override { return m_taken < m_buffered.size() || waitFor(POLLIN); }
-    bool is_writable() const override { return waitFor(POLLOUT); }
+bool sameLetters(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
+}
+
+/// Why a request is answered before it is served.
+struct Refusal {
+    int status;
+    std::string why;
+};
+
+/// Reads a request's head as its bytes come, from where it stopped before, and stops as soon as the head passes a
+/// bound, so that what a client sends costs at most `kHeadMost` before it is refused. It ends lines as the library
+/// does, at a line feed, and the head at a line of a carriage return alone.
+class HeadReader {
+public:
+    enum class Progress { More, Whole, Refused };
+
+    Progress read(std::string_view bytes) {
+        for (;;) {
+            const auto end = bytes.find('\n', m_lineStart);
+            const std::size_t lineSize = (end == std::string_view::npos ? bytes.size() : end) - m_lineStart;
+            // The carriage return before the line feed is the line's end too.
+            if (lineSize > kLineMost + 1)
+                return refuse(m_lines == 0 ? 414 : 431,
+                              fmt::format("its {} passed {} KiB", m_lines == 0 ? "request line" : "header line",
+                                          kLineMost >> 10));
+            if (end == std::string_view::npos) {
+                if (bytes.size() >= kHeadMost) return tooLarge();
+                return Progress::More;
+            }
+            const std::string_view line = bytes.substr(m_lineStart, lineSize);
+            m_lineStart = end + 1;
+            if (m_lines++ == 0) continue;
+            if (line == "\r") {
+                m_headSize = m_lineStart;
+                return framed();
+            }
+            if (m_lineStart >= kHeadMost) return tooLarge();
+            if (m_lines - 1 > kHeaderLinesMost)
+                return refuse(431, fmt::format("it sent more than {} header lines", kHeaderLinesMost));
+            // The library skips a header line that a line feed alone ends.
+            if (line.ends_with('\r')) field(line.substr(0, line.size() - 1));
+        }
+    }
+
+    const Refusal& refusal() const { return m_refusal; }
+    /// Once the head is whole: it and the body that follows it.
+    std::size_t requestSize() const { return m_headSize + m_bodySize; }
+    std::size_t bodySize() const { return m_bodySize; }
+
+private:
+    Progress refuse(int status, std::string why) {
+        m_refusal = {status, std::move(why)};
+        return Progress::Refused;
+    }
+
+    Progress tooLarge() { return refuse(431, fmt::format("its headers passed {} KiB", kHeadMost >> 10)); }
+
+    void field(std::string_view line) {
+        const auto colon = line.find(':');
+        if (colon == std::string_view::npos) return;
+        const std::string_view name = line.substr(0, colon), value = trimmed(line.substr(colon + 1));
+        if (sameLetters(name, "Content-Length")) m_lengths.emplace_back(value);
+        if (sameLetters(name, "Transfer-Encoding")) m_chunked = true;
+        if (sameLetters(name, "Content-Encoding") && !sameLetters(value, "identity")) m_compressed = true;
+    }
+
+    /// Whether the body's size is known, and small enough.
+    Progress framed() {
+        // A body that arrives in chunks, or unpacks to a size that only its unpacking finds, is not bounded by the
+        // bytes that come.
+        if (m_chunked) return refuse(411, "its body came without a length");
+        if (m_compressed) return refuse(415, "its body was compressed");
+        if (m_lengths.empty()) return Progress::Whole;
+        const std::string& length = m_lengths.front();
+        const bool digits = !length.empty() && length.size() < 20 &&
+                            std::ranges::all_of(length, [](unsigned char c) { return std::isdigit(c) != 0; });
+        if (!digits || std::ranges::count(m_lengths, length) != std::ssize(m_lengths))
+            return refuse(400, "its body's length was unclear");
+        m_bodySize = std::stoull(length);
+        if (m_bodySize > kBodyMost) return refuse(413, fmt::format("its body passed {} MiB", kBodyMost >> 20));
+        return Progress::Whole;
+    }
+
+    std::size_t m_lineStart = 0;
+    int m_lines = 0;
+    std::size_t m_headSize = 0;
+    std::size_t m_bodySize = 0;
+    std::vector<std::string> m_lengths;
+    bool m_chunked = false;
+    bool m_compressed = false;
+    Refusal m_refusal;
+};
+
+const char* reasonOf(int status) {
+    switch (status) {
+    case 400: return "Bad Request";
+    case 408: return "Request Timeout";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 415: return "Unsupported Media Type";
+    case 431: return "Request Header Fields Too Large";
+    default: return "Service Unavailable";
+    }
+}
+
+/// A request on its way, from the connection's acceptance until the request has arrived whole or is refused.
+struct Arrival {
+    int socket = -1;
+    Clock::time_point deadline;
+    std::string bytes;
+    HeadReader head;
+    bool headWhole = false;
+    /// Of `bytes`, counted in what all the requests on their way hold.
+    std::size_t held = 0;
+    /// Counted in the bodies' budget.
+    std::size_t body = 0;
+};
+
+/// A request that has arrived whole, read from its bytes; the answer goes to its socket, each write within the
+/// library's pause.
+class ArrivedStream final : public httplib::Stream {
+public:
+    ArrivedStream(int socket, std::string bytes, std::chrono::milliseconds writePause)
+        : m_socket(socket), m_bytes(std::move(bytes)), m_writePause(writePause) {}
+
+    bool is_readable() const override { return m_taken < m_bytes.size(); }
+    bool is_writable() const override { return writable(); }
 
     ssize_t read(char* bytes, size_t size) override {
-        if (m_taken == m_buffered.size()) {
-            // The library reads a line a byte at a time.
-            m_buffered.resize(4096);
-            m_taken = 0;
-            ssize_t got = -1;
-            if (waitFor(POLLIN)) {
-                do got = recv(m_socket, m_buffered.data(), m_buffered.size(), 0);
-                while (got < 0 && errno == EINTR);
-            }
-            m_buffered.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-            if (got <= 0) return got;
-        }
-        const std::size_t given = std::min(size, m_buffered.size() - m_taken);
-        std::copy_n(m_buffered.data() + m_taken, given, bytes);
+        const std::size_t given = std::min(size, m_bytes.size() - m_taken);
+        std::copy_n(m_bytes.data() + m_taken, given, bytes);
         m_taken += given;
+        // The library has its own copy of the body.
+        if (m_taken == m_bytes.size()) {
+            std::string().swap(m_bytes);
+            m_taken = 0;
+        }
         return static_cast<ssize_t>(given);
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        if (!waitFor(POLLOUT)) return -1;
-        ssize_t sent = 0;
-        do sent = send(m_socket, bytes, size, MSG_NOSIGNAL);
-        while (sent < 0 && errno == EINTR);
-        return sent;
+        for (;;) {
+            if (!writable()) return -1;
+            const ssize_t sent = send(m_socket, bytes, size, MSG_NOSIGNAL);
+            if (sent >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) return sent;
+        }
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(getpeername, ip, port); }
@@ -71,21 +226,12 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
-    /// Whether the socket is ready within the pause; for reading, also before the deadline and unless the server is
-    /// stopping, while an answer on its way is finished.
-    bool waitFor(short event) const {
-        const bool reading = event == POLLIN;
-        const auto now = Clock::now();
-        const auto end = reading ? std::min(now + m_readPause, m_deadline) : now + m_writePause;
-        for (auto left = end - now; left > 0s; left = end - Clock::now()) {
-            if (reading && m_stopping()) return false;
-            pollfd ready{m_socket, event, 0};
-            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min<Clock::duration>(left, kStopCheck));
-            const int found = poll(&ready, 1, static_cast<int>(wait.count()));
-            if (found > 0) return true;
-            if (found < 0 && errno != EINTR) return false;
-        }
-        return false;
+    bool writable() const {
+        pollfd ready{m_socket, POLLOUT, 0};
+        int found = 0;
+        do found = poll(&ready, 1, static_cast<int>(m_writePause.count()));
+        while (found < 0 && errno == EINTR);
+        return found > 0 && !(ready.revents & (POLLERR | POLLHUP));
     }
 
     void addressOf(int (*lookUp)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
@@ -99,40 +245,257 @@ private:
         port = ntohs(v4.sin_port);
     }
 
-    socket_t m_socket;
-    Clock::time_point m_deadline;
-    std::chrono::milliseconds m_readPause, m_writePause;
-    std::function<bool()> m_stopping;
-    std::string m_buffered;
+    int m_socket;
+    std::string m_bytes;
     std::size_t m_taken = 0;
+    std::chrono::milliseconds m_writePause;
 };
 
-/// The library's server, but a request that has not arrived whole `kRequestArrival` after its connection was taken
-/// up is ended: the library's own read timeout applies to each read alone, so a line every few seconds would hold
-/// its thread for ever.
-class DeadlineServer final : public httplib::Server {
+/// One thread that reads every request on its way, all connections at once, and hands each to the answering threads
+/// once it has arrived whole: a crowd of slow requests holds no thread, only its bytes, which are bounded. A request
+/// that passes a bound or its deadline is refused and logged. The library gives it each connection that it accepts.
+class Gatherer final : public httplib::TaskQueue {
 public:
-    /// The library lets five connections wait to be taken up and drops the next until its client tries again a second
-    /// later, which a burst of them meets on a busy machine.
+    using Answer = std::function<void(int socket, std::string request)>;
+
+    Gatherer(Answer answer, std::function<void(const std::string&)> log)
+        : m_answer(std::move(answer)), m_log(std::move(log)), m_wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+          m_thread([this] { run(); }) {}
+
+    ~Gatherer() override { ::close(m_wake); }
+
+    /// Runs on the library's accepting thread, which gives it the call that hands the socket to `take`.
+    void enqueue(std::function<void()> take) override { take(); }
+
+    void shutdown() override {
+        m_stopping = true;
+        wake();
+        m_thread.join();
+        m_answering.shutdown();
+        const std::lock_guard lock(m_mutex);
+        for (const int socket : m_accepted) ::close(socket);
+    }
+
+    void take(int socket) {
+        fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_accepted.push_back(socket);
+            m_acceptedAt.push_back(Clock::now());
+        }
+        wake();
+    }
+
+    /// Called by the answering threads as well.
+    void letGo(std::size_t bytes, std::size_t body) {
+        m_bodies -= body;
+        if (m_held.fetch_sub(bytes) - bytes < kHeldLittle && m_heldSinceTrim.exchange(0) >= kHeldMuch) {
+            // What was freed lay in the heaps of several threads, which would keep it for good.
+            malloc_trim(0);
+        }
+    }
+
+private:
+    struct Lingering {
+        int socket;
+        Clock::time_point until;
+    };
+
+    void wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(m_wake, &one, sizeof one);
+    }
+
+    void run() {
+        std::vector<pollfd> ready;
+        while (!m_stopping) {
+            takeAccepted();
+            ready.assign(1, {m_wake, POLLIN, 0});
+            Clock::time_point next = Clock::now() + 1h;
+            for (const Arrival& arrival : m_arrivals) {
+                ready.push_back({arrival.socket, POLLIN, 0});
+                next = std::min(next, arrival.deadline);
+            }
+            // What the client goes on sending waits unread, and keeps its window small.
+            for (const Lingering& lingering : m_lingering) {
+                ready.push_back({lingering.socket, POLLRDHUP, 0});
+                next = std::min(next, lingering.until);
+            }
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(
+                std::max<Clock::duration>(next - Clock::now(), Clock::duration::zero()));
+            if (poll(ready.data(), ready.size(), static_cast<int>(wait.count())) < 0 && errno != EINTR) break;
+            std::uint64_t woken = 0;
+            if (ready[0].revents & POLLIN) [[maybe_unused]]
+                const auto drained = ::read(m_wake, &woken, sizeof woken);
+
+            const auto now = Clock::now();
+            std::size_t at = 1;
+            std::erase_if(m_arrivals, [&](Arrival& arrival) {
+                const bool readable = ready[at++].revents != 0;
+                if (readable && !readFrom(arrival)) return true;
+                if (arrival.socket >= 0 && now >= arrival.deadline) {
+                    refuse(arrival, {408, fmt::format("it had not arrived whole within {} s",
+                                                      std::chrono::seconds(kRequestArrival).count())});
+                }
+                return arrival.socket < 0;
+            });
+            // Those refused just now, at the end, were not polled yet.
+            std::erase_if(m_lingering, [&](const Lingering& lingering) {
+                const bool gone = at < ready.size() && ready[at++].revents != 0;
+                if (!gone && now < lingering.until) return false;
+                ::close(lingering.socket);
+                return true;
+            });
+        }
+        for (Arrival& arrival : m_arrivals) {
+            ::close(arrival.socket);
+            letGo(arrival.held, arrival.body);
+        }
+        for (const Lingering& lingering : m_lingering) ::close(lingering.socket);
+        m_arrivals.clear();
+        m_lingering.clear();
+    }
+
+    void takeAccepted() {
+        const std::lock_guard lock(m_mutex);
+        for (std::size_t index = 0; index < m_accepted.size(); ++index) {
+            Arrival arrival;
+            arrival.socket = m_accepted[index];
+            arrival.deadline = m_acceptedAt[index] + kRequestArrival;
+            if (m_arrivals.size() < kArrivingMost)
+                m_arrivals.push_back(std::move(arrival));
+            else
+                refuse(arrival, {503, fmt::format("{} requests were on their way", kArrivingMost)});
+        }
+        m_accepted.clear();
+        m_acceptedAt.clear();
+    }
+
+    /// Reads what came; false once the arrival is done with, answered, refused or gone.
+    bool readFrom(Arrival& arrival) {
+        const std::size_t most = arrival.headWhole ? arrival.head.requestSize() : kHeadMost;
+        std::string& bytes = arrival.bytes;
+        const std::size_t had = bytes.size();
+        hold(arrival, std::min(most, std::max(2 * bytes.capacity(), had + 4096)));
+        bytes.resize(std::min(bytes.capacity(), most));
+        ssize_t got = 0;
+        do got = recv(arrival.socket, bytes.data() + had, bytes.size() - had, 0);
+        while (got < 0 && errno == EINTR);
+        bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (got <= 0) {
+            // The client went before its request was whole.
+            ::close(arrival.socket);
+            letGo(arrival.held, arrival.body);
+            return false;
+        }
+        if (!arrival.headWhole) {
+            switch (arrival.head.read(bytes)) {
+            case HeadReader::Progress::More: return true;
+            case HeadReader::Progress::Refused: refuse(arrival, arrival.head.refusal()); return false;
+            case HeadReader::Progress::Whole:
+                arrival.headWhole = true;
+                if (m_bodies + arrival.head.bodySize() > kBodiesMost) {
+                    refuse(arrival, {503, fmt::format("the bodies on their way held {} MiB", kBodiesMost >> 20)});
+                    return false;
+                }
+                m_bodies += arrival.body = arrival.head.bodySize();
+                // Its body's room at once, rather than twice what it needs by doubling.
+                hold(arrival, arrival.head.requestSize());
+                break;
+            }
+        }
+        if (bytes.size() < arrival.head.requestSize()) return true;
+        // One request a connection: what follows it is not read.
+        bytes.resize(arrival.head.requestSize());
+        m_answering.enqueue([this, socket = arrival.socket, request = std::move(bytes), held = arrival.held,
+                             body = arrival.body]() mutable {
+            m_answer(socket, std::move(request));
+            letGo(held, body);
+        });
+        return false;
+    }
+
+    /// Gives `arrival` room for `size` bytes.
+    void hold(Arrival& arrival, std::size_t size) {
+        if (size <= arrival.bytes.capacity()) return;
+        arrival.bytes.reserve(size);
+        const std::size_t now = arrival.bytes.capacity();
+        const std::size_t held = m_held += now - arrival.held;
+        arrival.held = now;
+        if (held > m_heldSinceTrim) m_heldSinceTrim = held;
+    }
+
+    /// Answers the refusal, logs it, and leaves the socket open until the client goes or `kLingering` passes.
+    void refuse(Arrival& arrival, const Refusal& refusal) {
+        const int socket = std::exchange(arrival.socket, -1);
+        m_log(
+            fmt::format("refused a web request from {}: {}; answered {}", peerOf(socket), refusal.why, refusal.status));
+        const std::string answer = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n",
+                                               refusal.status, reasonOf(refusal.status));
+        // Small enough for any socket's buffer; a client that has filled its own is not waited for.
+        send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::shutdown(socket, SHUT_WR);
+        std::string().swap(arrival.bytes);
+        letGo(std::exchange(arrival.held, 0), std::exchange(arrival.body, 0));
+        m_lingering.push_back({socket, Clock::now() + kLingering});
+    }
+
+    Answer m_answer;
+    std::function<void(const std::string&)> m_log;
+    int m_wake;
+    std::atomic<bool> m_stopping = false;
+    std::atomic<std::size_t> m_held = 0;
+    std::atomic<std::size_t> m_bodies = 0;
+    std::atomic<std::size_t> m_heldSinceTrim = 0;
+    std::mutex m_mutex;
+    std::vector<int> m_accepted;
+    std::vector<Clock::time_point> m_acceptedAt;
+    std::vector<Arrival> m_arrivals;
+    std::vector<Lingering> m_lingering;
+    httplib::ThreadPool m_answering{kAnswering};
+    std::thread m_thread;
+};
+
+/// The library's server, but its requests arrive through a `Gatherer`, and the library's threads only answer.
+class GatheringServer final : public httplib::Server {
+public:
+    explicit GatheringServer() {
+        new_task_queue = [this] {
+            m_gatherer =
+                new Gatherer([this](int socket, std::string request) { answer(socket, std::move(request)); }, m_log);
+            return m_gatherer;
+        };
+    }
+
+    /// The library lets five connections wait to be accepted and drops the next until its client tries again a
+    /// second later, which a burst of them meets on a busy machine.
     void letMoreWait() { ::listen(svr_sock_, SOMAXCONN); }
+
+    void logTo(std::function<void(const std::string&)> log) { m_log = std::move(log); }
 
 private:
     bool process_and_close_socket(socket_t socket) override {
-        DeadlineStream stream(socket, Clock::now() + kRequestArrival, millis(read_timeout_sec_, read_timeout_usec_),
-                              millis(write_timeout_sec_, write_timeout_usec_),
-                              [this] { return svr_sock_ == INVALID_SOCKET; });
+        m_gatherer->take(socket);
+        return true;
+    }
+
+    void answer(int socket, std::string request) {
+        ArrivedStream stream(socket, std::move(request), millis(write_timeout_sec_, write_timeout_usec_));
         // One request a connection, as `set_keep_alive_max_count(1)` asks.
         bool closed = false;
-        const bool served = process_request(stream, true, closed, nullptr);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return served;
+        process_request(stream, true, closed, nullptr);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
     }
+
+    std::function<void(const std::string&)> m_log;
+    Gatherer* m_gatherer = nullptr;
 };
 
 } // namespace
 
-HttpFront::HttpFront(int port) : m_http(std::make_unique<DeadlineServer>()) {
+HttpFront::HttpFront(int port) : m_http(std::make_unique<GatheringServer>()) {
     // The library's own choice would let two stand-ins share a port.
     m_http->set_socket_options([](socket_t socket) {
         const int yes = 1;
@@ -140,12 +503,12 @@ HttpFront::HttpFront(int port) : m_http(std::make_unique<DeadlineServer>()) {
     });
     // An idle connection would hold up the exit.
     m_http->set_keep_alive_max_count(1);
-    m_http->set_payload_max_length(kMaxRequestSize);
-    m_http->new_task_queue = [] { return new httplib::ThreadPool(kConnectionsAtOnce); };
+    // The gatherer bounds the body before it is read; this is the library's own check of the same.
+    m_http->set_payload_max_length(kBodyMost);
 
     m_port = port == 0 ? m_http->bind_to_any_port(kLoopback) : m_http->bind_to_port(kLoopback, port) ? port : -1;
     if (m_port < 0) throw std::runtime_error("cannot listen on HTTP port " + std::to_string(port));
-    static_cast<DeadlineServer&>(*m_http).letMoreWait();
+    static_cast<GatheringServer&>(*m_http).letMoreWait();
 }
 
 HttpFront::~HttpFront() {
@@ -156,7 +519,8 @@ std::string HttpFront::url() const {
     return std::string("http://") + kLoopback + ":" + std::to_string(m_port);
 }
 
-void HttpFront::open(Site::Handler answer, std::function<void()> onClosed) {
+void HttpFront::open(Site::Handler answer, std::function<void(const std::string&)> log,
+                     std::function<void()> onClosed) {
     const auto handler = [answer = std::move(answer)](const httplib::Request& request, httplib::Response& response) {
         SiteRequest asked{request.path, request.params, request.body};
         // A posted form's fields and files come apart; only files have names.
@@ -167,6 +531,7 @@ void HttpFront::open(Site::Handler answer, std::function<void()> onClosed) {
         response.set_content(reply.body, reply.contentType);
     };
     m_http->Get(".*", handler).Post(".*", handler);
+    static_cast<GatheringServer&>(*m_http).logTo(std::move(log));
     m_thread = std::jthread([this, onClosed = std::move(onClosed)] {
         m_http->listen_after_bind();
         onClosed();

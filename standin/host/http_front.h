@@ -1,4 +1,4 @@
-// Carries a `Site` over HTTP, on threads of its own.
+// Carries a `Site` over HTTP, on threads of its own: one reads the requests on their way, a few answer them.
 #pragma once
 
 #include "standin/web/site.h"
@@ -19,8 +19,9 @@ public:
     ~HttpFront();
 
     std::string url() const;
-    /// Returns when requests are being taken. Both functions are called from other threads.
-    void open(Site::Handler answer, std::function<void()> onClosed);
+    /// Returns when requests are being taken. The functions are called from other threads; `log` is given a line for
+    /// each request refused.
+    void open(Site::Handler answer, std::function<void(const std::string&)> log, std::function<void()> onClosed);
     /// Takes no more requests; `onClosed` follows the last answer.
     void close();
 

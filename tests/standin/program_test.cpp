@@ -395,12 +395,17 @@ TEST(StandinProgram, ClosesTheSocketsOfClientsThatWentWithAnswersOnTheirWayOrNev
     std::filesystem::remove_all(folder);
 }
 
+sockaddr_in siteAddress(const std::string& site) {
+    return {AF_INET, htons(std::stoi(site.substr(site.rfind(':') + 1))), {inet_addr("127.0.0.1")}};
+}
+
 TEST(StandinProgram, AnswersTheSiteWhileManyRequestsTrickleInAndEndsThoseThatTakeTooLong) {
     const std::string folder = testing::TempDir() + "standin-slow-" + std::to_string(getpid());
     Program program(folder);
     const std::string site = program.firstLine;
-    const sockaddr_in address{AF_INET, htons(std::stoi(site.substr(site.rfind(':') + 1))), {inet_addr("127.0.0.1")}};
-    std::vector<int> slow(100);
+    const sockaddr_in address = siteAddress(site);
+    // More than a web server would give threads, each waiting for its request to arrive whole.
+    std::vector<int> slow(400);
     for (int& link : slow) {
         link = socket(AF_INET, SOCK_STREAM, 0);
         ASSERT_EQ(connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
@@ -420,15 +425,90 @@ TEST(StandinProgram, AnswersTheSiteWhileManyRequestsTrickleInAndEndsThoseThatTak
         return poll(&ready, 1, 0) == 1;
     };
 
+    // Answered while every slow one still waits: not after some of them were given up to make room.
     EXPECT_TRUE(Json::decode(download(site + "/mahjong/site/site.mobile.json"))["hall"].size() > 0);
     EXPECT_EQ(std::ranges::count_if(slow, endedOrAnswered), 0) << "the slow ones were given up before the answer";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!std::ranges::all_of(slow, endedOrAnswered) && std::chrono::steady_clock::now() < deadline) usleep(10'000);
     EXPECT_EQ(std::ranges::count_if(slow, endedOrAnswered), slow.size()) << "some still wait for their end";
+    char answer[64] = {};
+    recv(slow.front(), answer, sizeof answer - 1, 0);
+    EXPECT_TRUE(std::string_view(answer).starts_with("HTTP/1.1 408 ")) << answer;
 
     trickling = false;
     trickle.join();
     for (const int link : slow) close(link);
+    EXPECT_EQ(program.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+/// Sends `start`, then `filler` again and again until `most` bytes are sent, reading meanwhile. Gives the answer's
+/// status line, or nothing if the server closed without one.
+std::string statusAfterSending(const sockaddr_in& address, const std::string& start, const std::string& filler,
+                               std::size_t most) {
+    const int link = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    std::string outgoing = start, incoming;
+    std::size_t sent = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (incoming.find("\r\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        if (outgoing.empty() && sent < most) outgoing = filler;
+        pollfd ready{link, static_cast<short>(POLLIN | (outgoing.empty() ? 0 : POLLOUT)), 0};
+        if (poll(&ready, 1, 1000) <= 0) continue;
+        if (ready.revents & POLLIN) {
+            char bytes[4096];
+            const ssize_t got = recv(link, bytes, sizeof bytes, 0);
+            if (got <= 0) break;
+            incoming.append(bytes, static_cast<std::size_t>(got));
+        } else if (ready.revents & POLLOUT) {
+            const ssize_t put = send(link, outgoing.data(), outgoing.size(), MSG_NOSIGNAL);
+            if (put <= 0) break;
+            outgoing.erase(0, static_cast<std::size_t>(put));
+            sent += static_cast<std::size_t>(put);
+        }
+    }
+    close(link);
+    return incoming.substr(0, incoming.find("\r\n"));
+}
+
+TEST(StandinProgram, RefusesAndLogsARequestWhoseHeadOrBodyWouldCostMoreThanItsBounds) {
+    const std::string folder = testing::TempDir() + "standin-bounds-" + std::to_string(getpid());
+    Program program(folder);
+    const std::string site = program.firstLine;
+    const std::string get = "GET /mahjong/site/site.mobile.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string post = "POST /mahjong/site/site.mobile.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    struct Case {
+        std::string start, filler, status, logged;
+    };
+    const Case cases[] = {
+        {"GET /mahjong/site/site.mobile.json?q=", std::string(4096, 'q'), "414", "its request line passed 8 KiB"},
+        {get + "X-Long: ", std::string(4096, 'x'), "431", "its header line passed 8 KiB"},
+        {get, "X-Wide: " + std::string(4000, 'w') + "\r\n", "431", "its headers passed 64 KiB"},
+        {get, "X-Many: more to come\r\n", "431", "it sent more than 100 header lines"},
+        {post + "Content-Length: 9437184\r\n\r\n", "", "413", "its body passed 8 MiB"},
+        {post + "Content-Length: 5\r\nContent-Length: 6\r\n\r\nhello", "", "400", "its body's length was unclear"},
+        {post + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", "", "411",
+         "its body came without a length"},
+        {post + "Content-Encoding: gzip\r\nContent-Length: 4\r\n\r\nzzzz", "", "415", "its body was compressed"},
+    };
+    for (const Case& refused : cases) {
+        // Far more than any bound, sent until the answer comes.
+        EXPECT_TRUE(statusAfterSending(siteAddress(site), refused.start, refused.filler, 16 << 20)
+                        .starts_with("HTTP/1.1 " + refused.status + " "))
+            << refused.logged;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto allLogged = [&] {
+        return std::ranges::all_of(cases, [&](const Case& refused) {
+            return program.errors().find(refused.logged + "; answered " + refused.status) != std::string::npos;
+        });
+    };
+    while (!allLogged() && std::chrono::steady_clock::now() < deadline) usleep(10'000);
+    EXPECT_TRUE(allLogged()) << program.errors();
+    // And those within the bounds are answered as ever.
+    EXPECT_EQ(statusAfterSending(siteAddress(site), get + "X-Fair: " + std::string(8000, 'f') + "\r\n\r\n", "", 0),
+              "HTTP/1.1 200 OK");
+
     EXPECT_EQ(program.stop(), 0);
     std::filesystem::remove_all(folder);
 }
