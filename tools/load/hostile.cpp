@@ -1,5 +1,6 @@
 #include "tools/load/hostile.h"
 
+#include "base/files.h"
 #include "base/json.h"
 #include "protocol/codec.h"
 #include "protocol/packets/web_tunnel.h"
@@ -91,6 +92,61 @@ std::size_t askWithoutReading(int link, Clock::time_point until) {
     return sent;
 }
 
+/// How far `site`, "http://host:port", lies.
+std::pair<std::string, int> hostAndPort(const std::string& site) {
+    const auto colon = site.rfind(':'), start = site.find("//") + 2;
+    return {site.substr(start, colon - start), std::stoi(site.substr(colon + 1))};
+}
+
+int refusalsLogged(const std::string& logPath) {
+    const std::string log = readFile(logPath).value_or("");
+    int count = 0;
+    for (auto at = log.find("refused a web request"); at != std::string::npos;
+         at = log.find("refused a web request", at + 1))
+        ++count;
+    return count;
+}
+
+/// One flooding request: sends until `until` or the stand-in closes, and gives the status answered, 0 for none.
+int flood(const std::string& host, int port, FloodKind kind, Clock::time_point until, std::atomic<std::size_t>& sent) {
+    const int link = connectTo(host, port);
+    if (link < 0) return 0;
+    std::string block;
+    if (kind == FloodKind::Uri) {
+        sendAll(link, "GET /mahjong/site/site.mobile.json?flood=");
+        block.assign(64 << 10, 'u');
+    } else {
+        sendAll(link, "GET /mahjong/site/site.mobile.json HTTP/1.1\r\nHost: " + host + "\r\n");
+        if (kind == FloodKind::Line) sendAll(link, "X-Flood: ");
+        for (int line = 0; block.size() < (64 << 10); ++line)
+            block += kind == FloodKind::Line ? std::string(64, 'f')
+                                             : "X-Flood-" + std::to_string(line) + ": " + std::string(48, 'f') + "\r\n";
+    }
+    // It goes on sending after the answer and the end of the stand-in's side, as long as the stand-in reads.
+    std::string answer;
+    bool reading = true;
+    for (auto now = Clock::now(); now < until; now = Clock::now()) {
+        pollfd ready{link, static_cast<short>(POLLOUT | (reading ? POLLIN : 0)), 0};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        if (poll(&ready, 1, static_cast<int>(std::min<long>(left, 100))) <= 0) continue;
+        if (reading && (ready.revents & POLLIN)) {
+            char bytes[4096];
+            const ssize_t got = recv(link, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got > 0) answer.append(bytes, static_cast<std::size_t>(std::min<ssize_t>(got, 256)));
+            reading = got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+        } else if (ready.revents & (POLLERR | POLLHUP)) {
+            break;
+        } else if (ready.revents & POLLOUT) {
+            const ssize_t put = send(link, block.data(), block.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (put < 0 && errno != EAGAIN && errno != EWOULDBLOCK) break;
+            if (put > 0) sent += static_cast<std::size_t>(put);
+        }
+    }
+    close(link);
+    // "HTTP/1.1 431 ..."
+    return answer.starts_with("HTTP/1.") && answer.size() > 12 ? std::atoi(answer.c_str() + 9) : 0;
+}
+
 } // namespace
 
 std::optional<int> openSockets(pid_t pid) {
@@ -149,9 +205,7 @@ HitAndRunReport runHitAndRun(const HitAndRunOptions& options) {
 
 SlowRequestsReport runSlowRequests(const SlowRequestsOptions& options) {
     SlowRequestsReport report;
-    const auto colon = options.site.rfind(':');
-    const std::string host = options.site.substr(options.site.find("//") + 2, colon - options.site.find("//") - 2);
-    const int port = std::stoi(options.site.substr(colon + 1));
+    const auto [host, port] = hostAndPort(options.site);
 
     struct Slow {
         int link = -1;
@@ -207,6 +261,51 @@ SlowRequestsReport runSlowRequests(const SlowRequestsOptions& options) {
         if (slow.link >= 0) close(slow.link);
     }
     honest.join();
+    return report;
+}
+
+HeaderFloodReport runHeaderFlood(const HeaderFloodOptions& options) {
+    HeaderFloodReport report;
+    const pid_t pid = options.standinPid;
+    std::optional<int> socketsBefore;
+    if (pid > 0) {
+        socketsBefore = openSockets(pid);
+        report.rssBeforeMib = report.rssMostMib = residentMib(pid);
+    }
+    const int loggedBefore = options.standinLog.empty() ? 0 : refusalsLogged(options.standinLog);
+    const auto [host, port] = hostAndPort(options.site);
+    std::atomic<std::size_t> sent = 0;
+    std::atomic<int> running = options.requests;
+    std::mutex answered;
+    {
+        const auto until = Clock::now() + options.length;
+        std::vector<std::jthread> requests;
+        for (int index = 0; index < options.requests; ++index) {
+            requests.emplace_back([&, host = host, port = port] {
+                const int status = flood(host, port, options.kind, until, sent);
+                const std::lock_guard lock(answered);
+                ++report.answers[status];
+                --running;
+            });
+        }
+        for (; running > 0; std::this_thread::sleep_for(100ms)) {
+            if (pid > 0) report.rssMostMib = std::max(*report.rssMostMib, residentMib(pid).value_or(0));
+        }
+    }
+    report.sentMib = static_cast<double>(sent) / (1 << 20);
+    if (pid > 0) {
+        for (const auto gone = Clock::now(); Clock::now() - gone < 10s; std::this_thread::sleep_for(100ms)) {
+            const auto sockets = openSockets(pid);
+            if (sockets && socketsBefore && *sockets <= *socketsBefore) break;
+        }
+        report.rssAfterMib = residentMib(pid);
+    }
+    if (!options.standinLog.empty()) {
+        // The log is written on the stand-in's own thread, a moment after the refusal.
+        for (int tries = 0; tries < 20 && refusalsLogged(options.standinLog) - loggedBefore < options.requests; ++tries)
+            std::this_thread::sleep_for(100ms);
+        report.logged = refusalsLogged(options.standinLog) - loggedBefore;
+    }
     return report;
 }
 

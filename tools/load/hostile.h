@@ -1,8 +1,10 @@
-// Clients that mean the stand-in harm, beside or instead of the crowd: ones that ask without reading and then go, and
-// web requests that arrive a line at a time and never end. What the stand-in kept of them is read from /proc.
+// Clients that mean the stand-in harm, beside or instead of the crowd: ones that ask without reading and then go, web
+// requests that arrive a line at a time and never end, and web requests whose heads never end. What the stand-in kept
+// of them is read from /proc.
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -58,5 +60,37 @@ struct SlowRequestsReport {
 
 /// Keeps `requests` slow requests open while an honest one asks for the site list again and again.
 SlowRequestsReport runSlowRequests(const SlowRequestsOptions& options);
+
+/// What a flooding request sends, after its request line's start, for as long as it may.
+enum class FloodKind {
+    Lines, ///< header lines
+    Line,  ///< one header line
+    Uri,   ///< its request line's path
+};
+
+struct HeaderFloodOptions {
+    std::string site;
+    int requests = 20;
+    FloodKind kind = FloodKind::Lines;
+    std::chrono::milliseconds length{9000};
+    /// The stand-in whose memory is measured, or 0.
+    pid_t standinPid = 0;
+    /// Where that stand-in logs, to count the refusals it logged; or nothing.
+    std::string standinLog;
+};
+
+struct HeaderFloodReport {
+    double sentMib = 0;
+    /// How many were answered with each status; 0 for those closed without an answer.
+    std::map<int, int> answers;
+    std::optional<double> rssBeforeMib, rssMostMib, rssAfterMib;
+    /// Of the lines that the log gained, those that tell of a refused web request.
+    std::optional<int> logged;
+};
+
+/// All the requests at once: each sends, as fast as the stand-in reads it, for `length` or until the stand-in closes,
+/// while it reads what is answered. The memory after is taken once the stand-in's sockets are back where they began,
+/// or 10 s after the requests ended.
+HeaderFloodReport runHeaderFlood(const HeaderFloodOptions& options);
 
 } // namespace mj::load

@@ -40,6 +40,9 @@ struct Options {
     int hitAndRun = 0;
     int slowRequests = 0;
     double slowSeconds = 30;
+    int headerFlood = 0;
+    double floodSeconds = 9;
+    FloodKind floodKind = FloodKind::Lines;
 };
 
 std::string besideThisProgram(const std::string& name) {
@@ -109,6 +112,27 @@ void slowRequests(const Options& options) {
     print("site_list_max", percentile(report.answerTimes, 1) * 1000, "ms");
 }
 
+void headerFlood(const Options& options, pid_t standinPid, const std::string& logPath) {
+    const HeaderFloodReport report =
+        runHeaderFlood({.site = options.server,
+                        .requests = options.headerFlood,
+                        .kind = options.floodKind,
+                        .length = std::chrono::milliseconds(static_cast<long>(options.floodSeconds * 1000)),
+                        .standinPid = standinPid,
+                        .standinLog = logPath});
+    print("header_flood_requests", options.headerFlood, "count");
+    print("header_flood_sent", report.sentMib, "MiB");
+    for (const auto& [status, count] : report.answers) {
+        const std::string name =
+            status == 0 ? "header_flood_unanswered" : "header_flood_answered_" + std::to_string(status);
+        print(name.c_str(), count, "count");
+    }
+    if (report.logged) print("header_flood_logged", *report.logged, "count");
+    if (report.rssBeforeMib) print("header_flood_rss_before_mib", *report.rssBeforeMib, "MiB");
+    if (report.rssMostMib) print("header_flood_rss_max_mib", *report.rssMostMib, "MiB");
+    if (report.rssAfterMib) print("header_flood_rss_after_mib", *report.rssAfterMib, "MiB");
+}
+
 int run(Options& options) {
     CrowdOptions& crowd = options.crowd;
     crowd.length = std::chrono::milliseconds(static_cast<long>(options.seconds * 1000));
@@ -145,6 +169,7 @@ int run(Options& options) {
 
     if (options.hitAndRun > 0) hitAndRun(options, standinPid);
     if (options.slowRequests > 0) slowRequests(options);
+    if (options.headerFlood > 0) headerFlood(options, standinPid, logPath);
     if (crowd.clients == 0) {
         const int exitCode = standin ? standin->stop() : 0;
         if (!scratch.empty()) std::filesystem::remove_all(scratch);
@@ -253,6 +278,17 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 1000));
     app.add_option("--slow-seconds", options.slowSeconds, "How long the slow requests are held")
         ->check(CLI::PositiveNumber);
+    app.add_option("--header-flood", options.headerFlood,
+                   "Before the crowd, this many web requests at once send an endless head for --flood-seconds")
+        ->check(CLI::Range(0, 1000));
+    app.add_option("--flood-seconds", options.floodSeconds, "How long the flooding requests send")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--flood-kind", options.floodKind, "What they send: header lines, one header line, or a path")
+        ->transform(
+            CLI::CheckedTransformer(std::map<std::string, mj::load::FloodKind>{{"lines", mj::load::FloodKind::Lines},
+                                                                               {"line", mj::load::FloodKind::Line},
+                                                                               {"uri", mj::load::FloodKind::Uri}},
+                                    CLI::ignore_case));
     app.add_flag("--check", options.check, "Fail unless everyone signed in, hands ended and all beats were answered");
     CLI11_PARSE(app, argc, argv);
     if (options.server.empty() && !options.startStandin) {
