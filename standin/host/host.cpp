@@ -53,9 +53,9 @@ void writeOut(int file, const std::string& text) {
     writeOut(file, rest);
 }
 
-/// A log that its lines are added to with a write each, so that nothing of one failure stays for the next: a line
-/// that finds the disk full is lost, and the next is written once there is room again. Two programs that log to one
-/// file do not mix their lines.
+/// A log file that takes each line with a write of its own at its end and keeps no state of a failure: a line that
+/// finds the disk full is lost, and the next is written once there is room again. Two programs that log to one file
+/// do not mix their lines.
 class LogFile {
 public:
     /// An empty path keeps nothing.
