@@ -6,11 +6,30 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace mj {
 namespace {
 
 const Json kNull;
+
+std::uint64_t& compared() {
+    thread_local std::uint64_t count = 0;
+    return count;
+}
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+struct SameName {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        ++compared();
+        return a == b;
+    }
+};
 
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {
@@ -25,7 +44,15 @@ std::optional<Number> parseNumber(std::string_view text) {
 
 } // namespace
 
-Json::Json(const Json&) = default;
+struct Json::KeyIndex : std::unordered_map<std::string, std::size_t, NameHash, SameName> {};
+
+void Json::DropIndex::operator()(KeyIndex* index) const {
+    delete index;
+}
+
+Json::Json(const Json& other)
+    : m_kind(other.m_kind), m_integer(other.m_integer), m_real(other.m_real), m_text(other.m_text),
+      m_keys(other.m_keys), m_items(other.m_items), m_index(other.m_index ? new KeyIndex(*other.m_index) : nullptr) {}
 Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
@@ -54,9 +81,55 @@ Json Json::array(std::vector<Json> items) {
     return made;
 }
 
+std::uint64_t Json::namesCompared() {
+    return compared();
+}
+
+std::size_t Json::position(std::string_view key) const {
+    if (m_index) {
+        const auto found = m_index->find(key);
+        return found == m_index->end() ? m_keys.size() : found->second;
+    }
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        if (SameName{}(m_keys[i], key)) return i;
+    }
+    return m_keys.size();
+}
+
+void Json::reindex() {
+    if (m_keys.size() < kIndexedFrom) {
+        m_index.reset();
+        return;
+    }
+    m_index.reset(new KeyIndex);
+    m_index->reserve(m_keys.size());
+    // The first of a name given twice is the one found.
+    for (std::size_t i = 0; i < m_keys.size(); ++i) m_index->emplace(m_keys[i], i);
+}
+
+void Json::closeObject() {
+    reindex();
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        if (position(m_keys[i]) == i) kept.push_back(i);
+    }
+    if (kept.size() == m_keys.size()) return;
+    std::vector<std::string> keys;
+    std::vector<Json> items;
+    keys.reserve(kept.size());
+    items.reserve(kept.size());
+    for (const std::size_t i : kept) {
+        keys.push_back(std::move(m_keys[i]));
+        items.push_back(std::move(m_items[i]));
+    }
+    m_keys = std::move(keys);
+    m_items = std::move(items);
+    reindex();
+}
+
 const Json& Json::operator[](std::string_view key) const {
-    const auto found = std::ranges::find(m_keys, key);
-    return found == m_keys.end() ? kNull : m_items[found - m_keys.begin()];
+    const std::size_t found = position(key);
+    return found < m_keys.size() ? m_items[found] : kNull;
 }
 
 const Json& Json::operator[](std::size_t position) const {
@@ -106,11 +179,17 @@ std::string Json::asString(std::string_view fallback) const {
 
 Json& Json::set(std::string_view key, Json value) {
     if (!isObject()) *this = object();
-    if (const auto found = std::ranges::find(m_keys, key); found != m_keys.end()) {
-        m_items[found - m_keys.begin()] = std::move(value);
-    } else {
-        m_keys.emplace_back(key);
-        m_items.push_back(std::move(value));
+    const std::size_t found = position(key);
+    if (found < m_keys.size()) {
+        m_items[found] = std::move(value);
+        return *this;
+    }
+    m_keys.emplace_back(key);
+    m_items.push_back(std::move(value));
+    if (m_index) {
+        m_index->emplace(m_keys.back(), found);
+    } else if (m_keys.size() >= kIndexedFrom) {
+        reindex();
     }
     return *this;
 }
@@ -121,10 +200,11 @@ Json& Json::merge(const Json& other) {
 }
 
 void Json::erase(std::string_view key) {
-    const auto found = std::ranges::find(m_keys, key);
-    if (found == m_keys.end()) return;
-    m_items.erase(m_items.begin() + (found - m_keys.begin()));
-    m_keys.erase(found);
+    const std::size_t found = position(key);
+    if (found == m_keys.size()) return;
+    m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(found));
+    m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(found));
+    if (m_index) reindex();
 }
 
 Json& Json::push(Json value) {

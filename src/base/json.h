@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,15 @@
 namespace mj {
 
 /// A missing member, a position past the end and a step into a plain value all give the null node, so
-/// `reply["data"]["list"][0]["id"].asInt()` needs no checks. Members keep their order.
+/// `reply["data"]["list"][0]["id"].asInt()` needs no checks. Members keep their order, and a name is given once: of
+/// a text that names a member twice, the first is kept. An object of many members finds a name by an index, so that
+/// filling or reading one costs in proportion to its size.
 class Json {
 public:
     struct Member;
     static constexpr int kMaxDepth = 64;
+    /// From this many members on, an object keeps an index of its names.
+    static constexpr std::size_t kIndexedFrom = 16;
 
     Json() = default;
     template <std::same_as<bool> Flag>
@@ -93,9 +98,24 @@ public:
 
     bool operator==(const Json& other) const;
 
+    /// How many member names the lookups of this thread have compared with the one they looked for, so that a test
+    /// can tell how a lookup's work grows with an object's size.
+    static std::uint64_t namesCompared();
+
 private:
     enum class Kind { Null, Flag, Integer, Real, Text, Array, Object };
     friend struct JsonCodec;
+    struct KeyIndex;
+    struct DropIndex {
+        void operator()(KeyIndex* index) const;
+    };
+
+    /// The position of the member named `key`, or the size when there is none.
+    std::size_t position(std::string_view key) const;
+    /// Drops later members of a name given twice and indexes the names of a large object, after the decoder filled
+    /// the members in.
+    void closeObject();
+    void reindex();
 
     Kind m_kind = Kind::Null;
     std::int64_t m_integer = 0;
@@ -103,6 +123,8 @@ private:
     std::string m_text;
     std::vector<std::string> m_keys;
     std::vector<Json> m_items;
+    /// For an object of `kIndexedFrom` members or more: each name's position.
+    std::unique_ptr<KeyIndex, DropIndex> m_index;
 };
 
 struct Json::Member {

@@ -63,6 +63,7 @@ struct JsonCodec {
     bool end() {
         Json container = std::move(open.back());
         open.pop_back();
+        if (container.isObject()) container.closeObject();
         return add(std::move(container));
     }
 
@@ -76,13 +77,19 @@ struct JsonCodec {
         case Json::Kind::Array:
         case Json::Kind::Object: break;
         }
-        Library container = value.isArray() ? Library::array() : Library::object();
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (value.isArray())
-                container.push_back(toLibrary(value.m_items[i]));
-            else
-                container[value.m_keys[i]] = toLibrary(value.m_items[i]);
+        if (value.isArray()) {
+            Library container = Library::array();
+            auto& items = container.get_ref<Library::array_t&>();
+            items.reserve(value.size());
+            for (const Json& item : value.m_items) items.push_back(toLibrary(item));
+            return container;
         }
+        // The names are known to differ, so each member goes at the end without the library's search for its name.
+        Library container = Library::object();
+        auto& members = container.get_ref<Library::object_t&>();
+        members.reserve(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i)
+            members.emplace_back(value.m_keys[i], toLibrary(value.m_items[i]));
         return container;
     }
 };

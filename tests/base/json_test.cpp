@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace mj {
@@ -32,6 +33,46 @@ TEST(Json, KeepsMemberOrderAndLargeAmounts) {
     const std::string text = R"({"z":9007199254740993,"a":["麻将",true],"m":{}})";
     EXPECT_EQ(Json::decode(text).encode(), text);
     EXPECT_EQ(Json::object({{"b", 1}, {"a", 2}}).merge(Json::object({{"b", "\xff"}})).encode(), R"({"b":"�","a":2})");
+}
+
+// Filling and reading an object costs in proportion to its members, not to their square: a reply of many members
+// would otherwise hold whoever builds it for seconds.
+TEST(Json, AnObjectOfManyMembersFindsANameWithoutWalkingTheOthers) {
+    constexpr int kMembers = 20'000;
+    const auto name = [](int i) { return "m" + std::to_string(i); };
+    const std::uint64_t before = Json::namesCompared();
+    Json object = Json::object();
+    for (int i = 0; i < kMembers; ++i) object.set(name(i), i);
+    object.set(name(7), -7);
+    object.erase(name(8));
+    const Json read = Json::decode(object.encode());
+    int right = 0;
+    for (int i = 0; i < kMembers; ++i) right += read[name(i)] == Json(i == 7 ? -7 : i) ? 1 : 0;
+    Json copy = read;
+    copy.set(name(9), "copied");
+    // Walking the names one by one compares some 10^8 of them.
+    EXPECT_LT(Json::namesCompared() - before, std::uint64_t{10} * kMembers);
+
+    EXPECT_EQ(right, kMembers - 1);
+    EXPECT_FALSE(read.contains(name(8)));
+    EXPECT_EQ(read.size(), kMembers - 1u);
+    EXPECT_EQ(read.keys()[7], name(7));
+    EXPECT_EQ(read[name(9)].asInt(), 9);
+    EXPECT_EQ(copy[name(9)].asString(), "copied");
+}
+
+TEST(Json, OfANameGivenTwiceTheFirstIsKeptInSmallAndLargeObjects) {
+    std::string many = R"({"a":1,"b":2,"a":3)";
+    for (int i = 0; i < 40; ++i) many += ",\"n" + std::to_string(i) + "\":" + std::to_string(i);
+    many += R"(,"b":4})";
+    for (const std::string& text : {std::string(R"({"a":1,"b":2,"a":3})"), many}) {
+        const Json object = Json::decode(text);
+        EXPECT_EQ(object["a"].asInt(), 1);
+        EXPECT_EQ(object["b"].asInt(), 2);
+        EXPECT_EQ(std::ranges::count(object.keys(), "a"), 1);
+        EXPECT_EQ(object.keys().size(), object.size());
+        EXPECT_EQ(Json::decode(object.encode()), object);
+    }
 }
 
 struct Gift {
