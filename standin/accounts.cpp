@@ -263,7 +263,11 @@ bool passwordMatches(std::string_view hash, std::string_view password) {
 }
 
 void Account::recordHand(Coins gain) {
-    ++(gain > 0 ? wins : gain < 0 ? losses : draws);
+    if (gain > 0) {
+        ++wins;
+    } else {
+        ++(gain < 0 ? losses : draws);
+    }
     biggestWin = std::max(biggestWin, gain);
     if (isBot) return;
 

@@ -80,6 +80,43 @@ struct BestRecord {
     int wins = 0;  ///< that the player won within that hand
 };
 
+/// Counts every change of a number that the rank boards order accounts by, of any account: a board is kept until
+/// the count moves.
+std::uint64_t rankedChanges();
+void countRankedChange();
+
+/// A number that the rank boards order accounts by. It reads as its number, and each change of it, or a new account
+/// that holds one, moves `rankedChanges`; a copy, as a saved state takes, changes nothing.
+template <class T>
+class Ranked {
+public:
+    using Plain = T;
+
+    Ranked(T value = T{}) : m_value(value) { changed(); }
+    Ranked(const Ranked&) = default;
+    Ranked& operator=(const Ranked& other) { return *this = other.m_value; }
+    Ranked& operator=(T value) {
+        m_value = value;
+        changed();
+        return *this;
+    }
+    Ranked& operator+=(T change) { return *this = m_value + change; }
+    Ranked& operator-=(T change) { return *this = m_value - change; }
+    Ranked& operator++() { return *this += 1; }
+
+    operator T() const { return m_value; }
+    T get() const { return m_value; }
+
+private:
+    static void changed() { countRankedChange(); }
+
+    T m_value;
+};
+
+// Read from a state file as the plain numbers are.
+void restore(const Json& saved, Ranked<int>& value);
+void restore(const Json& saved, Ranked<Coins>& value);
+
 struct Account {
     UserId id;
     std::string deviceId;
@@ -90,18 +127,18 @@ struct Account {
     std::string nick;
     std::string avatar; ///< a URL, or empty for the default picture
     int sex = 1;        ///< 0 is male
-    Coins money = 0;
+    Ranked<Coins> money;
     int exp = 0;
     int level = 1;
-    int wins = 0;
+    Ranked<int> wins;
     int losses = 0;
     int draws = 0;
     Coins biggestWin = 0;
     std::int64_t registeredAt = 0; ///< seconds since 1970
-    int winDay = 0;                ///< when `wonToday` was counted
-    Coins wonToday = 0;            ///< what the hands of that day brought, less what they cost
-    int lastWinDay = 0;            ///< the day of hands before `winDay`
-    Coins wonLastDay = 0;          ///< what the hands of that day brought
+    Ranked<int> winDay;            ///< when `wonToday` was counted
+    Ranked<Coins> wonToday;        ///< what the hands of that day brought, less what they cost
+    Ranked<int> lastWinDay;        ///< the day of hands before `winDay`
+    Ranked<Coins> wonLastDay;      ///< what the hands of that day brought
     int peakAwardDay = 0;          ///< when the peak board's award was last collected
     int titleId = 0;
     int trumpets = 0;
@@ -147,7 +184,9 @@ struct Account {
     /// Counts a finished hand, and pays the prize for a new level.
     void recordHand(Coins gain);
     void countWinnings(Coins gain, int day);
-    Coins winningsOn(int day) const { return winDay == day ? wonToday : lastWinDay == day ? wonLastDay : 0; }
+    Coins winningsOn(int day) const {
+        return winDay == day ? wonToday.get() : lastWinDay == day ? wonLastDay.get() : 0;
+    }
     int paidOn(int day) const { return payDay == day ? paidOnPayDay : 0; }
     /// What describes the player to the others at a table.
     TablePlayerInfo playerInfo() const;

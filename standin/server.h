@@ -6,6 +6,7 @@
 #include "protocol/packet.h"
 #include "standin/connection.h"
 #include "standin/phone_codes.h"
+#include "standin/rankings.h"
 #include "standin/room/rooms.h"
 #include "standin/web/site.h"
 #include "standin/web/web_api.h"
@@ -113,6 +114,7 @@ public:
     /// Owns what is due later and belongs to no table: it ends with the server.
     const Owner& lifetime() const { return m_lifetime; }
     Accounts& accounts() { return m_accounts; }
+    Rankings& rankings() { return m_rankings; }
     PhoneCodes& phoneCodes() { return m_phoneCodes; }
     Rooms& rooms() { return m_rooms; }
     WebApi& web() { return m_web; }
@@ -138,6 +140,7 @@ private:
     Timeline m_timeline;
     Scope m_lifetime;
     Accounts m_accounts;
+    Rankings m_rankings{m_accounts};
     PhoneCodes m_phoneCodes;
     std::function<void(const std::string&)> m_log;
     std::function<void(std::function<void()>, std::function<void()>)> m_offload;

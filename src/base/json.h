@@ -30,6 +30,10 @@ public:
     requires(!std::same_as<Integer, bool>) Json(Integer value)
         : m_kind(Kind::Integer), m_integer(static_cast<std::int64_t>(value)) {}
     Json(double value) : m_kind(Kind::Real), m_real(value) {}
+    /// A number kept in a type of its own that reads as its `Plain` number, as a count that reports its changes.
+    template <class Number>
+    requires std::integral<typename Number::Plain> Json(const Number& value)
+        : Json(static_cast<typename Number::Plain>(value)) {}
     Json(std::string value) : m_kind(Kind::Text), m_text(std::move(value)) {}
     Json(std::string_view value) : Json(std::string(value)) {}
     Json(const char* value) : Json(std::string(value)) {}

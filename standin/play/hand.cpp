@@ -35,7 +35,7 @@ void Hand::start() {
     GameStartBd flowers;
     for (const ServerSeat seat : kServerSeats) {
         // A fee takes at most what is there; a friend room's score, which may be below 0, pays none.
-        m_seats[seat].coins() -= std::clamp<Coins>(m_seats[seat].coins(), 0, m_fee);
+        m_seats[seat].addCoins(-std::clamp<Coins>(m_seats[seat].coins(), 0, m_fee));
         deals[seat] = replaceDealtFlowers(seat);
         flowers.iHuaInfos[seat.index()] = {m_seats[seat].id(), m_state[seat].flowers};
     }
@@ -319,9 +319,9 @@ void Hand::takeWinningTile(const Win& win) {
 
 Coins Hand::pay(ServerSeat from, ServerSeat to, Coins amount) {
     const Coins paid = m_seats[from].score ? amount : std::min(amount, m_seats[from].coins());
-    m_seats[from].coins() -= paid;
+    m_seats[from].addCoins(-paid);
     m_state[from].gain -= paid;
-    m_seats[to].coins() += paid;
+    m_seats[to].addCoins(paid);
     m_state[to].gain += paid;
     return paid;
 }

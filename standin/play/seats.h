@@ -19,7 +19,15 @@ struct Seat {
     bool isEmpty() const { return account == nullptr; }
     bool isBot() const { return account && account->isBot; }
     bool isPerson() const { return account && !account->isBot; }
-    Coins& coins() const { return score ? *score : account->money; }
+    Coins coins() const { return score ? *score : account->money.get(); }
+    /// Moves the coins, or the series' score.
+    void addCoins(Coins change) const {
+        if (score) {
+            *score += change;
+        } else {
+            account->money += change;
+        }
+    }
 };
 
 class Seats : public BySeat<Seat> {

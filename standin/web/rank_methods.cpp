@@ -7,27 +7,19 @@
 namespace mj::standin {
 namespace {
 
-constexpr std::size_t kBoardSize = 50;
 /// What yesterday's first three on the peak board may collect today, by place.
 constexpr std::array<Coins, 3> kPeakAwards{50'000, 30'000, 10'000};
 
 enum class Board { Peak = 1, Record = 2, Wealth = 3 };
 
-/// People and bots alike, the best first; the peak board is that of `today`.
-std::vector<const Account*> ranked(Server& server, Board board, int today) {
-    std::vector<const Account*> all;
-    for (const auto& [id, account] : server.accounts().all()) all.push_back(&account);
-    const auto score = [&](const Account* account) -> Coins {
-        switch (board) {
-        case Board::Peak: return account->winningsOn(today);
-        case Board::Record: return account->wins;
-        case Board::Wealth: return account->money;
-        }
-        return 0;
-    };
-    std::ranges::stable_sort(all, std::greater{}, score);
-    if (all.size() > kBoardSize) all.resize(kBoardSize);
-    return all;
+/// People and bots alike, the best first; the peak board is that of `day`.
+const std::vector<const Account*>& ranked(Server& server, Board board, int day) {
+    switch (board) {
+    case Board::Peak: return server.rankings().best(RankedBy::DayWinnings, day);
+    case Board::Record: return server.rankings().best(RankedBy::Wins, day);
+    case Board::Wealth: break;
+    }
+    return server.rankings().best(RankedBy::Money, day);
 }
 
 Json rankRow(const Account& account, int place, int today) {
@@ -57,8 +49,9 @@ void collectPeakAward(const WebCall& call) {
 void listBoard(const WebCall& call) {
     const Board board = static_cast<Board>(std::clamp(call.params["type"].asInt(1), 1, 3));
     const int today = call.server.today();
-    const auto all = ranked(call.server, board, today);
-    const int first = std::max(1, call.params["pstart"].asInt(1));
+    const auto& all = ranked(call.server, board, today);
+    // A board has no place past its size, and the place after it asks for nothing.
+    const int first = std::clamp(call.params["pstart"].asInt(1), 1, static_cast<int>(Rankings::kBoardSize) + 1);
     const int last = std::max(first, call.params["pend"].asInt(first + 9));
 
     Json list = Json::array();
@@ -81,7 +74,7 @@ void listBoard(const WebCall& call) {
 Coins peakAwardFor(Server& server, const Account& account) {
     const int today = server.today();
     if (account.peakAwardDay == today) return 0;
-    const auto yesterday = ranked(server, Board::Peak, today - 1);
+    const auto& yesterday = ranked(server, Board::Peak, today - 1);
     for (std::size_t place = 0; place < kPeakAwards.size() && place < yesterday.size(); ++place) {
         // Only a day that brought coins earns a place.
         if (yesterday[place]->winningsOn(today - 1) <= 0) break;

@@ -244,10 +244,15 @@ void buyItem(const WebCall& call) {
 
     Json data = Json::object({{"cid", cid}, {"stype", item->stype}});
     const Coins cost = Coins{item->price} * count;
-    Coins& purse = item->vtype == 1 ? account.money : account.huaFee;
-    if (purse < cost) return call.refuse(item->vtype == 1 ? "金币不足，购买失败" : "话费券不足，兑换失败");
+    const bool inCoins = item->vtype == 1;
+    if ((inCoins ? account.money.get() : account.huaFee) < cost)
+        return call.refuse(inCoins ? "金币不足，购买失败" : "话费券不足，兑换失败");
     if (item->type == 2 && param["name"].asString().empty()) return call.refuse("请填写收货信息");
-    purse -= cost;
+    if (inCoins) {
+        account.money -= cost;
+    } else {
+        account.huaFee -= cost;
+    }
     if (item->vtype == 2) {
         account.exchanges.push_back({.cid = cid,
                                      .name = item->name,
