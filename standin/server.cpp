@@ -184,6 +184,15 @@ void Server::signOut(Connection& connection) {
     m_friends->signedOut(*account);
 }
 
+std::vector<Account*> Server::signedIn() const {
+    std::vector<Account*> players;
+    for (const auto& connection : m_connections) {
+        if (connection->alive() && connection->account()) players.push_back(connection->account());
+    }
+    std::ranges::sort(players, {}, &Account::id);
+    return players;
+}
+
 Connection* Server::connectionOf(UserId user) const {
     for (const auto& connection : m_connections) {
         if (connection->account() && connection->account()->id == user) return connection.get();

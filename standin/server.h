@@ -91,6 +91,8 @@ public:
     /// Binds the account to the connection, and puts out whoever was signed in to it elsewhere.
     void signIn(Connection& connection, Account& account);
     Connection* connectionOf(UserId user) const;
+    /// Who is signed in, by the ids: a walk of the connections, not of every account.
+    std::vector<Account*> signedIn() const;
     /// Seconds since 1970.
     std::int64_t unixTime() const;
     /// The players' calendar day, counted from 1970. Daily rewards start afresh with it.

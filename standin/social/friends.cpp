@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <set>
+#include <span>
 
 namespace mj::standin {
 namespace {
@@ -228,11 +230,10 @@ void Friends::addTableRequests() {
         for (const UserId id : onlineFriends(me)) {
             if (!server.rooms().tableOf(id) && !server.accounts().find(id)->isBot) answer.iFriendList.push_back(id);
         }
-        for (const auto& [id, other] : server.accounts().all()) {
-            if (id != me.id && !other.isBot && !me.friends.contains(id) && server.connectionOf(id) &&
-                !server.rooms().tableOf(id)) {
+        for (const Account* other : server.signedIn()) {
+            const UserId id = other->id;
+            if (id != me.id && !other->isBot && !me.friends.contains(id) && !server.rooms().tableOf(id))
                 answer.iPlayerList.push_back(id);
-            }
         }
         connection.send(answer);
     });
@@ -240,9 +241,14 @@ void Friends::addTableRequests() {
     server.on<FriendRoomInviteReq>([&server](Connection&, Account& me, const FriendRoomInviteReq& ask) {
         Table* table = server.rooms().tableOf(me.id);
         if (!table || table->invitation().iFriendRoomId == 0) return;
-        for (const FriendRoomInvitee& invitee : ask.iPlayers) {
+        // Only friends are invited, each once, however often the list names them, and the client lists no more
+        // than a player may have.
+        std::set<UserId> invited;
+        const std::size_t listed = std::min<std::size_t>(ask.iPlayers.size(), kMaxFriends);
+        for (const FriendRoomInvitee& invitee : std::span(ask.iPlayers).first(listed)) {
             const Account* other = server.accounts().find(invitee.iUserId);
-            if (!other || other->isBot || !me.friends.contains(other->id) || server.rooms().tableOf(other->id))
+            if (!other || other->isBot || !me.friends.contains(other->id) || server.rooms().tableOf(other->id) ||
+                !invited.insert(other->id).second)
                 continue;
             server.push(other->id, Friend_A_Invite_B_Friend_Room_Tell_B{me.id, other->id, me.friendInfo(),
                                                                         other->friendInfo(), table->invitation()});
@@ -280,7 +286,9 @@ void Friends::addChannelRequests() {
                 return std::ranges::find(entry.second, me.id) != entry.second.end();
             });
             Friend_Add_Channel_Friend_Rsp answer;
-            for (const UserId id : ask.iMemberList) {
+            // No channel holds more people than its size, so no honest list names more.
+            const std::size_t asked = std::min(ask.iMemberList.size(), kChannelSize);
+            for (const UserId id : std::span(ask.iMemberList).first(asked)) {
                 Account* other = server.accounts().find(id);
                 const bool met =
                     channel != m_channels.end() && std::ranges::find(channel->second, id) != channel->second.end();

@@ -159,14 +159,13 @@ void RedPackets::send(const WebCall& call) {
 
     const Json news = Json::object(
         {{"type", "红包"}, {"name", account.nick}, {"data", wish}, {"site", "大厅"}, {"time", m_server.unixTime()}});
-    for (const auto& [user, other] : m_server.accounts().all()) {
-        if (m_server.connectionOf(user)) {
-            m_server.push(user, RedPacketBd{.iUserId = user,
-                                            .iCmd = RedPacketCommand::RedPacketNew,
-                                            .iFromId = account.id,
-                                            .iPacketId = id,
-                                            .iJsonStr = news.encode()});
-        }
+    const std::string told = news.encode();
+    for (const Account* other : m_server.signedIn()) {
+        m_server.push(other->id, RedPacketBd{.iUserId = other->id,
+                                             .iCmd = RedPacketCommand::RedPacketNew,
+                                             .iFromId = account.id,
+                                             .iPacketId = id,
+                                             .iJsonStr = told});
     }
     call.reply(Json::object({{"money", account.money}}), "红包已发出");
 }

@@ -3,6 +3,8 @@
 #include "standin/server.h"
 #include "standin/web/subjects.h"
 
+#include <span>
+
 namespace mj::standin {
 namespace {
 
@@ -97,10 +99,14 @@ void giveBestRecord(const WebCall& call) {
                              {"husum", record.wins}}));
 }
 
-/// Nickname, sex and avatar of each player asked for.
+/// Nickname, sex and avatar of each player asked for: the people of a face-to-face channel, or of a friend room's
+/// bill, so never more than `kMostDescribed`.
 void describePlayers(const WebCall& call) {
+    constexpr std::size_t kMostDescribed = 16;
+    const Json& ids = call.params["param"]["mids"];
+    if (ids.size() > kMostDescribed) return call.refuse("一次查询的玩家过多");
     Json described = Json::object();
-    for (const Json& id : call.params["param"]["mids"].items()) {
+    for (const Json& id : ids.items()) {
         const Account* account = call.server.accounts().find(UserId{id.asInt()});
         if (!account) continue;
         described.set(std::to_string(account->id.value),
@@ -109,12 +115,12 @@ void describePlayers(const WebCall& call) {
     call.reply(std::move(described));
 }
 
-/// A few players at once, as a table shows them.
+/// A few players at once, as a table shows them: of the ids asked for, the first `kMostAsked`.
 void describeSeveral(const WebCall& call) {
     constexpr std::size_t kMostAsked = 16;
     Json list = Json::array();
-    for (const Json& id : call.params["mids"].items()) {
-        if (list.size() == kMostAsked) break;
+    const std::vector<Json>& ids = call.params["mids"].items();
+    for (const Json& id : std::span(ids).first(std::min(ids.size(), kMostAsked))) {
         const Account* account = call.server.accounts().find(UserId{id.asInt()});
         if (!account) continue;
         list.push(Json::object({{"mid", account->id.value},

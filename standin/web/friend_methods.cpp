@@ -1,6 +1,7 @@
 #include "standin/server.h"
 #include "standin/web/subjects.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace mj::standin {
@@ -42,16 +43,20 @@ void listRequests(const WebCall& call) {
     call.reply(Json::object({{"list", list}}));
 }
 
-/// People who are not friends yet, those nearest in level first.
+/// People who are not friends yet, those nearest in level first and of those the lower ids. Only the suggestions are
+/// put in order, not everyone.
 void suggestFriends(const WebCall& call) {
     const Account& me = call.account();
-    std::vector<const Account*> others;
+    std::vector<std::pair<int, const Account*>> others;
     for (const auto& [id, other] : call.server.accounts().all()) {
-        if (id != me.id && !me.friends.contains(id)) others.push_back(&other);
+        if (id != me.id && !me.friends.contains(id)) others.emplace_back(std::abs(other.level - me.level), &other);
     }
-    std::ranges::stable_sort(others, {}, [&](const Account* other) { return std::abs(other->level - me.level); });
+    const auto shown = static_cast<std::ptrdiff_t>(std::min<std::size_t>(others.size(), kSuggestions));
+    std::ranges::partial_sort(others, others.begin() + shown, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->id < b.second->id;
+    });
     Json list = Json::array();
-    for (const Account* other : others | std::views::take(kSuggestions)) {
+    for (const auto& [distance, other] : others | std::views::take(shown)) {
         list.push(friendRow(*other).set("playstr", other->record()));
     }
     call.reply(std::move(list));

@@ -1,5 +1,6 @@
 #include "protocol/packets/friend_chat.h"
 #include "protocol/packets/friend_notices.h"
+#include "protocol/packets/friend_room.h"
 #include "protocol/packets/pushes.h"
 #include "standin/standin_test.h"
 
@@ -208,6 +209,32 @@ TEST_F(Friendship, PeopleWhoMeetAddEachOtherInAChannel) {
     me.send(Friend_Enter_Friend_Channel{me.id, 1'000'000});
     me.send(Friend_Enter_Friend_Channel{me.id, -1});
     EXPECT_FALSE(me.has<Friend_Enter_Friend_Channel_Rsp>());
+}
+
+// A list in a request is read no further than an honest client's could run, and names each one once.
+TEST_F(Friendship, ListsInARequestAreReadOnlyAsFarAsAClientsCanRun) {
+    befriend();
+    me.send(FriendCreateRoomReq{.iLevel = 180, .iReady = true, .iRoundNum = 4, .iBasePoint = 2, .iExtend = {8}});
+    const int room = me.last<LoginRoomRsp>().iConfig.iFriendRoomInfo.value().iRoomId;
+    other.forget();
+    me.send(FriendRoomInviteReq{
+        .iFromId = me.id, .iRoomId = room, .iPlayers = std::vector(10'000, FriendRoomInvitee{other.id, ""})});
+    EXPECT_EQ(other.all<Friend_A_Invite_B_Friend_Room_Tell_B>().size(), 1u);
+
+    me.send(Friend_Enter_Friend_Channel{me.id, 4321});
+    me.send(Friend_Add_Channel_Friend{me.id, "", std::vector(100'000, UserId{1002})});
+    EXPECT_EQ(me.last<Friend_Add_Channel_Friend_Rsp>().iFailList.size(), 8u);
+
+    // The people of a channel or of a bill, at most 16.
+    Json ids = Json::array();
+    for (int id = 1001; id <= 1016; ++id) ids.push(id);
+    const auto describe = [&] {
+        return call("friend", "userinfo", Json::object({{"param", Json::object({{"mids", ids}})}}));
+    };
+    EXPECT_EQ(describe()["data"].size(), 16u);
+    ids.push(1017);
+    EXPECT_EQ(describe()["status"].asInt(), 0);
+    EXPECT_FALSE(describe()["msg"].asString().empty());
 }
 
 TEST_F(Friendship, CoinsGoToAFriendOnceADay) {

@@ -55,7 +55,8 @@ TEST_F(RankBoards, FollowEveryChangeOfCoinsWinsAndWinnings) {
         {"winnings", [&] { account().countWinnings(70'000, server.today()); }},
         {"a bot's winnings", [&] { bot(2).countWinnings(80'000, server.today()); }},
         {"a tie with a lower id", [&] { bot(0).money = account().money; }},
-        {"the aid", [&] {
+        {"the aid",
+         [&] {
              account().money = 0;
              call("user", "bankrupt");
              EXPECT_GT(account().money, 0);
