@@ -8,6 +8,7 @@
 #include "protocol/packets/seating.h"
 #include "protocol/packets/stop_round.h"
 #include "protocol/packets/web_tunnel.h"
+#include "protocol/user_id.h"
 
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
@@ -37,6 +38,10 @@ constexpr auto kBeatPatience = 10s;
 constexpr auto kFloodEvery = 100ms;
 constexpr int kAsked = 100;
 constexpr std::size_t kMostUnsent = 1 << 20;
+/// The id of the first guest, whose followers the outsized request names.
+constexpr int kFirstGuest = 100'001;
+constexpr std::array kRankCommands{WebCommand::RANK_DIANFENG_PHP_REQUEST, WebCommand::RANK_ZHANSHEN_PHP_REQUEST,
+                                   WebCommand::RANK_TUHAO_PHP_REQUEST};
 
 double secondsSince(Clock::time_point then) {
     return std::chrono::duration<double>(Clock::now() - then).count();
@@ -60,7 +65,7 @@ struct Crowd;
 
 class Client : public std::enable_shared_from_this<Client> {
 public:
-    enum class Role { Player, WrongTry, Silent };
+    enum class Role { Player, WrongTry, Silent, Asker };
 
     Client(Crowd& crowd, Role role, std::string deviceId, unsigned seed);
 
@@ -77,6 +82,7 @@ private:
     void write();
     void beat();
     void flood();
+    void ask();
     void lost();
 
     Crowd& m_crowd;
@@ -94,6 +100,8 @@ private:
     bool m_signedIn = false;
     bool m_stopped = false;
     std::deque<Clock::time_point> m_beats; ///< sent and not answered, oldest first
+    Clock::time_point m_askedAt;
+    int m_awaited = 0; ///< answers to the asker's requests still to come
 };
 
 struct Crowd {
@@ -179,6 +187,18 @@ void Client::take(const Frame& frame) {
     CrowdReport& report = m_crowd.report;
     if (frame.command == Command::PHP_CMD_RESPONSE) {
         const auto reply = decode<PhpResponse>(frame.body);
+        if (m_role == Role::Asker && m_signedIn) {
+            if (reply.cmd == WebCommand::USER_INFO_BY_ID_REQUEST) {
+                report.outsizedAnsweredAfter = secondsSince(m_askedAt);
+                report.outsizedStatus = reply.data["status"].asInt();
+            } else if (std::ranges::find(kRankCommands, reply.cmd) != kRankCommands.end()) {
+                report.rankingTimes.push_back(secondsSince(m_askedAt));
+            } else {
+                return;
+            }
+            if (--m_awaited == 0) stop();
+            return;
+        }
         if (reply.cmd != WebCommand::LOGIN_PHP_REQUEST || m_signedIn) return;
         if (m_role == Role::WrongTry) {
             ++report.wrongAnswered;
@@ -215,6 +235,7 @@ void Client::signedIn(const PhpResponse& reply) {
     m_signedIn = true;
     m_signedInAt = Clock::now();
     if (m_role == Role::Silent) return flood();
+    if (m_role == Role::Asker) return ask();
 
     ++report.signedIn;
     report.newAccounts += reply.data["data"]["register"].asInt() == 1;
@@ -254,6 +275,28 @@ void Client::flood() {
     m_timer.async_wait([self = shared_from_this()](std::error_code cancelled) {
         if (!cancelled) self->flood();
     });
+}
+
+// All in one write, so that they arrive at once.
+void Client::ask() {
+    const CrowdOptions& options = m_crowd.options;
+    std::string bytes;
+    if (options.outsizedUserinfo > 0) {
+        Json ids = Json::array();
+        for (int index = 0; index < options.outsizedUserinfo; ++index) ids.push(kFirstGuest + index);
+        bytes += webRequest(WebCommand::USER_INFO_BY_ID_REQUEST, "friend", "userinfo",
+                            Json::object({{"param", Json::object({{"mids", std::move(ids)}})}}));
+        ++m_awaited;
+    }
+    for (int index = 0; index < options.rankingBurst; ++index) {
+        const auto board = static_cast<std::size_t>(index) % kRankCommands.size();
+        bytes += webRequest(kRankCommands[board], "ranking", "getlist",
+                            Json::object({{"type", static_cast<int>(board) + 1}, {"pstart", 1}, {"pend", 10}}));
+        ++m_awaited;
+    }
+    if (m_awaited == 0) return stop();
+    m_askedAt = Clock::now();
+    send(std::move(bytes));
 }
 
 void Client::send(std::string bytes) {
@@ -355,6 +398,12 @@ CrowdReport runCrowd(const CrowdOptions& options) {
                 .emplace_back(std::make_shared<Client>(crowd, Client::Role::WrongTry,
                                                        options.devicePrefix + "-try-" + std::to_string(index),
                                                        100'000 + index))
+                ->startAfter(0ms);
+        }
+        if (options.outsizedUserinfo > 0 || options.rankingBurst > 0) {
+            crowd.clients
+                .emplace_back(
+                    std::make_shared<Client>(crowd, Client::Role::Asker, options.devicePrefix + "-asker", 200'000))
                 ->startAfter(0ms);
         }
     });

@@ -31,6 +31,12 @@ struct CrowdOptions {
     /// When the others stop and the server has not cut the silent client yet, it goes on alone until it is cut or this
     /// long has passed, so that a busy machine delays the cut rather than missing it.
     std::chrono::milliseconds silentPatience{90'000};
+    /// One more client that, a third of the way through, asks in one request for the nicknames of this many players:
+    /// the guests' ids from the first on.
+    int outsizedUserinfo = 0;
+    /// One more that, a third of the way through, asks for this many pages of the rank boards at once, by turns of
+    /// each board.
+    int rankingBurst = 0;
     /// Called about once a second while the crowd plays.
     std::function<void()> everySecond;
 };
@@ -50,6 +56,11 @@ struct CrowdReport {
     int wrongAnswered = 0;
     std::vector<double> wrongTimes;
     std::map<std::string, int> wrongRefusals; ///< by the server's message
+    /// From the outsized request to its answer, and what the answer's status was.
+    std::optional<double> outsizedAnsweredAfter;
+    int outsizedStatus = -1;
+    /// From the burst to each of its answers.
+    std::vector<double> rankingTimes;
     bool silentCut = false;
     double silentCutAfter = 0; ///< from its sign-in
     double silentSentMib = 0;

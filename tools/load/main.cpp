@@ -205,6 +205,18 @@ int run(Options& options) {
         print("wrong_password_p50", percentile(report.wrongTimes, 0.5), "s");
         print("wrong_password_max", percentile(report.wrongTimes, 1), "s");
     }
+    if (crowd.outsizedUserinfo > 0) {
+        print("outsized_userinfo_ids", crowd.outsizedUserinfo, "count");
+        print("outsized_userinfo_status", report.outsizedStatus, "code");
+        if (report.outsizedAnsweredAfter)
+            print("outsized_userinfo_answered_after", *report.outsizedAnsweredAfter * 1000, "ms");
+    }
+    if (crowd.rankingBurst > 0) {
+        print("ranking_burst", crowd.rankingBurst, "count");
+        print("ranking_burst_answered", static_cast<double>(report.rankingTimes.size()), "count");
+        print("ranking_burst_first", percentile(report.rankingTimes, 0) * 1000, "ms");
+        print("ranking_burst_last", percentile(report.rankingTimes, 1) * 1000, "ms");
+    }
     if (crowd.silentClient) {
         print("silent_client_cut", report.silentCut ? 1 : 0, "flag");
         print("silent_client_cut_after", report.silentCutAfter, "s");
@@ -227,6 +239,10 @@ int run(Options& options) {
     if (report.linksLost > 0) faults.push_back("a client lost its link");
     if (report.seatRefusals > 0) faults.push_back("a client was refused a seat");
     if (report.wrongAnswered != crowd.wrongPasswords) faults.push_back("a wrong password went unanswered");
+    if (crowd.outsizedUserinfo > 0 && !report.outsizedAnsweredAfter)
+        faults.push_back("the outsized request went unanswered");
+    if (std::ssize(report.rankingTimes) != crowd.rankingBurst)
+        faults.push_back("a page of the rank boards went unanswered");
     if (crowd.silentClient && !report.silentCut) {
         const auto patience = std::chrono::duration_cast<std::chrono::seconds>(crowd.silentPatience).count();
         faults.push_back("the client that never reads was not cut, " + std::to_string(patience) +
@@ -254,6 +270,12 @@ int main(int argc, char** argv) {
                    "A burst of this many wrong passwords at a registered phone, a third of the way through");
     app.add_option("--phone", options.crowd.phone, "The number that the burst tries; one is registered by default");
     app.add_flag("--silent-client", options.crowd.silentClient, "One more client that asks and never reads");
+    app.add_option("--outsized-userinfo", options.crowd.outsizedUserinfo,
+                   "A third of the way through, one more client asks for this many players' nicknames in one request")
+        ->check(CLI::Range(0, 140'000));
+    app.add_option("--ranking-burst", options.crowd.rankingBurst,
+                   "A third of the way through, that client asks for this many pages of the rank boards at once")
+        ->check(CLI::Range(0, 10'000));
     auto* server = app.add_option("--server", options.server, "The site of a stand-in that runs already");
     auto* start = app.add_flag("--start-standin", options.startStandin, "Start a stand-in and stop it at the end");
     server->excludes(start);
