@@ -224,6 +224,10 @@ public:
         m_io.run();
         // What changed since the last save, which the saver writes before it goes.
         if (m_saver) m_saver->save(m_server->snapshot());
+        const auto ms = [](Clock::duration held) { return std::chrono::duration<double, std::milli>(held).count(); };
+        m_log(fmt::format("the game's thread was held at most {:.1f} ms at once by requests, {:.1f} ms by timers and "
+                          "{:.1f} ms by a copy to save",
+                          ms(m_longest.requests), ms(m_longest.timers), ms(m_longest.copy)));
     }
 
 private:
@@ -260,9 +264,13 @@ private:
 
     /// Every change to the server goes through here.
     void step(const std::function<void()>& change) {
-        const auto now = std::chrono::duration_cast<Millis>((Clock::now() - m_start) * m_speed);
+        const auto began = Clock::now();
+        const auto now = std::chrono::duration_cast<Millis>((began - m_start) * m_speed);
         m_server->advance(now - m_server->timeline().now());
+        const auto advanced = Clock::now();
         change();
+        m_longest.timers = std::max(m_longest.timers, advanced - began);
+        m_longest.requests = std::max(m_longest.requests, Clock::now() - advanced);
         saveSoon();
         m_gate.flush();
 
@@ -283,7 +291,9 @@ private:
             if (cancelled) return;
             m_saveDue = false;
             m_savedAt = Clock::now();
-            m_saver->save(m_server->snapshot());
+            SavedState copy = m_server->snapshot();
+            m_longest.copy = std::max(m_longest.copy, Clock::now() - m_savedAt);
+            m_saver->save(std::move(copy));
         });
     }
 
@@ -310,6 +320,10 @@ private:
     Workers m_workers{kWorkers};
     std::optional<Server> m_server;
     std::optional<StateSaver> m_saver;
+    /// The longest that the game's thread was held at once, by what held it, for the log at the end.
+    struct {
+        Clock::duration requests{}, timers{}, copy{};
+    } m_longest;
 };
 
 } // namespace

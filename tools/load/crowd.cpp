@@ -65,7 +65,8 @@ struct Crowd;
 
 class Client : public std::enable_shared_from_this<Client> {
 public:
-    enum class Role { Player, WrongTry, Silent, Asker };
+    /// An asker asks once it is signed in, for many players at once or for pages of the rank boards.
+    enum class Role { Player, WrongTry, Silent, ListAsker, RankAsker };
 
     Client(Crowd& crowd, Role role, std::string deviceId, unsigned seed);
 
@@ -187,7 +188,7 @@ void Client::take(const Frame& frame) {
     CrowdReport& report = m_crowd.report;
     if (frame.command == Command::PHP_CMD_RESPONSE) {
         const auto reply = decode<PhpResponse>(frame.body);
-        if (m_role == Role::Asker && m_signedIn) {
+        if ((m_role == Role::ListAsker || m_role == Role::RankAsker) && m_signedIn) {
             if (reply.cmd == WebCommand::USER_INFO_BY_ID_REQUEST) {
                 report.outsizedAnsweredAfter = secondsSince(m_askedAt);
                 report.outsizedStatus = reply.data["status"].asInt();
@@ -235,7 +236,7 @@ void Client::signedIn(const PhpResponse& reply) {
     m_signedIn = true;
     m_signedInAt = Clock::now();
     if (m_role == Role::Silent) return flood();
-    if (m_role == Role::Asker) return ask();
+    if (m_role == Role::ListAsker || m_role == Role::RankAsker) return ask();
 
     ++report.signedIn;
     report.newAccounts += reply.data["data"]["register"].asInt() == 1;
@@ -281,14 +282,14 @@ void Client::flood() {
 void Client::ask() {
     const CrowdOptions& options = m_crowd.options;
     std::string bytes;
-    if (options.outsizedUserinfo > 0) {
+    if (m_role == Role::ListAsker) {
         Json ids = Json::array();
         for (int index = 0; index < options.outsizedUserinfo; ++index) ids.push(kFirstGuest + index);
         bytes += webRequest(WebCommand::USER_INFO_BY_ID_REQUEST, "friend", "userinfo",
                             Json::object({{"param", Json::object({{"mids", std::move(ids)}})}}));
         ++m_awaited;
     }
-    for (int index = 0; index < options.rankingBurst; ++index) {
+    for (int index = 0; m_role == Role::RankAsker && index < options.rankingBurst; ++index) {
         const auto board = static_cast<std::size_t>(index) % kRankCommands.size();
         bytes += webRequest(kRankCommands[board], "ranking", "getlist",
                             Json::object({{"type", static_cast<int>(board) + 1}, {"pstart", 1}, {"pend", 10}}));
@@ -400,10 +401,17 @@ CrowdReport runCrowd(const CrowdOptions& options) {
                                                        100'000 + index))
                 ->startAfter(0ms);
         }
-        if (options.outsizedUserinfo > 0 || options.rankingBurst > 0) {
+        // Each on a link of its own, as two players would ask.
+        if (options.outsizedUserinfo > 0) {
             crowd.clients
-                .emplace_back(
-                    std::make_shared<Client>(crowd, Client::Role::Asker, options.devicePrefix + "-asker", 200'000))
+                .emplace_back(std::make_shared<Client>(crowd, Client::Role::ListAsker,
+                                                       options.devicePrefix + "-list-asker", 200'000))
+                ->startAfter(0ms);
+        }
+        if (options.rankingBurst > 0) {
+            crowd.clients
+                .emplace_back(std::make_shared<Client>(crowd, Client::Role::RankAsker,
+                                                       options.devicePrefix + "-rank-asker", 200'001))
                 ->startAfter(0ms);
         }
     });

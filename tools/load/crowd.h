@@ -34,7 +34,7 @@ struct CrowdOptions {
     /// One more client that, a third of the way through, asks in one request for the nicknames of this many players:
     /// the guests' ids from the first on.
     int outsizedUserinfo = 0;
-    /// One more that, a third of the way through, asks for this many pages of the rank boards at once, by turns of
+    /// Another that, a third of the way through, asks for this many pages of the rank boards at once, by turns of
     /// each board.
     int rankingBurst = 0;
     /// Called about once a second while the crowd plays.

@@ -183,6 +183,12 @@ int run(Options& options) {
     const CrowdReport report = runCrowd(crowd);
     const std::optional<double> lastMib = standinPid > 0 ? residentMib(standinPid) : std::nullopt;
     const int exitCode = standin ? standin->stop() : 0;
+    // What the stand-in says of its game thread as it ends.
+    std::smatch held;
+    const std::string log = standin ? readFile(logPath).value_or("") : "";
+    const bool toldHolds = std::regex_search(
+        log, held,
+        std::regex("held at most ([0-9.]+) ms at once by requests, ([0-9.]+) ms by timers and ([0-9.]+) ms by a copy"));
     if (!scratch.empty()) std::filesystem::remove_all(scratch);
 
     print("clients", crowd.clients, "count");
@@ -221,6 +227,11 @@ int run(Options& options) {
         print("silent_client_cut", report.silentCut ? 1 : 0, "flag");
         print("silent_client_cut_after", report.silentCutAfter, "s");
         print("silent_client_sent", report.silentSentMib, "MiB");
+    }
+    if (toldHolds) {
+        print("standin_longest_hold_by_requests", std::stod(held[1]), "ms");
+        print("standin_longest_hold_by_timers", std::stod(held[2]), "ms");
+        print("standin_longest_hold_by_save_copy", std::stod(held[3]), "ms");
     }
     if (lastMib) print("standin_rss_mib", *lastMib, "MiB");
     if (standinPid > 0) print("standin_rss_max_mib", std::max(mostMib, lastMib.value_or(0)), "MiB");
@@ -274,7 +285,7 @@ int main(int argc, char** argv) {
                    "A third of the way through, one more client asks for this many players' nicknames in one request")
         ->check(CLI::Range(0, 140'000));
     app.add_option("--ranking-burst", options.crowd.rankingBurst,
-                   "A third of the way through, that client asks for this many pages of the rank boards at once")
+                   "A third of the way through, one more client asks for this many pages of the rank boards at once")
         ->check(CLI::Range(0, 10'000));
     auto* server = app.add_option("--server", options.server, "The site of a stand-in that runs already");
     auto* start = app.add_flag("--start-standin", options.startStandin, "Start a stand-in and stop it at the end");
