@@ -5,10 +5,12 @@
 // clock's count in sight; Sichuan's choice of a suit leaves that count and the heads in sight, its counts of wins late
 // rivers, and a won hand laid down its river; the marks of how the hand was won or lost lie whole on the screen; and
 // no guide tip covers a head, a large discard or a button. The ready buttons of the next hand, and after each hand of a
-// friend room its lone ready button, leave every river and the other seats' ready marks in sight; a blood-battle
-// winner's change-table button leaves the hand that plays on in sight.
+// friend room its lone ready button, leave every river and the other seats' ready marks in sight, and a friend room's
+// time, number and box of the stakes read whole, clear of one another and of the seats, during a hand and after it; a
+// blood-battle winner's change-table button leaves the hand that plays on in sight.
 #include "app/app.h"
 #include "engine/state_machine.h"
+#include "model/game_types.h"
 #include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "screens/guide/guide_manager.h"
@@ -213,6 +215,47 @@ protected:
                 EXPECT_FALSE(overlap(one.rect, other.rect, allowed))
                     << what << ": " << one.path << " " << describe(one.rect) << " over " << other.path << " "
                     << describe(other.rect);
+    }
+
+    /// The table's own texts of a friend room: the time, the room's number and the box of the stakes and the hand's
+    /// wind, with each of its lines, are whole in sight, clear of one another and of every seat's head and tiles.
+    void expectRoomTextsLegible(std::string_view what) {
+        const std::vector<Shown> number = shownBelow(*room()->findChildByName("view_friend_room_info"));
+        ASSERT_EQ(number.size(), 1U) << what << ": the room's number";
+        const std::vector<Shown> time = shownBelow(*room()->findChildByName("time_view"));
+        const std::vector<Shown> box = shownBelow(*room()->findChildByName("tableInfoView"));
+        const Shown plate = shownBelow(*room()->findChildByName("info_bg")).at(0);
+        std::vector<Shown> lines;
+        for (const Shown& each : box)
+            if (each.path != plate.path) lines.push_back(each);
+        ASSERT_FALSE(lines.empty()) << what;
+        if (G_RoomCfg->isPlaying.get() && ruleSetRow(G_RoomCfg->gameType.get()).tableStakes) {
+            EXPECT_EQ(lines.size(), 6U) << what << ": the stakes, the wind, the flowers, the drawn hands and kai-bao";
+        }
+        for (const Shown& line : lines) {
+            EXPECT_EQ(plate.rect.intersection(line.rect), line.rect)
+                << what << ": " << line.path << " " << describe(line.rect) << " off its plate " << describe(plate.rect);
+            for (const Shown& other : lines) {
+                if (&other >= &line) continue;
+                EXPECT_FALSE(overlap(line.rect, other.rect, 0))
+                    << what << ": " << line.path << " " << describe(line.rect) << " over " << other.path << " "
+                    << describe(other.rect);
+            }
+        }
+        expectApart(number, box, fmt::format("{}: the room's number and the box of the stakes", what), 0);
+        expectApart(number, time, fmt::format("{}: the room's number and the time", what), 0);
+        expectApart(box, time, fmt::format("{}: the box of the stakes and the time", what), 0);
+        std::vector<Shown> texts = number;
+        texts.insert(texts.end(), box.begin(), box.end());
+        const Size screen = stageRoot().getSize();
+        for (const Shown& each : texts)
+            EXPECT_EQ(Rect(0, 0, screen.width, screen.height).intersection(each.rect), each.rect)
+                << what << ": " << each.path << " " << describe(each.rect);
+        for (const LocalSeat seat : kLocalSeats) {
+            expectApart(texts, seatView(seat), fmt::format("{}: the room's texts and seat {}", what, seat.value));
+            expectApart(texts, shownBelow(seatAt(seat).cardPanel()),
+                        fmt::format("{}: the room's texts and hand {}", what, seat.value), kTileMargin);
+        }
     }
 
     /// The player's ready view, as it shows between hands, leaves every seat's tiles in sight, and the ready mark of
@@ -503,6 +546,9 @@ TEST_P(TableLayout, AfterEachHandOfAFriendRoomItsReadyButtonLeavesEveryRiverInSi
     for (int hand = 1; hand <= 2; ++hand) {
         const std::string name = fmt::format("after hand {}", hand);
         ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 60s)) << name;
+        // Once dealt, the hand's wind and the Shanghai counts have come.
+        advance(4s);
+        ASSERT_NO_FATAL_FAILURE(expectRoomTextsLegible(fmt::format("during hand {}", hand)));
         me().requestAi(true);
         ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 600s)) << name;
         // The result shows the ready view once it has opened; the player closes it to look at the table.
@@ -511,6 +557,7 @@ TEST_P(TableLayout, AfterEachHandOfAFriendRoomItsReadyButtonLeavesEveryRiverInSi
         WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverLosePopu);
         advance(1s);
         ASSERT_TRUE(readyShown()) << name;
+        ASSERT_NO_FATAL_FAILURE(expectRoomTextsLegible(name));
         ASSERT_NO_FATAL_FAILURE(expectReadyButtonsClear(name));
         // However long the hand ran.
         const Tiles river = longRiver(24);

@@ -34,6 +34,9 @@ constexpr int kBillSheetLevel = WindowManager::kLevel - 1;
 /// Where the clock and the room's texts stand, and where they stand while the score sheet's tab is shown.
 constexpr float kLeft = 20;
 constexpr float kShiftedLeft = 130;
+/// The room's number follows the clock on its line, and the announcement bar follows the number, this far apart: the
+/// box of the stakes below them grows to three lines in some rule sets and leaves no line free under it.
+constexpr float kLineGap = 10;
 
 } // namespace
 
@@ -74,6 +77,13 @@ void FriendTable::showRoomInfo() {
     if (!info) return;
     if (auto* text = m_room.tryFind<Text>("text_friend_room_info"))
         text->setText(fmt::format("房间号：{}（{}/{}）", info->iRoomId, info->iRoundCount, info->iRoundNum));
+    // A longer count pushes the announcement bar further right.
+    placeAnnouncement();
+}
+
+float FriendTable::numberLeft() const {
+    const DrawingBase* time = m_room.findChildByName("time_view");
+    return time ? time->getPos().x + time->getSize().width + kLineGap : kLeft;
 }
 
 void FriendTable::updateFriendRoomAbout() {
@@ -98,16 +108,19 @@ void FriendTable::setBillDetailBtnVisible(bool shown) {
     // The tab takes the left edge: the time, the room's number and the stakes make way for it, and the announcement
     // bar, which starts right of the clock, as far.
     const float x = shown ? kShiftedLeft : kLeft;
-    for (std::string_view name : {"time_view", "view_friend_room_info", "roomInfoView"})
+    for (std::string_view name : {"time_view", "roomInfoView"})
         if (auto* view = m_room.findChildByName(name)) view->setPos(x, view->getPos().y);
+    if (auto* number = m_room.findChildByName("view_friend_room_info"))
+        number->setPos(numberLeft(), number->getPos().y);
     placeAnnouncement();
 }
 
 void FriendTable::placeAnnouncement() const {
     if (!G_RoomCfg->isFriendRoom.get()) return;
-    const float x = m_sheet ? kShiftedLeft : kLeft;
-    AnnounceAnim::getInstance().changePosByScene(AnnounceScene::Table,
-                                                 Vec2{AnnounceAnim::kTableBandStart + x - kLeft, 0});
+    const auto* number = m_room.tryFind<Text>("text_friend_room_info");
+    const float start = number ? numberLeft() + number->getSize().width + kLineGap
+                               : AnnounceAnim::kTableBandStart + (m_sheet ? kShiftedLeft : kLeft) - kLeft;
+    AnnounceAnim::getInstance().changePosByScene(AnnounceScene::Table, Vec2{start, 0});
 }
 
 void FriendTable::onBack() {

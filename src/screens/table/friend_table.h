@@ -49,10 +49,13 @@ public:
     /// Shows the score sheet of the bill, built afresh and closed, or removes it.
     void setBillDetailBtnVisible(bool shown);
     FriendRoomBillDetailView* billSheet() const { return m_sheet.get(); }
-    /// The announcement bar starts right of the clock, wherever the score sheet's tab has put it.
+    /// The announcement bar starts right of the clock and the room's number, wherever the score sheet's tab has put
+    /// them.
     void placeAnnouncement() const;
 
 private:
+    /// Where the room's number starts, after the clock.
+    float numberLeft() const;
     void updateFriendRoomAbout();
     void showRoomInfo();
 

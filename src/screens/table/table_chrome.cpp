@@ -32,7 +32,7 @@ constexpr int kPopSlot = 3;
 constexpr int kBounceSlot = 4;
 constexpr int kFlySlot = 5;
 constexpr int kShrinkSlot = 6;
-constexpr float kInfoTop = 20;
+constexpr float kInfoTop = 16;
 
 template <class T = DrawingBase>
 T* control(const RoomController& room, std::string_view name) {
