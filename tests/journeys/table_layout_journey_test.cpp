@@ -6,8 +6,9 @@
 // rivers, and a won hand laid down its river; the marks of how the hand was won or lost lie whole on the screen; and
 // no guide tip covers a head, a large discard or a button. The ready buttons of the next hand, and after each hand of a
 // friend room its lone ready button, leave every river and the other seats' ready marks in sight, and a friend room's
-// time, number and box of the stakes read whole, clear of one another and of the seats, during a hand and after it; a
-// blood-battle winner's change-table button leaves the hand that plays on in sight.
+// time, number and box of the stakes read whole, clear of one another and of the seats, during a hand and after it, as
+// does every row of a hand's result; a blood-battle winner's change-table button leaves the hand that plays on in
+// sight.
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/game_types.h"
@@ -29,6 +30,7 @@
 #include "screens/table/seat/user_game_view.h"
 #include "screens/table/seat/user_panel.h"
 #include "standin/room/levels.h"
+#include "support/journey/result_sight.h"
 #include "support/journey/table_journey.h"
 #include "support/screenshot.h"
 #include "ui/widgets/image.h"
@@ -553,6 +555,11 @@ TEST_P(TableLayout, AfterEachHandOfAFriendRoomItsReadyButtonLeavesEveryRiverInSi
         ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 600s)) << name;
         // The result shows the ready view once it has opened; the player closes it to look at the table.
         ASSERT_TRUE(advanceUntil(readyShown, 30s)) << name;
+        // A hand that somebody won shows its result, every row of it whole.
+        if (GameWindow* result = resultPopup()) {
+            advance(1s);
+            ASSERT_NO_FATAL_FAILURE(expectResultInSight(*result, name + ", its result"));
+        }
         WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
         WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverLosePopu);
         advance(1s);

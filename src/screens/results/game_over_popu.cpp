@@ -269,6 +269,7 @@ void GameOverWinPopu::freshMidFanxingView() {
                 end = x + text.getSize().width;
             }
         }
+        list.showScrollBar();
         return;
     }
     for (const std::vector<FanEntry>& entries : fanRows(m_fans.entries)) {
@@ -282,6 +283,7 @@ void GameOverWinPopu::freshMidFanxingView() {
             count.align(kAlignLeft, width > 120 ? x + width + 10 : x + 120, 0);
         }
     }
+    list.showScrollBar();
 }
 
 void GameOverWinPopu::freshCardsView(const SeatResult& seat, DrawingBase& view) {

@@ -24,11 +24,11 @@ public:
     static constexpr Millis kBestWinTime = 500ms;
     static constexpr Millis kLightTurn = 5000ms;
     static constexpr float kListWidth = 800;
-    static constexpr float kListHeight = 125;
     /// How far the layout moves the rows and tiles right of the middle, clear of the hostess at the left.
     static constexpr float kHostessRoom = 60;
-    /// Four players' rows are longer than the list, which scrolls.
     static constexpr float kRowHeight = 35;
+    /// The list shows the four players' rows whole, and ends on a whole row where patterns fill more; those scroll.
+    static constexpr float kListHeight = 4 * kRowHeight;
 
     explicit GameOverWinPopu(std::string_view layout = "gameOverWinPopu");
     ~GameOverWinPopu() override;

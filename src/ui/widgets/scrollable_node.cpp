@@ -79,6 +79,10 @@ void ScrollableNode::updateScrollBar() {
     }
 }
 
+void ScrollableNode::showScrollBar() {
+    if (m_scrollBar) m_scrollBar->setVisible(true);
+}
+
 void ScrollableNode::placeScrollBar() {
     if (m_scrollBarWidth < 1) return m_scrollBar.destroy();
     ScrollBar& bar = *m_scrollBar;

@@ -24,6 +24,9 @@ public:
     void update();
     Scroller* getScroller() const { return m_scroller.get(); }
     ScrollBar* getScrollBar() const { return m_scrollBar.get(); }
+    /// Shows the bar, as a scroll does, where the content goes on beyond the frame: a list that says so before it is
+    /// touched. It fades when the next scroll ends.
+    void showScrollBar();
     /// Ends a glide or rebound where it is.
     void stop();
     void gotoTop();

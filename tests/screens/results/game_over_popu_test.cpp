@@ -16,6 +16,7 @@
 #include "support/screenshot.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/mask.h"
+#include "ui/widgets/scroll_bar.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
@@ -122,18 +123,45 @@ TEST_F(ResultPopup, AWonHandShowsTheMoneyPatternsAndTiles) {
     EXPECT_TRUE(popup.isMax()) << "1200 beats the best win of 100";
 }
 
-TEST_F(ResultPopup, FourPlayersRowsLie35ApartAndTheListScrollsToTheLast) {
+TEST_F(ResultPopup, FourPlayersRowsLie35ApartAllInTheListAndALongerListShowsItsBar) {
     auto record = fourSeatRecord(GameType::SHMJ, 1, {300, -100, -100, -100}, {"self", "other", "other", "other"});
     seatOf(*record, LocalSeat{1}).result.iFansTb = {{1, 2}};
     open(record);
-    auto& list = dynamic_cast<ScrollView&>(*find("gameOverWinPopu/img_bg/total_view/fan_listview").getChildren().at(0));
-    const auto& rows = list.getContent().getChildren();
-    ASSERT_EQ(rows.size(), 4U);
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->getOriginPos().y, 35.0F * static_cast<float>(i));
-    ASSERT_NE(list.getScroller(), nullptr) << "four rows of 35 are longer than the list";
-    wheel(*rows.back(), -3);
+    const auto listOf = [](std::string_view root) -> ScrollView& {
+        return dynamic_cast<ScrollView&>(
+            *find(std::string(root) + "/img_bg/total_view/fan_listview").getChildren().at(0));
+    };
+    {
+        ScrollView& list = listOf("gameOverWinPopu");
+        const auto& rows = list.getContent().getChildren();
+        ASSERT_EQ(rows.size(), 4U);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i]->getOriginPos().y, 35.0F * static_cast<float>(i));
+            EXPECT_TRUE(isWithinFrame(*rows[i], list)) << "row " << i + 1;
+        }
+        EXPECT_EQ(list.getScroller(), nullptr) << "the four rows fit the list";
+    }
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
+
+    // Thirteen patterns, three to a row, fill five rows: the fifth lies below the list, which says so.
+    auto many = hand(300);
+    auto& patterns = seatOf(*many, LocalSeat{1}).result.iFansTb;
+    patterns.clear();
+    for (int each = 0; each < 13; ++each) patterns.push_back({1 + each % 4, 1});
+    open(many);
     advance(1s);
-    EXPECT_EQ(list.getContent().getPos().y, GameOverWinPopu::kListHeight - 4 * 35);
+    ScrollView& list = listOf("gameOverWinPopu");
+    const auto& rows = list.getContent().getChildren();
+    ASSERT_EQ(rows.size(), 5U);
+    ASSERT_NE(list.getScroller(), nullptr);
+    ASSERT_NE(list.getScrollBar(), nullptr);
+    EXPECT_TRUE(list.getScrollBar()->isShown()) << "before anything touches it";
+    EXPECT_TRUE(isWithinFrame(*rows.at(3), list));
+    EXPECT_FALSE(isWithinFrame(*rows.back(), list));
+    wheel(*rows.front(), -3);
+    advance(1s);
+    EXPECT_EQ(list.getContent().getPos().y, GameOverWinPopu::kListHeight - 5 * 35);
+    EXPECT_TRUE(isWithinFrame(*rows.back(), list));
 }
 
 TEST_F(ResultPopup, ADrawnAmountGetsTheDrawTitleAndNoRecord) {

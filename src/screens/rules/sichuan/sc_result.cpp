@@ -57,6 +57,7 @@ bool ScResultVariant::freshFans(GameOverWinPopu& popup, DrawingBase& header) {
         if (!line.affectSeat.empty())
             GameOverWinPopu::addListText(row, line.affectSeat, 30).align(kAlignLeft, 45 + kDescWidth + 30 + 190, 0);
     }
+    list.showScrollBar();
     return true;
 }
 

@@ -12,8 +12,9 @@ class ScDetailPage;
 
 class ScResultVariant : public ResultVariant {
 public:
-    static constexpr float kListHeight = 165;
     static constexpr float kRowHeight = 50;
+    /// Three whole lines above the tiles; the list scrolls to the rest.
+    static constexpr float kListHeight = 3 * kRowHeight;
     /// A line's description box, which the amount follows.
     static constexpr float kDescWidth = 400;
 

@@ -174,7 +174,10 @@ void WuhanResultPanel::buildDrawer(Image& bg, float width) {
     auto& sheet = slider.add<Image>(m_folder + "wh_up_bg.png", Insets{20, 20, 20, 20});
     sheet.setSize(width, kSlide);
     sheet.setPos(0, kArrowBand);
-    auto& list = slider.add<ScrollView>(0, kArrowBand, width, kSlide + 40, true);
+    // The open sheet shows three whole lines, each centred on its place; the list's frame ends before the fourth,
+    // which scrolls into sight.
+    constexpr float kShownLines = 3;
+    auto& list = slider.add<ScrollView>(0, kArrowBand, width, kFirstLine + kLineStep * (kShownLines - 0.5F), true);
     list.setScrollBarWidth(8);
 
     std::size_t lines = 1;
@@ -191,6 +194,7 @@ void WuhanResultPanel::buildDrawer(Image& bg, float width) {
             centredText(content, column.fanTexts[k], 26, kWhite,
                         {x, kFirstLine + kLineStep * static_cast<float>(k + 1)}, step);
     }
+    list.showScrollBar();
 }
 
 DrawingBase* WuhanResultPanel::arrow() const {
