@@ -30,6 +30,7 @@
 #include "ui/windows/window_manager.h"
 
 #include <gmock/gmock.h>
+#include <iostream>
 
 namespace mj {
 namespace {
@@ -315,6 +316,83 @@ TEST_F(UserPageJourney, ABestHandOfManyPatternsScrollsToItsLastPattern) {
     advance(1s);
     EXPECT_FALSE(isWithinFrame(*lastPattern, view));
 }
+
+/// The page on a narrow and on a wide screen.
+class BestHandLayout : public UserPageJourney, public testing::WithParamInterface<PixelSize> {
+protected:
+    BestHandLayout() { setScreen(GetParam()); }
+
+    static Json tileList(const char* notation) {
+        Json list = Json::array();
+        for (const Tile tile : parseTiles(notation)) list.push(tile.value());
+        return list;
+    }
+    /// The first `count` flowers, by their bytes.
+    static Json flowers(int count) {
+        Json list = Json::array();
+        for (int flower = 0; flower < count; ++flower) list.push(0x51 + flower);
+        return list;
+    }
+};
+
+TEST_P(BestHandLayout, TheLongestBestHandFitsItsPanelOnOneLine) {
+    signInAtLobby();
+    GameConfig::getInstance().setLastType(GameType::GBMJ);
+    struct Hand {
+        const char* what;
+        Json text;
+        std::size_t tiles;
+    };
+    const Hand hands[] = {
+        {"a plain hand", Json::object({{"holds", tileList("123m 456m 789m 123p 44p")}}), 14},
+        {"two flowers", Json::object({{"hua", flowers(2)}, {"holds", tileList("123m 456m 789m 123p 44p")}}), 16},
+        // Four kongs, two of them concealed, a pair and the eight flowers: the longest hand that a win records.
+        {"four kongs and eight flowers",
+         Json::object({{"gang", tileList("1m 9p")},
+                       {"angang", tileList("5s 1z")},
+                       {"hua", flowers(8)},
+                       {"holds", tileList("77s")}}),
+         26},
+    };
+    float fullWidth = 0;
+    for (const Hand& hand : hands) {
+        account().bestRecords[static_cast<int>(GameType::GBMJ)] = {
+            .hands = 3, .biggestWin = 500, .bestScore = 88, .bestHand = hand.text.encode()};
+        openPage();
+        tap("view_title/btn_best_grade");
+        ASSERT_TRUE(advanceUntil([] { return find<ScrollView>("sv_best_grade").getChildren().size() > 6; }));
+        advance(1s);
+        auto& view = find<ScrollView>("sv_best_grade");
+        const std::vector<Card*> cards = below<Card>(find("sv_best_grade/view_tiles"));
+        ASSERT_EQ(cards.size(), hand.tiles) << hand.what;
+        // Each tile's pictures, which its own box does not bound: it is placed by its middle.
+        std::vector<Image*> pictures;
+        for (Card* card : cards)
+            for (Image* picture : below<Image>(*card))
+                if (picture->isShown()) pictures.push_back(picture);
+        ASSERT_FALSE(pictures.empty()) << hand.what;
+        for (const Image* picture : pictures)
+            EXPECT_TRUE(isWithinFrame(*picture, view)) << hand.what << ": " << picture->getFile() << " is cut";
+        const Image& first = *pictures.front();
+        const float width =
+            first.convertPointToSurface({first.getSize().width, 0}).x - first.convertPointToSurface({}).x;
+        if (fullWidth == 0) fullWidth = width;
+        // Drawn smaller only where it must be, and never too small to read.
+        if (hand.tiles == 14) {
+            EXPECT_FLOAT_EQ(width, fullWidth) << hand.what;
+        }
+        EXPECT_GE(width, fullWidth * 0.55F) << hand.what;
+        // On one line.
+        for (const Image* picture : pictures)
+            EXPECT_NEAR(picture->convertPointToSurface({}).y, first.convertPointToSurface({}).y, 20) << hand.what;
+        ASSERT_NO_FATAL_FAILURE(leavePage());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWidths, BestHandLayout, testing::Values(PixelSize{1280, 720}, PixelSize{1560, 720}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(UserPageJourney, TheSentLogComesTenAtATimeWithOneRequestOnItsWay) {
     signInAtLobby();

@@ -4,6 +4,8 @@
 #include "screens/table/hand/hand_layout.h"
 #include "screens/table/table_coord.h"
 
+#include <algorithm>
+
 namespace mj {
 namespace {
 
@@ -30,6 +32,7 @@ Card& MeldTileRow::place(Tile value, float at, float dy) {
         m_lift = tile.getSize().height * coord.extraGangDiff.y;
     }
     tile.setOriginPos(at + m_width / 2, dy);
+    m_right = std::max(m_right, at + m_width);
     return tile;
 }
 

@@ -29,6 +29,8 @@ public:
     void skip(float units) { m_x += units; }
     /// Where the next tile would go.
     float end() const { return m_x; }
+    /// How far right the tiles laid so far reach.
+    float width() const { return m_right; }
 
 private:
     Card& place(Tile value, float at, float dy);
@@ -38,6 +40,7 @@ private:
     float m_step = 0;
     float m_lift = 0;
     float m_width = 0;
+    float m_right = 0;
 };
 
 } // namespace mj

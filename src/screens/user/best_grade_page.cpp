@@ -81,9 +81,12 @@ constexpr int kLineSize = 26;
 constexpr std::array kLineY{50.0F, 115.0F, 180.0F};
 constexpr float kLabelX = 20;
 constexpr float kValueX = 145;
-/// The tile row lies between the three lines and the patterns.
+/// The tile row lies between the three lines and the patterns, and ends this far before the page's right edge, clear
+/// of its scroll bar.
 constexpr Vec2 kTileRowAt{80, 250};
-constexpr Size kTileRow{900, 100};
+constexpr float kTileRowHeight = 100;
+constexpr float kTileRowEndGap = 20;
+constexpr int kTileFitSlot = 1;
 
 Text& addText(DrawingBase& parent, std::string text, Color color, Vec2 at) {
     auto& line = parent.add<Text>(TextParams{.text = std::move(text), .size = kLineSize, .color = color});
@@ -176,16 +179,23 @@ void BestGradePage::drawRecord(ScrollView& view, GameType type, const BestRecord
 }
 
 void BestGradePage::drawTiles(ScrollView& view, const BestHand& hand) {
+    const float room = view.getSize().width - kTileRowAt.x - kTileRowEndGap;
     auto& row = view.add<Node>();
     row.setName("view_tiles");
-    row.setSize(kTileRow);
+    row.setSize(room, kTileRowHeight);
     row.setPos(kTileRowAt.x, kTileRowAt.y);
     auto& tiles = row.add<Node>();
-    tiles.setPos(0, kTileRow.height / 2);
+    tiles.setPos(0, kTileRowHeight / 2);
     MeldTileRow laid(tiles);
     for (const Tiles& meld : hand.iExtraCards) laid.addMeld(meld);
     if (!hand.iExtraCards.empty()) laid.skip(5);
     for (const Tile tile : hand.iHandCards) laid.addTile(tile);
+    // Four kongs, and the flowers of the rule sets that have them, make a hand longer than the page: it is drawn
+    // smaller, on its one line.
+    if (const float width = laid.width(); width > room) {
+        const float scale = room / width;
+        tiles.addPropScaleSolid(kTileFitSlot, scale, scale, Pivot{0, 0});
+    }
 }
 
 } // namespace mj

@@ -37,6 +37,14 @@ BestRecord sampleRecord() {
             .huNum = 3};
 }
 
+/// The longest hand that a win records: four kongs, two of them concealed, a pair and the eight flowers.
+BestRecord longestRecord() {
+    BestHand hand{.iHandCards = {Tile(0x27), Tile(0x27)}, .fanXing = {{1, 88}}};
+    for (const int kong : {0x01, 0x19, 0x25, 0x31}) hand.iExtraCards.push_back(Tiles(4, Tile(kong)));
+    for (int flower = 0x51; flower <= 0x58; ++flower) hand.iExtraCards.push_back({Tile(flower)});
+    return {.round = 88, .money = 99'999'999, .maxFan = 88, .hand = std::move(hand)};
+}
+
 std::vector<std::shared_ptr<RedPacketHistory>> sampleEntries() {
     std::vector<std::shared_ptr<RedPacketHistory>> entries;
     for (const char* nick : {"稳坐钓鱼台的老茶客们", "江南烟雨", "Wanderer", "小茉莉"}) {
@@ -64,20 +72,27 @@ const GalleryPage userPage("user", [](Studio& studio) {
     addBackdrop();
 
     auto& popup = *WindowManager::getInstance().open<UserPopu>({}, WindowStyle::NORMAL);
-    GameConfig::getInstance().setLastType(GameType::SCXLMJ);
-    popup.showTab(UserPopu::Tab::BestGrade);
-    dispatch(BestRecordLoaded{GameType::SCXLMJ, sampleRecord()});
-    studio.advance(400ms);
-    // The toasts of the requests that found no connection do not belong to the page.
-    if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
-    studio.shoot("best-record");
+    const auto showBest = [&popup](GameType type, const BestRecord& record) {
+        GameConfig::getInstance().setLastType(type);
+        popup.showTab(UserPopu::Tab::BestGrade);
+        dispatch(BestRecordLoaded{type, record});
+    };
+    const auto shoot = [&studio](const char* name) {
+        studio.advance(400ms);
+        // The toasts of the requests that found no connection do not belong to the page.
+        if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
+        studio.shoot(name);
+    };
+    showBest(GameType::SCXLMJ, sampleRecord());
+    shoot("best-record");
 
     popup.showTab(UserPopu::Tab::ReceivedLog);
     dispatch(RedPacketLogPage{
         .log = RedPacketLog::Received, .succeeded = true, .num = 4, .money = 493'824, .entries = sampleEntries()});
-    studio.advance(400ms);
-    if (DrawingBase* toast = stageRoot().findChildByName("alarmTip")) toast->destroy();
-    studio.shoot("received-log");
+    shoot("received-log");
+
+    showBest(GameType::GBMJ, longestRecord());
+    shoot("best-record-longest");
 });
 
 } // namespace
