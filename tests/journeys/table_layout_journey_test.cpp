@@ -4,11 +4,11 @@
 // hand leave them in sight and one another, and the large discards and the banner leave the standing tiles and the
 // clock's count in sight; Sichuan's choice of a suit leaves that count and the heads in sight, its counts of wins late
 // rivers, and a won hand laid down its river; the marks of how the hand was won or lost lie whole on the screen; and
-// no guide tip covers a head, a large discard or a button. The ready buttons of the next hand, and after each hand of a
-// friend room its lone ready button, leave every river and the other seats' ready marks in sight, and a friend room's
-// time, number and box of the stakes read whole, clear of one another and of the seats, during a hand and after it, as
-// does every row of a hand's result; a blood-battle winner's change-table button leaves the hand that plays on in
-// sight.
+// no guide tip covers a head, a hand, a large discard or a button. The ready buttons of the next hand, and after each
+// hand of a friend room its lone ready button, leave every river and the other seats' ready marks in sight, and a
+// friend room's time, number and box of the stakes read whole, clear of one another and of the seats, during a hand and
+// after it, as does every row of a hand's result; a blood-battle winner's change-table button leaves the hand that
+// plays on in sight.
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/game_types.h"
@@ -479,10 +479,13 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
         }
     }
 
-    // Each of the rule set's tips, once it has slid in, leaves every head, coin box and table button in sight, and
-    // each seat's discard as the table shows it large.
+    // Each of the rule set's tips, once it has slid in, leaves every head, coin box and table button in sight, each
+    // seat's discard as the table shows it large, and every hand, the player's with the tile he has just drawn.
     const GuideTipSet* tips = guideTipsFor(type);
     if (!tips) return;
+    if (!hand::hasDrawGap(static_cast<int>(seatAt(SEAT_1).cardPanel().handTiles().size())))
+        seatAt(SEAT_1).cardPanel().createOneHandCard(parseTile("5m"), true);
+    advance(1s);
     GuideManager& guide = GuideManager::getInstance();
     for (const auto& [event, tip] : tips->tips) {
         guide.showGuideInfo({}, tip, tips->GirlFile);
@@ -495,6 +498,8 @@ TEST_P(TableLayout, SeatsBadgesHandsAndButtonsLieApartOnTheScreen) {
                 expectApart(card, views[seat.index()], fmt::format("tip {} and seat {}", shown, seat.value));
             expectApart(card, discards[seat.index()],
                         fmt::format("tip {} and the large discard of seat {}", shown, seat.value));
+            expectApart(card, shownBelow(seatAt(seat).cardPanel()),
+                        fmt::format("tip {} and hand {}", shown, seat.value), kTileMargin);
         }
         expectApart(card, buttons, fmt::format("tip {} and the table's buttons", shown));
         guide.stop();

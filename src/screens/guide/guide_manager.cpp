@@ -209,7 +209,7 @@ void GuideManager::showGuideInfo(const GuideParams& params, const GuideTip& tip,
     }
 
     // In from the screen's edge, a little too far, and back, so that the card ends on the left edge, or on the right
-    // short of the table's chat button, which stands at that edge in the lane's height.
+    // short of the right seat's tiles and the table's chat button, which stand at that edge in the lane's height.
     DrawingBase& sliding = *m_tipView;
     const float screen = getSize().width;
     // On a narrow screen a tip from the right is drawn smaller, to keep to the lane between the player's large

@@ -35,8 +35,9 @@ public:
     static constexpr Millis kSlideTime = 300ms;
     static constexpr Millis kBackTime = 100ms;
     static constexpr float kOvershoot = 30;
-    /// A tip from the right ends this far from the screen's edge.
-    static constexpr float kRightClear = 96;
+    /// A tip from the right ends this far from the screen's edge: short of the right seat's standing tiles, which
+    /// stand as far from it at every width, and so of the chat button beyond them.
+    static constexpr float kRightClear = 190;
     /// and this far right of the screen's middle.
     static constexpr float kMiddleClear = 60;
 
