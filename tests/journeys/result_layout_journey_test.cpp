@@ -1,6 +1,6 @@
 // A hand's result as the player sees it, in every rule set, on a narrow and a wide screen, won and lost: the four
 // players' rows under the winner's line are whole in sight and clear of the winner's tiles, and a list longer than its
-// frame ends on a whole row and shows its bar.
+// frame ends on a whole row and shows its bar, which its texts keep clear of.
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
 #include "model/table/room_config.h"
@@ -66,10 +66,12 @@ std::shared_ptr<HandRecord> widestRecord(GameType type, bool won) {
         // Lines enough for the list to go on below its frame.
         PlayerResult& mine = seatOf(*record, SEAT_1).result;
         const UserId next = seatOf(*record, SEAT_2).result.iUserId;
+        const UserId across = seatOf(*record, SEAT_3).result.iUserId;
+        // Paid by two, the widest list of payers.
         for (int line = 0; line < 4; ++line)
             mine.iWinInfos.push_back({.iHuType = ScHuType::SelfDrawnDoubled,
                                       .iHuCard = parseTile("5s"),
-                                      .iBeiHuInfos = {{next, -400'000, -400'000}},
+                                      .iBeiHuInfos = {{next, -400'000, -400'000}, {across, -400'000, -400'000}},
                                       .iFanStr = "清一色",
                                       .iFanExtra = {"自摸+1"},
                                       .iTurnMoney = 400'000});

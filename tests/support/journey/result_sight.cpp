@@ -1,5 +1,7 @@
 #include "support/journey/result_sight.h"
 
+#include "engine/res_text.h"
+#include "platform/text_layout.h"
 #include "support/journey/table_journey.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/scroll_bar.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// What a picture may overlap of its neighbour: its soft shadow and anti-aliased rim.
 constexpr float kRim = 2;
+/// How far a row's text keeps from the bar of its list, so that neither seems to touch the other.
+constexpr float kBarGap = 8;
 
 std::string describe(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f}) {:.0f} × {:.0f}", rect.x, rect.y, rect.width, rect.height);
@@ -38,6 +42,24 @@ Rect rectOnScreen(const DrawingBase& drawing, const Rect& local) {
 
 Rect onScreen(const DrawingBase& drawing) {
     return rectOnScreen(drawing, Rect::at({}, drawing.getSize()));
+}
+
+/// Where the lines of `text` stand, without the room its box leaves around them.
+Rect writtenOf(const Text& text) {
+    const auto* res = dynamic_cast<const ResText*>(text.shownRes());
+    if (!res) return onScreen(text);
+    const std::vector<TextLine>& lines = res->layout().lines;
+    float left = lines.front().box.x;
+    float top = lines.front().box.y;
+    float right = lines.front().box.right();
+    float bottom = lines.front().box.bottom();
+    for (const TextLine& line : lines) {
+        left = std::min(left, line.box.x);
+        top = std::min(top, line.box.y);
+        right = std::max(right, line.box.right());
+        bottom = std::max(bottom, line.box.bottom());
+    }
+    return rectOnScreen(text, {left, top, right - left, bottom - top});
 }
 
 /// Where the clips of `drawing`'s ancestors let it show.
@@ -88,6 +110,15 @@ void expectResultInSight(GameWindow& popup, std::string_view what) {
         }
         ++texts;
         for (const Rect& tile : tiles) EXPECT_TRUE(apart(rect, tile)) << name << " over a tile " << describe(tile);
+        if (const ScrollView* list = frameOf(*text)) {
+            const ScrollBar* bar = list->getScrollBar();
+            if (bar && bar->isShown()) {
+                const Rect track = onScreen(*bar);
+                const Rect written = writtenOf(*text);
+                EXPECT_LE(written.right() + kBarGap, track.x)
+                    << name << " written at " << describe(written) << " touches its list's bar " << describe(track);
+            }
+        }
     }
     EXPECT_GT(texts, 0) << what;
 }

@@ -52,10 +52,9 @@ bool ScResultVariant::freshFans(GameOverWinPopu& popup, DrawingBase& header) {
         const Coins amount = line.turnMoney;
         const std::string digits = std::to_string(amount < 0 ? -amount : amount);
         const Color colour = amount > 0 ? Color{255, 28, 27} : Color{220, 16, 16};
-        GameOverWinPopu::addListText(row, (amount > 0 ? "+" : "-") + digits, 30, colour)
-            .align(kAlignLeft, 45 + kDescWidth + 30, 0);
+        GameOverWinPopu::addListText(row, (amount > 0 ? "+" : "-") + digits, 30, colour).align(kAlignLeft, kAmountX, 0);
         if (!line.affectSeat.empty())
-            GameOverWinPopu::addListText(row, line.affectSeat, 30).align(kAlignLeft, 45 + kDescWidth + 30 + 190, 0);
+            GameOverWinPopu::addListText(row, line.affectSeat, 30).align(kAlignLeft, kSeatsX, 0);
     }
     list.showScrollBar();
     return true;

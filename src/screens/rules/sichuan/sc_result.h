@@ -17,6 +17,10 @@ public:
     static constexpr float kListHeight = 3 * kRowHeight;
     /// A line's description box, which the amount follows.
     static constexpr float kDescWidth = 400;
+    /// Where the amount starts, and the players who paid it or were paid after it: two of them, "下家,对家", still end
+    /// well short of the list's bar.
+    static constexpr float kAmountX = 45 + kDescWidth + 30;
+    static constexpr float kSeatsX = kAmountX + 170;
 
     ScResultVariant();
     ~ScResultVariant() override;
