@@ -53,7 +53,7 @@ void Rooms::changeTable(Connection& connection, ChangeDeskType type) {
     const Table* table = findTable(account.tableId);
     if (!table) return refuse("您不在房间内");
     if (table->friendSeries()) return refuse("好友房不能换桌");
-    if (table->isPlaying()) return refuse("请在游戏结束后进行");
+    if (table->isPlaying() && !table->isDoneWithHand(account.id)) return refuse("请在游戏结束后进行");
 
     const Level& now = table->level();
     const bool maySitOn = account.money >= now.toStay && account.money <= now.ceiling;

@@ -93,7 +93,17 @@ void Table::drop(UserId user) {
     release(place);
 }
 
+bool Table::isDoneWithHand(UserId user) const {
+    return isPlaying() && !m_series && !m_hand->referee().isInPlay(seatOf(user));
+}
+
 void Table::leave(UserId user) {
+    if (isDoneWithHand(user)) {
+        const ServerSeat place = seatOf(user);
+        m_seats[place].connection = nullptr;
+        m_seats[place].account->tableId = 0;
+        return;
+    }
     drop(user);
     if (isPlaying()) setTrustee(user, true);
 }
@@ -116,7 +126,8 @@ void Table::seatBot(ServerSeat place) {
 
 void Table::vacate(ServerSeat place) {
     Account& account = *std::exchange(m_seats[place], {}).account;
-    account.tableId = 0;
+    // One who was let go during the hand may sit at another table by now.
+    if (account.tableId == m_id) account.tableId = 0;
     m_seats.broadcast(UserExitBd{account.id});
 }
 

@@ -53,6 +53,9 @@ public:
     const FriendSeries* friendSeries() const { return m_series ? &*m_series : nullptr; }
     /// A seat is kept for its player until the end of a hand or of a friend room's series.
     bool keepsSeats() const { return isPlaying() || (m_series && m_series->isRunning()); }
+    /// At a coin table, a player whose part in the hand is over while the others play on, as a blood-battle winner's
+    /// is: he may go, and the hand still settles his seat as if he had stayed.
+    bool isDoneWithHand(UserId user) const;
 
     /// Between hands, a person may take a bot's seat.
     bool hasRoom() const;
@@ -66,7 +69,8 @@ public:
     void comeBack(Connection& connection);
     /// The player's connection is gone. A seat in a hand is kept until that ends, and its clock runs as ever.
     void drop(UserId user);
-    /// Likewise, but the server plays on for the player at once.
+    /// Likewise, but the server plays on for the player at once. One who is done with the hand is free at once to sit
+    /// elsewhere, and his seat here waits only for the hand's result.
     void leave(UserId user);
 
     void setReady(UserId user);

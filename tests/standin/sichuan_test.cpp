@@ -1,3 +1,4 @@
+#include "protocol/packets/pushes.h"
 #include "standin/rules/sichuan.h"
 #include "standin/standin_test.h"
 
@@ -201,6 +202,113 @@ TEST_P(SichuanPlay, SeededHandsAccountForEveryTileAndCoin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSets, SichuanPlay, testing::Values(GameType::SCXZMJ, GameType::SCXLMJ));
+
+// A blood-battle winner at a coin table who goes while a second person plays on: he ends the hand with the coins and
+// the counts he would have had had he stayed, and he sits nowhere but where he went.
+enum class WinnerGoes { Nowhere, ToAnotherTable, ToTheLobby };
+
+struct HandOutcome {
+    Coins winnerCoins = 0;
+    int winnerWins = 0;
+    Coins otherCoins = 0;
+    /// The winner's line in the result that the other person was shown.
+    PlayerResult winnerShown;
+};
+
+class BloodBattleTable : public StandinTest {
+public:
+    void TestBody() override {}
+
+    HandOutcome play(WinnerGoes way) {
+        server.rooms().setSeed(11);
+        me.rules = guest.rules = GameType::SCXZMJ;
+        me.send(JoinGameReq{GameType::SCXZMJ});
+        guest.send(QuickLoginRoomByIdReq{table().id()});
+        Handle<Table> table = &this->table();
+        // The wall is dealt as the first person at the table sees it: he is the one who wins.
+        const bool meFirst = table->seatOf(me.id).index() < table->seatOf(guest.id).index();
+        Peer& winner = meFirst ? me : guest;
+        Peer& other = meFirst ? guest : me;
+        server.rooms().chooseWall({.mine = "123s 45p 789p 111p 99p",
+                                   .right = "123s 78p 222p 345p 55p",
+                                   .opposite = "123s 111m 222m 333m 4m",
+                                   .left = "123s 1234m 5678m 9m",
+                                   .myDraws = "6p"});
+        for (Peer* each : {&me, &guest}) each->send(ReadyReq{});
+        runUntil([&] { return table->isPlaying(); });
+        other.send(RequestAi{true});
+        winner.send(SwapCardReq{winner.last<SwapCardStartBd>().iHuanCards});
+        runUntil([&] { return winner.has<DingQueStartBd>(); });
+        winner.send(DingQueSelectReq{winner.last<DingQueStartBd>().iDingQueSuggest});
+        runUntil([&] { return winner.has<OwnGrabCardBd>(); });
+        winner.send(RequestOperate{kOpeZiMo, parseTile("6p")});
+        runUntil([&] { return winner.has<StopRoundScGameBd>(); });
+        EXPECT_FALSE(table->hand()->state().isOver);
+
+        // One who still plays the hand may not go.
+        other.forget();
+        other.send(ChangeDeskReq{});
+        EXPECT_EQ(other.last<ChangeDeskErr>().iMsg, "请在游戏结束后进行");
+        winner.forget();
+        if (way == WinnerGoes::ToAnotherTable) {
+            winner.send(ChangeDeskReq{});
+            EXPECT_TRUE(winner.has<LoginRoomRsp>());
+        } else if (way == WinnerGoes::ToTheLobby) {
+            winner.send(LogoutRoomReq{});
+            EXPECT_THAT(winner.commands(), testing::Contains(Command::LogoutRoomRsp));
+            EXPECT_EQ(server.rooms().tableOf(winner.id), nullptr);
+            // Asking for a table now seats him at a new one, not back in the hand.
+            winner.send(JoinGameReq{GameType::SCXZMJ});
+            EXPECT_FALSE(winner.has<ReconnSuccess>());
+        }
+        const Table* elsewhere = server.rooms().tableOf(winner.id);
+        if (way != WinnerGoes::Nowhere) {
+            EXPECT_NE(elsewhere, nullptr);
+            EXPECT_NE(elsewhere, table.get());
+            EXPECT_FALSE(elsewhere->isPlaying());
+            // Nor can he take a seat at the hand again.
+            winner.forget();
+            winner.send(QuickLoginRoomByIdReq{table->id()});
+            EXPECT_TRUE(winner.has<LoginRoomErr>());
+        }
+
+        winner.forget();
+        other.forget();
+        runUntil([&] { return other.has<StopRoundScEndBd>(); });
+        EXPECT_EQ(table->refusedMoves(), 0);
+        if (way != WinnerGoes::Nowhere) {
+            // The hand's end leaves him where he went, and tells him what he has.
+            EXPECT_EQ(server.rooms().tableOf(winner.id), elsewhere);
+            EXPECT_EQ(winner.last<FreshMoneyRsp>().iMoney, server.accounts().find(winner.id)->money);
+            EXPECT_FALSE(winner.has<StopRoundScEndBd>());
+            EXPECT_EQ(other.last<UserExitBd>().iUserId, winner.id);
+        }
+        const Account& won = *server.accounts().find(winner.id);
+        return {.winnerCoins = won.money,
+                .winnerWins = won.wins,
+                .otherCoins = server.accounts().find(other.id)->money,
+                .winnerShown = other.last<StopRoundScEndBd>().iResult.iPlayerResult.at(winner.id)};
+    }
+
+    Peer guest = signIn("guest");
+};
+
+TEST(BloodBattleWinner, GoesMidHandWithWhatHeWouldHaveHadHadHeStayed) {
+    const HandOutcome stayed = BloodBattleTable().play(WinnerGoes::Nowhere);
+    ASSERT_EQ(stayed.winnerShown.iWinInfos.size(), 1);
+    ASSERT_GT(stayed.winnerShown.iTurnMoney, 0);
+    EXPECT_EQ(stayed.winnerShown.iMoney, stayed.winnerCoins);
+    for (const WinnerGoes way : {WinnerGoes::ToAnotherTable, WinnerGoes::ToTheLobby}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        const HandOutcome gone = BloodBattleTable().play(way);
+        EXPECT_EQ(gone.winnerCoins, stayed.winnerCoins);
+        EXPECT_EQ(gone.winnerWins, stayed.winnerWins);
+        EXPECT_EQ(gone.otherCoins, stayed.otherCoins);
+        EXPECT_EQ(gone.winnerShown.iMoney, stayed.winnerShown.iMoney);
+        EXPECT_EQ(gone.winnerShown.iTurnMoney, stayed.winnerShown.iTurnMoney);
+        EXPECT_EQ(gone.winnerShown.iWinInfos.size(), stayed.winnerShown.iWinInfos.size());
+    }
+}
 
 } // namespace
 } // namespace mj::standin
