@@ -1,5 +1,6 @@
 // Both Sichuan rule sets from the table's first tap to the result: the swap of three, the choice of the lack suit,
-// the hand played for the player by the server, a cut link in the middle of it, and the result popup.
+// the hand played for the player by the server, a cut link in the middle of it, and the result popup; and a
+// blood-battle winner who goes to another table or to the lobby while a second person plays the hand on.
 #include "app/app.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
@@ -10,6 +11,7 @@
 #include "screens/rules/sichuan/sc_player.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
+#include "screens/table/seating.h"
 #include "standin/play/hand.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
@@ -24,17 +26,9 @@
 namespace mj {
 namespace {
 
-class SichuanJourney : public TableJourney, public testing::WithParamInterface<GameType> {
+class SichuanTable : public TableJourney {
 protected:
     static ScPlayer* seat(LocalSeat local) { return dynamic_cast<ScPlayer*>(room()->getPlayer(local)); }
-
-    void sitDown(standin::ChosenWall wall) {
-        startGame();
-        ASSERT_NO_FATAL_FAILURE(signIn());
-        server.rooms().chooseWall(std::move(wall));
-        app->rooms.requestEnterRoom(GetParam(), true);
-        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 5s));
-    }
 
     /// The button of the swap bar that sends the raised tiles.
     Button* swapConfirm() {
@@ -59,6 +53,17 @@ protected:
         tap(*panel.button(DingQueType::WAN));
         ASSERT_TRUE(
             advanceUntil([] { return room()->seatModel(SEAT_1).game->queType.get() != DingQueType::NONE; }, 10s));
+    }
+};
+
+class SichuanJourney : public SichuanTable, public testing::WithParamInterface<GameType> {
+protected:
+    void sitDown(standin::ChosenWall wall) {
+        startGame();
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        server.rooms().chooseWall(std::move(wall));
+        app->rooms.requestEnterRoom(GetParam(), true);
+        ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Room && room(); }, 5s));
     }
 };
 
@@ -173,6 +178,98 @@ TEST_P(SichuanJourney, AnEndSealsTheCheckedSeatsKeepsTheMoneyAndLeavesOutAUserWi
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSets, SichuanJourney, testing::Values(GameType::SCXZMJ, GameType::SCXLMJ));
+
+enum class WinnerGoes { ToAnotherTable, ToTheLobby };
+
+/// Two people at a blood-battle coin table; the one who wins goes while the other plays the hand to its result.
+class BloodBattleWinnerJourney : public SichuanTable, public testing::WithParamInterface<WinnerGoes> {};
+
+TEST_P(BloodBattleWinnerJourney, TheWinnerGoesMidHandAndTheOtherPlaysToTheResult) {
+    ASSERT_NO_FATAL_FAILURE(startClients(2));
+    const auto inRoom = [] { return StateChange::currentState() == States::Room && room(); };
+    as(0, [&] { app->rooms.requestEnterRoom(GameType::SCXZMJ); });
+    ASSERT_TRUE(as(0, [&] { return advanceUntil(inRoom, 5s); }));
+    const Handle<standin::Table> table(server.rooms().tableOf(idOf(0)));
+    ASSERT_TRUE(table);
+    as(1, [&] { app->rooms.requestLoginRoomByRoomId(GameType::SCXZMJ, table->id(), table->level().id); });
+    ASSERT_TRUE(as(1, [&] { return advanceUntil(inRoom, 5s); }));
+    ASSERT_EQ(server.rooms().tableOf(idOf(1)), table.get());
+
+    // The wall is dealt as the first person at the table sees it: he draws the tile that completes his hand.
+    const int winner = table->seatOf(idOf(0)).index() < table->seatOf(idOf(1)).index() ? 0 : 1;
+    const int other = 1 - winner;
+    server.rooms().chooseWall({.mine = "123s 45p 789p 111p 99p",
+                               .right = "123s 78p 222p 345p 55p",
+                               .opposite = "123s 111m 222m 333m 4m",
+                               .left = "123s 1234m 5678m 9m",
+                               .myDraws = "6p"});
+    for (const int client : {0, 1}) as(client, [] { room()->seating().requestReady(); });
+    ASSERT_TRUE(advanceUntil([&] { return table->isPlaying(); }, 10s));
+    // The server plays for the other, who sees the whole hand.
+    as(other, [&] { ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s)); });
+    as(other, [] { me().requestAi(true); });
+
+    const ServerSeat winnersSeat = table->seatOf(idOf(winner));
+    Coins afterWin = 0;
+    as(winner, [&] {
+        ASSERT_NO_FATAL_FAILURE(settleByTaps());
+        ASSERT_TRUE(advanceUntil([] { return isShown("operatePanel/huBtn"); }, 20s)) << "no win offered";
+        tap("operatePanel/huBtn");
+        ASSERT_TRUE(advanceUntil([] { return isShown("changeBtn"); }, 5s)) << "no change of table offered";
+        // The hand goes on without him; what it owed him is paid.
+        ASSERT_FALSE(table->hand()->state().isOver);
+        afterWin = server.accounts().find(idOf(winner))->money;
+        EXPECT_GT(table->hand()->state()[winnersSeat].gain, 0);
+        if (GetParam() == WinnerGoes::ToAnotherTable) {
+            tap("changeBtn");
+            EXPECT_NE(shownToast(), "请在游戏结束后进行");
+            ASSERT_TRUE(advanceUntil(
+                [&] {
+                    const standin::Table* now = server.rooms().tableOf(idOf(winner));
+                    return now && now != table.get() && G_RoomCfg->roomId.get() == now->id();
+                },
+                5s));
+            EXPECT_EQ(room()->enterType(), EnterType::ET_NORMAL);
+            EXPECT_NE(shownToast(), "牌局已经结束，请继续下一局吧");
+        } else {
+            room()->onBack();
+            ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));
+            ASSERT_TRUE(advanceUntil([&] { return server.rooms().tableOf(idOf(winner)) == nullptr; }, 5s));
+        }
+    });
+
+    // The other plays on to the result, where the winner's seat is still his.
+    as(other, [&] {
+        ASSERT_TRUE(advanceUntil([] { return room()->handEnding().lastRecord() != nullptr; }, 900s));
+        const HandRecord& record = *room()->handEnding().lastRecord();
+        ASSERT_TRUE(record.players.contains(idOf(winner)));
+        EXPECT_EQ(record.players.at(idOf(winner)).result.iRealTurnMoney, table->hand()->state()[winnersSeat].gain);
+        EXPECT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 30s)) << "no result";
+    });
+    ASSERT_TRUE(table->hand()->state().isOver);
+    EXPECT_EQ(table->refusedMoves(), 0);
+
+    // Nothing of the hand changed his coins after his win, and his game knows what he has.
+    Coins expected = afterWin;
+    standin::Table* now = server.rooms().tableOf(idOf(winner));
+    if (GetParam() == WinnerGoes::ToAnotherTable) {
+        ASSERT_NE(now, nullptr);
+        ASSERT_NE(now, table.get());
+        // A hand at his new table may have begun meanwhile.
+        if (const standin::Hand* next = now->hand())
+            expected += next->state()[now->seatOf(idOf(winner))].gain - now->level().fee;
+    } else {
+        EXPECT_EQ(now, nullptr);
+    }
+    EXPECT_EQ(server.accounts().find(idOf(winner))->money, expected);
+    as(winner, [&] {
+        EXPECT_TRUE(
+            advanceUntil([&] { return MyUserData->money.get() == server.accounts().find(idOf(winner))->money; }, 5s));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheWayHeGoes, BloodBattleWinnerJourney,
+                         testing::Values(WinnerGoes::ToAnotherTable, WinnerGoes::ToTheLobby));
 
 } // namespace
 } // namespace mj

@@ -293,6 +293,11 @@ bool RoomController::isPlaying() const {
     return m_models[SEAT_1.index()].game->isPlaying.get();
 }
 
+bool RoomController::isInHand() const {
+    const GameData& mine = *m_models[SEAT_1.index()].game;
+    return mine.isPlaying.get() && !(ruleSetRow(G_RoomCfg->gameType.get()).winnerStops && mine.isHu.get());
+}
+
 // The clock
 
 void RoomController::playClock(ClockKind kind, std::optional<LocalSeat> seat, std::chrono::seconds time) {
@@ -447,8 +452,7 @@ void RoomController::onBack() {
         m_friendTable->onBack();
         return;
     }
-    const bool wonAndStopped = ruleSetRow(room.gameType.get()).winnerStops && m_models[SEAT_1.index()].game->isHu.get();
-    if (!wonAndStopped && isPlaying()) {
+    if (isInHand()) {
         AlarmTip::play("请在游戏结束后退出房间");
         return;
     }

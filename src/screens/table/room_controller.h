@@ -59,6 +59,9 @@ public:
     RoomSeat* getPlayerById(UserId user) const;
     /// The player's own seat is playing a hand.
     bool isPlaying() const;
+    /// The player still takes part in the hand: a winner of a rule set where he stops is out of it, and may go, while
+    /// the others play on.
+    bool isInHand() const;
 
     // The rule set
 

@@ -211,10 +211,12 @@ void Seating::showReadyView() {
 }
 
 void Seating::requestChangeDesk(std::optional<ChangeDeskType> type) {
-    if (m_room.isPlaying()) {
+    if (m_room.isInHand()) {
         AlarmTip::play("请在游戏结束后进行");
         return;
     }
+    // A winner who is out of the hand leaves it to the others: for him it is over.
+    G_RoomCfg->onGameOver();
     m_room.resetGameTable();
     if (app) app->rooms.requestChangeDesk(type);
 }
