@@ -9,6 +9,7 @@
 #include "protocol/packets/stop_round.h"
 #include "screens/rules/sichuan/ding_que_panel.h"
 #include "screens/rules/sichuan/sc_player.h"
+#include "screens/table/anim/add_money_anim.h"
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/seating.h"
@@ -231,6 +232,9 @@ TEST_P(BloodBattleWinnerJourney, TheWinnerGoesMidHandAndTheOtherPlaysToTheResult
                 5s));
             EXPECT_EQ(room()->enterType(), EnterType::ET_NORMAL);
             EXPECT_NE(shownToast(), "牌局已经结束，请继续下一局吧");
+            // What was still to rise of the last hand's money stays behind with it.
+            EXPECT_FALSE(advanceUntil([] { return !below<AnimAddMoney>(*room()).empty(); }, 6s))
+                << "an amount of the last table rose at this one";
         } else {
             room()->onBack();
             ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 5s));

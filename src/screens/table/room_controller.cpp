@@ -19,6 +19,7 @@
 #include "protocol/packets/table_talk.h"
 #include "screens/common/announce_anim.h"
 #include "screens/guide/guide_manager.h"
+#include "screens/table/anim/add_money_anim.h"
 #include "screens/table/card.h"
 #include "screens/table/dealer.h"
 #include "screens/table/friend_table.h"
@@ -436,6 +437,20 @@ void RoomController::resetGameTable() {
     for (const Handle<RoomSeat>& seat : m_players)
         if (seat) seat->clearTableForGame();
     clearTableForGame();
+}
+
+void RoomController::leaveHandInPlay() {
+    G_RoomCfg->onGameOver();
+    for (const Handle<RoomSeat>& seat : m_players) {
+        if (!seat) continue;
+        // Its amounts that wait to rise, and those that rise.
+        seat->stopAllTimers();
+        std::vector<AnimAddMoney*> rising;
+        for (DrawingBase* child : seat->getChildren())
+            if (auto* amount = dynamic_cast<AnimAddMoney*>(child)) rising.push_back(amount);
+        for (AnimAddMoney* amount : rising) amount->destroy();
+    }
+    releaseRoomAnims();
 }
 
 void RoomController::leaveToLobby(Bundle bundle) {

@@ -106,6 +106,9 @@ public:
     void clearTableForGame();
     /// `resetGameTable` of the room and of every seat.
     void resetGameTable();
+    /// The player goes while the hand plays on without him: nothing that it still had to show follows him to the next
+    /// table.
+    void leaveHandInPlay();
     /// Leaves for the lobby and asks for the player's base information.
     void leaveToLobby(Bundle bundle = {});
 

@@ -215,8 +215,8 @@ void Seating::requestChangeDesk(std::optional<ChangeDeskType> type) {
         AlarmTip::play("请在游戏结束后进行");
         return;
     }
-    // A winner who is out of the hand leaves it to the others: for him it is over.
-    G_RoomCfg->onGameOver();
+    // A winner who is out of the hand leaves it to the others.
+    if (m_room.isPlaying()) m_room.leaveHandInPlay();
     m_room.resetGameTable();
     if (app) app->rooms.requestChangeDesk(type);
 }
