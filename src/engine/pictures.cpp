@@ -64,6 +64,10 @@ public:
     }
     /// Whether it was read ahead and not drawn since.
     bool waiting() const { return m_ahead.valid(); }
+    /// Returns once what it reads ahead has been read.
+    void settle() const {
+        if (m_ahead.valid()) m_ahead.wait();
+    }
 
     /// Times that the page was read when it was wanted, because nothing had read it ahead.
     int readWhenDrawn() const { return m_readWhenDrawn; }
@@ -229,6 +233,10 @@ void Pictures::readAheadUnread(const std::vector<std::weak_ptr<PageReader>>& pag
 
 int Pictures::pagesHeld(std::string_view prefix) const {
     return static_cast<int>(std::ranges::count_if(pagesOf(prefix), &PageReader::held));
+}
+
+void Pictures::settleReadAhead() const {
+    for (const auto& [texture, reader] : m_readers) reader->settle();
 }
 
 int Pictures::pagesWaiting(std::string_view prefix) const {

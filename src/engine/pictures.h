@@ -59,6 +59,9 @@ public:
     int pagesHeld(std::string_view prefix) const;
     /// How many of them have been read ahead and wait, in memory, to be drawn.
     int pagesWaiting(std::string_view prefix) const;
+    /// Returns once every page that is being read ahead has been read, so that what is held no longer hangs on how
+    /// far the other threads have got. For measurements.
+    void settleReadAhead() const;
     bool contains(const std::string& name) const;
     /// The names in the index, sorted.
     std::vector<std::string> names() const;

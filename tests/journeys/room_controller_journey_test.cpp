@@ -13,6 +13,8 @@
 #include "model/sound/voices.h"
 #include "model/table/room_config.h"
 #include "platform/bitmap.h"
+#include "platform/gl/gpu.h"
+#include "platform/offscreen.h"
 #include "protocol/packets/friend_notices.h"
 #include "protocol/packets/friend_room.h"
 #include "protocol/packets/pushes.h"
@@ -470,6 +472,9 @@ TEST_F(RoomControllerJourney, OnlyATableOfARuleSetThatBuysHorsesReadsTheirPageAh
 }
 
 TEST_F(RoomControllerJourney, TheTableLetsGoOfTheLobbysPagesWhichAreReadAheadAgainForTheWayBack) {
+    // Whether a frame scans a painting, which holds a copy of its pixels meanwhile, then hangs on frames alone, not on
+    // how long they took.
+    offscreenGpu().workSteadily(true);
     startGame();
     const Pictures& pictures = Pictures::getInstance();
     ASSERT_NO_FATAL_FAILURE(signIn());
@@ -482,6 +487,8 @@ TEST_F(RoomControllerJourney, TheTableLetsGoOfTheLobbysPagesWhichAreReadAheadAga
     screenshot();
     // Some of the lobby's pages hold pictures that the table shows too, such as the coin and the digits.
     EXPECT_LT(pictures.pagesHeld("lobby/"), inLobby) << "the table holds all the lobby's pages";
+    // What the table has read ahead is counted once it is read, however busy the machine keeps the readers.
+    pictures.settleReadAhead();
     const std::size_t atTable = Bitmap::heldBytes();
     const int readWhenDrawn = pictures.pagesReadWhenDrawn("lobby/");
     ASSERT_TRUE(advanceUntil([] { return !G_RoomCfg->isPlaying.get(); }, 5min));
@@ -497,6 +504,7 @@ TEST_F(RoomControllerJourney, TheTableLetsGoOfTheLobbysPagesWhichAreReadAheadAga
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 20s));
     screenshot();
     screenshot();
+    pictures.settleReadAhead();
     EXPECT_LE(Bitmap::heldBytes(), atTable + (1U << 20U)) << "pictures held on the CPU";
 }
 
