@@ -72,7 +72,7 @@ struct GuideTipSet {
     std::optional<GuideKongs> kongs{};
 };
 
-/// The height of the tips' lane, a little above the middle of the screen, and how long a tip there stays.
+/// The height of the tips' lane, a little below the middle of the screen, and how long a tip there stays.
 inline constexpr Vec2 kGuideLane{830, -70};
 inline constexpr Millis kGuideTipTime = 8000ms;
 
