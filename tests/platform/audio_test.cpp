@@ -7,6 +7,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -91,6 +92,33 @@ TEST(EffectStream, BringsAFileToTheOutputsRateAndChannels) {
         EffectStream quieter(file, false, test.output, setups);
         EXPECT_NEAR(loudness(mixOut(quieter, test.output, 1U << 20U, EffectStream::kFullVolume / 4).samples),
                     loudness(mixed.samples) / 4, 0.01 * 32767);
+    }
+}
+
+TEST(EffectStream, AFileMixedInBlocksOfOddAndChangingSizesSoundsAsInOneBlock) {
+    FakeMachine machine;
+    for (const AudioOutput output : {AudioOutput{44100, 2}, AudioOutput{22050, 1}, AudioOutput{48000, 3}}) {
+        SCOPED_TRACE(testing::Message() << output.rate << " Hz " << output.channels);
+        const auto file =
+            std::make_shared<const std::string>(toneOgg(machine.dataDirectory + "/tone.ogg", 44100, 2, 0.3));
+        const auto channels = static_cast<std::size_t>(output.channels);
+        VorbisSetups setups;
+        EffectStream whole(file, false, output, setups);
+        std::vector<int> once(static_cast<std::size_t>(output.rate) * channels);
+        ASSERT_FALSE(whole.mixInto(once, EffectStream::kFullVolume));
+
+        EffectStream pieces(file, false, output, setups);
+        std::vector<int> joined;
+        constexpr std::array<std::size_t, 7> kFrames{1, 2, 3, 7, 64, 333, 1025};
+        for (std::size_t block = 0; joined.size() < once.size(); ++block) {
+            std::vector<int> part(kFrames[block % kFrames.size()] * channels);
+            const bool more = pieces.mixInto(part, EffectStream::kFullVolume);
+            joined.insert(joined.end(), part.begin(), part.end());
+            if (!more) break;
+        }
+        joined.resize(once.size());
+        for (std::size_t at = 0; at < once.size(); ++at)
+            ASSERT_EQ(joined[at], once[at]) << "frame " << at / channels << " channel " << at % channels;
     }
 }
 

@@ -60,9 +60,11 @@ TEST(EffectStore, KeepsWhatWasPreloadedUntilItIsUnloaded) {
     EXPECT_TRUE(store.holds("kept-one") && store.holds("kept-two"));
     EXPECT_EQ(store.heldBytes(), 16U);
 
-    // Held files are not read again.
+    // Held files are not read again, and one that was preloaded stays kept however often it plays.
     store.play("kept-one");
+    store.play("played");
     EXPECT_EQ(std::ranges::count(disk.reads, "kept-one"), 1);
+    EXPECT_TRUE(store.holds("kept-one") && store.holds("kept-two"));
 
     store.unload("kept-one");
     store.unload("never-held");

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <regex>
@@ -391,6 +392,26 @@ TEST(StandinProgram, ClosesTheSocketsOfClientsThatWentWithAnswersOnTheirWayOrNev
     watching.forget();
     watching.send(HeatBeatReq{});
     EXPECT_NO_THROW(playUntil<HeatBeatRsp>(watching));
+    EXPECT_EQ(program.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StandinProgram, ClosesTheSocketOfAClientThatSaidItSendsNoMoreWhileItsAnswersWereOnTheirWay) {
+    const std::string folder = testing::TempDir() + "standin-half-" + std::to_string(getpid());
+    Program program(folder);
+    const int listening = socketsOf(program.pid());
+    const auto link = openGate(program.firstLine, 4096);
+    Peer peer = peerOn(link);
+    logIn(peer, "half");
+    // Answers to more than the sockets between and the gate's write hold, and fewer than a client may leave unread.
+    for (int ask = 0; ask < 3600; ++ask) peer.request("basecfg", "index");
+    pollfd arrived{fileno(link.get()), POLLIN, 0};
+    ASSERT_EQ(poll(&arrived, 1, 60'000), 1);
+    // It says that it sends no more, and keeps its socket without reading: the gate's write would wait for good.
+    ASSERT_EQ(shutdown(fileno(link.get()), SHUT_WR), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (socketsOf(program.pid()) > listening && std::chrono::steady_clock::now() < deadline) usleep(10'000);
+    EXPECT_EQ(socketsOf(program.pid()), listening) << "the gate holds the socket of a client that has gone";
     EXPECT_EQ(program.stop(), 0);
     std::filesystem::remove_all(folder);
 }
