@@ -160,6 +160,45 @@ TEST_F(ParticleTest, EmittersEndWithTheirNode) {
     EXPECT_EQ(system.create("a.png", dropping(1), 0, 0, false, kParticleTypeForever, 1, {})->index(), 1);
 }
 
+TEST_F(ParticleTest, AnEmitterLeavesTheManagerThatMadeItWhicheverGameIsInPlaceAsItEnds) {
+    // Two games that take turns in one process, each with a manager of its own.
+    GlobalScope mine;
+    GlobalScope theirs;
+    Globals myServices;
+    Globals theirServices;
+    mine.enter();
+    ParticleSystem& myManager = myServices.create<ParticleSystem>();
+    mine.leave();
+    theirs.enter();
+    ParticleSystem& theirManager = theirServices.create<ParticleSystem>();
+    auto* theirRain = theirManager.create("a.png", dropping(1000), 0, 0, false, kParticleTypeForever, 5, {});
+    theirs.leave();
+    mine.enter();
+    const Handle<ParticleNode> myRain =
+        myManager.create("a.png", dropping(1000), 0, 0, false, kParticleTypeForever, 5, {});
+    ASSERT_EQ(myRain->index(), theirRain->index());
+    EXPECT_EQ(myRain->system(), &myManager);
+    mine.leave();
+
+    // Mine ends while the other game's services are in place, as when its frame destroys what mine left.
+    theirs.enter();
+    myRain->destroy();
+    freeDestroyed();
+    theirRain->start();
+    theirManager.update(1);
+    EXPECT_GT(activeCount(*theirRain), 0) << "the other game's emitter of the same number is still driven";
+    theirs.leave();
+    mine.enter();
+    myManager.update(1);
+    EXPECT_EQ(myManager.create("a.png", dropping(1), 0, 0, false, kParticleTypeForever, 1, {})->index(), 1)
+        << "mine has forgotten its emitter";
+    myServices.clear();
+    mine.leave();
+    theirs.enter();
+    theirServices.clear();
+    theirs.leave();
+}
+
 TEST_F(ParticleTest, CoinFallsBouncesOnceAndEnds) {
     auto* node = system.create("a.png", [] { return std::make_unique<ParticleMoney>(); }, 0, 0, false,
                                kParticleTypeBlast, 1, {{"h", 360}, {"w", 1280}, {"scale", 0.8}, {"maxIndex", 7}});

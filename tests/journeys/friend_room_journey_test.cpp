@@ -1,10 +1,12 @@
 // Friend rooms with several games on one stand-in: one player opens a room, the others join it by its number, they
 // play its series, vote on leaving and end with the bill, through the game's own requests.
+#include "anim/particle/particle_system.h"
 #include "app/app.h"
 #include "app/native/native_bridge.h"
 #include "app/native/native_event.h"
 #include "app/requests/friend_requests.h"
 #include "app/requests/room_requests.h"
+#include "engine/drawing/stage.h"
 #include "engine/event_dispatcher.h"
 #include "engine/state_machine.h"
 #include "model/friend_room/series_end.h"
@@ -13,6 +15,7 @@
 #include "model/social/friend_data.h"
 #include "model/table/room_config.h"
 #include "protocol/packets/web_tunnel.h"
+#include "screens/common/animation_particles.h"
 #include "screens/friend_room/friend_room_popu.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/popups/invite_friend_popu.h"
@@ -67,8 +70,9 @@ protected:
         as(client, [&] { room()->friendTable().requestReady(); });
     }
 
-    /// Everyone lets the server play each hand, and gets ready for the next, until `done`.
-    [[nodiscard]] bool playUntil(const std::function<bool()>& done, Millis limit = 900s) {
+    /// Everyone lets the server play each hand, and gets ready for the next, until `done`: after closing the result,
+    /// or, without `closeResults`, as soon as the hand is over, over the result.
+    [[nodiscard]] bool playUntil(const std::function<bool()>& done, Millis limit = 900s, bool closeResults = true) {
         constexpr Millis kStep = 100ms;
         std::vector<int> readyFor(clientCount(), 0);
         // A drawn hand shows no result: its player gets ready after a while all the same.
@@ -87,11 +91,13 @@ protected:
                     if (table->isPlaying() || seat.isReady || series.isOver() ||
                         readyFor[client] == series.handNumber())
                         return;
-                    if (!resultPopup() && ++waited[client] < 50) return;
+                    if (closeResults && !resultPopup() && ++waited[client] < 50) return;
                     waited[client] = 0;
                     readyFor[client] = series.handNumber();
-                    WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
-                    WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverLosePopu);
+                    if (closeResults) {
+                        WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
+                        WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverLosePopu);
+                    }
                     room()->friendTable().requestReady();
                 });
             }
@@ -311,6 +317,47 @@ TEST_F(FriendRoomsJourney, FourPlayersPlayAShortSeriesToItsBillAndTheWinnerTipsT
     as(0, [&] {
         EXPECT_TRUE(advanceUntil([] { return shownToast().find("打赏800金币房费给您") != std::string::npos; }));
     });
+}
+
+TEST_F(FriendRoomsJourney, FourPlayersWhoGetReadyAtOnceOverEachHandsResultPlayTheSeriesToItsBill) {
+    ASSERT_NO_FATAL_FAILURE(startClients(4));
+    const int number = open(0);
+    ASSERT_GT(number, 0);
+    for (int client = 1; client < 4; ++client) {
+        ASSERT_TRUE(join(client, number)) << "game " << client;
+        ready(client);
+    }
+    // Each winner's coins rain over the result that everyone leaves open, in four games that share the process.
+    int rains = 0;
+    std::vector<const ParticleNode*> rainOf(4, nullptr);
+    const auto seriesOver = [&] {
+        for (int client = 0; client < 4; ++client) {
+            as(client, [&] {
+                const ParticleNode* rain = AnimationParticles::coinEmitter();
+                if (rain && rain != rainOf[client]) {
+                    ++rains;
+                    EXPECT_TRUE(rain->isWithin(stageRoot())) << "game " << client << " shows another game's rain";
+                }
+                rainOf[client] = rain;
+            });
+        }
+        for (int client = 0; client < 4; ++client)
+            if (!as(client, [] { return MyFriendRoomOverResultData->init.get(); })) return false;
+        return true;
+    };
+    ASSERT_TRUE(playUntil(seriesOver, 900s, false));
+    EXPECT_GT(rains, 0) << "nobody won a hand";
+    // The last result, closed, hands over to the bill.
+    for (int client = 0; client < 4; ++client) {
+        as(client, [&] {
+            ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 15s));
+            const bool won = resultPopup()->tag() == WindowTag::GameOverWinPopu;
+            tapWhenShown(std::string(won ? "gameOverWinPopu" : "gameOverLosePopu") + "/img_bg/close_btn");
+            ASSERT_TRUE(advanceUntil([] { return billPopup() != nullptr; }, 3s));
+            EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRealRoundCount, 4);
+            EXPECT_TRUE(shows("继续组局"));
+        });
+    }
 }
 
 TEST_F(FriendRoomsJourney, ALeaveThatOneRefusesKeepsTheRoomAndOneThatAllGrantEndsIt) {

@@ -1,3 +1,5 @@
+#include "anim/particle/particle_system.h"
+#include "engine/drawing/stage.h"
 #include "engine/event_dispatcher.h"
 #include "model/player/user_data.h"
 #include "model/settings/game_config.h"
@@ -42,6 +44,37 @@ TEST_F(LobbyJourney, CoinsAwardedWithAFlourishRainOverTheLobby) {
     ASSERT_TRUE(advanceUntil([] { return AnimationParticles::coinEmitter() != nullptr; }, 2s));
     EXPECT_EQ(MyUserData->money.get(), 99000);
     EXPECT_EQ(machine.audio.timesPlayed("audio_get_gold"), 1);
+}
+
+TEST_F(LobbyJourney, TwoGamesInOneProcessThatRainCoinsAFifthOfASecondApartEachKeepTheirOwnRain) {
+    ASSERT_NO_FATAL_FAILURE(startClients(2));
+    const auto rainCoins = [this](int client) {
+        as(client, [&] {
+            server.push(MyUserData->id.get(),
+                        FreshMoneyBd{.iUserId = MyUserData->id.get(),
+                                     .iInfoTb = Json::object({{"coinflag", 1}, {"turnmoney", 300}, {"money", 99000}})});
+        });
+    };
+    // Each game's own rain, hanging on its own screen.
+    const auto ownRain = [this](int client) {
+        return as(client, [] {
+            const ParticleNode* rain = AnimationParticles::coinEmitter();
+            return rain && rain->isWithin(stageRoot()) && rain->system() == &ParticleSystem::getInstance();
+        });
+    };
+    rainCoins(0);
+    ASSERT_TRUE(advanceUntil([&] { return ownRain(0); }, 2s));
+    advance(100ms);
+    rainCoins(1);
+    ASSERT_TRUE(advanceUntil([&] { return ownRain(1); }, 2s));
+    EXPECT_TRUE(ownRain(0)) << "the second game's rain took the place of the first one's";
+    // Both fall to the ground, each driven by its own game.
+    advance(3s);
+    EXPECT_TRUE(ownRain(0));
+    EXPECT_TRUE(ownRain(1));
+    as(1, [] { AnimationParticles::play(AnimationParticles::DropCoin); });
+    advance(1s);
+    EXPECT_TRUE(ownRain(0)) << "a new rain replaces only its own game's";
 }
 
 /// Where a drawing lies on the screen.

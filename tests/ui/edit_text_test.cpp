@@ -71,6 +71,44 @@ TEST_F(Editing, ATapOpensTheEditorWithTheTextWithoutSpacesAndEnterBringsTheTypin
     EXPECT_THAT(changes, testing::ElementsAre("ab你好"));
 }
 
+TEST_F(Editing, TwoGamesInOneProcessEachKeepTheirOwnEditorAndField) {
+    GlobalScope mine;
+    GlobalScope theirs;
+    Globals myEditing;
+    Globals theirEditing;
+    mine.enter();
+    myEditing.create<TextEditing>();
+    auto& field = addField("mine");
+    tap("field");
+    const Handle<TextEditor> myEditor = TextEditor::current();
+    ASSERT_TRUE(myEditor);
+    mine.leave();
+
+    // The other game opens an editor of its own, and later closes it.
+    theirs.enter();
+    theirEditing.create<TextEditing>();
+    EXPECT_EQ(TextEditor::current(), nullptr);
+    const Handle<TextEditor> theirEditor = TextEditor::open({.text = "theirs"});
+    theirs.leave();
+    mine.enter();
+    EXPECT_TRUE(myEditor) << "the other game's editor cancelled mine";
+    EXPECT_EQ(TextEditor::current(), myEditor.get());
+    EXPECT_EQ(EditText::active(), &field);
+    mine.leave();
+    theirs.enter();
+    TextEditor::close();
+    EXPECT_FALSE(theirEditor);
+    theirEditing.clear();
+    theirs.leave();
+
+    mine.enter();
+    EXPECT_TRUE(myEditor);
+    field.destroy();
+    EXPECT_FALSE(myEditor) << "a field that goes closes its own game's editor";
+    myEditing.clear();
+    mine.leave();
+}
+
 TEST_F(Editing, AFieldOfWordsKeepsItsSpacesInTheEditorAndInWhatItGives) {
     auto& field = addField("hi A,");
     field.setKeepSpaces(true);

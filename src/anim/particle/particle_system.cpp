@@ -48,6 +48,7 @@ ParticleNode* ParticleSystem::create(const ParticleImage& file, ParticleKind par
     const int index = m_pars.empty() ? 1 : m_pars.rbegin()->first + 1;
     auto& node = mj::create<ParticleNode>(*this, index, file, std::move(particle), x0, y0, color, parType, maxNum,
                                           std::move(moredata));
+    node.m_system = *this;
     m_pars[index] = &node;
     return &node;
 }
@@ -114,7 +115,7 @@ void ParticleNode::teardown() {
     m_isStoped = true;
     m_isPaused = true;
     m_particles.clear();
-    ParticleSystem::getInstance().remove(m_index);
+    if (ParticleSystem* system = m_system.get()) system->remove(m_index);
     Node::teardown();
 }
 

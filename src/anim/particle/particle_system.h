@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/global.h"
+#include "base/owner.h"
 #include "engine/motion/timer.h"
 #include "platform/paint.h"
 #include "ui/widgets/node.h"
@@ -59,13 +60,13 @@ public:
 
 using ParticleKind = std::function<std::unique_ptr<ParticleBase>()>;
 
-/// The manager of every emitter, a service of the game's life.
+/// The manager of one game's emitters, a service of the game's life: each game that shares the process has its own.
 class ParticleSystem : public TimerOwner, public Singleton<ParticleSystem> {
 public:
     ParticleSystem();
 
     /// A new emitter owned by the manager until the caller attaches it somewhere, or none without a picture or a
-    /// kind. A fractional `maxNum` bursts its whole part.
+    /// kind. A fractional `maxNum` bursts its whole part. Wherever it hangs, this manager drives it until it ends.
     ParticleNode* create(const ParticleImage& file, ParticleKind particle, double x0, double y0, bool color,
                          int parType, double maxNum, ParticleData moredata);
 
@@ -105,6 +106,8 @@ public:
     void start() { m_isStoped = false; }
     /// Freezes everything.
     void pause() { m_isPaused = true; }
+    /// The manager that made it and drives it, while both live.
+    ParticleSystem* system() const { return m_system.get(); }
     void resume() { m_isPaused = false; }
     bool isPaused() const { return m_isPaused; }
     bool isStopped() const { return m_isStoped; }
@@ -142,6 +145,8 @@ private:
     void loadFrames(const ParticleAtlas& atlas);
 
     int m_index;
+    /// Left at teardown, whichever game's services are in place then.
+    Handle<ParticleSystem> m_system;
     ParticleKind m_particle;
     bool m_color;
     ParticleType m_type;

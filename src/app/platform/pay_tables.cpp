@@ -1,10 +1,11 @@
 #include "app/platform/pay_tables.h"
 
+#include "app/platform/platform_manager.h"
+
 namespace mj {
 
 UnitePayTables& unitePayTables() {
-    static UnitePayTables tables;
-    return tables;
+    return PlatformManager::getInstance().payTables();
 }
 
 } // namespace mj

@@ -105,7 +105,7 @@ struct UnitePayTables {
     std::vector<PaySupport> UnitePaySupportConfigMap;
 };
 
-/// The one set of tables, for the run.
+/// The tables of the game whose services are in place, which its edition's manager keeps.
 UnitePayTables& unitePayTables();
 
 } // namespace mj

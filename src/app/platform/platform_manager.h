@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/platform/base_platform.h"
+#include "app/platform/pay_tables.h"
 #include "base/global.h"
 #include "base/owner.h"
 
@@ -49,6 +50,8 @@ public:
     BasePlatform& edition() { return *m_platformRef; }
     /// The edition id that the start record named.
     int platformId() const { return m_platformId; }
+    /// The pay methods of this game's edition and server, which `unitePayTables()` gives.
+    UnitePayTables& payTables() { return m_payTables; }
 
     // One forwarder for each command; each logs the command and the edition that handles it.
 
@@ -79,6 +82,7 @@ public:
     void qqNumberAdapter(DrawingBase& qqNode, DrawingBase& serviceNode);
 
 private:
+    UnitePayTables m_payTables;
     int m_platformId;
     std::unique_ptr<BasePlatform> m_platformRef;
     Scope m_listeners;

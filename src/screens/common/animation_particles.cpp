@@ -14,24 +14,15 @@ namespace {
 
 constexpr Logger logger = overridePrint("AnimationParticles");
 
-// The emitters hang on the screen's root and end with it; these only remember them.
-Handle<ParticleNode>& coinRain() {
-    static Handle<ParticleNode> s_rain;
-    return s_rain;
-}
-
-std::array<Handle<ParticleNode>, 2>& snowfall() {
-    static std::array<Handle<ParticleNode>, 2> s_snow;
-    return s_snow;
-}
-
 void show(ParticleNode& emitter) {
     emitter.addToRoot();
     emitter.setLevel(AnimationParticles::kLevel);
 }
 
-void dropCoin() {
-    coinRain().destroy();
+} // namespace
+
+void AnimationParticles::dropCoin() {
+    m_coinRain.destroy();
     ParticleNode* rain =
         ParticleSystem::getInstance().create(ParticleAtlas{"coin_pin"}, particleKind<ParticleMoney>(), 0, 0, false,
                                              kParticleTypeBlast, 50 + 20 * GameRandom->real(),
@@ -43,12 +34,12 @@ void dropCoin() {
     if (!rain) return;
     rain->resume();
     show(*rain);
-    coinRain() = *rain;
+    m_coinRain = *rain;
     if (kEffectPlayer) kEffectPlayer->play(Effects::AudioGetGold);
 }
 
-void dropSnow() {
-    AnimationParticles::stopDropSnow();
+void AnimationParticles::dropSnow() {
+    stopDropSnow();
     const std::array<const char*, 2> flakes{"animation/snow/snow_1.png", "animation/snow/snow_2.png"};
     for (std::size_t i = 0; i < flakes.size(); ++i) {
         ParticleNode* snow = ParticleSystem::getInstance().create(
@@ -57,35 +48,33 @@ void dropSnow() {
         if (!snow) continue;
         snow->start();
         show(*snow);
-        snowfall()[i] = *snow;
+        m_snowfall[i] = *snow;
     }
 }
-
-} // namespace
 
 void AnimationParticles::play(std::optional<int> effect) {
     if (!effect) {
         logger.printInfo("离子动画类型为空!!");
         return;
     }
-    if (*effect == DropCoin) dropCoin();
-    if (*effect == DropSnow) dropSnow();
+    if (*effect == DropCoin) getInstance().dropCoin();
+    if (*effect == DropSnow) getInstance().dropSnow();
 }
 
 void AnimationParticles::stopDropSnow() {
-    for (Handle<ParticleNode>& snow : snowfall()) {
+    for (Handle<ParticleNode>& snow : getInstance().m_snowfall) {
         snow.destroy();
         snow = nullptr;
     }
 }
 
 ParticleNode* AnimationParticles::coinEmitter() {
-    return coinRain().get();
+    return getInstance().m_coinRain.get();
 }
 
 int AnimationParticles::snowEmitters() {
     int count = 0;
-    for (const Handle<ParticleNode>& snow : snowfall()) count += snow ? 1 : 0;
+    for (const Handle<ParticleNode>& snow : getInstance().m_snowfall) count += snow ? 1 : 0;
     return count;
 }
 

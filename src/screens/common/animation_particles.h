@@ -1,13 +1,19 @@
 // The particle effects over the whole screen: coins that rain whenever the player is awarded coins, and a snowfall.
 #pragma once
 
+#include "base/global.h"
+#include "base/owner.h"
+
+#include <array>
 #include <optional>
 
 namespace mj {
 
 class ParticleNode;
 
-struct AnimationParticles {
+/// A service of each game, which remembers that game's emitters; they hang on its screen's root and end with it.
+class AnimationParticles : public Singleton<AnimationParticles> {
+public:
     enum Effect : int { DropCoin = 1, DropSnow = 2 };
     /// Over popups and the rest of the screen.
     static constexpr int kLevel = 60;
@@ -26,6 +32,13 @@ struct AnimationParticles {
     static ParticleNode* coinEmitter();
     /// How many snow emitters there are now.
     static int snowEmitters();
+
+private:
+    void dropCoin();
+    void dropSnow();
+
+    Handle<ParticleNode> m_coinRain;
+    std::array<Handle<ParticleNode>, 2> m_snowfall;
 };
 
 } // namespace mj

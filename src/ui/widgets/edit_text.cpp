@@ -10,8 +10,13 @@ namespace {
 
 constexpr char32_t kMask = U'\u2022';
 
-Handle<EditText> s_activeText;
-Handle<EditTextView> s_activeView;
+Handle<EditText>& activeText() {
+    return TextEditing::getInstance().text;
+}
+
+Handle<EditTextView>& activeView() {
+    return TextEditing::getInstance().view;
+}
 
 /// A text and a colour that are left out take the built-in hint.
 WidgetDefaults::Hint hintOf(std::optional<std::string> text, std::optional<Color> color) {
@@ -117,7 +122,7 @@ void EditText::onTextChange() {
 }
 
 EditText* EditText::active() {
-    return s_activeText.get();
+    return activeText().get();
 }
 
 void EditText::openEditor() {
@@ -126,18 +131,18 @@ void EditText::openEditor() {
                       .inputFlag = m_inputType,
                       .maxLength = m_touch.maxLength,
                       .onClose = &EditText::onEditorClosed});
-    s_activeText = *this;
+    activeText() = *this;
 }
 
 void EditText::onEditorClosed(std::optional<std::string> text, int flag) {
-    const Handle<EditText> field = std::exchange(s_activeText, nullptr);
+    const Handle<EditText> field = std::exchange(activeText(), nullptr);
     if (flag == 1 && field) takeConfirmed(*field, text.value_or(""), field->m_hintColor, field->m_textColor);
 }
 
 void EditText::teardown() {
     // The editor of another field goes on: what the player is typing there is not lost.
-    if (s_activeText.get() != this) return;
-    s_activeText = nullptr;
+    if (activeText().get() != this) return;
+    activeText() = nullptr;
     TextEditor::close();
 }
 
@@ -150,7 +155,7 @@ EditTextView::EditTextView(const TextParams& params)
     setEventTouch([this](const Touch& touch) {
         if (!m_touch.isTap(touch)) return;
         TextEditor::open({.text = getText(), .maxLength = m_touch.maxLength, .onClose = &EditTextView::onEditorClosed});
-        s_activeView = *this;
+        activeView() = *this;
     });
 }
 
@@ -186,17 +191,17 @@ void EditTextView::onTextChange() {
 }
 
 EditTextView* EditTextView::active() {
-    return s_activeView.get();
+    return activeView().get();
 }
 
 void EditTextView::onEditorClosed(std::optional<std::string> text, int flag) {
-    const Handle<EditTextView> field = std::exchange(s_activeView, nullptr);
+    const Handle<EditTextView> field = std::exchange(activeView(), nullptr);
     if (flag == 1 && field) takeConfirmed(*field, text.value_or(""), field->m_hintColor, field->m_textColor);
 }
 
 void EditTextView::teardown() {
-    if (s_activeView.get() != this) return;
-    s_activeView = nullptr;
+    if (activeView().get() != this) return;
+    activeView() = nullptr;
     TextEditor::close();
 }
 

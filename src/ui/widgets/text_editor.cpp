@@ -20,8 +20,6 @@ constexpr float kBarMargin = 40;
 constexpr float kAreaInset = 24;
 constexpr Millis kBlinkPeriod = 530ms;
 
-Handle<TextEditor> s_current;
-
 /// One line: breaks become spaces, and other control characters go.
 std::u32string singleLine(std::u32string text) {
     std::u32string line;
@@ -37,18 +35,19 @@ std::u32string singleLine(std::u32string text) {
 } // namespace
 
 TextEditor& TextEditor::open(EditorRequest request) {
-    if (s_current) s_current->cancel();
+    Handle<TextEditor>& open = TextEditing::getInstance().editor;
+    if (open) open->cancel();
     auto& editor = stageRoot().add<TextEditor>(std::move(request));
-    s_current = editor;
+    TextEditing::getInstance().editor = editor;
     return editor;
 }
 
 void TextEditor::close() {
-    s_current.destroy();
+    TextEditing::getInstance().editor.destroy();
 }
 
 TextEditor* TextEditor::current() {
-    return s_current.get();
+    return TextEditing::getInstance().editor.get();
 }
 
 TextEditor::TextEditor(EditorRequest request)

@@ -2,6 +2,8 @@
 // clipboard and the input method's compositions. Enter confirms, Back cancels, and either way it reports its close.
 #pragma once
 
+#include "base/global.h"
+#include "base/owner.h"
 #include "engine/drawing/drawing_image.h"
 #include "ui/widgets/node.h"
 
@@ -9,7 +11,17 @@
 
 namespace mj {
 
+class EditText;
+class EditTextView;
 class ResText;
+class TextEditor;
+
+/// The open editor of one game and the field that it types into: each game that shares the process has its own.
+struct TextEditing : Singleton<TextEditing> {
+    Handle<TextEditor> editor;
+    Handle<EditText> text;
+    Handle<EditTextView> view;
+};
 
 /// The input flags that fields hand to the editor.
 inline constexpr int kInputFlagPassword = 0;

@@ -249,6 +249,7 @@ TEST_F(EditionsTest, ThePayButtonOfTheTableFollowsTheMmSwitch) {
 }
 
 TEST_F(EditionsTest, ChannelEditionsAddTheirPayMethodOnceAndDropSharing) {
+    start(1);
     const auto made = PlatformFactory::initPlatform(static_cast<int>(PlatformConfig::aoTianPlatform), platformHost);
     BasePlatform& edition = *made;
     auto& supported = unitePayTables().UnitePaySupportConfigMap;
@@ -579,6 +580,34 @@ TEST_F(EditionsTest, EachEditionShowsItsOwnPayMethods) {
         edition->addPayTypeAdapter();
         EXPECT_EQ(tables.UnitePaySupportConfigMap.size(), one.edition == aoTianPlatform ? 2u : 1u)
             << edition->getName();
+    }
+}
+
+TEST_F(EditionsTest, TwoGamesInOneProcessEachShowTheirOwnEditionsPayMethods) {
+    GlobalScope mine;
+    GlobalScope theirs;
+    Globals myServices;
+    Globals theirServices;
+    const auto startEdition = [this](GlobalScope& game, Globals& services, PlatformConfig edition) {
+        game.enter();
+        services.create<PlatformManager>(static_cast<int>(edition), platformHost).payPicAdapter();
+        game.leave();
+    };
+    startEdition(mine, myServices, PlatformConfig::miPlatform);
+    startEdition(theirs, theirServices, PlatformConfig::YYPlatform);
+    const auto shown = [](GlobalScope& game) {
+        game.enter();
+        std::vector<int> ids;
+        for (const PayPicture& picture : unitePayTables().UnitePayConfigMap) ids.push_back(picture.payId);
+        game.leave();
+        return ids;
+    };
+    EXPECT_EQ(shown(mine), std::vector<int>{28});
+    EXPECT_EQ(shown(theirs), std::vector<int>{1024});
+    for (auto [game, services] : {std::pair{&mine, &myServices}, std::pair{&theirs, &theirServices}}) {
+        game->enter();
+        services->clear();
+        game->leave();
     }
 }
 

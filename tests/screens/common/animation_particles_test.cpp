@@ -17,6 +17,7 @@ protected:
         globals.create<Pictures>(assetDirectory());
         createSampleModels(globals);
         globals.create<ParticleSystem>();
+        globals.create<AnimationParticles>();
     }
     ~Particles() override { AnimationParticles::stopDropSnow(); }
 };

@@ -46,6 +46,7 @@ protected:
         createSampleModels(globals);
         createUiServices(globals);
         createAnimServices(globals);
+        globals.create<AnimationParticles>();
         registerTableAnims(AnimManager::getInstance());
         registerRuleAnims(AnimManager::getInstance());
     }

@@ -129,6 +129,7 @@ const GalleryPage animations("animations", [](Studio& studio) {
     PageServices services;
     createUiServices(services);
     createAnimServices(services);
+    services.create<AnimationParticles>();
     registerAnimations(AnimManager::getInstance());
     addBackdrop();
 

@@ -64,6 +64,8 @@ const GalleryPage popups("popups", [](Studio& studio) {
     // What the popups show and ask for. Nothing answers here: a popup's stage plays the answer back.
     MyUserData->id.set(UserId{1001});
     services.create<AnnounceAnim>();
+    // A won hand's result rains coins.
+    services.create<AnimationParticles>();
     // The pages that the device would show open nothing here.
     services.create<NativeEvent>(nativeMemory, nullptr);
     // No gate, so that the connection is never opened.
