@@ -71,12 +71,20 @@ function(mj_library name)
   endif()
 endfunction()
 
-# mj_tests(name targets...): the current folder as the GoogleTest program test_<name>.
+# How long a test may take before it counts as hung, unless tests/limits.cmake gives it longer.
+set(MJ_TEST_TIMEOUT 120)
+
+# mj_tests(name targets...): the current folder as the GoogleTest program test_<name>. Its tests are found as they
+# run, so their limits are set then, from the table in tests/limits.cmake.
 function(mj_tests name)
   mj_sources(sources)
   add_executable(test_${name} ${sources})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE mj_options ${ARGN} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES TIMEOUT 900)
+                       PROPERTIES TIMEOUT ${MJ_TEST_TIMEOUT})
+  set(limits ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_limits.cmake)
+  file(WRITE ${limits} "set(mj_found_tests \"\${test_${name}_TESTS}\")\n"
+                       "include(\"${PROJECT_SOURCE_DIR}/tests/limits.cmake\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${limits})
 endfunction()

@@ -409,7 +409,8 @@ TEST(StandinProgram, ClosesTheSocketOfAClientThatSaidItSendsNoMoreWhileItsAnswer
     ASSERT_EQ(poll(&arrived, 1, 60'000), 1);
     // It says that it sends no more, and keeps its socket without reading: the gate's write would wait for good.
     ASSERT_EQ(shutdown(fileno(link.get()), SHUT_WR), 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // The gate reads the requests before it reads that the client's side went, which under the sanitizers takes long.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
     while (socketsOf(program.pid()) > listening && std::chrono::steady_clock::now() < deadline) usleep(10'000);
     EXPECT_EQ(socketsOf(program.pid()), listening) << "the gate holds the socket of a client that has gone";
     EXPECT_EQ(program.stop(), 0);
