@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <variant>
 
 namespace mj::standin {
 namespace {
@@ -45,6 +46,20 @@ void DamagedState::within(std::size_t position) {
 
 void DamagedState::describe() {
     m_what = m_where.empty() ? m_problem : m_where + ": " + m_problem;
+}
+
+Json decodeStored(std::string_view text) {
+    std::vector<Json::Step> repeated;
+    Json state = Json::decode(text, repeated);
+    if (!state.isObject())
+        throw DamagedState(state.isNull() ? "holds no JSON: " + Json::errorString() : "holds no JSON object");
+    if (!repeated.empty()) {
+        DamagedState damage("is given twice");
+        for (auto step = repeated.rbegin(); step != repeated.rend(); ++step)
+            std::visit([&damage](const auto& part) { damage.within(part); }, *step);
+        throw damage;
+    }
+    return state;
 }
 
 int storedInt(const Json& value, int fallback) {

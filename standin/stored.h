@@ -50,6 +50,10 @@ decltype(auto) readWithin(const auto& part, Read&& read) {
     }
 }
 
+/// The state file's object in `text`. Anything else is damage, and so is a name that an object gives twice, at its
+/// place: reading would take one of the two and the next save would drop the other.
+Json decodeStored(std::string_view text);
+
 // An absent value gives `fallback`; one of another kind, or out of range, is damage.
 int storedInt(const Json& value, int fallback = 0);
 std::int64_t storedInt64(const Json& value, std::int64_t fallback = 0);

@@ -107,13 +107,17 @@ void Json::reindex() {
     for (std::size_t i = 0; i < m_keys.size(); ++i) m_index->emplace(m_keys[i], i);
 }
 
-void Json::closeObject() {
+std::optional<std::string> Json::closeObject() {
     reindex();
     std::vector<std::size_t> kept;
+    std::optional<std::string> dropped;
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        if (position(m_keys[i]) == i) kept.push_back(i);
+        if (position(m_keys[i]) == i)
+            kept.push_back(i);
+        else if (!dropped)
+            dropped = m_keys[i];
     }
-    if (kept.size() == m_keys.size()) return;
+    if (kept.size() == m_keys.size()) return dropped;
     std::vector<std::string> keys;
     std::vector<Json> items;
     keys.reserve(kept.size());
@@ -125,6 +129,7 @@ void Json::closeObject() {
     m_keys = std::move(keys);
     m_items = std::move(items);
     reindex();
+    return dropped;
 }
 
 const Json& Json::operator[](std::string_view key) const {

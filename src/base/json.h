@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace mj {
@@ -52,6 +53,11 @@ public:
 
     /// The object or array in `text`, or null if there is none; `errorString` then says why. Comments are allowed.
     static Json decode(std::string_view text);
+    /// A step from a value into it: a member's name or an item's position.
+    using Step = std::variant<std::string, std::size_t>;
+    /// As `decode`, for a reader to which a name given twice is damage: `repeated` gets the steps to the first such
+    /// name that the decoder meets, that name last, and stays empty when no object names a member twice.
+    static Json decode(std::string_view text, std::vector<Step>& repeated);
     /// The reason of the last failed `decode`.
     static const std::string& errorString();
     /// On one line, or indented by `indent` spaces a level. Bytes that are not UTF-8 are replaced.
@@ -118,7 +124,8 @@ private:
     std::size_t position(std::string_view key) const;
     /// Drops later members of a name given twice and indexes the names of a large object, after the decoder filled
     /// the members in.
-    void closeObject();
+    /// Gives the first name that it dropped.
+    std::optional<std::string> closeObject();
     void reindex();
 
     Kind m_kind = Kind::Null;

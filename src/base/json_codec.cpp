@@ -19,6 +19,8 @@ std::string& lastError() {
 struct JsonCodec {
     std::vector<Json> open;
     Json result;
+    /// Where the first name given twice lies, for a reader that asks.
+    std::vector<Json::Step>* repeated = nullptr;
 
     bool null() { return add({}); }
     bool boolean(bool value) { return add(value); }
@@ -63,7 +65,20 @@ struct JsonCodec {
     bool end() {
         Json container = std::move(open.back());
         open.pop_back();
-        if (container.isObject()) container.closeObject();
+        if (container.isObject()) {
+            auto dropped = container.closeObject();
+            if (dropped && repeated && repeated->empty()) {
+                // The steps of the containers that hold this one: into an object by its last name, into an array
+                // by the position that this one takes.
+                for (const Json& outer : open) {
+                    if (outer.isObject())
+                        repeated->emplace_back(outer.m_keys.back());
+                    else
+                        repeated->emplace_back(outer.m_items.size());
+                }
+                repeated->emplace_back(std::move(*dropped));
+            }
+        }
         return add(std::move(container));
     }
 
@@ -95,7 +110,13 @@ struct JsonCodec {
 };
 
 Json Json::decode(std::string_view text) {
-    JsonCodec codec;
+    std::vector<Step> ignored;
+    return decode(text, ignored);
+}
+
+Json Json::decode(std::string_view text, std::vector<Step>& repeated) {
+    repeated.clear();
+    JsonCodec codec{.repeated = &repeated};
     if (!Library::sax_parse(text, &codec, Library::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true))
         return {};
     if (codec.result.isObject() || codec.result.isArray()) return std::move(codec.result);

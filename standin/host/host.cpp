@@ -139,10 +139,7 @@ Json loadState(const std::string& path) {
     if (path.empty() || (!std::filesystem::exists(path, error) && !error)) return {};
     const auto text = readFile(path);
     if (!text) throw DamagedState("cannot be read");
-    Json state = Json::decode(*text);
-    if (!state.isObject())
-        throw DamagedState(state.isNull() ? "holds no JSON: " + Json::errorString() : "holds no JSON object");
-    return state;
+    return decodeStored(*text);
 }
 
 /// Threads for slow work that needs nothing of the server's, such as hashing passwords. What waits when they go is

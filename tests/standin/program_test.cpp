@@ -178,6 +178,9 @@ TEST(StandinProgram, AStateFileThatCannotBeReadWholeIsSetAsideUntouchedAndItStar
         R"({"accounts": [{"id": 100001, "deviceId": "desk", "money": "lots", "nick": 7}]})",
         R"({"accounts": [{"id": 100001, "deviceId": "desk"}, {"id": 100001, "deviceId": "other desk"}]})",
         R"({"accounts": [{"id": 100001, "deviceId": "desk"}, {"id": 2147483648, "deviceId": "top"}]})",
+        // A key given twice, of which reading would take one and the next save drop the other.
+        R"({"accounts": [], "accounts": [{"id": 100001, "deviceId": "desk"}]})",
+        R"({"accounts": [{"id": 100001, "deviceId": "desk", "money": 5, "money": 90000}]})",
     };
     for (const std::string& bytes : damaged) {
         std::filesystem::remove_all(folder);

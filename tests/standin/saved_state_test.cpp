@@ -10,10 +10,9 @@ namespace {
 
 /// Where a server started from `text` finds it damaged, or "sound" when it starts.
 std::string damageIn(std::string_view text) {
-    const Json saved = Json::decode(text);
-    EXPECT_FALSE(saved.isNull()) << text;
+    EXPECT_FALSE(Json::decode(text).isNull()) << text;
     try {
-        Server server({.saved = saved});
+        Server server({.saved = decodeStored(text)});
         return "sound";
     } catch (const DamagedState& damage) {
         return damage.where();
@@ -41,9 +40,16 @@ TEST(SavedState, AnythingButWhatTheServerWritesIsDamageThatSaysWhere) {
         {R"({"accounts": [{"id": 100001, "friends": {"a": 1}}]})", "accounts[0].friends"},
         {R"({"accounts": [{"id": 100001, "aliases": [[100002]]}]})", "accounts[0].aliases[0]"},
         {R"({"accounts": [{"id": 100001, "aliases": [[100002, "a"], [100002, "b"]]}]})", "accounts[0].aliases[1]"},
+        {R"({"accounts": [{"id": 100001, "aliases": [[100002, "a", "b"]]}]})", "accounts[0].aliases[0]"},
         {R"({"accounts": [{"id": 100001, "mails": [{"id": 1, "gift": [[5, 1]]}]}]})",
          "accounts[0].mails[0].gift[0][0]"},
         {R"({"accounts": [{"id": 100001, "mails": [{"id": 1, "isRead": "yes"}]}]})", "accounts[0].mails[0].isRead"},
+        // A key given twice, at any depth, of which one would be read and the other lost at the next save.
+        {R"({"accounts": [], "bills": [], "accounts": [{"id": 100001}]})", "accounts"},
+        {R"({"accounts": [{"id": 100001, "money": 5, "deviceId": "d", "money": 90000}]})", "accounts[0].money"},
+        {R"({"accounts": [{"id": 100001, "mails": [{"id": 1, "gift": [[999, 5]], "gift": []}]}]})",
+         "accounts[0].mails[0].gift"},
+        {R"({"accounts": [{"id": 100001}], "unknown": {"a": 1, "a": 2}})", "unknown.a"},
         // Ids that no account may have, and one given twice.
         {R"({"accounts": [{"id": 100001}, {"id": 100001}]})", "accounts[1].id"},
         {R"({"accounts": [{"id": 100001}, {"id": 2147483648}]})", "accounts[1].id"},
@@ -53,6 +59,8 @@ TEST(SavedState, AnythingButWhatTheServerWritesIsDamageThatSaysWhere) {
         {R"({"bills": [{"id": "b", "gameType": 12345}]})", "bills[0].gameType"},
         {R"({"bills": [{"id": "b"}]})", "bills[0].gameType"},
         {R"({"bills": [{"id": "b", "gameType": 9, "players": [100001, 100002, 100003]}]})", "bills[0].players"},
+        {R"({"bills": [{"id": "b", "gameType": 9, "players": [100001, 100002, 100003, 100004, 100005]}]})",
+         "bills[0].players"},
         {R"({"bills": [{"id": "b", "gameType": 9, "hands": [[1, 2, 3, "4"]]}]})", "bills[0].hands[0][3]"},
         {R"({"accounts": [{"id": 100001}], "redPackets": [{"id": 1, "from": 100001}, {"id": 1, "from": 100001}]})",
          "redPackets[1].id"},
@@ -64,6 +72,14 @@ TEST(SavedState, AnythingButWhatTheServerWritesIsDamageThatSaysWhere) {
     // A file of an earlier run, which lacks the fields added since, is sound.
     EXPECT_EQ(damageIn(R"({"accounts": [{"id": 100001, "deviceId": "d"}, {"id": 1001}]})"), "sound");
     EXPECT_EQ(damageIn("{}"), "sound");
+}
+
+TEST(SavedState, AListOfAFixedSizeHoldsNeitherFewerNorMore) {
+    for (const char* text : {"[[1]]", "[[1, 2, 3]]", "[[1, 2, 3, 4, 5]]", "[{}]"}) {
+        EXPECT_THROW(storedList(Json::decode(text)[0], 2), DamagedState) << text;
+    }
+    EXPECT_EQ(storedList(Json::decode("[[1, 2]]")[0], 2).size(), 2u);
+    EXPECT_TRUE(storedList(Json(), 2).empty());
 }
 
 TEST(SavedState, TheDamageNamesItsPlaceAndAShortFormOfWhatLiesThere) {
