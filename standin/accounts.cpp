@@ -1,6 +1,8 @@
 #include "standin/accounts.h"
 
+#include "base/saturating.h"
 #include "base/text.h"
+#include "protocol/game_type.h"
 #include "standin/stored.h"
 
 #include <openssl/crypto.h>
@@ -35,11 +37,13 @@ constexpr std::array kBotNicks{"老李头",     "小茉莉",   "大漠孤烟", "
 constexpr std::array kTitles{"麻坛新秀", "初窥门径", "小有名气", "牌桌常客", "一方高手", "雀坛名宿", "麻将宗师"};
 constexpr int kLevelsPerTitle = 3;
 
-int expForLevel(int level) {
-    return 15 * level * (level - 1);
-}
+/// What play never takes below zero: counts that only grow, and purses.
+constexpr Range<int> kCount = kNotNegative<int>;
+constexpr Range<Coins> kPurse = kNotNegative<Coins>;
+constexpr Range<int> kLevels{.least = 1, .most = kHighestLevel};
 
-/// Either a record or a record that may not change: a field list serves for writing as well as reading.
+/// Either a record or a record that may not change: a field list serves for writing as well as reading. A number's
+/// field may add the `Range` that reading it back holds it to.
 template <class Record, class Kind>
 concept Either = std::same_as<std::remove_const_t<Record>, Kind>;
 
@@ -47,7 +51,7 @@ concept Either = std::same_as<std::remove_const_t<Record>, Kind>;
 void eachSavedField(Either<FriendGift> auto& gift, auto visit) {
     visit("from", gift.from);
     visit("time", gift.time);
-    visit("money", gift.money);
+    visit("money", gift.money, kPurse);
 }
 void eachSavedField(Either<Exchange> auto& exchange, auto visit) {
     visit("cid", exchange.cid);
@@ -55,13 +59,13 @@ void eachSavedField(Either<Exchange> auto& exchange, auto visit) {
     visit("type", exchange.type);
     visit("num", exchange.num);
     visit("consume", exchange.consume);
-    visit("time", exchange.time);
+    visit("time", exchange.time, kStoredTimes);
     visit("receiver", exchange.receiver);
     visit("phone", exchange.phone);
     visit("address", exchange.address);
 }
 void eachSavedField(Either<BestRecord> auto& record, auto visit) {
-    visit("hands", record.hands);
+    visit("hands", record.hands, kCount);
     visit("biggestWin", record.biggestWin);
     visit("bestScore", record.bestScore);
     visit("bestHand", record.bestHand);
@@ -77,7 +81,7 @@ void eachSavedField(Either<Mail> auto& mail, auto visit) {
     visit("sender", mail.sender);
     visit("time", mail.time);
     visit("isRead", mail.isRead);
-    visit("gift", mail.gift);
+    visit("gift", mail.gift, kCount);
     visit("isCollected", mail.isCollected);
 }
 void eachSavedField(Either<Account> auto& account, auto visit) {
@@ -88,12 +92,12 @@ void eachSavedField(Either<Account> auto& account, auto visit) {
     visit("nick", account.nick);
     visit("avatar", account.avatar);
     visit("sex", account.sex);
-    visit("money", account.money);
-    visit("exp", account.exp);
-    visit("level", account.level);
-    visit("wins", account.wins);
-    visit("losses", account.losses);
-    visit("draws", account.draws);
+    visit("money", account.money, kPurse);
+    visit("exp", account.exp, kCount);
+    visit("level", account.level, kLevels);
+    visit("wins", account.wins, kCount);
+    visit("losses", account.losses, kCount);
+    visit("draws", account.draws, kCount);
     visit("biggestWin", account.biggestWin);
     visit("registeredAt", account.registeredAt);
     visit("winDay", account.winDay);
@@ -111,14 +115,14 @@ void eachSavedField(Either<Account> auto& account, auto visit) {
     visit("redeemedCodes", account.redeemedCodes);
     visit("exchanges", account.exchanges);
     visit("signDay", account.signDay);
-    visit("signStreak", account.signStreak);
+    visit("signStreak", account.signStreak, kCount);
     visit("aidDay", account.aidDay);
     visit("aidsTaken", account.aidsTaken);
     visit("giftDays", account.giftDays);
     visit("giftDay", account.giftDay);
     visit("shareStatus", account.shareStatus);
     visit("reviewStatus", account.reviewStatus);
-    visit("boxStart", account.boxStart);
+    visit("boxStart", account.boxStart, kCount);
     visit("goldBoxDay", account.goldBoxDay);
     visit("friends", account.friends);
     visit("askedBy", account.askedBy);
@@ -160,11 +164,11 @@ Json stored(const std::map<K, V>& values);
 /// A record with a field list is saved as an object of its fields.
 template <class Record>
 requires requires(const Record& record) {
-    eachSavedField(record, [](const char*, const auto&) {});
+    eachSavedField(record, [](const char*, const auto&, auto...) {});
 }
 Json stored(const Record& record) {
     Json fields = Json::object();
-    eachSavedField(record, [&](const char* key, const auto& field) { fields.set(key, stored(field)); });
+    eachSavedField(record, [&](const char* key, const auto& field, auto...) { fields.set(key, stored(field)); });
     return fields;
 }
 template <class T>
@@ -192,11 +196,12 @@ Json stored(const std::map<K, V>& values) {
 // Found by the stored containers' reading, as their items.
 template <class Record>
 requires requires(Record& record) {
-    eachSavedField(record, [](const char*, auto&) {});
+    eachSavedField(record, [](const char*, auto&, auto...) {});
 }
 void restore(const Json& saved, Record& record) {
     const Json& fields = storedObject(saved);
-    eachSavedField(record, [&](const char* key, auto& field) { restoreField(fields, key, field); });
+    eachSavedField(record,
+                   [&](const char* key, auto& field, auto... range) { restoreField(fields, key, field, range...); });
 }
 
 namespace {
@@ -266,13 +271,17 @@ void Account::recordHand(Coins gain) {
     if (gain > 0) {
         ++wins;
     } else {
-        ++(gain < 0 ? losses : draws);
+        addSaturating(gain < 0 ? losses : draws, 1);
     }
     biggestWin = std::max(biggestWin, gain);
     if (isBot) return;
 
-    exp += gain > 0 ? kExpForWin : kExpForPlaying;
-    if (exp >= expForLevel(level + 1)) money += ++level * kPrizePerLevel;
+    addSaturating(exp, gain > 0 ? kExpForWin : kExpForPlaying);
+    if (level < kHighestLevel && exp >= expForLevel(level + 1)) money += ++level * kPrizePerLevel;
+}
+
+int Account::handsPlayed() const {
+    return saturatingSum(saturatingSum(wins.get(), losses), draws);
 }
 
 void Account::countWinnings(Coins gain, int day) {
@@ -287,11 +296,11 @@ void Account::countWinnings(Coins gain, int day) {
 }
 
 int Account::expInLevel() const {
-    return exp - expForLevel(level);
+    return static_cast<int>(exp - expForLevel(level));
 }
 
 int Account::expToNextLevel() const {
-    return expForLevel(level + 1) - expForLevel(level);
+    return static_cast<int>(expForLevel(level + 1) - expForLevel(level));
 }
 
 TablePlayerInfo Account::playerInfo() const {
@@ -346,7 +355,8 @@ Accounts::Accounts(const Json& saved) {
     eachStored(saved, [this](const Json& item) {
         const Json& fields = storedObject(item);
         Account account;
-        eachSavedField(account, [&](const char* key, auto& field) { restoreField(fields, key, field); });
+        eachSavedField(
+            account, [&](const char* key, auto& field, auto... range) { restoreField(fields, key, field, range...); });
         readWithin("id", [&] {
             // Every id below is a bot's or a guest's, and one that appears twice would lose one of the two.
             if (!fields["id"].exists()) throw DamagedState("is missing");
@@ -386,7 +396,7 @@ Json Accounts::save() const {
 void saveEachAccount(const std::map<UserId, Account>& accounts, const std::function<void(const Json& fields)>& take) {
     for (const auto& [id, account] : accounts) {
         Json fields;
-        eachSavedField(account, [&](const char* key, const auto& field) { fields.set(key, stored(field)); });
+        eachSavedField(account, [&](const char* key, const auto& field, auto...) { fields.set(key, stored(field)); });
         take(fields);
     }
 }
@@ -441,9 +451,10 @@ Account* Accounts::addGuest(std::string deviceId) {
     return &guest;
 }
 
-Mail& Accounts::sendMail(Account& to, Mail mail) {
+Mail* Accounts::sendMail(Account& to, Mail mail) {
+    if (m_lastMailId == std::numeric_limits<int>::max()) return nullptr;
     mail.id = ++m_lastMailId;
-    return to.mails.emplace_back(std::move(mail));
+    return &to.mails.emplace_back(std::move(mail));
 }
 
 Account& Accounts::idleBot(Random& random) {
@@ -461,12 +472,12 @@ Account& Accounts::addBot() {
     const UserId id{kFirstBotId + number};
     Random past(static_cast<std::uint64_t>(id.value));
     const int level = past.between(2, 12);
-    const int wins = expForLevel(level) / past.between(14, 18);
+    const int wins = static_cast<int>(expForLevel(level) / past.between(14, 18));
     Account& bot = m_accounts[id] = {.id = id,
                                      .nick = kBotNicks[number % kBotNicks.size()],
                                      .sex = number % 2,
                                      .money = past.between(80, 900) * Coins{100},
-                                     .exp = expForLevel(level),
+                                     .exp = static_cast<int>(expForLevel(level)),
                                      .level = level,
                                      .wins = wins,
                                      .losses = wins * 2 + past.between(0, wins),
@@ -475,6 +486,29 @@ Account& Accounts::addBot() {
     // A bot wears the best title that its level has opened.
     bot.titleId = bot.titlesUnlocked() - 1;
     return bot;
+}
+
+void putAtTheEdges(Account& account, int today, std::int64_t now) {
+    constexpr int kMostCount = std::numeric_limits<int>::max();
+    constexpr Coins kMostCoins = std::numeric_limits<Coins>::max();
+    account.money = account.biggestWin = account.huaFee = kMostCoins;
+    account.exp = account.wins = account.losses = account.draws = kMostCount;
+    account.level = kHighestLevel;
+    account.winDay = account.payDay = today;
+    account.wonToday = account.wonLastDay = kMostCoins;
+    account.lastWinDay = today - 1;
+    account.trumpets = account.paidOnPayDay = kMostCount;
+    account.signDay = today - 1;
+    account.signStreak = kMostCount;
+    for (const GameType type : enumValues(GameType{})) {
+        account.bestRecords[static_cast<int>(type)] = {.hands = kMostCount, .biggestWin = kMostCoins};
+    }
+    account.mails.push_back(
+        {.id = kMostCount,
+         .title = "满满的奖励",
+         .time = now,
+         .gift = {{ItemId::Money, kMostCount}, {ItemId::Trumpet, kMostCount}, {ItemId::HuaFee, kMostCount}}});
+    account.gifts.push_back({.from = UserId{kFirstBotId}, .time = now, .money = kMostCoins});
 }
 
 } // namespace mj::standin

@@ -4,11 +4,13 @@
 #include "base/enum_from.h"
 #include "base/json.h"
 #include "base/random.h"
+#include "base/saturating.h"
 #include "protocol/coins.h"
 #include "protocol/packets/player_info.h"
 #include "protocol/user_id.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -20,6 +22,16 @@ inline constexpr int kMaxFriends = 50;
 inline constexpr Coins kBrokenLine = 2'000;
 /// Mail and friends' gifts are thrown away when they are older.
 inline constexpr std::int64_t kMailKeptSeconds = 7 * 24 * 3600;
+/// The experience that a level needs, from the first level's 0.
+constexpr std::int64_t expForLevel(int level) {
+    return std::int64_t{15} * level * (level - 1);
+}
+/// The last level whose experience an `int` holds: experience stops growing at its end, and levels with it.
+inline constexpr int kHighestLevel = [] {
+    int level = 1;
+    while (expForLevel(level + 1) <= std::numeric_limits<int>::max()) ++level;
+    return level;
+}();
 
 /// Items by the ids that the client knows them by.
 enum class ItemId { Trumpet = 22, HuaFee = 666, Money = 999, ActivationCode = 9999 };
@@ -86,7 +98,8 @@ std::uint64_t rankedChanges();
 void countRankedChange();
 
 /// A number that the rank boards order accounts by. It reads as its number, and each change of it, or a new account
-/// that holds one, moves `rankedChanges`; a copy, as a saved state takes, changes nothing.
+/// that holds one, moves `rankedChanges`; a copy, as a saved state takes, changes nothing. What is added to it stops at
+/// the ends of its type, as a full purse or count does.
 template <class T>
 class Ranked {
 public:
@@ -100,7 +113,7 @@ public:
         changed();
         return *this;
     }
-    Ranked& operator+=(T change) { return *this = m_value + change; }
+    Ranked& operator+=(T change) { return *this = saturatingSum(m_value, change); }
     Ranked& operator-=(T change) { return *this = m_value - change; }
     Ranked& operator++() { return *this += 1; }
 
@@ -116,6 +129,13 @@ private:
 // Read from a state file as the plain numbers are.
 void restore(const Json& saved, Ranked<int>& value);
 void restore(const Json& saved, Ranked<Coins>& value);
+/// Within the `Range` of the field list.
+template <class T, class Bounds>
+void restore(const Json& saved, Ranked<T>& value, const Bounds& range) {
+    T plain = value;
+    restore(saved, plain, range);
+    value = plain;
+}
 
 struct Account {
     UserId id;
@@ -177,7 +197,8 @@ struct Account {
     bool isBot = false;
     int tableId = 0; ///< where the seat is, or 0
 
-    int handsPlayed() const { return wins + losses + draws; }
+    /// Stops at the largest `int`, as each of the counts does.
+    int handsPlayed() const;
     /// Experience gained since this level began, and what the next level needs beyond that.
     int expInLevel() const;
     int expToNextLevel() const;
@@ -204,6 +225,11 @@ struct Account {
     void dropOldMail(std::int64_t now);
 };
 
+/// Puts every stored number of `account` where reading it back stops and play is nearest to overflowing, with the
+/// days of its counts and rewards `today`, for load runs and tests that play at those values. Its mail and friends'
+/// gifts are sent `now` and carry the most that they may.
+void putAtTheEdges(Account& account, int today, std::int64_t now);
+
 /// The items of `Accounts::save` one after another, so that a large list need never be held whole.
 void saveEachAccount(const std::map<UserId, Account>& accounts, const std::function<void(const Json& fields)>& take);
 
@@ -225,8 +251,9 @@ public:
     Account* addGuest(std::string deviceId);
     /// A bot that has no seat.
     Account& idleBot(Random& random);
-    /// Puts `mail` into the box of `to`, under an id that no other mail of anyone's has.
-    Mail& sendMail(Account& to, Mail mail);
+    /// Puts `mail` into the box of `to`, under an id that no other mail of anyone's has; null when the ids have run
+    /// out.
+    Mail* sendMail(Account& to, Mail mail);
 
     const std::map<UserId, Account>& all() const { return m_accounts; }
 

@@ -10,6 +10,7 @@
 
 #include <concepts>
 #include <exception>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -53,6 +54,21 @@ decltype(auto) readWithin(const auto& part, Read&& read) {
 /// The state file's object in `text`. Anything else is damage, and so is a name that an object gives twice, at its
 /// place: reading would take one of the two and the next save would drop the other.
 Json decodeStored(std::string_view text);
+
+/// The values of a stored number that play can carry on from, adding to them without overflow; anything outside is
+/// damage.
+template <std::integral T>
+struct Range {
+    T least = std::numeric_limits<T>::min();
+    T most = std::numeric_limits<T>::max();
+};
+
+/// A count that only grows, or a purse of coins, which play never takes below zero.
+template <std::integral T>
+inline constexpr Range<T> kNotNegative{.least = 0};
+
+/// A moment in seconds since 1970 that play counts from or shows as a date: none before, and none after the year 9999.
+inline constexpr Range<std::int64_t> kStoredTimes{.least = 0, .most = 253'402'300'799};
 
 // An absent value gives `fallback`; one of another kind, or out of range, is damage.
 int storedInt(const Json& value, int fallback = 0);
@@ -99,6 +115,15 @@ void restore(const Json& saved, bool& value);
 void restore(const Json& saved, std::string& value);
 void restore(const Json& saved, UserId& value);
 
+/// A number within `range`; an absent one keeps its place's value, which must lie within it too.
+template <std::integral T>
+void restore(const Json& saved, T& value, Range<T> range) {
+    restore(saved, value);
+    if (value < range.least || value > range.most)
+        throw DamagedState(std::to_string(value) + " is out of the range " + std::to_string(range.least) + " to " +
+                           std::to_string(range.most));
+}
+
 template <Listed E>
 void restore(const Json& saved, E& value) {
     value = storedEnum(saved, std::optional(value));
@@ -113,14 +138,15 @@ void restore(const Json& saved, std::set<T>& values) {
     });
 }
 
-template <class T>
-void restore(const Json& saved, std::vector<T>& values) {
-    eachStored(saved, [&](const Json& item) { restore(item, values.emplace_back()); });
+/// Each item read as `restore(item, place, more...)` reads it, such as within a `Range`.
+template <class T, class... More>
+void restore(const Json& saved, std::vector<T>& values, const More&... more) {
+    eachStored(saved, [&](const Json& item) { restore(item, values.emplace_back(), more...); });
 }
 
-/// As pairs, since JSON keys are texts. No two pairs hold one key.
-template <class K, class V>
-void restore(const Json& saved, std::map<K, V>& values) {
+/// As pairs, since JSON keys are texts. No two pairs hold one key. `more` is for the values, as for a list's items.
+template <class K, class V, class... More>
+void restore(const Json& saved, std::map<K, V>& values, const More&... more) {
     eachStored(saved, [&](const Json& item) {
         const std::vector<Json>& pair = storedList(item, 2);
         if (pair.empty()) throw DamagedState("should be a pair of a key and a value");
@@ -128,14 +154,14 @@ void restore(const Json& saved, std::map<K, V>& values) {
         readWithin(std::size_t{0}, [&] { restore(pair[0], key); });
         const auto [value, added] = values.try_emplace(key);
         if (!added) throw DamagedState("holds a key that an earlier pair holds");
-        readWithin(std::size_t{1}, [&] { restore(pair[1], value->second); });
+        readWithin(std::size_t{1}, [&] { restore(pair[1], value->second, more...); });
     });
 }
 
-/// The member `key` of an object into its place.
-template <class T>
-void restoreField(const Json& fields, std::string_view key, T& field) {
-    readWithin(key, [&] { restore(fields[key], field); });
+/// The member `key` of an object into its place, read as `restore(member, field, more...)` reads it.
+template <class T, class... More>
+void restoreField(const Json& fields, std::string_view key, T& field, const More&... more) {
+    readWithin(key, [&] { restore(fields[key], field, more...); });
 }
 
 } // namespace mj::standin

@@ -1,6 +1,7 @@
 // Who sits at a table, and how to reach them.
 #pragma once
 
+#include "base/saturating.h"
 #include "standin/accounts.h"
 #include "standin/connection.h"
 #include "standin/play/hand_state.h"
@@ -23,7 +24,7 @@ struct Seat {
     /// Moves the coins, or the series' score.
     void addCoins(Coins change) const {
         if (score) {
-            *score += change;
+            addSaturating(*score, change);
         } else {
             account->money += change;
         }

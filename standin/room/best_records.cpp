@@ -1,5 +1,7 @@
 #include "standin/room/best_records.h"
 
+#include "base/saturating.h"
+
 #include <algorithm>
 
 namespace mj::standin {
@@ -72,7 +74,7 @@ std::optional<std::pair<std::string, int>> describeBestWin(const HandState& stat
 
 void recordBest(Account& account, GameType type, const HandState& state, ServerSeat seat, bool countsCoins) {
     BestRecord& record = account.bestRecords[static_cast<int>(type)];
-    ++record.hands;
+    addSaturating(record.hands, 1);
     if (countsCoins) record.biggestWin = std::max(record.biggestWin, state[seat].gain);
 
     const auto won = describeBestWin(state, seat);

@@ -1,5 +1,6 @@
 #include "standin/room/bills.h"
 
+#include "base/saturating.h"
 #include "standin/stored.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ void restoreSeats(const Json& saved, std::array<T, 4>& seats) {
 std::array<Coins, 4> Bill::totals() const {
     std::array<Coins, 4> sums{};
     for (const auto& hand : hands) {
-        for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += hand[i];
+        for (std::size_t i = 0; i < sums.size(); ++i) addSaturating(sums[i], hand[i]);
     }
     return sums;
 }
@@ -46,7 +47,7 @@ void Bills::load(const Json& saved) {
         restoreField(fields, "playType", bill.playType);
         restoreField(fields, "basePoint", bill.basePoint);
         restoreField(fields, "master", bill.master);
-        restoreField(fields, "rounds", bill.rounds);
+        restoreField(fields, "rounds", bill.rounds, kNotNegative<int>);
         restoreField(fields, "time", bill.time);
         readWithin("players", [&] { restoreSeats(fields["players"], bill.players); });
         readWithin("hands", [&] {

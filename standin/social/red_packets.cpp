@@ -1,5 +1,6 @@
 #include "standin/social/red_packets.h"
 
+#include "base/saturating.h"
 #include "protocol/packets/pushes.h"
 #include "standin/plain_text.h"
 #include "standin/server.h"
@@ -8,6 +9,7 @@
 #include "base/text.h"
 
 #include <ctime>
+#include <limits>
 #include <numeric>
 #include <ranges>
 #include <set>
@@ -76,16 +78,16 @@ void RedPackets::load(const Json& saved) {
         });
         restoreField(fields, "from", packet.from);
         restoreField(fields, "wish", packet.wish);
-        restoreField(fields, "total", packet.total);
-        restoreField(fields, "time", packet.time);
-        restoreField(fields, "shares", packet.shares);
+        restoreField(fields, "total", packet.total, kNotNegative<Coins>);
+        restoreField(fields, "time", packet.time, kStoredTimes);
+        restoreField(fields, "shares", packet.shares, kNotNegative<Coins>);
         readWithin("grabs", [&] {
             eachStored(fields["grabs"], [&packet](const Json& item) {
                 const Json& grab = storedObject(item);
                 Grab& kept = packet.grabs.emplace_back();
                 restoreField(grab, "user", kept.user);
-                restoreField(grab, "coins", kept.coins);
-                restoreField(grab, "time", kept.time);
+                restoreField(grab, "coins", kept.coins, kNotNegative<Coins>);
+                restoreField(grab, "time", kept.time, kStoredTimes);
             });
         });
     });
@@ -131,6 +133,9 @@ void RedPackets::send(const WebCall& call) {
     if (!isPlainText(wish)) return call.refuse(kNotPlainText);
     if (total < shares * kLeastShare) return call.refuse("红包金额太少了");
     if (total > account.money) return call.refuse("您的金币不足");
+    // Ids are never given twice.
+    if (!m_packets.empty() && m_packets.rbegin()->first == std::numeric_limits<int>::max())
+        return call.refuse("暂时无法发红包");
 
     std::erase_if(m_packets, [this](const auto& entry) {
         return entry.second.shares.empty() && entry.second.time < m_server.unixTime() - kLogSeconds;
@@ -195,7 +200,7 @@ void RedPackets::grab(UserId user, UserId from, int packetId) {
 void RedPackets::giveBack(int packetId) {
     Packet& packet = m_packets.at(packetId);
     Coins left = 0;
-    for (const Coins share : packet.shares) left += share;
+    for (const Coins share : packet.shares) addSaturating(left, share);
     packet.shares.clear();
     if (left == 0) return;
     Account& sender = *m_server.accounts().find(packet.from);
@@ -219,7 +224,7 @@ void RedPackets::listReceived(const WebCall& call) const {
                                      {"time", clockText(mine->time)},
                                      {"money", mine->coins},
                                      {"icon", sender.avatar}}));
-        sum += mine->coins;
+        addSaturating(sum, mine->coins);
     }
     auto [shown, more] = page(rows, call.params);
     call.reply(Json::object(
@@ -234,7 +239,7 @@ void RedPackets::listSent(const WebCall& call) const {
         if (packet.from != me) continue;
         rows.push_back(Json::object(
             {{"id", id}, {"msg", packet.wish}, {"time", clockText(packet.time)}, {"money", packet.total}}));
-        sum += packet.total;
+        addSaturating(sum, packet.total);
     }
     auto [shown, more] = page(rows, call.params);
     call.reply(Json::object(

@@ -42,13 +42,14 @@ Account* addPlayer(Server& server, const std::string& deviceId) {
     }
     Account& account = *added;
     account.registeredAt = server.unixTime();
-    server.accounts().sendMail(account,
-                               {.title = "欢迎来到麻将馆",
-                                .summary = "送您三个喇叭",
-                                .content = "欢迎！这三个喇叭送给您，可以在世界频道和大家打个招呼。祝您牌运亨通！",
-                                .sender = "麻将馆",
-                                .time = account.registeredAt,
-                                .gift = {{ItemId::Trumpet, 3}}});
+    const Mail* welcome = server.accounts().sendMail(
+        account, {.title = "欢迎来到麻将馆",
+                  .summary = "送您三个喇叭",
+                  .content = "欢迎！这三个喇叭送给您，可以在世界频道和大家打个招呼。祝您牌运亨通！",
+                  .sender = "麻将馆",
+                  .time = account.registeredAt,
+                  .gift = {{ItemId::Trumpet, 3}}});
+    if (!welcome) server.log("a new account got no welcome mail: every mail id has been given");
     return &account;
 }
 

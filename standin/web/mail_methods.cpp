@@ -1,3 +1,4 @@
+#include "base/saturating.h"
 #include "standin/server.h"
 #include "standin/web/subjects.h"
 
@@ -73,8 +74,8 @@ void collectMail(const WebCall& call) {
     mail->isCollected = mail->isRead = true;
     for (const auto& [item, amount] : mail->gift) {
         if (item == ItemId::Money) account.money += amount;
-        if (item == ItemId::Trumpet) account.trumpets += amount;
-        if (item == ItemId::HuaFee) account.huaFee += amount;
+        if (item == ItemId::Trumpet) addSaturating(account.trumpets, amount);
+        if (item == ItemId::HuaFee) addSaturating(account.huaFee, amount);
     }
     call.reply(Json::object({{"id", mail->id}, {"gift", giftOf(*mail)}}), "领取成功");
 }

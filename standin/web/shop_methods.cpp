@@ -1,3 +1,4 @@
+#include "base/saturating.h"
 #include "protocol/packets/pushes.h"
 #include "standin/accounts.h"
 #include "standin/server.h"
@@ -85,7 +86,7 @@ private:
         const bool first = !paid.hasPaid;
         paid.hasPaid = true;
         const int today = m_server.today();
-        paid.paidOnPayDay = paid.paidOn(today) + order.goods->price;
+        paid.paidOnPayDay = saturatingSum(paid.paidOn(today), order.goods->price);
         paid.payDay = today;
         // The first purchase at the first-purchase pack's price is the pack, whose gift comes with it.
         const Coins gift = first && order.goods->price == kFirstPackYuan ? kFirstPackGift : 0;
@@ -220,7 +221,7 @@ void redeemCode(const WebCall& call, Account& account, const std::string& given)
     if (code == kGiftCodes.end()) return call.refuse("礼包码无效");
     if (!account.redeemedCodes.insert(code->code).second) return call.refuse("该礼包码已经兑换过了");
     account.money += code->coins;
-    account.trumpets += code->trumpets;
+    addSaturating(account.trumpets, code->trumpets);
     Json data = Json::object({{"cid", static_cast<int>(ItemId::ActivationCode)}, {"value", balances(account)}});
     std::string gift = code->coins > 0 ? fmt::format("{}金币", code->coins) : "";
     if (code->trumpets > 0) {
@@ -266,7 +267,7 @@ void buyItem(const WebCall& call) {
     }
 
     if (cid == static_cast<int>(ItemId::Trumpet)) {
-        account.trumpets += count;
+        addSaturating(account.trumpets, count);
         data.set("num", account.trumpets);
     } else if (item->stype == 1) {
         data.set("addMoney", kCoinsForVouchers * count);

@@ -3,6 +3,7 @@
 
 #include "standin/accounts.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -56,7 +57,8 @@ inline bool newGiftOpen(const Account& account) {
 inline int boxProgress(const Account& account, const BoxTask& box, int day) {
     if (box.bought) return account.paidOn(day);
     const auto start = account.boxStart.find(box.id);
-    return account.handsPlayed() - (start == account.boxStart.end() ? 0 : start->second);
+    // A task that the file says began after more hands than were played has none done yet.
+    return std::max(0, account.handsPlayed() - (start == account.boxStart.end() ? 0 : start->second));
 }
 /// A day's purchase opens one gold box.
 inline bool boxOpenedFor(const Account& account, const BoxTask& box, int day) {

@@ -1,3 +1,4 @@
+#include "base/saturating.h"
 #include "standin/server.h"
 #include "standin/web/subjects.h"
 #include "standin/web/welfare.h"
@@ -31,7 +32,7 @@ void signIn(const WebCall& call) {
     if (account.signDay == today) return call.refuse("今天已经签过到了");
 
     const Coins reward = signReward(account, today);
-    account.signStreak = account.signDay == today - 1 ? account.signStreak + 1 : 1;
+    account.signStreak = account.signDay == today - 1 ? saturatingSum(account.signStreak, 1) : 1;
     account.signDay = today;
     account.money += reward;
     call.reply(Json::object({{"money", account.money}, {"today", signCycleDay(account, today)}}),
@@ -89,7 +90,7 @@ void giveNewGift(const WebCall& call) {
     ++account.giftDays;
     account.giftDay = today;
     account.money += kNewGiftCoins;
-    account.trumpets += kNewGiftTrumpets;
+    addSaturating(account.trumpets, kNewGiftTrumpets);
     call.reply(
         Json::object({{"gif", giftItems(account.money, account.trumpets)}, {"next", newGiftOpen(account) ? 1 : 0}}),
         "恭喜获得" + std::to_string(kNewGiftCoins) + "金币和" + std::to_string(kNewGiftTrumpets) + "个喇叭");

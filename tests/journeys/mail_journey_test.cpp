@@ -133,7 +133,7 @@ TEST_F(MailJourney, ALetterIsReadCollectedAndDeletedAndAnotherPlayersLetterIsRef
         server.accounts()
             .sendMail(stranger,
                       {.title = "别人的信", .time = server.unixTime(), .gift = {{standin::ItemId::Money, 50'000}}})
-            .id;
+            ->id;
     EXPECT_TRUE(isShown("mail_num_bg")) << "the welcome letter is unread";
     openBox();
     chooseLetters();

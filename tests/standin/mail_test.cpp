@@ -43,8 +43,9 @@ TEST_F(MailBox, AnotherPlayersMailIsNotFoundWhateverTheRequestSays) {
 
     // Ids go on from where the saved mail stopped.
     Server later({.saved = Json::decode(server.save().encode())});
-    const Mail& next = later.accounts().sendMail(*later.accounts().find(me.id), {.title = "再来一封"});
-    EXPECT_GT(next.id, std::max(theirs.asInt(), mine.asInt()));
+    const Mail* next = later.accounts().sendMail(*later.accounts().find(me.id), {.title = "再来一封"});
+    ASSERT_NE(next, nullptr);
+    EXPECT_GT(next->id, std::max(theirs.asInt(), mine.asInt()));
 }
 
 TEST_F(MailBox, TheAnswerNamesTheCommandThatAsked) {

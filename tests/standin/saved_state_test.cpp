@@ -44,6 +44,22 @@ TEST(SavedState, AnythingButWhatTheServerWritesIsDamageThatSaysWhere) {
         {R"({"accounts": [{"id": 100001, "mails": [{"id": 1, "gift": [[5, 1]]}]}]})",
          "accounts[0].mails[0].gift[0][0]"},
         {R"({"accounts": [{"id": 100001, "mails": [{"id": 1, "isRead": "yes"}]}]})", "accounts[0].mails[0].isRead"},
+        // Numbers beyond what play can carry on from: counts and purses never fall below 0, nor levels below the
+        // first or past the last whose experience an int holds, nor times past the year 9999.
+        {R"({"accounts": [{"id": 100001, "money": -1}]})", "accounts[0].money"},
+        {R"({"accounts": [{"id": 100001, "wins": -1}]})", "accounts[0].wins"},
+        {R"({"accounts": [{"id": 100001, "level": 0}]})", "accounts[0].level"},
+        {R"({"accounts": [{"id": 100001, "level": 11966}]})", "accounts[0].level"},
+        {R"({"accounts": [{"id": 100001, "boxStart": [[1, -5]]}]})", "accounts[0].boxStart[0][1]"},
+        {R"({"accounts": [{"id": 100001, "mails": [{"id": 1, "gift": [[999, -5]]}]}]})",
+         "accounts[0].mails[0].gift[0][1]"},
+        {R"({"accounts": [{"id": 100001, "bestRecords": [[9, {"hands": -1}]]}]})",
+         "accounts[0].bestRecords[0][1].hands"},
+        {R"({"accounts": [{"id": 100001}], "redPackets": [{"id": 1, "from": 100001, "time": 9223372036854775807}]})",
+         "redPackets[0].time"},
+        {R"({"accounts": [{"id": 100001}], "redPackets": [{"id": 1, "from": 100001, "shares": [5, -5]}]})",
+         "redPackets[0].shares[1]"},
+        {R"({"bills": [{"id": "b", "gameType": 9, "rounds": -8}]})", "bills[0].rounds"},
         // A key given twice, at any depth, of which one would be read and the other lost at the next save.
         {R"({"accounts": [], "bills": [], "accounts": [{"id": 100001}]})", "accounts"},
         {R"({"accounts": [{"id": 100001, "money": 5, "deviceId": "d", "money": 90000}]})", "accounts[0].money"},
@@ -69,8 +85,11 @@ TEST(SavedState, AnythingButWhatTheServerWritesIsDamageThatSaysWhere) {
     };
     for (const auto& [text, where] : cases) EXPECT_EQ(damageIn(text), std::string(where)) << text;
 
-    // A file of an earlier run, which lacks the fields added since, is sound.
+    // A file of an earlier run, which lacks the fields added since, is sound, and so is one at every edge.
     EXPECT_EQ(damageIn(R"({"accounts": [{"id": 100001, "deviceId": "d"}, {"id": 1001}]})"), "sound");
+    EXPECT_EQ(
+        damageIn(R"({"accounts": [{"id": 100001, "money": 9223372036854775807, "level": 11965, "wins": 2147483647}]})"),
+        "sound");
     EXPECT_EQ(damageIn("{}"), "sound");
 }
 

@@ -377,13 +377,17 @@ private:
 
 } // namespace
 
+std::string playerDevice(const CrowdOptions& options, int index) {
+    return options.devicePrefix + "-" + std::to_string(index);
+}
+
 CrowdReport runCrowd(const CrowdOptions& options) {
     Crowd crowd{.options = options};
     crowd.gate = {asio::ip::make_address(options.gateHost), static_cast<asio::ip::port_type>(options.gatePort)};
 
     for (int index = 0; index < options.clients; ++index) {
-        auto& client = crowd.clients.emplace_back(std::make_shared<Client>(
-            crowd, Client::Role::Player, options.devicePrefix + "-" + std::to_string(index), index + 1));
+        auto& client = crowd.clients.emplace_back(
+            std::make_shared<Client>(crowd, Client::Role::Player, playerDevice(options, index), index + 1));
         client->startAfter(options.clients > 1 ? options.ramp * index / (options.clients - 1) : 0ms);
     }
     if (options.silentClient) {

@@ -69,6 +69,9 @@ struct CrowdReport {
 /// Plays for `options.length` and returns once every client has stopped.
 CrowdReport runCrowd(const CrowdOptions& options);
 
+/// The device id of the guest that the player of that number, from 0, signs in as.
+std::string playerDevice(const CrowdOptions& options, int index);
+
 /// Registers `phone` with `password` through the codes that `readCode` finds (it is given the number and waits for the
 /// code that the server would text). Returns an error message, or nothing when the number is registered, by now or
 /// before.

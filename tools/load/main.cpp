@@ -32,6 +32,7 @@ struct Options {
     bool startStandin = false;
     std::string dataDirectory;
     int seededAccounts = 0;
+    bool atTheEdges = false;
     std::string standinProgram;
     int standinSpeed = 1;
     int standinPid = 0;
@@ -148,8 +149,13 @@ int run(Options& options) {
         if (!mkdtemp(folder)) throw std::runtime_error("no scratch folder");
         scratch = folder;
         logPath = scratch + "/standin.err";
-        if (options.seededAccounts > 0) {
-            seedAccounts(options.dataDirectory, options.seededAccounts, options.crowd.devicePrefix + "-seeded");
+        const std::string seeded = options.crowd.devicePrefix + "-seeded";
+        if (options.atTheEdges) {
+            std::vector<std::string> players;
+            for (int index = 0; index < crowd.clients; ++index) players.push_back(playerDevice(crowd, index));
+            seedAccountsAtTheEdges(options.dataDirectory, options.seededAccounts, seeded, players);
+        } else if (options.seededAccounts > 0) {
+            seedAccounts(options.dataDirectory, options.seededAccounts, seeded);
         }
         const std::string program =
             options.standinProgram.empty() ? besideThisProgram("mahjong-standin") : options.standinProgram;
@@ -297,6 +303,9 @@ int main(int argc, char** argv) {
                    "Fill the data folder, which must hold no state yet, with this many guests before the start")
         ->needs(dataDirectory)
         ->check(CLI::Range(1, 10'000'000));
+    app.add_flag("--at-the-edges", options.atTheEdges,
+                 "As --accounts, with the players' guests too, and every number of all accounts as far as is read")
+        ->needs(dataDirectory);
     app.add_option("--standin", options.standinProgram, "The stand-in to start; by default the one beside this");
     app.add_option("--speed", options.standinSpeed, "The started stand-in's --speed")->check(CLI::Range(1, 1000));
     app.add_option("--standin-pid", options.standinPid, "Whose memory to report, for --server")->needs(server);
