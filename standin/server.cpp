@@ -144,7 +144,9 @@ void Server::tidy() {
     std::erase_if(m_connections, [](const auto& connection) { return !connection->alive(); });
 }
 
-std::string SavedState::encode() const {
+namespace {
+
+std::string encodeState(const std::map<UserId, Account>& accounts, const Json& bills, const Json& redPackets) {
     std::string text = R"({"accounts":[)";
     bool first = true;
     saveEachAccount(accounts, [&](const Json& fields) {
@@ -154,13 +156,19 @@ std::string SavedState::encode() const {
     return text + "],\n\"bills\":" + bills.encode() + ",\n\"redPackets\":" + redPackets.encode() + "}\n";
 }
 
+} // namespace
+
+std::string SavedState::encode() const {
+    return encodeState(accounts, bills, redPackets);
+}
+
 Json Server::save() const {
     return Json::object(
         {{"accounts", m_accounts.save()}, {"bills", m_rooms.bills().save()}, {"redPackets", m_redPackets->save()}});
 }
 
-SavedState Server::snapshot() const {
-    return {m_accounts.all(), m_rooms.bills().save(), m_redPackets->save()};
+std::string Server::encodeSave() const {
+    return encodeState(m_accounts.all(), m_rooms.bills().save(), m_redPackets->save());
 }
 
 void Server::signIn(Connection& connection, Account& account) {

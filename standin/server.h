@@ -35,9 +35,8 @@ struct ServerOptions {
     int speed = 1;
 };
 
-/// What outlasts a run, as it stood at one moment: a copy that may be turned into JSON later, on any thread.
+/// What outlasts a run, as the state file holds it, for a tool that writes such a file without a server.
 struct SavedState {
-    /// Without the lookups of `Accounts`, which the file does not hold and which would double what the copy costs.
     std::map<UserId, Account> accounts;
     Json bills;
     Json redPackets;
@@ -61,8 +60,8 @@ public:
     void advance(Millis elapsed);
     /// Everything that outlasts a run.
     Json save() const;
-    /// The same, copied out for `SavedState::json` elsewhere: it costs far less here than the JSON would.
-    SavedState snapshot() const;
+    /// The same as text, made an account at a time, as `SavedState::encode` makes it.
+    std::string encodeSave() const;
 
     // For request handlers and tests
 

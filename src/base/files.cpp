@@ -123,10 +123,13 @@ int filesWrittenOnThisThread() {
 }
 
 bool writeFile(const std::string& path, std::string_view content) {
+    return writeFile(path, content, temporaryName(path));
+}
+
+bool writeFile(const std::string& path, std::string_view content, const std::string& temporary) {
     ++t_filesWritten;
     std::error_code ignored; // a folder that cannot be made fails the write below
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    const std::string temporary = temporaryName(path);
     if (writeAndSync(temporary, content) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     const int reason = errno;
     std::remove(temporary.c_str());

@@ -19,6 +19,9 @@ std::optional<std::string> readFile(const std::string& path);
 /// Writes to a temporary name, syncs and renames, so that `path` never holds half a file. Makes the folders it needs.
 /// When it fails, errno says why.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view content);
+/// The same under a temporary name that the caller gives, as a child's under its parent's, which is gone once the
+/// parent is.
+[[nodiscard]] bool writeFile(const std::string& path, std::string_view content, const std::string& temporary);
 /// How many times the calling thread has called `writeFile`, so that a check can tell a frame that waited for the disk.
 int filesWrittenOnThisThread();
 

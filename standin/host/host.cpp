@@ -33,6 +33,7 @@ constexpr auto kHttpPatience = 5s;
 /// The state is written at most this often, so that a busy server does not spend itself on its file; a kill loses
 /// what changed within it.
 constexpr auto kSaveEvery = 250ms;
+constexpr auto kLookAtSaverEvery = 10ms;
 /// Threads for the slow work of sign-ins, so that a burst of them costs the other players nothing.
 constexpr int kWorkers = 2;
 
@@ -209,7 +210,7 @@ public:
                        });
                    },
                .speed = options.speed});
-        if (!m_statePath.empty()) m_saver.emplace(m_statePath, m_server->snapshot().encode(), m_log);
+        if (!m_statePath.empty()) m_saver.emplace(m_statePath, m_log);
     }
 
     void run() {
@@ -219,8 +220,8 @@ public:
                     [this] { m_io.stop(); });
         std::cout << m_http.url() << std::endl;
         m_io.run();
-        // What changed since the last save, which the saver writes before it goes.
-        if (m_saver) m_saver->save(m_server->snapshot());
+        // What changed since the last save, once the save that may be running has ended.
+        if (m_saver) m_saver->saveLast([this] { return m_server->encodeSave(); });
         const auto ms = [](Clock::duration held) { return std::chrono::duration<double, std::milli>(held).count(); };
         m_log(fmt::format("the game's thread was held at most {:.1f} ms at once by requests, {:.1f} ms by timers and "
                           "{:.1f} ms by a copy to save",
@@ -279,18 +280,36 @@ private:
         });
     }
 
-    /// Any change may have touched what is saved; the saver finds out whether it did, on its own thread.
+    /// Any change may have touched what is saved; the saver's child finds out whether it did. A save that comes due
+    /// while the last one is still being written waits for it.
     void saveSoon() {
         if (!m_saver || m_saveDue) return;
         m_saveDue = true;
         m_saveTimer.expires_at(std::max(Clock::now(), m_savedAt + kSaveEvery));
         m_saveTimer.async_wait([this](std::error_code cancelled) {
             if (cancelled) return;
+            const auto began = Clock::now();
+            if (!m_saver->save([this] { return m_server->encodeSave(); })) {
+                m_saveTimer.expires_after(kLookAtSaverEvery);
+                m_saveTimer.async_wait([this](std::error_code again) {
+                    if (again) return;
+                    m_saveDue = false;
+                    saveSoon();
+                });
+                return;
+            }
             m_saveDue = false;
-            m_savedAt = Clock::now();
-            SavedState copy = m_server->snapshot();
-            m_longest.copy = std::max(m_longest.copy, Clock::now() - m_savedAt);
-            m_saver->save(std::move(copy));
+            m_savedAt = began;
+            m_longest.copy = std::max(m_longest.copy, Clock::now() - began);
+            watchSaver();
+        });
+    }
+
+    /// Reaps the saver's child soon after it ends, so that a failure is logged when it comes.
+    void watchSaver() {
+        m_saverWatch.expires_after(kLookAtSaverEvery);
+        m_saverWatch.async_wait([this](std::error_code cancelled) {
+            if (!cancelled && m_saver->writing()) watchSaver();
         });
     }
 
@@ -310,6 +329,7 @@ private:
     asio::signal_set m_signals{m_io, SIGINT, SIGTERM};
     asio::steady_timer m_alarm{m_io};
     asio::steady_timer m_saveTimer{m_io};
+    asio::steady_timer m_saverWatch{m_io};
     bool m_saveDue = false;
     Clock::time_point m_savedAt;
     Gate m_gate;

@@ -1,45 +1,45 @@
 // Keeps the state file of a `Server` up to date without holding up its thread.
 #pragma once
 
-#include "standin/server.h"
+#include <sys/types.h>
 
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
 
 namespace mj::standin {
 
-/// Turns states into JSON and writes them whole, on a thread of its own. A state given while another waits takes its
-/// place, and one that the file holds already is not written again.
+/// Turns the state into text and writes it whole in a child process, which sees the state as it stood when it was
+/// forked while the parent goes on changing its own: the parent's thread copies nothing. One child writes at a time.
+/// A state that the file holds already is not written again.
 class StateSaver {
 public:
-    /// `written` is what the file holds now. A save that fails is logged with its reason, once until the reason
-    /// changes or a save succeeds again, which is logged too.
-    StateSaver(std::string path, std::string written, std::function<void(const std::string&)> log);
-    /// Writes what waits first.
+    /// A save that fails is logged with its reason, once until the reason changes or a save succeeds again, which is
+    /// logged too.
+    StateSaver(std::string path, std::function<void(const std::string&)> log);
+    /// Waits for the child that is writing.
     ~StateSaver();
     StateSaver(const StateSaver&) = delete;
     StateSaver& operator=(const StateSaver&) = delete;
 
-    void save(SavedState state);
+    /// Whether a child is still writing; one that ended is reaped here, and a failure it tells of is logged. No other
+    /// save starts until it ends.
+    bool writing();
+    /// Has a child write what `encode` gives there, unless one is still writing: then it is false, and the caller
+    /// tries again once it ended. `encode` must take no lock that another thread may hold, and log nothing.
+    bool save(const std::function<std::string()>& encode);
+    /// Waits for the child that is writing, then writes what `encode` gives here, for the end of a run.
+    void saveLast(const std::function<std::string()>& encode);
 
 private:
-    void run();
+    /// Logs what the child of `status`, as `waitpid` gives it, tells.
+    void take(int status);
 
     std::string m_path;
+    std::string m_temporary; ///< the parent's, which a child writes under too: it is gone once the parent is
     std::function<void(const std::string&)> m_log;
-    // Only the thread's:
-    std::string m_written;
-    int m_failures = 0; ///< since the last save that was written
-    int m_reason = 0;   ///< errno of the last that failed
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::optional<SavedState> m_waiting;
-    bool m_stopping = false;
-    std::thread m_thread;
+    pid_t m_child = 0;
+    int m_failures = 0;      ///< since the last save that was written
+    std::string m_reason;    ///< of the last that failed
 };
 
 } // namespace mj::standin

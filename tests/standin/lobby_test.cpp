@@ -35,7 +35,7 @@ TEST_F(Lobby, FirstLoginMakesAnAccountThatOutlastsTheRun) {
     EXPECT_EQ(later.accounts().findByDevice("my device")->mails.back().gift.at(ItemId::Money), 500);
     EXPECT_EQ(later.save(), server.save());
     // What the program writes, an account at a time, reads as the same.
-    EXPECT_EQ(Json::decode(server.snapshot().encode()), server.save());
+    EXPECT_EQ(Json::decode(server.encodeSave()), server.save());
 }
 
 TEST_F(Lobby, LoginFromElsewherePutsTheFirstConnectionOut) {

@@ -1,0 +1,84 @@
+#include "standin/host/state_saver.h"
+
+#include "base/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mj::standin {
+namespace {
+
+ino_t inodeOf(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST(StateSaver, WritesInAChildOneAtATimeAndNotAgainWhatTheFileHolds) {
+    const std::string folder = testing::TempDir() + "state-saver-" + std::to_string(getpid());
+    const std::string path = folder + "/standin.json";
+    std::vector<std::string> log;
+    int encodedHere = 0;
+    {
+        StateSaver saver(path, [&](const std::string& line) { log.push_back(line); });
+        // The caller's thread makes no text, whatever the state holds: the child makes it from its own view.
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        const pid_t here = getpid();
+        ASSERT_TRUE(saver.save([&] {
+            if (getpid() == here) return std::to_string(++encodedHere) + " made here";
+            char go = 0;
+            if (read(gate[0], &go, 1) != 1) return std::string("cut");
+            return "made by " + std::to_string(getpid());
+        }));
+        // A save while the child writes waits for it.
+        EXPECT_TRUE(saver.writing());
+        EXPECT_FALSE(saver.save([&] { return std::string("too soon"); }));
+        ASSERT_EQ(write(gate[1], "g", 1), 1);
+        close(gate[0]);
+        close(gate[1]);
+        while (saver.writing()) usleep(1000);
+        EXPECT_EQ(encodedHere, 0);
+        const std::string first = readFile(path).value_or("");
+        ASSERT_TRUE(first.starts_with("made by ")) << first;
+        EXPECT_NE(first, "made by " + std::to_string(here));
+
+        // The same text again leaves the file as it was; another is written whole, under a new name and renamed.
+        const ino_t before = inodeOf(path);
+        ASSERT_TRUE(saver.save([&] { return first; }));
+        while (saver.writing()) usleep(1000);
+        EXPECT_EQ(inodeOf(path), before);
+        ASSERT_TRUE(saver.save([] { return std::string("second"); }));
+        // The last waits for the child, and is written here.
+        saver.saveLast([&] {
+            ++encodedHere;
+            return std::string("last");
+        });
+        EXPECT_EQ(encodedHere, 1);
+        EXPECT_EQ(readFile(path), "last");
+
+        // A failure is logged with its reason, and so is the save that succeeds after it.
+        ASSERT_TRUE(std::filesystem::remove(path));
+        ASSERT_TRUE(std::filesystem::create_directory(path));
+        ASSERT_TRUE(saver.save([] { return std::string("blocked"); }));
+        while (saver.writing()) usleep(1000);
+        ASSERT_EQ(log.size(), 1U);
+        EXPECT_TRUE(log[0].starts_with("cannot write " + path + " (Is a directory)")) << log[0];
+        std::filesystem::remove(path);
+        saver.saveLast([] { return std::string("after"); });
+        ASSERT_EQ(log.size(), 2U);
+        EXPECT_EQ(log[1], "wrote " + path + " again, after 1 save that failed");
+        EXPECT_EQ(readFile(path), "after");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().native().ends_with(".tmp")) << entry.path();
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace mj::standin
