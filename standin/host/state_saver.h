@@ -38,8 +38,8 @@ private:
     std::string m_temporary; ///< the parent's, which a child writes under too: it is gone once the parent is
     std::function<void(const std::string&)> m_log;
     pid_t m_child = 0;
-    int m_failures = 0;      ///< since the last save that was written
-    std::string m_reason;    ///< of the last that failed
+    int m_failures = 0;   ///< since the last save that was written
+    std::string m_reason; ///< of the last that failed
 };
 
 } // namespace mj::standin
