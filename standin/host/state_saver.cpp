@@ -69,6 +69,8 @@ bool StateSaver::save(const std::function<std::string()>& encode) {
         // It must not outlive the parent, or it could rename an old state over a newer stand-in's.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(kOrphan);
+        // Nor hold the parent's sockets open once it closed them.
+        close_range(3, ~0U, 0);
         // The parent's handlers would tell its loop of a signal meant for the child.
         std::signal(SIGTERM, SIG_DFL);
         std::signal(SIGINT, SIG_DFL);

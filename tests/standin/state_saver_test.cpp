@@ -27,21 +27,18 @@ TEST(StateSaver, WritesInAChildOneAtATimeAndNotAgainWhatTheFileHolds) {
     {
         StateSaver saver(path, [&](const std::string& line) { log.push_back(line); });
         // The caller's thread makes no text, whatever the state holds: the child makes it from its own view.
-        int gate[2];
-        ASSERT_EQ(pipe(gate), 0);
+        // The child waits for this, which it cannot take from a pipe: it closes what it was given.
+        const std::string gate = folder + "/go";
         const pid_t here = getpid();
         ASSERT_TRUE(saver.save([&] {
             if (getpid() == here) return std::to_string(++encodedHere) + " made here";
-            char go = 0;
-            if (read(gate[0], &go, 1) != 1) return std::string("cut");
+            while (!std::filesystem::exists(gate)) usleep(1000);
             return "made by " + std::to_string(getpid());
         }));
         // A save while the child writes waits for it.
         EXPECT_TRUE(saver.writing());
         EXPECT_FALSE(saver.save([&] { return std::string("too soon"); }));
-        ASSERT_EQ(write(gate[1], "g", 1), 1);
-        close(gate[0]);
-        close(gate[1]);
+        ASSERT_TRUE(writeFile(gate, ""));
         while (saver.writing()) usleep(1000);
         EXPECT_EQ(encodedHere, 0);
         const std::string first = readFile(path).value_or("");
@@ -75,6 +72,7 @@ TEST(StateSaver, WritesInAChildOneAtATimeAndNotAgainWhatTheFileHolds) {
         EXPECT_EQ(log[1], "wrote " + path + " again, after 1 save that failed");
         EXPECT_EQ(readFile(path), "after");
     }
+    std::filesystem::remove(folder + "/go");
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_FALSE(entry.path().native().ends_with(".tmp")) << entry.path();
     std::filesystem::remove_all(folder);
