@@ -47,8 +47,16 @@ StateSaver::StateSaver(std::string path, std::function<void(const std::string&)>
     : m_path(std::move(path)), m_temporary(temporaryName(m_path)), m_log(std::move(log)) {}
 
 StateSaver::~StateSaver() {
+    stopChild();
+}
+
+void StateSaver::stopChild() {
+    if (m_child <= 0) return;
+    // What it writes is older than what the caller has now, and it may be caught on a lock for good.
+    kill(m_child, SIGKILL);
     int status = 0;
-    if (m_child > 0) waitpid(m_child, &status, 0);
+    waitpid(m_child, &status, 0);
+    m_child = 0;
 }
 
 bool StateSaver::writing() {
@@ -92,12 +100,9 @@ bool StateSaver::save(const std::function<std::string()>& encode) {
 }
 
 void StateSaver::saveLast(const std::function<std::string()>& encode) {
-    if (m_child > 0) {
-        int status = 0;
-        const pid_t ended = waitpid(m_child, &status, 0);
-        m_child = 0;
-        take(ended > 0 ? status : (kFailed + ECHILD) << 8);
-    }
+    // A child that has ended tells how it went; one still writing is stopped, as this writes what is newer.
+    writing();
+    stopChild();
     take(writeUnlessHeld(m_path, m_temporary, encode()) << 8);
 }
 

@@ -16,7 +16,7 @@ public:
     /// A save that fails is logged with its reason, once until the reason changes or a save succeeds again, which is
     /// logged too.
     StateSaver(std::string path, std::function<void(const std::string&)> log);
-    /// Waits for the child that is writing.
+    /// Stops the child that is writing.
     ~StateSaver();
     StateSaver(const StateSaver&) = delete;
     StateSaver& operator=(const StateSaver&) = delete;
@@ -27,10 +27,12 @@ public:
     /// Has a child write what `encode` gives there, unless one is still writing: then it is false, and the caller
     /// tries again once it ended. `encode` must take no lock that another thread may hold, and log nothing.
     bool save(const std::function<std::string()>& encode);
-    /// Waits for the child that is writing, then writes what `encode` gives here, for the end of a run.
+    /// Stops the child that is writing, if one still is, then writes what `encode` gives here, for the end of a run.
     void saveLast(const std::function<std::string()>& encode);
 
 private:
+    /// Ends the child that is writing, without a word of it.
+    void stopChild();
     /// Logs what the child of `status`, as `waitpid` gives it, tells.
     void take(int status);
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 
 namespace mj::standin {
 namespace {
+
+using namespace std::chrono_literals;
 
 ino_t inodeOf(const std::string& path) {
     struct stat status {};
@@ -75,6 +79,31 @@ TEST(StateSaver, WritesInAChildOneAtATimeAndNotAgainWhatTheFileHolds) {
     std::filesystem::remove(folder + "/go");
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_FALSE(entry.path().native().ends_with(".tmp")) << entry.path();
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StateSaver, TheLastSaveStopsAChildThatIsStillWriting) {
+    const std::string folder = testing::TempDir() + "state-saver-stuck-" + std::to_string(getpid());
+    const std::string path = folder + "/standin.json";
+    const std::string gate = folder + "/go";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> log;
+    {
+        StateSaver saver(path, [&](const std::string& line) { log.push_back(line); });
+        // As a child caught on a lock that another thread of the parent held when it forked.
+        ASSERT_TRUE(saver.save([&] {
+            while (!std::filesystem::exists(gate)) usleep(1000);
+            return std::string("stuck");
+        }));
+        auto last = std::async(std::launch::async, [&] { saver.saveLast([] { return std::string("last"); }); });
+        // Far longer than stopping a child and writing a line take on any machine; the child would wait for ever.
+        const bool ended = last.wait_for(60s) == std::future_status::ready;
+        ASSERT_TRUE(writeFile(gate, ""));
+        last.wait();
+        EXPECT_TRUE(ended) << "the last save waited for the child";
+        EXPECT_EQ(readFile(path), "last");
+        EXPECT_TRUE(log.empty()) << log.front();
+    }
     std::filesystem::remove_all(folder);
 }
 
