@@ -224,8 +224,8 @@ public:
         if (m_saver) m_saver->saveLast([this] { return m_server->encodeSave(); });
         const auto ms = [](Clock::duration held) { return std::chrono::duration<double, std::milli>(held).count(); };
         m_log(fmt::format("the game's thread was held at most {:.1f} ms at once by requests, {:.1f} ms by timers and "
-                          "{:.1f} ms by a copy to save",
-                          ms(m_longest.requests), ms(m_longest.timers), ms(m_longest.copy)));
+                          "{:.1f} ms by the start of a save",
+                          ms(m_longest.requests), ms(m_longest.timers), ms(m_longest.save)));
     }
 
 private:
@@ -300,7 +300,7 @@ private:
             }
             m_saveDue = false;
             m_savedAt = began;
-            m_longest.copy = std::max(m_longest.copy, Clock::now() - began);
+            m_longest.save = std::max(m_longest.save, Clock::now() - began);
             watchSaver();
         });
     }
@@ -339,7 +339,7 @@ private:
     std::optional<StateSaver> m_saver;
     /// The longest that the game's thread was held at once, by what held it, for the log at the end.
     struct {
-        Clock::duration requests{}, timers{}, copy{};
+        Clock::duration requests{}, timers{}, save{};
     } m_longest;
 };
 

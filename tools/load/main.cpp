@@ -192,9 +192,9 @@ int run(Options& options) {
     // What the stand-in says of its game thread as it ends.
     std::smatch held;
     const std::string log = standin ? readFile(logPath).value_or("") : "";
-    const bool toldHolds = std::regex_search(
-        log, held,
-        std::regex("held at most ([0-9.]+) ms at once by requests, ([0-9.]+) ms by timers and ([0-9.]+) ms by a copy"));
+    const bool toldHolds = std::regex_search(log, held,
+                                             std::regex("held at most ([0-9.]+) ms at once by requests, ([0-9.]+) ms "
+                                                        "by timers and ([0-9.]+) ms by the start of a save"));
     if (!scratch.empty()) std::filesystem::remove_all(scratch);
 
     print("clients", crowd.clients, "count");
@@ -237,7 +237,7 @@ int run(Options& options) {
     if (toldHolds) {
         print("standin_longest_hold_by_requests", std::stod(held[1]), "ms");
         print("standin_longest_hold_by_timers", std::stod(held[2]), "ms");
-        print("standin_longest_hold_by_save_copy", std::stod(held[3]), "ms");
+        print("standin_longest_hold_by_saving", std::stod(held[3]), "ms");
     }
     if (lastMib) print("standin_rss_mib", *lastMib, "MiB");
     if (standinPid > 0) print("standin_rss_max_mib", std::max(mostMib, lastMib.value_or(0)), "MiB");
