@@ -71,6 +71,10 @@ bool StateSaver::writing() {
 
 bool StateSaver::save(const std::function<std::string()>& encode) {
     if (writing()) return false;
+    if constexpr (!kWritesInAChild) {
+        take(writeUnlessHeld(m_path, m_temporary, encode()) << 8);
+        return true;
+    }
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {

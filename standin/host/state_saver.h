@@ -13,6 +13,15 @@ namespace mj::standin {
 /// A state that the file holds already is not written again.
 class StateSaver {
 public:
+    /// Whether the child makes the text. The address sanitizer's allocator, in the runtime of the compiler we build
+    /// with, takes no lock for a fork, so a child forked while another thread allocated waits for that lock for good:
+    /// a build under it makes the text and writes it on the caller's thread, as it saves.
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr bool kWritesInAChild = false;
+#else
+    static constexpr bool kWritesInAChild = true;
+#endif
+
     /// A save that fails is logged with its reason, once until the reason changes or a save succeeds again, which is
     /// logged too.
     StateSaver(std::string path, std::function<void(const std::string&)> log);

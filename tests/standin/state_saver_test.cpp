@@ -24,6 +24,7 @@ ino_t inodeOf(const std::string& path) {
 }
 
 TEST(StateSaver, WritesInAChildOneAtATimeAndNotAgainWhatTheFileHolds) {
+    if (!StateSaver::kWritesInAChild) GTEST_SKIP() << "this build writes on the caller's thread";
     const std::string folder = testing::TempDir() + "state-saver-" + std::to_string(getpid());
     const std::string path = folder + "/standin.json";
     std::vector<std::string> log;
@@ -83,6 +84,7 @@ TEST(StateSaver, WritesInAChildOneAtATimeAndNotAgainWhatTheFileHolds) {
 }
 
 TEST(StateSaver, TheLastSaveStopsAChildThatIsStillWriting) {
+    if (!StateSaver::kWritesInAChild) GTEST_SKIP() << "this build writes on the caller's thread";
     const std::string folder = testing::TempDir() + "state-saver-stuck-" + std::to_string(getpid());
     const std::string path = folder + "/standin.json";
     const std::string gate = folder + "/go";
