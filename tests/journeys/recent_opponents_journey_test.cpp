@@ -3,6 +3,7 @@
 // architecture's example of a list popup, written as its recipe says; being no
 // part of the game, its stand-in subject lies beside it rather than in
 // `standin/web/`.
+#include "engine/event_dispatcher.h"
 #include "journeys/recent_opponents/recent_opponents_popu.h"
 #include "model/models.h"
 #include "model/player/user_data.h"
@@ -59,6 +60,21 @@ TEST_F(RecentOpponentsJourney, ItsCloseButtonClosesItOnceItHasShown) {
     tapWhenShown("btn_close");
     EXPECT_TRUE(
         advanceUntil([] { return !WindowManager::getInstance().containsWindowByTag(RecentOpponentsDoor::kTag); }));
+}
+
+TEST_F(RecentOpponentsJourney, BackClosesItAndAsksNothingOfTheLobby) {
+    signIn();
+    SceneLoader::addFolder(MJ_SUPPORT_LAYOUTS);
+    WindowManager& windows = WindowManager::getInstance();
+    windows.open<RecentOpponentsDoor>();
+    ASSERT_TRUE(advanceUntil([&] {
+        const GameWindow* popup = windows.containsWindowByTag(RecentOpponentsDoor::kTag);
+        return popup && popup->isShown() && !popup->isPlayAnim();
+    }));
+    dispatch(Event::Back{});
+    EXPECT_TRUE(advanceUntil([&] { return !windows.containsWindowByTag(RecentOpponentsDoor::kTag); }));
+    // Back went to the popup, not past it to the question whether to leave the game.
+    EXPECT_EQ(windows.containsWindowByTag(WindowTag::LeaveGamePopu), nullptr);
 }
 
 } // namespace

@@ -42,9 +42,10 @@ protected:
         GameSocketMgr->sendMsg(RecentOpponentsRequest{.mid = MyUserData->id.get()});
     }
 };
-const bool kRecentOpponentsRow = windowRow<RecentOpponentsPopu>({.layout = "recentOpponents", .zOrder = 30}, {}, [] {
-    MyRecentOpponentData->assign({Opponent{UserId{7}, "东风不败"}});
-});
+const bool kRecentOpponentsRow = windowRow<RecentOpponentsPopu>(
+    {.layout = "recentOpponents", .zOrder = 30, .backHide = true, .stateRemove = true}, {}, [] {
+        MyRecentOpponentData->assign({Opponent{UserId{7}, "东风不败"}});
+    });
 
 } // namespace
 } // namespace mj
