@@ -61,6 +61,27 @@ TEST(Json, AnObjectOfManyMembersFindsANameWithoutWalkingTheOthers) {
     EXPECT_EQ(copy[name(9)].asString(), "copied");
 }
 
+// Around the size from which an object indexes its names, and down past it by the erasing.
+TEST(Json, AnErasedMemberIsGoneAndTheOthersKeepTheirValuesAtEverySize) {
+    const auto name = [](std::size_t i) { return "m" + std::to_string(i); };
+    for (const std::size_t members : {Json::kIndexedFrom - 1, Json::kIndexedFrom, Json::kIndexedFrom + 1}) {
+        Json object = Json::object();
+        for (std::size_t i = 0; i < members; ++i) object.set(name(i), static_cast<int>(i));
+        object.erase(name(3));
+        EXPECT_FALSE(object.contains(name(3))) << members;
+        for (std::size_t i = 0; i < members; ++i)
+            EXPECT_EQ(object[name(i)].asInt(-1), i == 3 ? -1 : static_cast<int>(i)) << members << " " << name(i);
+        // Set again, it comes last and takes no other member's place.
+        object.set(name(3), "back");
+        object.set(name(members - 1), "last");
+        EXPECT_EQ(object.size(), members) << members;
+        EXPECT_EQ(object.keys().back(), name(3)) << members;
+        EXPECT_EQ(object[name(3)].asString(), "back") << members;
+        EXPECT_EQ(object[name(4)].asInt(), 4) << members;
+        EXPECT_EQ(object[name(members - 1)].asString(), "last") << members;
+    }
+}
+
 TEST(Json, OfANameGivenTwiceTheFirstIsKeptInSmallAndLargeObjects) {
     std::string many = R"({"a":1,"b":2,"a":3)";
     for (int i = 0; i < 40; ++i) many += ",\"n" + std::to_string(i) + "\":" + std::to_string(i);
