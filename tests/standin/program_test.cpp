@@ -533,6 +533,12 @@ TEST(StandinProgram, RefusesAndLogsARequestWhoseHeadOrBodyWouldCostMoreThanItsBo
     // And those within the bounds are answered as ever.
     EXPECT_EQ(statusAfterSending(siteAddress(site), get + "X-Fair: " + std::string(8000, 'f') + "\r\n\r\n", "", 0),
               "HTTP/1.1 200 OK");
+    // Bodies of the largest size, one after another, more in all than the bodies on their way may hold at once: each
+    // gives its room back once answered.
+    const std::string largest =
+        post + "Content-Length: " + std::to_string(8 << 20) + "\r\n\r\n" + std::string(8 << 20, 'b');
+    for (int body = 0; body < 6; ++body)
+        EXPECT_EQ(statusAfterSending(siteAddress(site), largest, "", 0), "HTTP/1.1 200 OK") << "body " << body;
 
     EXPECT_EQ(program.stop(), 0);
     std::filesystem::remove_all(folder);
