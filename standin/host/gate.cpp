@@ -10,6 +10,22 @@
 namespace mj::standin {
 
 using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// How long accepting waits once the descriptors have run out: trying again at once would only fail again, and take the
+/// thread from everyone else. A client waits at most this long, in the listening queue, after one goes.
+constexpr auto kAcceptAgainAfter = 100ms;
+
+bool outOfRoom(std::error_code error) {
+    // Asio's errors of the system have a category of their own.
+    if (error.category() != asio::system_category() && error.category() != std::system_category()) return false;
+    const int value = error.value();
+    return value == EMFILE || value == ENFILE || value == ENOBUFS || value == ENOMEM;
+}
+
+} // namespace
 
 struct Gate::Link {
     tcp::socket socket;
@@ -19,7 +35,7 @@ struct Gate::Link {
 };
 
 Gate::Gate(asio::io_context& io, int port)
-    : m_acceptor(io, {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)}) {}
+    : m_acceptor(io, {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)}), m_acceptPause(io) {}
 
 void Gate::open(Server& server, Turnstile turnstile) {
     m_server = &server;
@@ -29,7 +45,9 @@ void Gate::open(Server& server, Turnstile turnstile) {
 
 void Gate::accept() {
     m_acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
+        if (outOfRoom(error)) return acceptLater(error);
         if (!error) {
+            m_acceptPaused = false;
             socket.set_option(tcp::no_delay(true), error);
             // The server's time catches up first, from which the connection's own time to sign in counts.
             m_turnstile([&] {
@@ -37,6 +55,16 @@ void Gate::accept() {
             });
         }
         accept();
+    });
+}
+
+void Gate::acceptLater(std::error_code error) {
+    if (!std::exchange(m_acceptPaused, true))
+        m_server->log(fmt::format("the gate takes no more connections for now, at {} ({}); it tries again every {} ms",
+                                  m_links.size(), error.message(), kAcceptAgainAfter.count()));
+    m_acceptPause.expires_after(kAcceptAgainAfter);
+    m_acceptPause.async_wait([this](std::error_code cancelled) {
+        if (!cancelled) accept();
     });
 }
 

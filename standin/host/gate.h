@@ -3,6 +3,7 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
 #include <functional>
 #include <memory>
@@ -29,12 +30,16 @@ private:
     struct Link;
 
     void accept();
+    /// Out of descriptors, or of the kernel's room for sockets: the clients wait in the listening queue meanwhile.
+    void acceptLater(std::error_code error);
     void read(const std::shared_ptr<Link>& link);
     void write(const std::shared_ptr<Link>& link);
     /// The client has gone, or the socket failed: it is closed at once, whatever is on its way to it.
     void drop(Link& link, std::error_code error);
 
     asio::ip::tcp::acceptor m_acceptor;
+    asio::steady_timer m_acceptPause;
+    bool m_acceptPaused = false;
     Server* m_server = nullptr;
     Turnstile m_turnstile;
     std::vector<std::shared_ptr<Link>> m_links;
