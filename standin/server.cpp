@@ -32,8 +32,9 @@ Accounts accountsFrom(const Json& saved) {
 Server::Server(const ServerOptions& options)
     : m_startTime(options.startTime), m_speed(std::max(1, options.speed)),
       m_sessionIds(options.seed ^ 0x5e55'10d5'0000'0000), m_accounts(accountsFrom(options.saved)),
-      m_phoneCodes(options.seed ^ 0xc0de'0000'0000'0000), m_log(options.log), m_offload(options.offload),
-      m_rooms(m_timeline, m_accounts, options.seed, options.makeRules), m_site(options.addresses) {
+      m_phoneCodes(options.seed ^ 0xc0de'0000'0000'0000), m_log(options.log), m_keep(options.keep),
+      m_offload(options.offload), m_rooms(m_timeline, m_accounts, options.seed, options.makeRules),
+      m_site(options.addresses) {
     addLobbyRequests();
     addRoomRequests(*this);
     addWebSubjects(*this, m_web);
@@ -65,6 +66,13 @@ Account* Server::accountOfSession(std::string_view session) const {
 
 void Server::log(const std::string& line) const {
     if (m_log) m_log(line);
+}
+
+void Server::keep(const std::string& line) const {
+    if (m_keep)
+        m_keep(line);
+    else
+        log(line);
 }
 
 void Server::offload(std::function<void()> work, std::function<void()> done) {

@@ -28,6 +28,9 @@ struct ServerOptions {
     RuleSetMaker makeRules = makeRuleSet;
     /// Where the lines of the server's log go; by default nowhere.
     std::function<void(const std::string& line)> log;
+    /// Where the lines go that someone needs, such as the codes that would have been texted to a player, which a log
+    /// that sums up a flood of lines must never leave out; by default to `log`.
+    std::function<void(const std::string& line)> keep;
     /// Runs `work` away from the server's thread, then `done` on it as a change of its own; by default both at once.
     std::function<void(std::function<void()> work, std::function<void()> done)> offload;
     /// How many times faster than real time its time is advanced. The tables keep that time; what guards a socket,
@@ -105,6 +108,8 @@ public:
     Account* accountOfSession(std::string_view session) const;
     /// A line for whoever runs the stand-in. Never a password.
     void log(const std::string& line) const;
+    /// A line that someone needs from the log, never left out of it (`ServerOptions::keep`).
+    void keep(const std::string& line) const;
     /// Slow work that touches nothing of the server's, as a password's hash, so that the others need not wait for
     /// it; `done` follows on the server's thread.
     void offload(std::function<void()> work, std::function<void()> done);
@@ -144,6 +149,7 @@ private:
     Rankings m_rankings{m_accounts};
     PhoneCodes m_phoneCodes;
     std::function<void(const std::string&)> m_log;
+    std::function<void(const std::string&)> m_keep;
     std::function<void(std::function<void()>, std::function<void()>)> m_offload;
     std::map<std::string, PasswordTries> m_passwordTries;
     Rooms m_rooms;

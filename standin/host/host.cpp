@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "standin/host/gate.h"
+#include "standin/host/host_log.h"
 #include "standin/host/http_front.h"
 #include "standin/host/state_saver.h"
 #include "standin/server.h"
@@ -36,102 +37,15 @@ constexpr auto kSaveEvery = 250ms;
 constexpr auto kLookAtSaverEvery = 10ms;
 /// Threads for the slow work of sign-ins, so that a burst of them costs the other players nothing.
 constexpr int kWorkers = 2;
+constexpr auto kSumUpTheLogEvery = 1s;
 
-/// Adds what it can of `text` to the end of the file, and leaves in it what it could not. Gives the errno of the write
-/// that failed, or 0.
-int writeOut(int file, std::string_view& text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(file, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return written < 0 ? errno : EIO;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
-void writeOut(int file, const std::string& text) {
-    std::string_view rest = text;
-    writeOut(file, rest);
-}
-
-/// A log file that takes each line with a write of its own at its end and keeps no state of a failure: a line that
-/// finds the disk full is lost, and the next is written once there is room again. Two programs that log to one file
-/// do not mix their lines.
-class LogFile {
-public:
-    /// An empty path keeps nothing.
-    explicit LogFile(const std::string& path)
-        : m_file(path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644)) {}
-    ~LogFile() {
-        if (m_file >= 0) ::close(m_file);
-    }
-    LogFile(const LogFile&) = delete;
-    LogFile& operator=(const LogFile&) = delete;
-
-    bool isOpen() const { return m_file >= 0; }
-
-    /// Gives the errno of a line that could not be added whole, or 0.
-    int add(const std::string& line) {
-        // A line cut short by a full disk is ended before the next one starts.
-        const std::string whole = m_cut ? '\n' + line : line;
-        std::string_view rest = whole;
-        const int error = writeOut(m_file, rest);
-        if (const std::size_t done = whole.size() - rest.size(); done > 0) m_cut = whole[done - 1] != '\n';
-        return error;
-    }
-
-private:
-    int m_file;
-    bool m_cut = false;
-};
-
-std::string stampNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%F %T", &local);
-    return stamp;
-}
-
-/// Each line goes to the standard error and, with a data folder, to the end of its "standin.log", from any thread.
-/// While the file cannot be written its lines go only to the standard error, and the first line that it takes again
-/// says how many it missed.
-std::function<void(const std::string&)> logTo(const std::string& dataDirectory) {
-    if (!dataDirectory.empty()) {
-        // A folder named for the first time is made here, before anything else needs it.
-        std::error_code ignored;
-        std::filesystem::create_directories(dataDirectory, ignored);
-    }
-    struct Log {
-        explicit Log(const std::string& path) : file(path) {}
-        std::mutex mutex;
-        LogFile file;
-        int missed = 0;
-        int reason = 0;
-    };
-    auto log = std::make_shared<Log>(dataDirectory.empty() ? "" : dataDirectory + "/standin.log");
-    return [log](const std::string& line) {
-        const std::lock_guard lock(log->mutex);
-        const std::string stamp = stampNow();
-        writeOut(STDERR_FILENO, stamp + ' ' + line + '\n');
-        if (!log->file.isOpen()) return;
-        std::string text;
-        if (log->missed > 0)
-            text = fmt::format("{} {} lines before this one could not be written here ({})\n", stamp, log->missed,
-                               std::generic_category().message(log->reason));
-        text += stamp + ' ' + line + '\n';
-        const int error = log->file.add(text);
-        if (error == 0) {
-            log->missed = 0;
-            return;
-        }
-        if (log->missed++ == 0)
-            writeOut(STDERR_FILENO, fmt::format("{} standin.log cannot be written ({}): its lines are only here "
-                                                "until it can\n",
-                                                stamp, std::generic_category().message(error)));
-        log->reason = error;
-    };
+/// The host's log, in "standin.log" of the data folder when there is one, which is made here if it is new.
+std::shared_ptr<HostLog> logIn(const std::string& dataDirectory) {
+    if (dataDirectory.empty()) return std::make_shared<HostLog>("");
+    // A folder named for the first time is made here, before anything else needs it.
+    std::error_code ignored;
+    std::filesystem::create_directories(dataDirectory, ignored);
+    return std::make_shared<HostLog>(dataDirectory + "/standin.log");
 }
 
 /// What the state file holds, null when there is none. One that cannot be read, or holds no JSON object, is damage.
@@ -194,7 +108,9 @@ public:
     explicit Host(const HostOptions& options)
         : m_speed(options.speed),
           m_statePath(options.dataDirectory.empty() ? "" : options.dataDirectory + "/standin.json"),
-          m_log(logTo(options.dataDirectory)), m_gate(m_io, options.gatePort), m_http(options.httpPort) {
+          m_hostLog(logIn(options.dataDirectory)),
+          m_log([log = m_hostLog](const std::string& line) { log->add(line); }), m_gate(m_io, options.gatePort),
+          m_http(options.httpPort) {
         if (!options.dataDirectory.empty()) removeAbandoned(options.dataDirectory);
         start({.seed = options.seed,
                .startTime = std::time(nullptr),
@@ -202,6 +118,7 @@ public:
                              .gatePort = m_gate.port(),
                              .dumpDirectory = options.dataDirectory.empty() ? "" : options.dataDirectory + "/dumps"},
                .log = m_log,
+               .keep = [log = m_hostLog](const std::string& line) { log->keep(line); },
                .offload =
                    [this](std::function<void()> work, std::function<void()> done) {
                        m_workers.add([this, work = std::move(work), done = std::move(done)] {
@@ -215,6 +132,7 @@ public:
 
     void run() {
         m_signals.async_wait([this](std::error_code, int) { m_http.close(); });
+        sumUpTheLog();
         m_gate.open(*m_server, [this](const auto& change) { step(change); });
         m_http.open([this](const SiteRequest& request) { return answerOnGameThread(request); }, m_log,
                     [this] { m_io.stop(); });
@@ -223,9 +141,11 @@ public:
         // What changed since the last save, once the save that may be running has ended.
         if (m_saver) m_saver->saveLast([this] { return m_server->encodeSave(); });
         const auto ms = [](Clock::duration held) { return std::chrono::duration<double, std::milli>(held).count(); };
-        m_log(fmt::format("the game's thread was held at most {:.1f} ms at once by requests, {:.1f} ms by timers and "
-                          "{:.1f} ms by the start of a save",
-                          ms(m_longest.requests), ms(m_longest.timers), ms(m_longest.save)));
+        m_hostLog->sumUp(true);
+        m_hostLog->keep(
+            fmt::format("the game's thread was held at most {:.1f} ms at once by requests, {:.1f} ms by timers and "
+                        "{:.1f} ms by the start of a save",
+                        ms(m_longest.requests), ms(m_longest.timers), ms(m_longest.save)));
     }
 
 private:
@@ -258,6 +178,16 @@ private:
         if (const int removed = removeAbandonedTemporaries(dataDirectory))
             m_log(fmt::format("removed {} unfinished {} that writes cut short by an earlier end left in {}", removed,
                               removed == 1 ? "copy" : "copies", dataDirectory));
+    }
+
+    /// A flood of lines of one kind that has ended is summed up soon after, even when nothing more is logged.
+    void sumUpTheLog() {
+        m_logTimer.expires_after(kSumUpTheLogEvery);
+        m_logTimer.async_wait([this](std::error_code cancelled) {
+            if (cancelled) return;
+            m_hostLog->sumUp();
+            sumUpTheLog();
+        });
     }
 
     /// Every change to the server goes through here.
@@ -323,6 +253,7 @@ private:
 
     int m_speed;
     std::string m_statePath;
+    std::shared_ptr<HostLog> m_hostLog;
     std::function<void(const std::string&)> m_log;
     Clock::time_point m_start = Clock::now();
     asio::io_context m_io;
@@ -330,6 +261,7 @@ private:
     asio::steady_timer m_alarm{m_io};
     asio::steady_timer m_saveTimer{m_io};
     asio::steady_timer m_saverWatch{m_io};
+    asio::steady_timer m_logTimer{m_io};
     bool m_saveDue = false;
     Clock::time_point m_savedAt;
     Gate m_gate;

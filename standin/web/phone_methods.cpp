@@ -24,8 +24,8 @@ void sendCode(const WebCall& call) {
 
     const CodeUse use = registering ? CodeUse::Register : CodeUse::ResetPassword;
     const std::string code = call.server.phoneCodes().issue(phone, use, call.server.unixTime());
-    call.server.log(fmt::format("text message to {}: verification code {} ({}, valid for {} minutes)", phone, code,
-                                registering ? "registration" : "new password", PhoneCodes::kLifetime / 60));
+    call.server.keep(fmt::format("text message to {}: verification code {} ({}, valid for {} minutes)", phone, code,
+                                 registering ? "registration" : "new password", PhoneCodes::kLifetime / 60));
     call.reply(Json::object(), "验证码已发送");
 }
 

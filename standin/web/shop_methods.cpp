@@ -315,7 +315,7 @@ void addShopMethods(Server& server, WebApi& api) {
         [&server, told = std::make_shared<bool>(false)](const WebCall& call) {
             if (!std::exchange(*told, true))
                 for (const GiftCode& code : kGiftCodes)
-                    server.log(fmt::format("gift code {} is handed out", code.code));
+                    server.keep(fmt::format("gift code {} is handed out", code.code));
             listItems(call);
         },
         WebApi::Access::Anyone);

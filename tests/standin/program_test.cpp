@@ -333,6 +333,21 @@ TEST(StandinProgram, ItsLogTakesUpWritingAgainOnceTheFileHasRoom) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(StandinProgram, KeepsEveryCodeThatAPlayerNeedsInItsLogAndMakesTheLogAgainWhenItWasRemoved) {
+    const std::string folder = testing::TempDir() + "standin-codes-" + std::to_string(getpid());
+    Program program(folder);
+    Peer peer = connectTo(program.firstLine);
+    // More than the log writes of any other kind of line at once.
+    for (int phone = 10; phone < 40; ++phone) askForCode(peer, "139000000" + std::to_string(phone));
+    for (int phone = 10; phone < 40; ++phone)
+        EXPECT_FALSE(logLineWith(folder, "text message to 139000000" + std::to_string(phone) + ": ").empty()) << phone;
+    ASSERT_TRUE(std::filesystem::remove(folder + "/standin.log"));
+    askForCode(peer, "13900000040");
+    EXPECT_FALSE(logLineWith(folder, "text message to 13900000040: verification code ").empty());
+    EXPECT_EQ(program.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(StandinProgram, RemovesWhatWritesCutShortLeftButNotWhatAnotherMayStillBeWriting) {
     const std::string folder = testing::TempDir() + "standin-tidy-" + std::to_string(getpid());
     const std::string path = folder + "/standin.json";
