@@ -38,6 +38,8 @@ public:
     bool save(const std::function<std::string()>& encode);
     /// Stops the child that is writing, if one still is, then writes what `encode` gives here, for the end of a run.
     void saveLast(const std::function<std::string()>& encode);
+    /// Whether a save has failed since the last one that wrote the file, which holds what that one wrote.
+    bool failing() const { return m_failures > 0; }
 
 private:
     /// Ends the child that is writing, without a word of it.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,23 +65,70 @@ TEST(StateSaver, WritesInAChildOneAtATimeAndNotAgainWhatTheFileHolds) {
         });
         EXPECT_EQ(encodedHere, 1);
         EXPECT_EQ(readFile(path), "last");
-
-        // A failure is logged with its reason, and so is the save that succeeds after it.
-        ASSERT_TRUE(std::filesystem::remove(path));
-        ASSERT_TRUE(std::filesystem::create_directory(path));
-        ASSERT_TRUE(saver.save([] { return std::string("blocked"); }));
-        while (saver.writing()) usleep(1000);
-        ASSERT_EQ(log.size(), 1U);
-        EXPECT_TRUE(log[0].starts_with("cannot write " + path + " (Is a directory)")) << log[0];
-        std::filesystem::remove(path);
-        saver.saveLast([] { return std::string("after"); });
-        ASSERT_EQ(log.size(), 2U);
-        EXPECT_EQ(log[1], "wrote " + path + " again, after 1 save that failed");
-        EXPECT_EQ(readFile(path), "after");
+        EXPECT_TRUE(log.empty()) << log.front();
     }
     std::filesystem::remove(folder + "/go");
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_FALSE(entry.path().native().ends_with(".tmp")) << entry.path();
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StateSaver, AChildHoldsNoneOfTheSocketsThatItsParentCloses) {
+    if (!StateSaver::kWritesInAChild) GTEST_SKIP() << "this build writes on the caller's thread";
+    const std::string folder = testing::TempDir() + "state-saver-sockets-" + std::to_string(getpid());
+    const std::string started = folder + "/started", gate = folder + "/go";
+    std::filesystem::create_directories(folder);
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    {
+        StateSaver saver(folder + "/standin.json", [](const std::string&) {});
+        ASSERT_TRUE(saver.save([&] {
+            [[maybe_unused]] const bool told = writeFile(started, "");
+            while (!std::filesystem::exists(gate)) usleep(1000);
+            return std::string("state");
+        }));
+        // The child has come as far as making the text: whatever it was given, it has let go by now.
+        while (!std::filesystem::exists(started)) usleep(1000);
+        close(ends[1]);
+        pollfd peer{ends[0], POLLIN, 0};
+        EXPECT_EQ(poll(&peer, 1, 0), 1) << "the child holds the other end open";
+        ASSERT_TRUE(writeFile(gate, ""));
+        while (saver.writing()) usleep(1000);
+    }
+    close(ends[0]);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StateSaver, AFailureIsLoggedOnceUntilItsReasonChangesAndSoIsTheSaveThatSucceedsAfter) {
+    const std::string folder = testing::TempDir() + "state-saver-failing-" + std::to_string(getpid());
+    const std::string path = folder + "/standin.json";
+    std::vector<std::string> log;
+    StateSaver saver(path, [&](const std::string& line) { log.push_back(line); });
+    EXPECT_FALSE(saver.failing());
+    const auto saveAndWait = [&](const std::string& text) {
+        ASSERT_TRUE(saver.save([&] { return text; }));
+        while (saver.writing()) usleep(1000);
+    };
+    // A folder where the file would be takes no file in its place, whoever writes.
+    ASSERT_TRUE(std::filesystem::create_directories(path));
+    saveAndWait("blocked");
+    saveAndWait("blocked again");
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_TRUE(log[0].starts_with("cannot write " + path + " (Is a directory)")) << log[0];
+    EXPECT_TRUE(saver.failing());
+    // And a file where its folder would be takes none of its files.
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(writeFile(folder, ""));
+    saveAndWait("no folder");
+    ASSERT_EQ(log.size(), 2U);
+    EXPECT_TRUE(log[1].starts_with("cannot write " + path + " (Not a directory)")) << log[1];
+
+    std::filesystem::remove(folder);
+    saveAndWait("after");
+    ASSERT_EQ(log.size(), 3U);
+    EXPECT_EQ(log[2], "wrote " + path + " again, after 3 saves that failed");
+    EXPECT_EQ(readFile(path), "after");
+    EXPECT_FALSE(saver.failing());
     std::filesystem::remove_all(folder);
 }
 
