@@ -4,6 +4,7 @@
 #include "standin/host/gate.h"
 #include "standin/host/host_log.h"
 #include "standin/host/http_front.h"
+#include "standin/host/save_plan.h"
 #include "standin/host/state_saver.h"
 #include "standin/server.h"
 #include "standin/stored.h"
@@ -31,9 +32,6 @@ using Clock = std::chrono::steady_clock;
 
 /// The longest that an HTTP thread waits for the game's thread, which is gone if it failed.
 constexpr auto kHttpPatience = 5s;
-/// The state is written at most this often, so that a busy server does not spend itself on its file; a kill loses
-/// what changed within it.
-constexpr auto kSaveEvery = 250ms;
 constexpr auto kLookAtSaverEvery = 10ms;
 /// Threads for the slow work of sign-ins, so that a burst of them costs the other players nothing.
 constexpr int kWorkers = 2;
@@ -210,38 +208,43 @@ private:
         });
     }
 
-    /// Any change may have touched what is saved; the saver's child finds out whether it did. A save that comes due
-    /// while the last one is still being written waits for it.
+    /// Any change may have touched what is saved; the saver's child finds out whether it did.
     void saveSoon() {
-        if (!m_saver || m_saveDue) return;
-        m_saveDue = true;
-        m_saveTimer.expires_at(std::max(Clock::now(), m_savedAt + kSaveEvery));
-        m_saveTimer.async_wait([this](std::error_code cancelled) {
-            if (cancelled) return;
+        if (!m_saver) return;
+        m_savePlan.changed();
+        planSave();
+    }
+
+    /// Sets the save's timer for when `m_savePlan` has it due, unless it is set for then already.
+    void planSave() {
+        const auto due = m_savePlan.due();
+        if (!due || due == m_saveSetFor) return;
+        m_saveSetFor = due;
+        m_saveTimer.expires_at(m_start + *due);
+        // One that came due as it was set anew runs all the same, though not as cancelled.
+        m_saveTimer.async_wait([this, at = *due](std::error_code cancelled) {
+            if (cancelled || m_saveSetFor != at) return;
+            m_saveSetFor.reset();
             const auto began = Clock::now();
-            if (!m_saver->save([this] { return m_server->encodeSave(); })) {
-                m_saveTimer.expires_after(kLookAtSaverEvery);
-                m_saveTimer.async_wait([this](std::error_code again) {
-                    if (again) return;
-                    m_saveDue = false;
-                    saveSoon();
-                });
-                return;
-            }
-            m_saveDue = false;
-            m_savedAt = began;
+            m_savePlan.began(sinceStart(began));
+            m_saver->save([this] { return m_server->encodeSave(); });
             m_longest.save = std::max(m_longest.save, Clock::now() - began);
             watchSaver();
         });
     }
 
-    /// Reaps the saver's child soon after it ends, so that a failure is logged when it comes.
+    /// Reaps the saver's child soon after it ends, so that a failure is logged when it comes, and plans the next save.
     void watchSaver() {
         m_saverWatch.expires_after(kLookAtSaverEvery);
         m_saverWatch.async_wait([this](std::error_code cancelled) {
-            if (!cancelled && m_saver->writing()) watchSaver();
+            if (cancelled) return;
+            if (m_saver->writing()) return watchSaver();
+            m_savePlan.ended(sinceStart(Clock::now()), m_saver->failing());
+            planSave();
         });
     }
+
+    Millis sinceStart(Clock::time_point at) const { return std::chrono::duration_cast<Millis>(at - m_start); }
 
     SiteReply answerOnGameThread(const SiteRequest& request) {
         const auto promise = std::make_shared<std::promise<SiteReply>>();
@@ -262,8 +265,8 @@ private:
     asio::steady_timer m_saveTimer{m_io};
     asio::steady_timer m_saverWatch{m_io};
     asio::steady_timer m_logTimer{m_io};
-    bool m_saveDue = false;
-    Clock::time_point m_savedAt;
+    SavePlan m_savePlan;
+    std::optional<Millis> m_saveSetFor; ///< when the save's timer is set for
     Gate m_gate;
     HttpFront m_http;
     Workers m_workers{kWorkers};

@@ -113,6 +113,7 @@ void StateSaver::saveLast(const std::function<std::string()>& encode) {
 void StateSaver::take(int status) {
     const std::string reason = reasonOf(status);
     const bool wrote = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    m_failing = !wrote && !reason.empty();
     if (!wrote && reason.empty()) return; // nothing new to write
     if (!wrote) {
         if (m_failures++ == 0 || reason != m_reason)

@@ -38,8 +38,11 @@ public:
     bool save(const std::function<std::string()>& encode);
     /// Stops the child that is writing, if one still is, then writes what `encode` gives here, for the end of a run.
     void saveLast(const std::function<std::string()>& encode);
-    /// Whether a save has failed since the last one that wrote the file, which holds what that one wrote.
-    bool failing() const { return m_failures > 0; }
+    /// Whether the last save that ended failed, so that the file holds what an earlier one wrote. One that found the
+    /// file holding what it would write did not.
+    bool failing() const {
+        return m_failing;
+    }
 
 private:
     /// Ends the child that is writing, without a word of it.
@@ -53,6 +56,7 @@ private:
     pid_t m_child = 0;
     int m_failures = 0;   ///< since the last save that was written
     std::string m_reason; ///< of the last that failed
+    bool m_failing = false;
 };
 
 } // namespace mj::standin

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace mj::standin {
@@ -266,30 +267,50 @@ std::string logLineWith(const std::string& folder, const std::string& part) {
     return stamped.size() > 1 ? stamped[1].str() : line;
 }
 
-TEST(StandinProgram, ASaveThatFailsIsLoggedWithItsReasonAndTheNextOneThatCanIsWritten) {
+/// The name under which the stand-in of `pid` writes `path` whole before it takes its place.
+std::string temporaryOf(const std::string& path, pid_t pid) {
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat").value_or(")");
+    // The fields after the command's name begin with the third; its start is the 22nd.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string field;
+    for (int index = 3; index <= 22; ++index) fields >> field;
+    return path + "." + std::to_string(pid) + "-" + field + ".tmp";
+}
+
+TEST(StandinProgram, ASaveThatFailsIsLoggedWithItsReasonAndTriedAgainOnItsOwnUntilItIsWritten) {
     const std::string folder = testing::TempDir() + "standin-save-" + std::to_string(getpid());
     const std::string path = folder + "/standin.json";
     Program program(folder);
     const auto saved = [&](const std::string& device) {
         return eventually([&] { return readFile(path).value_or("").find(device) != std::string::npos; });
     };
-    Peer before = connectTo(program.firstLine);
-    logIn(before, "before");
+    {
+        Peer before = connectTo(program.firstLine);
+        logIn(before, "before");
+    }
     ASSERT_TRUE(saved("before"));
     // A folder where the file would be takes no file in its place, whoever writes.
     ASSERT_TRUE(std::filesystem::remove(path));
     ASSERT_TRUE(std::filesystem::create_directory(path));
-    Peer during = connectTo(program.firstLine);
-    logIn(during, "during");
+    {
+        Peer during = connectTo(program.firstLine);
+        logIn(during, "during");
+    }
     const std::string failure = "cannot write " + path + " (Is a directory)";
     ASSERT_TRUE(eventually([&] { return !logLineWith(folder, failure).empty(); })) << program.errors();
     EXPECT_TRUE(logLineWith(folder, failure).starts_with(failure));
 
+    // Its clients are gone, so that nothing but its own retries sets a save off. A folder under its temporary name
+    // fails the next save, which removes it: once it is gone, the saves that they set off have all been made.
+    const std::string temporary = temporaryOf(path, program.pid());
+    ASSERT_TRUE(std::filesystem::create_directory(temporary)) << temporary;
+    ASSERT_TRUE(eventually([&] { return !std::filesystem::exists(temporary); }));
     std::filesystem::remove(path);
+    EXPECT_TRUE(saved("during"));
+    EXPECT_TRUE(eventually([&] { return !logLineWith(folder, "wrote " + path + " again, after ").empty(); }));
     Peer after = connectTo(program.firstLine);
     logIn(after, "after");
-    EXPECT_TRUE(saved("during") && saved("after"));
-    EXPECT_TRUE(eventually([&] { return !logLineWith(folder, "wrote " + path + " again, after ").empty(); }));
+    EXPECT_TRUE(saved("after"));
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_FALSE(entry.path().native().ends_with(".tmp")) << entry.path();
     EXPECT_EQ(program.stop(), 0);

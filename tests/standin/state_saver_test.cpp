@@ -123,7 +123,13 @@ TEST(StateSaver, AFailureIsLoggedOnceUntilItsReasonChangesAndSoIsTheSaveThatSucc
     ASSERT_EQ(log.size(), 2U);
     EXPECT_TRUE(log[1].starts_with("cannot write " + path + " (Not a directory)")) << log[1];
 
+    // One that finds the file holding what it would write has failed no more, though it wrote nothing.
     std::filesystem::remove(folder);
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    ASSERT_TRUE(writeFile(path, "held"));
+    saveAndWait("held");
+    EXPECT_FALSE(saver.failing());
+    EXPECT_EQ(log.size(), 2U);
     saveAndWait("after");
     ASSERT_EQ(log.size(), 3U);
     EXPECT_EQ(log[2], "wrote " + path + " again, after 3 saves that failed");
