@@ -701,6 +701,22 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
     EXPECT_GE(barStart(), numberEnd());
 }
 
+TEST_F(FriendRoomJourney, TheAnnouncementBarMakesWayForTheRoomsNumberAsItsCountGainsADigit) {
+    enterFriendRoom({}, 16);
+    const auto& number = find<Text>("room/view_friend_room_info/text_friend_room_info");
+    const auto barStart = [] { return find<DrawingBase>("announceBg").convertPointToSurface({}).x; };
+    const auto numberEnd = [&number] { return number.convertPointToSurface({number.getSize().width, 0}).x; };
+    // The hands go on as the server counts them at each deal.
+    for (const int hand : {9, 10}) {
+        auto info = G_RoomCfg->friendRoomInfo.get();
+        ASSERT_TRUE(info);
+        info->iRoundCount = hand;
+        G_RoomCfg->friendRoomInfo.set(info);
+        EXPECT_EQ(number.getText(), fmt::format("房间号：{}（{}/16）", kRoomNumber, hand));
+        EXPECT_GE(barStart(), numberEnd()) << "the bar covers the room's number at hand " << hand;
+    }
+}
+
 TEST_F(FriendRoomJourney, TheOpenScoreSheetCoversTheAnnouncementBarAndThePopupsCoverIt) {
     enterFriendRoom({{.battleScoreList = {12}},
                      {.id = UserId{99011}, .battleScoreList = {-4}},
