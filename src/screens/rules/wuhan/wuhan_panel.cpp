@@ -15,9 +15,9 @@ constexpr Color kYellow{255, 255, 0};
 /// The id of the big hu's base among Wuhan's patterns.
 constexpr int kBigHuBase = 1;
 constexpr int kNickBytes = 9;
-constexpr float kNickY = 38;
-constexpr float kAmountY = kNickY + 55;
-constexpr float kMultipleY = kNickY + 100;
+/// How far below the nick the amount and the multiple stand.
+constexpr float kAmountBelow = 55;
+constexpr float kMultipleBelow = 100;
 constexpr float kMultipleIcon = 38;
 constexpr float kLineStep = 35;
 constexpr float kFirstLine = 25;
@@ -113,10 +113,14 @@ void WuhanResultPanel::initView() {
 
 void WuhanResultPanel::buildColumns(Image& bg, float width) {
     const float step = width / 4;
+    // The nicks stand in the band that the open drawer leaves above it, so that its patterns read under them.
+    const float nickY = (bg.getSize().height - kSlide) / 2;
+    const float amountY = nickY + kAmountBelow;
+    const float multipleY = nickY + kMultipleBelow;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         const WuhanColumn& column = m_columns[i];
         const float x = 120 + width / 8 + step * static_cast<float>(i);
-        centredText(bg, column.nick, 32, kWhite, {x, kNickY}, step);
+        centredText(bg, column.nick, 32, kWhite, {x, nickY}, step);
         if (i + 1 < m_columns.size()) {
             auto& line = bg.add<Image>(m_folder + "wh_sep_line.png");
             line.setPos(x + step / 2 - line.getSize().width / 2, (bg.getSize().height - line.getSize().height) / 2);
@@ -131,10 +135,10 @@ void WuhanResultPanel::buildColumns(Image& bg, float width) {
                        .color = kYellow});
         amount.setPos(coin.getSize().width + 4, (coin.getSize().height - amount.getSize().height) / 2);
         const float moneyWidth = coin.getSize().width + 4 + amount.getSize().width;
-        money.setPos(x - moneyWidth / 2, kAmountY - coin.getSize().height / 2);
+        money.setPos(x - moneyWidth / 2, amountY - coin.getSize().height / 2);
 
         if (column.isShown) {
-            centredText(bg, column.huKind, 28, kYellow, {x, kMultipleY}, step);
+            centredText(bg, column.huKind, 28, kYellow, {x, multipleY}, step);
             continue;
         }
         auto& multiple = bg.add<Node>();
@@ -150,7 +154,7 @@ void WuhanResultPanel::buildColumns(Image& bg, float width) {
             picture.setPos(end + 6, -picture.getSize().height / 2);
             end += 6 + picture.getSize().width;
         }
-        multiple.setPos(x - end / 2, kMultipleY);
+        multiple.setPos(x - end / 2, multipleY);
     }
 }
 
