@@ -28,6 +28,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace mj {
 namespace {
 
@@ -40,7 +44,12 @@ constexpr Color kYellow{255, 255, 0};
 constexpr int kGirlSlot = 1;
 constexpr int kBestSlot = 1;
 constexpr int kLightSlot = 1;
+constexpr int kPatternsScaleSlot = 1;
 constexpr float kLightSize = 564;
+/// The even title stands this much lower than the others,
+constexpr float kDrawTitleDrop = 30;
+/// and what lies under a title keeps this far below it.
+constexpr float kTitleGap = 10;
 
 bool friendRoom() {
     return G_RoomCfg && G_RoomCfg->isFriendRoom.get();
@@ -84,8 +93,10 @@ Node& GameOverWinPopu::addListRow(ScrollView& list, float height) {
     return row;
 }
 
-ScrollView& GameOverWinPopu::addFanList(float height) {
+ScrollView& GameOverWinPopu::addFanList(float height, float rowHeight) {
     auto& holder = find<DrawingBase>("img_bg/total_view/fan_listview");
+    const float room = find<DrawingBase>("img_bg/total_view/cards_view").getUnalignPos().y - holder.getUnalignPos().y;
+    if (room < height) height = std::max(1.0F, std::floor(room / rowHeight)) * rowHeight;
     auto& list = holder.add<ScrollView>(0, 0, kListWidth, height, true);
     list.setScrollBarWidth(8);
     return list;
@@ -194,9 +205,10 @@ void GameOverWinPopu::freshMyInfoView() {
 }
 
 void GameOverWinPopu::freshGameOverInfo() {
+    // The title first: the even one stands lower, and the page below it makes room before it is filled.
+    freshTitle();
     freshFanxingView();
     freshCardsView(*m_analysis.winPlayer, find<DrawingBase>("img_bg/total_view/cards_view"));
-    freshTitle();
 }
 
 void GameOverLosePopu::freshGameOverInfo() {
@@ -211,7 +223,30 @@ void GameOverWinPopu::freshTitle() {
     }
     auto& title = find<Image>("img_bg/title_view/title");
     title.setFile(std::string(path()) + "draw_title.png");
-    title.setY(title.getPos().y + 30);
+    title.setY(title.getPos().y + kDrawTitleDrop);
+    makeRoomUnderTitle(title);
+}
+
+void GameOverWinPopu::makeRoomUnderTitle(const DrawingBase& title) {
+    const float bottom =
+        find<DrawingBase>("img_bg/title_view").getUnalignPos().y + title.getUnalignPos().y + title.getSize().height;
+    // What stands under the title on the main page moves down as one, so that the money line keeps clear of the
+    // title; the tiles move half as far, into the room that the buttons leave under them, and the list between frames
+    // what still fits of it above them.
+    auto& total = find<DrawingBase>("img_bg/total_view");
+    const auto& money = total.find<DrawingBase>("money_view");
+    if (const float room = bottom + kTitleGap - money.getUnalignPos().y; room > 0) {
+        for (const std::string_view name : {"money_view", "sep_line", "fan_view", "sep_line_2", "fan_listview"})
+            if (auto* node = total.tryFind(name)) node->setY(node->getPos().y + room);
+        if (auto* cards = total.tryFind("cards_view")) cards->setY(cards->getPos().y + room / 2);
+    }
+    // The rows of the detail page, which has room to spare below them, move down whole.
+    auto* detail = tryFind<DrawingBase>("img_bg/view_detail");
+    if (!detail || detail->getChildren().empty()) return;
+    float top = detail->getSize().height;
+    for (const DrawingBase* child : detail->getChildren()) top = std::min(top, child->getUnalignPos().y);
+    if (const float room = bottom + kTitleGap - top; room > 0)
+        for (DrawingBase* child : detail->getChildren()) child->setY(child->getPos().y + room);
 }
 
 void GameOverWinPopu::showLight() {
@@ -240,23 +275,30 @@ void GameOverWinPopu::freshFanxingView() {
     }
     fan.setText(rules.countsFans ? fmt::format("胡{}番", m_fans.total) : "胡");
     fan.setX(nickEnd);
-    std::string names;
+    // Six names at most, three to a line.
+    std::array<std::string, 2> lines;
     const std::size_t count = m_fans.entries.size();
-    for (std::size_t i = 0; i < count && i < 6; ++i) {
-        names += m_fans.entries[i].fanName + "  ";
-        if (i == 5 && count > 6)
-            names += "...";
-        else if (i == 2 && i + 1 < count)
-            names += "\n";
+    for (std::size_t i = 0; i < count && i < 6; ++i) lines.at(i / 3) += m_fans.entries[i].fanName + "  ";
+    if (count > 6) lines[1] += "...";
+    auto& block = header.add<Node>();
+    Size size;
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        auto& text = block.add<Text>(TextParams{.text = line, .size = count > 3 ? 24 : 28, .color = kYellow});
+        text.setPos(0, size.height);
+        size = {std::max(size.width, text.getSize().width), size.height + text.getSize().height};
     }
-    auto& block = header.add<Text>(TextParams{
-        .text = names, .size = count > 3 ? 24 : 28, .width = 600, .align = kAlignLeft, .color = kYellow, .wrap = true});
-    block.align(kAlignLeft, fan.getPos().x + fan.getSize().width + 10, 0);
+    block.setSize(size.width, size.height);
+    const float x = fan.getPos().x + fan.getSize().width + 10;
+    block.align(kAlignLeft, x, 0);
+    // Long names read wider than the header line leaves them: they narrow, and keep clear of the best-win icon.
+    if (const float room = header.getSize().width - x; size.width > room && room > 0)
+        block.addPropScaleSolid(kPatternsScaleSlot, room / size.width, room / size.width, Pivot{0, size.height / 2});
     freshMidFanxingView();
 }
 
 void GameOverWinPopu::freshMidFanxingView() {
-    ScrollView& list = addFanList(kListHeight);
+    ScrollView& list = addFanList(kListHeight, kRowHeight);
     if (!ruleSetRow(m_record->gameType).resultListsPatterns) {
         const auto nick = [](const SeatResult& seat, int bytes) { return nickOf(seat, bytes); };
         for (const ResultRow& cells : m_variant->playerRows(*m_record, m_analysis, nick)) {

@@ -42,8 +42,9 @@ public:
     virtual std::string_view path() const { return "popu/room/gameOver/win/"; }
     /// Lays out a seat's melds and concealed tiles, centred in `view`.
     void freshCardsView(const SeatResult& seat, DrawingBase& view);
-    /// The list under the header line, `height` high; rows go in with `addListRow`.
-    ScrollView& addFanList(float height);
+    /// The list under the header line, `height` high, or as many whole rows of `rowHeight` as fit above the tiles
+    /// where the page has moved down; rows go in with `addListRow`.
+    ScrollView& addFanList(float height, float rowHeight);
     static Node& addListRow(ScrollView& list, float height);
     static Text& addListText(DrawingBase& row, std::string text, int size, Color color = kWhite);
     /// What the rule set adds to a share, as name and value.
@@ -77,6 +78,7 @@ private:
     void initButtons();
     void freshMyInfoView();
     void freshTitle();
+    void makeRoomUnderTitle(const DrawingBase& title);
     void showLight();
     void freshMidFanxingView();
     void showBestWin();

@@ -12,6 +12,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace mj {
 namespace {
 
@@ -70,11 +72,40 @@ Rect sightOf(const DrawingBase& drawing) {
     return sight;
 }
 
+/// What shows of a picture: its rectangle within the frames of its ancestors.
+Rect visibleOf(const DrawingBase& drawing) {
+    return onScreen(drawing).intersection(sightOf(drawing));
+}
+
+/// The drawings at or below `drawing` in the order that they are drawn: siblings by level, then as they were added.
+void inDrawOrder(DrawingBase& drawing, std::vector<DrawingBase*>& order) {
+    order.push_back(&drawing);
+    std::vector<DrawingBase*> children = drawing.getChildren();
+    std::ranges::stable_sort(children, {}, &DrawingBase::getLevel);
+    for (DrawingBase* child : children) inDrawOrder(*child, order);
+}
+
 /// The scroll view that frames `drawing`, if any.
 ScrollView* frameOf(DrawingBase& drawing) {
     for (DrawingBase* up = drawing.getParent(); up; up = up->getParent())
         if (auto* list = dynamic_cast<ScrollView*>(up)) return list;
     return nullptr;
+}
+
+/// Whatever shows of `page`, a page of the popup, lies clear of its title.
+void expectClearOfTitle(GameWindow& popup, DrawingBase& page, std::string_view what) {
+    const auto* title = popup.tryFind<Image>("img_bg/title_view/title");
+    ASSERT_NE(title, nullptr) << what;
+    const Rect plate = onScreen(*title);
+    for (DrawingBase* each : below<DrawingBase>(page)) {
+        const auto* text = dynamic_cast<const Text*>(each);
+        if (!each->isShown() || (!text && !dynamic_cast<const Image*>(each))) continue;
+        if (text && text->getText().empty()) continue;
+        const Rect rect = text ? writtenOf(*text).intersection(sightOf(*text)) : visibleOf(*each);
+        EXPECT_TRUE(rect.empty() || apart(rect, plate))
+            << what << ": " << each->path() << " " << describe(rect) << " lies under the title " << title->getFile()
+            << " " << describe(plate);
+    }
 }
 
 } // namespace
@@ -89,6 +120,8 @@ void expectResultInSight(GameWindow& popup, std::string_view what) {
             if (each->isShown()) tiles.push_back(onScreen(*each));
     EXPECT_FALSE(tiles.empty()) << what << ": the shown player's tiles";
 
+    std::vector<DrawingBase*> order;
+    inDrawOrder(*page, order);
     int texts = 0;
     for (Text* text : below<Text>(*page)) {
         if (!text->isShown() || text->getText().empty()) continue;
@@ -109,18 +142,48 @@ void expectResultInSight(GameWindow& popup, std::string_view what) {
             continue;
         }
         ++texts;
+        // A picture drawn later hides the text whole, as a drawer slid over it does, or leaves it whole.
+        const Rect written = writtenOf(*text);
+        for (auto later = std::ranges::find(order, text); later != order.end(); ++later) {
+            const auto* picture = dynamic_cast<const Image*>(*later);
+            if (!picture || !picture->isShown()) continue;
+            const Rect over = visibleOf(*picture);
+            if (!apart(written, over) && !inside(written, over))
+                ADD_FAILURE() << name << " is cut by the edge of " << picture->getFile() << " " << describe(over)
+                              << " drawn over it";
+        }
         for (const Rect& tile : tiles) EXPECT_TRUE(apart(rect, tile)) << name << " over a tile " << describe(tile);
         if (const ScrollView* list = frameOf(*text)) {
             const ScrollBar* bar = list->getScrollBar();
             if (bar && bar->isShown()) {
                 const Rect track = onScreen(*bar);
-                const Rect written = writtenOf(*text);
                 EXPECT_LE(written.right() + kBarGap, track.x)
                     << name << " written at " << describe(written) << " touches its list's bar " << describe(track);
             }
         }
     }
     EXPECT_GT(texts, 0) << what;
+    expectClearOfTitle(popup, *page, what);
+}
+
+void expectDetailInSight(GameWindow& popup, std::string_view what) {
+    DrawingBase* page = popup.findChildByName("view_detail");
+    ASSERT_NE(page, nullptr) << what;
+    ASSERT_TRUE(page->isShown()) << what;
+    for (int slot = 1; slot <= 3; ++slot) {
+        std::vector<std::pair<const DrawingBase*, Rect>> beside;
+        if (DrawingBase* head = page->findChildByName(fmt::format("btn_detail_head_{}", slot)))
+            beside.emplace_back(head, onScreen(*head));
+        if (DrawingBase* coins = page->findChildByName(fmt::format("view_detail_coin_{}", slot)))
+            for (Image* digit : below<Image>(*coins)) beside.emplace_back(digit, onScreen(*digit));
+        DrawingBase* tiles = page->findChildByName(fmt::format("view_detail_handcards_{}", slot));
+        ASSERT_NE(tiles, nullptr) << what;
+        for (Image* tile : below<Image>(*tiles))
+            for (const auto& [other, rect] : beside)
+                EXPECT_TRUE(apart(onScreen(*tile), rect)) << what << ": a tile of slot " << slot << " "
+                                                          << describe(onScreen(*tile)) << " over " << other->path();
+    }
+    expectClearOfTitle(popup, *page, what);
 }
 
 } // namespace mj

@@ -35,7 +35,7 @@ void ScResultVariant::initView(GameOverWinPopu& popup) {
 bool ScResultVariant::freshFans(GameOverWinPopu& popup, DrawingBase& header) {
     header.find("nick_text").hide();
     header.find("fan_text").hide();
-    ScrollView& list = popup.addFanList(kListHeight);
+    ScrollView& list = popup.addFanList(kListHeight, kRowHeight);
     const auto use = [](Coins money, Coins realMoney) {
         return G_RoomCfg ? G_RoomCfg->getMoneyForUse(money, realMoney) : money;
     };
