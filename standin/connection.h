@@ -6,10 +6,23 @@
 #include "standin/phone_codes.h"
 
 #include <chrono>
+#include <list>
+#include <memory>
+#include <vector>
 
 namespace mj::standin {
 
 struct Account;
+class Connection;
+
+/// What connections tell their server as it happens, so that it never has to look through them all to find out.
+struct ConnectionNews {
+    /// Cut for leaving too much unread, and not closed yet.
+    std::vector<std::shared_ptr<Connection>> overflowed;
+    /// Sent something or closed since the carrier last looked, while one looks (`listing`).
+    std::vector<std::shared_ptr<Connection>> changed;
+    bool listing = false;
+};
 
 /// What may wait for a client that reads nothing, far more than any burst of answers: past it, the connection is cut.
 inline constexpr std::size_t kMostUnsentBytes = std::size_t{4} << 20;
@@ -17,16 +30,18 @@ inline constexpr std::size_t kMostUnsentBytes = std::size_t{4} << 20;
 /// How long a connection may stay without signing in before the server closes it, in real time.
 inline constexpr std::chrono::seconds kSignInWithin{30};
 
-/// It is `alive` until either side closes it.
-class Connection final : public Owner {
+/// It is `alive` until either side closes it. Only `Server::connect` makes one.
+class Connection final : public Owner, public std::enable_shared_from_this<Connection> {
 public:
     void send(const Frame& frame) {
         if (!alive() || m_overflowed) return;
         m_output += encodeFrame(frame);
+        noteChange();
         if (m_output.size() <= kMostUnsentBytes) return;
         // The server closes it next; what it held goes back at once.
         m_overflowed = true;
         std::string().swap(m_output);
+        if (m_news) m_news->overflowed.push_back(shared_from_this());
     }
     template <CommonPacket P>
     requires(!std::same_as<P, Frame>) void send(P packet) { send(encode(std::move(packet))); }
@@ -46,6 +61,14 @@ public:
 private:
     friend class Server;
 
+    void noteChange() {
+        if (m_news && m_news->listing && !std::exchange(m_changeNoted, true))
+            m_news->changed.push_back(shared_from_this());
+    }
+
+    ConnectionNews* m_news = nullptr;
+    bool m_changeNoted = false;
+    std::list<std::shared_ptr<Connection>>::iterator m_place; ///< among the server's
     FrameDecoder m_input;
     std::string m_output;
     bool m_overflowed = false;

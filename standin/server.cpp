@@ -103,7 +103,9 @@ std::shared_ptr<Connection> Server::connect() {
         log(fmt::format("cut a connection that had not signed in within {} s", kSignInWithin.count()));
         close(*waiting);
     });
-    return m_connections.emplace_back(std::move(connection));
+    connection->m_news = &m_news;
+    connection->m_place = m_connections.add(connection);
+    return connection;
 }
 
 void Server::receive(Connection& connection, std::string_view bytes) {
@@ -129,7 +131,10 @@ void Server::handle(Connection& connection, const Packet& request) {
 
 void Server::close(Connection& connection) {
     signOut(connection);
+    if (!connection.alive()) return;
     connection.destroy();
+    connection.noteChange();
+    m_closed.push_back(connection.shared_from_this());
 }
 
 void Server::advance(Millis elapsed) {
@@ -137,19 +142,23 @@ void Server::advance(Millis elapsed) {
     tidy();
 }
 
+// It looks only at what changed, never through every connection: a read must cost what its own connection holds.
 void Server::tidy() {
-    std::vector<std::shared_ptr<Connection>> overflowed;
-    for (const auto& connection : m_connections) {
-        if (connection->alive() && connection->m_overflowed) overflowed.push_back(connection);
-    }
-    for (const auto& connection : overflowed) {
+    for (const auto& connection : std::exchange(m_news.overflowed, {})) {
+        if (!connection->alive()) continue;
         log(fmt::format("cut a connection{} that left more than {} MiB unread",
                         connection->account() ? fmt::format(" of account {}", connection->account()->id.value) : "",
                         kMostUnsentBytes >> 20));
         close(*connection);
     }
     m_rooms.removeClosedTables();
-    std::erase_if(m_connections, [](const auto& connection) { return !connection->alive(); });
+    for (const auto& connection : std::exchange(m_closed, {})) m_connections.erase(connection->m_place);
+}
+
+std::vector<std::shared_ptr<Connection>> Server::takeChanged() {
+    auto changed = std::exchange(m_news.changed, {});
+    for (const auto& connection : changed) connection->m_changeNoted = false;
+    return changed;
 }
 
 namespace {
@@ -188,6 +197,7 @@ void Server::signIn(Connection& connection, Account& account) {
     }
     connection.m_account = &account;
     connection.m_signedIn = true;
+    m_signedInAt[account.id] = &connection;
     m_friends->signedIn(account);
     m_gifts->signedIn(account);
 }
@@ -196,6 +206,7 @@ void Server::signOut(Connection& connection) {
     const Account* account = std::exchange(connection.m_account, nullptr);
     connection.m_session.clear();
     if (!account) return;
+    m_signedInAt.erase(account->id);
     if (Table* table = m_rooms.tableOf(account->id)) table->drop(account->id);
     m_friends->signedOut(*account);
 }
@@ -210,10 +221,8 @@ std::vector<Account*> Server::signedIn() const {
 }
 
 Connection* Server::connectionOf(UserId user) const {
-    for (const auto& connection : m_connections) {
-        if (connection->account() && connection->account()->id == user) return connection.get();
-    }
-    return nullptr;
+    const auto found = m_signedInAt.find(user);
+    return found == m_signedInAt.end() ? nullptr : found->second;
 }
 
 std::int64_t Server::unixTime() const {

@@ -4,7 +4,7 @@
 #include "base/random.h"
 #include "base/signal.h"
 #include "protocol/packet.h"
-#include "standin/connection.h"
+#include "standin/connection_list.h"
 #include "standin/phone_codes.h"
 #include "standin/rankings.h"
 #include "standin/room/rooms.h"
@@ -61,6 +61,10 @@ public:
     /// Ends a connection from either side. A player in the middle of a hand keeps the seat.
     void close(Connection& connection);
     void advance(Millis elapsed);
+    /// From now on, `takeChanged` gives what a carrier has to look at.
+    void listChanges() { m_news.listing = true; }
+    /// The connections that were sent something or closed since the last call, each once.
+    std::vector<std::shared_ptr<Connection>> takeChanged();
     /// Everything that outlasts a run.
     Json save() const;
     /// The same as text, made an account at a time, as `SavedState::encode` makes it.
@@ -116,6 +120,7 @@ public:
     /// The wrong passwords given for a phone number, from any connection.
     PasswordTries& passwordTriesOf(const std::string& phone) { return m_passwordTries[phone]; }
 
+    const ConnectionList& connections() const { return m_connections; }
     Timeline& timeline() { return m_timeline; }
     /// Owns what is due later and belongs to no table: it ends with the server.
     const Owner& lifetime() const { return m_lifetime; }
@@ -155,7 +160,11 @@ private:
     Rooms m_rooms;
     WebApi m_web;
     Site m_site;
-    std::vector<std::shared_ptr<Connection>> m_connections;
+    ConnectionList m_connections;
+    ConnectionNews m_news;
+    /// Closed since the last tidy, and still among the connections.
+    std::vector<std::shared_ptr<Connection>> m_closed;
+    std::map<UserId, Connection*> m_signedInAt;
     std::map<std::type_index, std::function<void(Connection&, const Packet&)>> m_handlers;
     std::unique_ptr<Friends> m_friends;
     std::unique_ptr<FriendGifts> m_gifts;

@@ -134,6 +134,52 @@ TEST_F(Lobby, AConnectionThatHasNotSignedInWithinHalfAMinuteIsClosedAndOneThatHa
     }
 }
 
+// A read costs what its own connection holds, however many others are open: it walks through none of them, and the
+// carrier has to look only at those that it sent something to or closed.
+TEST_F(Lobby, AConnectionsRequestsWalkThroughNoOtherAndChangeOnlyThoseTheyReach) {
+    server.listChanges();
+    std::vector<std::shared_ptr<Connection>> idle;
+    for (int count = 0; count < 1000; ++count) idle.push_back(server.connect());
+    const auto overflowing = server.connect();
+    const auto ask = [&](const std::shared_ptr<Connection>& connection, const char* module, const char* method,
+                         Json params) {
+        server.receive(
+            *connection,
+            encodeFrame(encode(PhpRequest{WebCommand::NOTICE_PHP_REQUEST,
+                                          Json::object({{"m", module}, {"p", method}, {"api", std::move(params)}})})));
+    };
+    const auto beating = server.connect();
+    const auto elsewhere = server.connect();
+    std::ignore = server.takeChanged();
+    const std::size_t stepsBefore = server.connections().steps();
+
+    const std::string beat = encodeFrame(encode(HeatBeatReq{}));
+    for (std::size_t at = 0; at + 1 < beat.size(); ++at) server.receive(*beating, beat.substr(at, 1));
+    EXPECT_TRUE(server.takeChanged().empty());
+    server.receive(*beating, beat.substr(beat.size() - 1));
+    EXPECT_THAT(server.takeChanged(), ElementsAre(beating));
+
+    // A sign-in from elsewhere reaches the connection that it puts out.
+    ask(beating, "login", "index", Json::object({{"sitemid", "beating device"}}));
+    std::ignore = server.takeChanged();
+    ask(elsewhere, "login", "index", Json::object({{"sitemid", "beating device"}}));
+    EXPECT_THAT(server.takeChanged(), testing::UnorderedElementsAre(elsewhere, beating));
+
+    // One that is cut for what it left unread is closed as it tidies, and told to the carrier once.
+    ask(overflowing, "login", "index", Json::object({{"sitemid", "overflowing device"}}));
+    while (overflowing->alive()) ask(overflowing, "ranking", "getlist", Json::object({{"pend", 50}}));
+    EXPECT_THAT(server.takeChanged(), ElementsAre(overflowing));
+    EXPECT_EQ(server.connections().steps(), stepsBefore);
+    EXPECT_EQ(server.connections().size(), idle.size() + 3);
+
+    // Those that never signed in go at their time, each told once, and leave the server's list.
+    server.advance(kSignInWithin);
+    EXPECT_EQ(server.takeChanged().size(), idle.size());
+    EXPECT_TRUE(std::ranges::none_of(idle, [](const auto& connection) { return connection->alive(); }));
+    EXPECT_EQ(server.connections().size(), 3u);
+    EXPECT_EQ(server.connections().steps(), stepsBefore);
+}
+
 TEST(SignInWindow, IsHalfAMinuteOfRealTimeHoweverFastTheTablesRun) {
     for (const int speed : {1, 20, 1000}) {
         Server server({.speed = speed});
