@@ -40,6 +40,7 @@ Gate::Gate(asio::io_context& io, int port)
 void Gate::open(Server& server, Turnstile turnstile) {
     m_server = &server;
     m_turnstile = std::move(turnstile);
+    m_server->listChanges();
     accept();
 }
 
@@ -51,7 +52,8 @@ void Gate::accept() {
             socket.set_option(tcp::no_delay(true), error);
             // The server's time catches up first, from which the connection's own time to sign in counts.
             m_turnstile([&] {
-                read(m_links.emplace_back(std::make_shared<Link>(Link{std::move(socket), m_server->connect()})));
+                auto link = std::make_shared<Link>(Link{std::move(socket), m_server->connect()});
+                read(m_links.emplace(link->connection.get(), link).first->second);
             });
         }
         accept();
@@ -79,10 +81,9 @@ void Gate::read(const std::shared_ptr<Link>& link) {
 }
 
 void Gate::write(const std::shared_ptr<Link>& link) {
-    std::error_code ignored;
     if (link->connection->overflowed()) {
         // Its write never ends while the client reads nothing; closing ends it, and gives back what it held.
-        link->socket.close(ignored);
+        shut(*link);
         return;
     }
     if (!link->outgoing.empty()) return;
@@ -92,7 +93,7 @@ void Gate::write(const std::shared_ptr<Link>& link) {
     }
     link->outgoing = link->connection->takeOutput();
     if (link->outgoing.empty()) {
-        if (!link->connection->alive()) link->socket.close(ignored);
+        if (!link->connection->alive()) shut(*link);
         return;
     }
     asio::async_write(link->socket, asio::buffer(link->outgoing), [this, link](std::error_code error, std::size_t) {
@@ -115,15 +116,27 @@ void Gate::drop(Link& link, std::error_code error) {
                                       (unsent + 1023) >> 10, error.message()));
         }
         // A write to a client that has gone may never end, and would hold the socket and its bytes for good.
-        std::error_code ignored;
-        link.socket.close(ignored);
+        shut(link);
     }
     m_server->close(*link.connection);
 }
 
-void Gate::flush() {
-    for (const auto& link : m_links) write(link);
-    std::erase_if(m_links, [](const auto& link) { return !link->socket.is_open(); });
+void Gate::shut(Link& link) {
+    std::error_code ignored;
+    link.socket.close(ignored);
+    m_links.erase(link.connection.get());
+}
+
+std::size_t Gate::flush() {
+    std::size_t looked = 0;
+    for (const auto& connection : m_server->takeChanged()) {
+        const auto found = m_links.find(connection.get());
+        if (found == m_links.end()) continue;
+        // A copy: the write may let the link go.
+        write(std::shared_ptr<Link>(found->second));
+        ++looked;
+    }
+    return looked;
 }
 
 } // namespace mj::standin

@@ -5,12 +5,14 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 namespace mj::standin {
 
+class Connection;
 class Server;
 
 class Gate {
@@ -23,8 +25,9 @@ public:
 
     int port() const { return m_acceptor.local_endpoint().port(); }
     void open(Server& server, Turnstile turnstile);
-    /// Sends what the server has for each connection, and ends those that it closed.
-    void flush();
+    /// Sends what the server has for the connections that it sent something or closed since the last flush, and ends
+    /// those that it closed. Gives how many links it looked at: the others cost it nothing.
+    std::size_t flush();
 
 private:
     struct Link;
@@ -36,13 +39,15 @@ private:
     void write(const std::shared_ptr<Link>& link);
     /// The client has gone, or the socket failed: it is closed at once, whatever is on its way to it.
     void drop(Link& link, std::error_code error);
+    /// Closes its socket and lets it go.
+    void shut(Link& link);
 
     asio::ip::tcp::acceptor m_acceptor;
     asio::steady_timer m_acceptPause;
     bool m_acceptPaused = false;
     Server* m_server = nullptr;
     Turnstile m_turnstile;
-    std::vector<std::shared_ptr<Link>> m_links;
+    std::unordered_map<const Connection*, std::shared_ptr<Link>> m_links;
 };
 
 } // namespace mj::standin

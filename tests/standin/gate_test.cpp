@@ -27,9 +27,34 @@ struct GateFixture {
     GateFixture() {
         gate.open(server, [this](const std::function<void()>& change) {
             change();
-            gate.flush();
+            looked += gate.flush();
         });
     }
+
+    /// Runs the gate until `done`, for a minute at most.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!done() && std::chrono::steady_clock::now() < deadline) io.run_for(1ms);
+        return done();
+    }
+
+    /// Whether what `client` reads next, within a minute, is the answer to a heartbeat.
+    bool answersBeat(int client) {
+        std::string answer;
+        runUntil([&] {
+            char bytes[64];
+            const ssize_t got = recv(client, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got > 0) answer.append(bytes, static_cast<std::size_t>(got));
+            return !answer.empty();
+        });
+        FrameDecoder decoder;
+        decoder.feed(answer);
+        const auto frame = decoder.next();
+        return frame && frame->command == HeatBeatRsp::command;
+    }
+
+    /// The links that the flushes after each step looked at, in all.
+    std::size_t looked = 0;
 
     int connectClient() {
         const int client = socket(AF_INET, SOCK_STREAM, 0);
@@ -64,23 +89,45 @@ TEST(Gate, WaitsForDescriptorsToComeBackInsteadOfTryingToAcceptAgainAtOnce) {
     const std::string beat = encodeFrame(encode(HeatBeatReq{}));
     ASSERT_EQ(send(client, beat.data(), beat.size(), MSG_NOSIGNAL), static_cast<ssize_t>(beat.size()));
     // The client that waited is taken once there is a descriptor for it, and answered.
-    std::string answered;
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (answered.empty() && std::chrono::steady_clock::now() < deadline) {
-        fixture.io.run_for(10ms);
-        char bytes[64];
-        const ssize_t got = recv(client, bytes, sizeof bytes, MSG_DONTWAIT);
-        if (got > 0) answered.assign(bytes, static_cast<std::size_t>(got));
-    }
-    FrameDecoder decoder;
-    decoder.feed(answered);
-    const auto frame = decoder.next();
-    ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->command, HeatBeatRsp::command);
+    EXPECT_TRUE(fixture.answersBeat(client));
 
     close(client);
     for (const int descriptor : taken) close(descriptor);
     setrlimit(RLIMIT_NOFILE, &before);
+}
+
+// What a step of the gate sends costs what the connections that it reached hold: a client that trickles a frame in a
+// byte at a time, or many that say nothing, make no step look through every link.
+TEST(Gate, AStepLooksOnlyAtTheLinksThatItSentSomethingToOrClosed) {
+    GateFixture fixture;
+    std::vector<int> clients;
+    for (int count = 0; count < 100; ++count) clients.push_back(fixture.connectClient());
+    ASSERT_TRUE(fixture.runUntil([&] { return fixture.server.connections().size() == clients.size(); }));
+    EXPECT_EQ(fixture.looked, 0u);
+
+    const std::string beat = encodeFrame(encode(HeatBeatReq{}));
+    const int beating = clients.front();
+    for (std::size_t at = 0; at < beat.size(); ++at) {
+        ASSERT_EQ(send(beating, &beat[at], 1, MSG_NOSIGNAL), 1);
+        if (at + 1 == beat.size()) break;
+        fixture.io.run_for(5ms);
+        EXPECT_EQ(fixture.looked, 0u) << "after byte " << at;
+    }
+    ASSERT_TRUE(fixture.answersBeat(beating));
+    EXPECT_EQ(fixture.looked, 1u);
+
+    // A client that goes is let go, and each later beat looks at its own link alone.
+    close(clients.back());
+    clients.pop_back();
+    std::size_t beats = 1;
+    do {
+        ASSERT_EQ(send(clients[1], beat.data(), beat.size(), MSG_NOSIGNAL), static_cast<ssize_t>(beat.size()));
+        ASSERT_TRUE(fixture.answersBeat(clients[1]));
+        ++beats;
+    } while (fixture.server.connections().size() != clients.size() && beats < 1000);
+    EXPECT_EQ(fixture.server.connections().size(), clients.size());
+    EXPECT_EQ(fixture.looked, beats);
+    for (const int client : clients) close(client);
 }
 
 } // namespace
