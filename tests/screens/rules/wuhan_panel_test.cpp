@@ -8,7 +8,13 @@
 #include "screens/results/result_windows.h"
 #include "support/journey/game_test.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/scroll_bar.h"
+#include "ui/widgets/scroll_view.h"
+#include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace mj {
 namespace {
@@ -38,7 +44,8 @@ protected:
         EXPECT_TRUE(advanceUntil([] { return MyUserData->isLogin.get(); }));
         advance(1s);
         closeLobbyPopups();
-        MyFanXingConfig->fill({{"25", {{"1", "大胡基础分"}, {"2", "小胡基础分"}, {"3", "开口"}}}});
+        MyFanXingConfig->fill(
+            {{"25", {{"1", "大胡基础分"}, {"2", "小胡基础分"}, {"3", "开口"}, {"4", "清一色将一色风一色"}}}});
     }
 
     /// Seat `winner` won; its patterns are `fans`.
@@ -76,6 +83,56 @@ TEST_F(WuhanResult, TheWinnersColumnTellsHisHuAndTheDrawerSlidesBothWays) {
     tap(*panel->arrow());
     advance(WuhanResultPanel::kSlideTime + 50ms);
     EXPECT_FALSE(panel->isDrawerOpen());
+}
+
+/// Where a drawing lies on the screen, with its props.
+Rect onScreen(const DrawingBase& drawing) {
+    const Vec2 a = drawing.convertPointToSurface({});
+    const Vec2 b = drawing.convertPointToSurface({drawing.getSize().width, drawing.getSize().height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// The texts at or below `drawing`.
+std::vector<const Text*> textsIn(const DrawingBase& drawing) {
+    std::vector<const Text*> texts;
+    if (const auto* text = dynamic_cast<const Text*>(&drawing)) texts.push_back(text);
+    for (const DrawingBase* child : drawing.getChildren())
+        for (const Text* inner : textsIn(*child)) texts.push_back(inner);
+    return texts;
+}
+
+TEST_F(WuhanResult, TheDrawersTextsKeepToTheirColumnsAndItsBarInsideTheSheetsCorner) {
+    for (const int winner : {1, 4}) {
+        // A long name, in the first column and in the last, where the bar takes room.
+        GameOverWinPopu& popup = open(WindowTag::GameOverWinPopu, hand(winner, {{4, 10}, {1, 10}}));
+        WuhanResultPanel* panel = wuhanPanelOf(popup);
+        ASSERT_NE(panel, nullptr);
+        tap(*panel->arrow());
+        advance(WuhanResultPanel::kSlideTime + 50ms);
+        ASSERT_TRUE(panel->isDrawerOpen());
+        const Rect sheet = onScreen(panel->find("drawer_sheet"));
+        auto& list = panel->find<ScrollView>("drawer_list");
+        const float step = sheet.width / 4;
+        int texts = 0;
+        for (const Text* text : textsIn(list.getContent())) {
+            ++texts;
+            const Rect rect = onScreen(*text);
+            const float column = std::floor((rect.x + rect.width / 2 - sheet.x) / step);
+            EXPECT_GE(rect.x, sheet.x + column * step) << text->getText() << " leaves its column on the left";
+            EXPECT_LE(rect.right(), sheet.x + (column + 1) * step) << text->getText() << " leaves its column";
+        }
+        EXPECT_GT(texts, 4);
+        const ScrollBar* bar = list.getScrollBar();
+        ASSERT_TRUE(bar && bar->isShown()) << "the patterns go on below the sheet";
+        const Rect track = onScreen(*bar);
+        constexpr float kCorner = 16;
+        EXPECT_LE(track.right(), sheet.right() - kCorner) << "the bar lies in the sheet's rounded corner";
+        EXPECT_GE(track.y, sheet.y + 2) << "the bar lies on the sheet's rim";
+        for (const Text* text : textsIn(list.getContent()))
+            EXPECT_LE(onScreen(*text).right(), track.x) << text->getText() << " runs under the bar";
+        WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
+        advance(100ms);
+    }
 }
 
 TEST_F(WuhanResult, ASmallHuAndAnothersWinKeepTheirPictures) {

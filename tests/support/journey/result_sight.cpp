@@ -142,13 +142,15 @@ void expectResultInSight(GameWindow& popup, std::string_view what) {
             continue;
         }
         ++texts;
-        // A picture drawn later hides the text whole, as a drawer slid over it does, or leaves it whole.
+        // A picture drawn later hides the text whole, as a drawer slid over it does, or leaves it whole; once hidden,
+        // it is cut by nothing drawn over what hides it.
         const Rect written = writtenOf(*text);
         for (auto later = std::ranges::find(order, text); later != order.end(); ++later) {
             const auto* picture = dynamic_cast<const Image*>(*later);
             if (!picture || !picture->isShown()) continue;
             const Rect over = visibleOf(*picture);
-            if (!apart(written, over) && !inside(written, over))
+            if (inside(written, over)) break;
+            if (!apart(written, over))
                 ADD_FAILURE() << name << " is cut by the edge of " << picture->getFile() << " " << describe(over)
                               << " drawn over it";
         }

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace mj {
 namespace {
 
@@ -23,12 +25,24 @@ constexpr float kLineStep = 35;
 constexpr float kFirstLine = 25;
 constexpr float kLineSpacer = 45;
 constexpr float kArrowBand = 34;
+/// How far a text keeps from the sides of its column.
+constexpr float kColumnPad = 8;
+/// The drawer's sheet rounds its corners this far, and its list, with the bar at its right, keeps inside them.
+constexpr float kSheetCorner = 16;
+constexpr float kSheetRim = 4;
+constexpr float kBarWidth = 8;
+constexpr float kBarGap = 8;
+constexpr int kNarrowSlot = 1;
 
-/// A text centred on a point of its parent, in a box of `width`.
+/// A text centred on a point of its parent; one that reads wider than `width` narrows to it.
 Text& centredText(DrawingBase& parent, std::string text, int size, Color color, Vec2 centre, float width) {
-    auto& label = parent.add<Text>(
-        TextParams{.text = std::move(text), .size = size, .width = width, .align = kAlignCenter, .color = color});
-    label.setPos(centre.x - label.getSize().width / 2, centre.y - label.getSize().height / 2);
+    auto& label = parent.add<Text>(TextParams{.text = std::move(text), .size = size, .color = color});
+    const Size natural = label.getSize();
+    label.setPos(centre.x - natural.width / 2, centre.y - natural.height / 2);
+    if (natural.width > width) {
+        const float scale = width / natural.width;
+        label.addPropScaleSolid(kNarrowSlot, scale, scale, kCenterDrawing);
+    }
     return label;
 }
 
@@ -120,7 +134,7 @@ void WuhanResultPanel::buildColumns(Image& bg, float width) {
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         const WuhanColumn& column = m_columns[i];
         const float x = 120 + width / 8 + step * static_cast<float>(i);
-        centredText(bg, column.nick, 32, kWhite, {x, nickY}, step);
+        centredText(bg, column.nick, 32, kWhite, {x, nickY}, step - 2 * kColumnPad);
         if (i + 1 < m_columns.size()) {
             auto& line = bg.add<Image>(m_folder + "wh_sep_line.png");
             line.setPos(x + step / 2 - line.getSize().width / 2, (bg.getSize().height - line.getSize().height) / 2);
@@ -138,7 +152,7 @@ void WuhanResultPanel::buildColumns(Image& bg, float width) {
         money.setPos(x - moneyWidth / 2, amountY - coin.getSize().height / 2);
 
         if (column.isShown) {
-            centredText(bg, column.huKind, 28, kYellow, {x, multipleY}, step);
+            centredText(bg, column.huKind, 28, kYellow, {x, multipleY}, step - 2 * kColumnPad);
             continue;
         }
         auto& multiple = bg.add<Node>();
@@ -176,27 +190,36 @@ void WuhanResultPanel::buildDrawer(Image& bg, float width) {
     });
     m_arrow = arrow;
     auto& sheet = slider.add<Image>(m_folder + "wh_up_bg.png", Insets{20, 20, 20, 20});
+    sheet.setName("drawer_sheet");
     sheet.setSize(width, kSlide);
     sheet.setPos(0, kArrowBand);
     // The open sheet shows three whole lines, each centred on its place; the list's frame ends before the fourth,
     // which scrolls into sight.
     constexpr float kShownLines = 3;
-    auto& list = slider.add<ScrollView>(0, kArrowBand, width, kFirstLine + kLineStep * (kShownLines - 0.5F), true);
-    list.setScrollBarWidth(8);
+    const float listWidth = width - kSheetCorner;
+    const float firstLine = kFirstLine - kSheetRim;
+    auto& list = slider.add<ScrollView>(0, kArrowBand + kSheetRim, listWidth,
+                                        firstLine + kLineStep * (kShownLines - 0.5F), true);
+    list.setName("drawer_list");
+    list.setScrollBarWidth(kBarWidth);
 
     std::size_t lines = 1;
     for (const WuhanColumn& column : m_columns) lines = std::max(lines, column.fanTexts.size() + 1);
     auto& content = create<Node>(list);
-    content.setSize(width, kFirstLine + kLineStep * static_cast<float>(lines) + kLineSpacer);
+    content.setSize(listWidth, firstLine + kLineStep * static_cast<float>(lines) + kLineSpacer);
     list.addChild(content);
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         const WuhanColumn& column = m_columns[i];
         const float x = width / 8 + step * static_cast<float>(i);
+        // Centred on its column, a text keeps inside it, and short of the bar.
+        const float left = step * static_cast<float>(i) + kColumnPad;
+        const float right = std::min(left + step - 2 * kColumnPad, listWidth - kBarWidth - kBarGap);
+        const float room = 2 * std::min(x - left, right - x);
         const std::string total = column.isShown ? "赢家底倍 " : "总计 ";
-        centredText(content, total + std::to_string(column.doubleNum), 26, kYellow, {x, kFirstLine}, step);
+        centredText(content, total + std::to_string(column.doubleNum), 26, kYellow, {x, firstLine}, room);
         for (std::size_t k = 0; k < column.fanTexts.size(); ++k)
-            centredText(content, column.fanTexts[k], 26, kWhite,
-                        {x, kFirstLine + kLineStep * static_cast<float>(k + 1)}, step);
+            centredText(content, column.fanTexts[k], 26, kWhite, {x, firstLine + kLineStep * static_cast<float>(k + 1)},
+                        room);
     }
     list.showScrollBar();
 }
