@@ -203,111 +203,185 @@ TEST_P(SichuanPlay, SeededHandsAccountForEveryTileAndCoin) {
 
 INSTANTIATE_TEST_SUITE_P(BothSets, SichuanPlay, testing::Values(GameType::SCXZMJ, GameType::SCXLMJ));
 
-// A blood-battle winner at a coin table who goes while a second person plays on: he ends the hand with the coins and
-// the counts he would have had had he stayed, and he sits nowhere but where he went.
+// A blood-battle winner who goes while a second person plays on. At a coin table he may go at any moment between his
+// win and the hand's result, and ends the hand with just what he would have had had he stayed, sitting nowhere but
+// where he went; in a friend room his seat in the series stays his.
 enum class WinnerGoes { Nowhere, ToAnotherTable, ToTheLobby };
 
 struct HandOutcome {
-    Coins winnerCoins = 0;
-    int winnerWins = 0;
-    Coins otherCoins = 0;
+    /// What the state file keeps of each person.
+    Json winnerSaved;
+    Json otherSaved;
     /// The winner's line in the result that the other person was shown.
     PlayerResult winnerShown;
 };
 
 class BloodBattleTable : public StandinTest {
 public:
+    using StandinTest::runUntil;
+    using StandinTest::server;
+
     void TestBody() override {}
 
-    HandOutcome play(WinnerGoes way) {
+    /// Sits both people at a table, a friend room's if asked, and plays until one of them has won by his own draw
+    /// while the other, whom the server plays for, is still in the hand.
+    void playToTheWin(bool friendRoom = false) {
         server.rooms().setSeed(11);
         me.rules = guest.rules = GameType::SCXZMJ;
-        me.send(JoinGameReq{GameType::SCXZMJ});
-        guest.send(QuickLoginRoomByIdReq{table().id()});
-        Handle<Table> table = &this->table();
+        if (friendRoom) {
+            me.send(FriendCreateRoomReq{.iLevel = kFriendLevel, .iRoundNum = 4, .iBasePoint = 1});
+            guest.send(QuickLoginRoomByLevelReq{
+                .iLevel = kFriendLevel, .iRoomId = me.last<LoginRoomRsp>().iConfig.iFriendRoomInfo.value().iRoomId});
+        } else {
+            me.send(JoinGameReq{GameType::SCXZMJ});
+            guest.send(QuickLoginRoomByIdReq{table().id()});
+        }
+        playedAt = &table();
         // The wall is dealt as the first person at the table sees it: he is the one who wins.
-        const bool meFirst = table->seatOf(me.id).index() < table->seatOf(guest.id).index();
-        Peer& winner = meFirst ? me : guest;
-        Peer& other = meFirst ? guest : me;
+        const bool meFirst = playedAt->seatOf(me.id).index() < playedAt->seatOf(guest.id).index();
+        winner = meFirst ? &me : &guest;
+        other = meFirst ? &guest : &me;
         server.rooms().chooseWall({.mine = "123s 45p 789p 111p 99p",
                                    .right = "123s 78p 222p 345p 55p",
                                    .opposite = "123s 111m 222m 333m 4m",
                                    .left = "123s 1234m 5678m 9m",
-                                   .myDraws = "6p"});
+                                   .myDraws = "6p",
+                                   // The wall's end comes soon, and with it the checks of those still in the hand.
+                                   .drawsLeft = 16});
         for (Peer* each : {&me, &guest}) each->send(ReadyReq{});
-        runUntil([&] { return table->isPlaying(); });
-        other.send(RequestAi{true});
-        winner.send(SwapCardReq{winner.last<SwapCardStartBd>().iHuanCards});
-        runUntil([&] { return winner.has<DingQueStartBd>(); });
-        winner.send(DingQueSelectReq{winner.last<DingQueStartBd>().iDingQueSuggest});
-        runUntil([&] { return winner.has<OwnGrabCardBd>(); });
-        winner.send(RequestOperate{kOpeZiMo, parseTile("6p")});
-        runUntil([&] { return winner.has<StopRoundScGameBd>(); });
-        EXPECT_FALSE(table->hand()->state().isOver);
+        runUntil([&] { return playedAt->isPlaying(); });
+        other->send(RequestAi{true});
+        winner->send(SwapCardReq{winner->last<SwapCardStartBd>().iHuanCards});
+        runUntil([&] { return winner->has<DingQueStartBd>(); });
+        winner->send(DingQueSelectReq{winner->last<DingQueStartBd>().iDingQueSuggest});
+        runUntil([&] { return winner->has<OwnGrabCardBd>(); });
+        winner->send(RequestOperate{kOpeZiMo, parseTile("6p")});
+        runUntil([&] { return winner->has<StopRoundScGameBd>(); });
+        ASSERT_FALSE(playedAt->hand()->state().isOver);
 
         // One who still plays the hand may not go.
-        other.forget();
-        other.send(ChangeDeskReq{});
-        EXPECT_EQ(other.last<ChangeDeskErr>().iMsg, "请在游戏结束后进行");
-        winner.forget();
+        other->forget();
+        other->send(ChangeDeskReq{});
+        EXPECT_EQ(other->last<ChangeDeskErr>().iMsg, friendRoom ? "好友房不能换桌" : "请在游戏结束后进行");
+    }
+
+    /// Lets `events` of the stand-in's clock pass after the win, then has the winner go. Nothing when the hand has
+    /// ended by then.
+    std::optional<HandOutcome> play(WinnerGoes way, int events = 0) {
+        playToTheWin();
+        for (int event = 0; event < events && !playedAt->hand()->state().isOver; ++event)
+            server.advance(server.timeline().untilNext().value());
+        if (playedAt->hand()->state().isOver) return std::nullopt;
+
+        winner->forget();
         if (way == WinnerGoes::ToAnotherTable) {
-            winner.send(ChangeDeskReq{});
-            EXPECT_TRUE(winner.has<LoginRoomRsp>());
+            winner->send(ChangeDeskReq{});
+            EXPECT_TRUE(winner->has<LoginRoomRsp>());
         } else if (way == WinnerGoes::ToTheLobby) {
-            winner.send(LogoutRoomReq{});
-            EXPECT_THAT(winner.commands(), testing::Contains(Command::LogoutRoomRsp));
-            EXPECT_EQ(server.rooms().tableOf(winner.id), nullptr);
+            winner->send(LogoutRoomReq{});
+            EXPECT_THAT(winner->commands(), testing::Contains(Command::LogoutRoomRsp));
+            EXPECT_EQ(server.rooms().tableOf(winner->id), nullptr);
             // Asking for a table now seats him at a new one, not back in the hand.
-            winner.send(JoinGameReq{GameType::SCXZMJ});
-            EXPECT_FALSE(winner.has<ReconnSuccess>());
+            winner->send(JoinGameReq{GameType::SCXZMJ});
+            EXPECT_FALSE(winner->has<ReconnSuccess>());
         }
-        const Table* elsewhere = server.rooms().tableOf(winner.id);
+        const Table* elsewhere = server.rooms().tableOf(winner->id);
         if (way != WinnerGoes::Nowhere) {
             EXPECT_NE(elsewhere, nullptr);
-            EXPECT_NE(elsewhere, table.get());
+            EXPECT_NE(elsewhere, playedAt.get());
             EXPECT_FALSE(elsewhere->isPlaying());
             // Nor can he take a seat at the hand again.
-            winner.forget();
-            winner.send(QuickLoginRoomByIdReq{table->id()});
-            EXPECT_TRUE(winner.has<LoginRoomErr>());
+            winner->forget();
+            winner->send(QuickLoginRoomByIdReq{playedAt->id()});
+            EXPECT_TRUE(winner->has<LoginRoomErr>());
         }
 
-        winner.forget();
-        other.forget();
-        runUntil([&] { return other.has<StopRoundScEndBd>(); });
-        EXPECT_EQ(table->refusedMoves(), 0);
+        winner->forget();
+        other->forget();
+        runUntil([&] { return other->has<StopRoundScEndBd>(); });
+        EXPECT_EQ(playedAt->refusedMoves(), 0);
         if (way != WinnerGoes::Nowhere) {
             // The hand's end leaves him where he went, and tells him what he has.
-            EXPECT_EQ(server.rooms().tableOf(winner.id), elsewhere);
-            EXPECT_EQ(winner.last<FreshMoneyRsp>().iMoney, server.accounts().find(winner.id)->money);
-            EXPECT_FALSE(winner.has<StopRoundScEndBd>());
-            EXPECT_EQ(other.last<UserExitBd>().iUserId, winner.id);
+            EXPECT_EQ(server.rooms().tableOf(winner->id), elsewhere);
+            EXPECT_EQ(winner->last<FreshMoneyRsp>().iMoney, server.accounts().find(winner->id)->money);
+            EXPECT_FALSE(winner->has<StopRoundScEndBd>());
+            EXPECT_EQ(other->last<UserExitBd>().iUserId, winner->id);
         }
-        const Account& won = *server.accounts().find(winner.id);
-        return {.winnerCoins = won.money,
-                .winnerWins = won.wins,
-                .otherCoins = server.accounts().find(other.id)->money,
-                .winnerShown = other.last<StopRoundScEndBd>().iResult.iPlayerResult.at(winner.id)};
+        return HandOutcome{.winnerSaved = savedAccount(winner->id),
+                           .otherSaved = savedAccount(other->id),
+                           .winnerShown = other->last<StopRoundScEndBd>().iResult.iPlayerResult.at(winner->id)};
     }
 
+    Json savedAccount(UserId user) {
+        const Json saved = server.accounts().save();
+        for (const Json& fields : saved.items())
+            if (fields["id"].asInt() == user.value) return fields;
+        return {};
+    }
+
+    static constexpr int kFriendLevel = 780;
     Peer guest = signIn("guest");
+    Handle<Table> playedAt;
+    Peer* winner = nullptr;
+    Peer* other = nullptr;
 };
 
-TEST(BloodBattleWinner, GoesMidHandWithWhatHeWouldHaveHadHadHeStayed) {
-    const HandOutcome stayed = BloodBattleTable().play(WinnerGoes::Nowhere);
+/// The saved fields of an account that differ from those of the same account in another run.
+std::vector<std::string> differences(const Json& saved, const Json& expected) {
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+        const std::string& name = expected.keys()[at];
+        if (!(saved[name] == expected.items()[at]))
+            found.push_back(name + " " + saved[name].encode() + " instead of " + expected.items()[at].encode());
+    }
+    return found;
+}
+
+TEST(BloodBattleWinner, GoesAtAnyMomentOfTheHandWithWhatHeWouldHaveHadHadHeStayed) {
+    const HandOutcome stayed = BloodBattleTable().play(WinnerGoes::Nowhere).value();
     ASSERT_EQ(stayed.winnerShown.iWinInfos.size(), 1);
     ASSERT_GT(stayed.winnerShown.iTurnMoney, 0);
-    EXPECT_EQ(stayed.winnerShown.iMoney, stayed.winnerCoins);
-    for (const WinnerGoes way : {WinnerGoes::ToAnotherTable, WinnerGoes::ToTheLobby}) {
-        SCOPED_TRACE(static_cast<int>(way));
-        const HandOutcome gone = BloodBattleTable().play(way);
-        EXPECT_EQ(gone.winnerCoins, stayed.winnerCoins);
-        EXPECT_EQ(gone.winnerWins, stayed.winnerWins);
-        EXPECT_EQ(gone.otherCoins, stayed.otherCoins);
-        EXPECT_EQ(gone.winnerShown.iMoney, stayed.winnerShown.iMoney);
-        EXPECT_EQ(gone.winnerShown.iTurnMoney, stayed.winnerShown.iTurnMoney);
-        EXPECT_EQ(gone.winnerShown.iWinInfos.size(), stayed.winnerShown.iWinInfos.size());
+    EXPECT_EQ(stayed.winnerShown.iMoney, stayed.winnerSaved["money"].asInt64());
+    int moments = 0;
+    for (bool ended = false; !ended && !testing::Test::HasFailure(); ++moments) {
+        for (const WinnerGoes way : {WinnerGoes::ToAnotherTable, WinnerGoes::ToTheLobby}) {
+            SCOPED_TRACE(testing::Message()
+                         << "gone by " << static_cast<int>(way) << " after " << moments << " events");
+            const auto gone = BloodBattleTable().play(way, moments);
+            if (!gone) {
+                ended = true;
+                break;
+            }
+            EXPECT_THAT(differences(gone->winnerSaved, stayed.winnerSaved), testing::IsEmpty());
+            EXPECT_THAT(differences(gone->otherSaved, stayed.otherSaved), testing::IsEmpty());
+            EXPECT_EQ(gone->winnerShown.iMoney, stayed.winnerShown.iMoney);
+            EXPECT_EQ(gone->winnerShown.iTurnMoney, stayed.winnerShown.iTurnMoney);
+            EXPECT_EQ(gone->winnerShown.iWinInfos.size(), stayed.winnerShown.iWinInfos.size());
+        }
     }
+    // The other person's hand went on for a while after the win.
+    if (!testing::Test::HasFailure()) {
+        EXPECT_GT(moments, 10);
+    }
+}
+
+TEST(BloodBattleWinner, WhoLeavesAFriendRoomMidHandKeepsHisSeatInTheSeries) {
+    BloodBattleTable room;
+    ASSERT_NO_FATAL_FAILURE(room.playToTheWin(true));
+    Peer& winner = *room.winner;
+    const ServerSeat seat = room.playedAt->seatOf(winner.id);
+    winner.send(LogoutRoomReq{});
+    EXPECT_EQ(room.server.rooms().tableOf(winner.id), room.playedAt.get());
+
+    room.runUntil([&] { return room.playedAt->hand()->state().isOver; });
+    ASSERT_TRUE(room.playedAt->friendSeries()->isRunning());
+    EXPECT_EQ(room.playedAt->seats()[seat].id(), winner.id);
+    EXPECT_EQ(room.server.rooms().tableOf(winner.id), room.playedAt.get());
+    // Asking for a table takes him back to his seat.
+    winner.forget();
+    winner.send(JoinGameReq{GameType::SCXZMJ});
+    EXPECT_TRUE(winner.has<LoginRoomRsp>());
+    EXPECT_EQ(room.server.rooms().tableOf(winner.id), room.playedAt.get());
 }
 
 } // namespace
