@@ -3,6 +3,7 @@
 #include "engine/drawing/stage.h"
 #include "engine/state_machine.h"
 #include "model/player/user_data.h"
+#include "model/table/game_data.h"
 #include "model/table/room_config.h"
 #include "net/php_manager.h"
 #include "net/socket_mgr.h"
@@ -89,25 +90,37 @@ TEST_F(SeatingJourney, AHandPlaysToItsEndAndTheRecordNamesEverySeat) {
     EXPECT_FALSE(G_RoomCfg->isPlaying.get());
 }
 
-TEST_F(SeatingJourney, BackBetweenHandsLeavesAndDuringAHandIsRefused) {
+/// At a table of each kind of rules: where a winner stops, as in the blood battle, only a win lets him go mid-hand.
+class SeatingByRules : public SeatingJourney, public testing::WithParamInterface<GameType> {};
+
+TEST_P(SeatingByRules, BackBetweenHandsLeavesAndDuringAHandBackAndAChangeOfTableAreRefused) {
     startGame();
     signIn();
     countLeaves();
-    sitAtGuobiao();
+    int changes = 0;
+    server.requested.connect(scope, [&](const Packet& packet) { changes += packet.as<ChangeDeskReq>() != nullptr; });
+    enterRoom(GetParam());
     ASSERT_TRUE(advanceUntil([] { return G_RoomCfg->isPlaying.get(); }, 10s));
     advance(5s);
+    ASSERT_FALSE(room()->seatModel(SEAT_1).game->isHu.get());
     room()->onBack();
+    EXPECT_EQ(shownToast(), "请在游戏结束后退出房间");
+    room()->seating().requestChangeDesk(std::nullopt);
+    EXPECT_EQ(shownToast(), "请在游戏结束后进行");
     advance(100ms);
     EXPECT_EQ(StateChange::currentState(), States::Room);
     EXPECT_EQ(leaves, 0);
+    EXPECT_EQ(changes, 0);
 
-    ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 600s));
+    ASSERT_TRUE(advanceUntil([this] { return room()->handEnding().lastRecord() != nullptr; }, 900s));
     room()->onBack();
     ASSERT_TRUE(advanceUntil([] { return StateChange::currentState() == States::Lobby; }, 2s));
     advance(100ms);
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(G_RoomCfg->gameType.get(), GameType{});
 }
+
+INSTANTIATE_TEST_SUITE_P(GuobiaoAndTheBloodBattle, SeatingByRules, testing::Values(GameType::GBMJ, GameType::SCXZMJ));
 
 TEST_F(SeatingJourney, AChangeOfTableKeepsTheRoomAndSeatsThePlayerAgain) {
     startGame();
