@@ -125,6 +125,49 @@ TEST_F(TouchTest, TheWheelDragsWhatScrollsAndComesToRest) {
     EXPECT_EQ(touches[touches.size() - 3].pos, touches.back().pos);
 }
 
+TEST_F(TouchTest, AClaimKeepsTheFingerWithinItWhileItShowsHoweverHighTheRestLies) {
+    // A reveal deep in a screen, under a bar that lies on the root above the screen.
+    auto& screen = root().add<DrawingEmpty>().named("screen").level(10).setSize(1280, 720);
+    auto& reveal = screen.add<DrawingEmpty>().named("reveal").level(30).setSize(1280, 720);
+    auto& shade = pad(reveal, "shade").setSize(1280, 300);
+    pad(shade, "button").pos(600, 0);
+    auto& bar = root().add<DrawingEmpty>().named("bar").level(50).setSize(1280, 720);
+    bar.setEventScroll(logger("list"));
+    pad(bar, "toolbar").pos(0, 500);
+    Stage::getInstance().claimFinger(reveal);
+    Stage::getInstance().claimFinger(reveal);
+
+    // Over the bar, the shade takes the touch; where nothing of the reveal lies, nobody does, the bar's list neither.
+    EXPECT_EQ(hitAt(50, 50), "shade");
+    EXPECT_EQ(hitAt(650, 50), "button");
+    EXPECT_EQ(hitAt(50, 550), "");
+    tapAt({50, 550});
+    dragAt({50, 550}, {0, 30}, kFrame);
+    Stage::getInstance().wheel({50, 550}, 2);
+    advance(1s);
+    EXPECT_EQ(heard(), "");
+
+    // Of two claims that show, the one drawn on top holds the finger, wherever each was made.
+    auto& award = root().add<DrawingEmpty>().named("award").level(99).setSize(1280, 720);
+    pad(award, "close");
+    Stage::getInstance().claimFinger(award);
+    EXPECT_EQ(hitAt(50, 50), "close");
+    EXPECT_EQ(hitAt(650, 50), "");
+    award.hide();
+    EXPECT_EQ(hitAt(650, 50), "button");
+
+    // A hidden claim holds nothing, and neither does one that has gone.
+    reveal.hide();
+    EXPECT_EQ(hitAt(50, 550), "toolbar");
+    reveal.show();
+    screen.setPickable(false);
+    EXPECT_EQ(hitAt(50, 550), "");
+    EXPECT_EQ(hitAt(50, 50), "");
+    reveal.destroy();
+    EXPECT_EQ(hitAt(50, 550), "toolbar");
+    EXPECT_EQ(hitAt(50, 50), "");
+}
+
 TEST_F(TouchTest, ADoubleClickHoldsBackReleases) {
     pad(root(), "a").setEventDoubleClick(logger("double"));
     tap("a");

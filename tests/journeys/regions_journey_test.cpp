@@ -291,6 +291,43 @@ TEST_F(RegionsJourney, AShanghaiContractIsToldAsAToast) {
     EXPECT_EQ(GuideConfig::getInstance().count("firstChengBaoShmj"), 2);
 }
 
+TEST_F(RegionsJourney, WhileTheHorsesShowNothingAboveTheTableTakesATouch) {
+    sitAt(GameType::GDMJ, 1, {.mine = "123m 456m 789m 123p 5p", .myDraws = "5p"});
+    ASSERT_TRUE(offered());
+    // The player had opened the toolbar, which lies on the screen above the table.
+    tap("tool_node/expand_btn");
+    advance(300ms);
+    tap("operatePanel/huBtn");
+    ASSERT_TRUE(advanceUntil([] { return !below<BuyHorseAnim>(*room()).empty(); }, 10s)) << "the horses show";
+    const Handle<BuyHorseAnim> horses = *below<BuyHorseAnim>(*room()).front();
+    advance(BuyHorseAnim::kTick);
+
+    // Each of the bar's buttons, in sight above the reveal, and the table's own do nothing.
+    constexpr std::string_view kBar = "tool_node/tool_clip/tool_view/";
+    ASSERT_TRUE(isShown(std::string(kBar) + "set_btn"));
+    for (const std::string& button :
+         {std::string(kBar) + "set_btn", std::string(kBar) + "help_btn", std::string(kBar) + "quit_btn",
+          std::string("tool_node/expand_btn"), std::string("chat_btn1"), std::string("box_btn")}) {
+        tapAt(centerOf(find(button)));
+        advance(300ms);
+        EXPECT_TRUE(WindowManager::getInstance().getVisibleTb().empty()) << button;
+        EXPECT_EQ(StateChange::currentState(), States::Room) << button;
+    }
+    EXPECT_TRUE(isShown(std::string(kBar) + "set_btn")) << "the bar stayed open";
+    EXPECT_TRUE(horses);
+
+    // Once the horses have handed over to the result, which folds the bar away, the bar answers again.
+    ASSERT_TRUE(advanceUntil([] { return resultPopup() != nullptr; }, 5s));
+    EXPECT_FALSE(horses);
+    WindowManager::getInstance().closeWindowByTag(resultPopup()->tag());
+    advance(500ms);
+    tap("tool_node/expand_btn");
+    advance(300ms);
+    tap(std::string(kBar) + "set_btn");
+    advance(500ms);
+    EXPECT_NE(WindowManager::getInstance().containsWindowByTag(WindowTag::RoomSetting), nullptr);
+}
+
 TEST_F(RegionsJourney, GuangdongsLevelCardsNameTheirPlayAndAPushDownCardLeadsToAHandThatShowsHorses) {
     startGame();
     signIn();

@@ -25,6 +25,8 @@ public:
     /// See `TouchRouter`. Points are in layout units.
     void touch(FingerAction action, Vec2 point) { m_router.touch(action, point); }
     void wheel(Vec2 point, float notches) { m_router.wheel(point, notches); }
+    /// See `TouchRouter::claim`: for what covers the whole screen and must take every touch while it shows.
+    void claimFinger(DrawingBase& drawing) { m_router.claim(drawing); }
     const TouchRouter& router() const { return m_router; }
 
 private:

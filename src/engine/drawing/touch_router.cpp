@@ -3,6 +3,7 @@
 #include "engine/drawing/touch_handlers.h"
 #include "engine/motion/scheduler.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mj {
@@ -39,8 +40,47 @@ void TouchRouter::touch(FingerAction action, Vec2 point) {
     if (dragEvent.first) dragEvent.first->handlers().drag(dragEvent);
 }
 
+void TouchRouter::claim(DrawingBase& drawing) {
+    std::erase_if(m_claims, [](const Handle<DrawingBase>& held) { return !held; });
+    if (std::ranges::find(m_claims, &drawing, &Handle<DrawingBase>::get) == m_claims.end())
+        m_claims.emplace_back(drawing);
+}
+
+DrawingBase* TouchRouter::claimant() const {
+    DrawingBase* top = nullptr;
+    std::vector<std::size_t> topPlace;
+    for (const Handle<DrawingBase>& held : m_claims) {
+        if (!held || !held->isShown()) continue;
+        std::vector<std::size_t> place = drawPlace(*held);
+        if (!top || place > topPlace) {
+            top = held.get();
+            topPlace = std::move(place);
+        }
+    }
+    return top;
+}
+
+std::vector<std::size_t> TouchRouter::drawPlace(const DrawingBase& drawing) {
+    std::vector<std::size_t> place;
+    for (const DrawingBase* at = &drawing; at->m_parent; at = at->m_parent) {
+        const std::vector<DrawingBase*>& order = at->m_parent->drawOrder();
+        place.push_back(static_cast<std::size_t>(std::ranges::find(order, at) - order.begin()));
+    }
+    std::ranges::reverse(place);
+    return place;
+}
+
+DrawingBase* TouchRouter::pickAt(Vec2 point, SceneWalk::Accept accept) const {
+    DrawingBase* claim = claimant();
+    if (!claim) return SceneWalk::pick(m_root, point, accept);
+    // What lies in a drawing that cannot be picked cannot be hit, a claim or not.
+    for (const DrawingBase* above = claim->m_parent; above; above = above->m_parent)
+        if (!above->m_pickable) return nullptr;
+    return SceneWalk::pick(*claim, point, accept, claim->m_parent ? claim->m_parent->surfaceMatrix() : Matrix{});
+}
+
 DrawingBase* TouchRouter::touchableAt(Vec2 point) const {
-    return SceneWalk::pick(m_root, point, [](const TouchHandlers& handlers) { return handlers.touchable(); });
+    return pickAt(point, [](const TouchHandlers& handlers) { return handlers.touchable(); });
 }
 
 DrawingBase* TouchRouter::draggableAt(Vec2 point) const {
@@ -52,10 +92,14 @@ DrawingBase* TouchRouter::scrollableAt(Vec2 point) const {
 }
 
 DrawingBase* TouchRouter::nearestAt(Vec2 point, SceneWalk::Accept accept) const {
-    DrawingBase* drawing = SceneWalk::pick(
-        m_root, point, [](const TouchHandlers& handlers) { return handlers.touchable() || handlers.drag; });
-    while (drawing && !(drawing->m_handlers && accept(*drawing->m_handlers))) drawing = drawing->m_parent;
-    return drawing;
+    DrawingBase* drawing =
+        pickAt(point, [](const TouchHandlers& handlers) { return handlers.touchable() || handlers.drag; });
+    // Nor does the search for a list that drags leave a claim.
+    const DrawingBase* claim = claimant();
+    const DrawingBase* end = claim ? claim->m_parent : nullptr;
+    while (drawing && drawing != end && !(drawing->m_handlers && accept(*drawing->m_handlers)))
+        drawing = drawing->m_parent;
+    return drawing == end ? nullptr : drawing;
 }
 
 void TouchRouter::wheel(Vec2 point, float notches) {

@@ -89,6 +89,8 @@ void AnimBoxAward::play(const BoxAwardParams& params) {
     shade.setFillParent(true, true);
     shade.setEventTouch([] {});
     shade.setEventDrag([] {});
+    // Whatever lies on the screen above it takes no touch either while it shows.
+    Stage::getInstance().claimFinger(*this);
 
     SwfPlayer& box = addPlayer(*this, opening, 1);
     box.setFrameEvent(kBurstFrame, [this](int) { burstLight(); });

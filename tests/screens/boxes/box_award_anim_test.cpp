@@ -113,6 +113,23 @@ TEST_F(BoxReveal, WithoutANextBoxTheCloseButtonStandsAloneInTheMiddle) {
     EXPECT_EQ(texts(*reveal->award()), std::vector<std::string>{"10"}) << "the vouchers' amount is written on them";
 }
 
+TEST_F(BoxReveal, WhileItShowsATouchReachesNothingElseOnTheScreenBelowItOrAbove) {
+    int touched = 0;
+    for (const int level : {50, 199}) {
+        auto& other = root().add<DrawingEmpty>().level(level).setSize(200, 100);
+        other.setEventTouch([&touched] { ++touched; });
+    }
+    AnimBoxAward* reveal = playBoxReveal({.boxType = 1, .num = 10});
+    ASSERT_NE(reveal, nullptr);
+    playThrough();
+    tapAt({100, 50});
+    EXPECT_EQ(touched, 0);
+
+    tap(*reveal->closeButton());
+    tapAt({100, 50});
+    EXPECT_GT(touched, 0) << "the one on top hears the touch once the reveal has gone";
+}
+
 TEST_F(BoxReveal, ALargeCountIsShortenedWithItsUnit) {
     AnimBoxAward* reveal = playBoxReveal({.boxType = 1, .num = 1'000'000});
     ASSERT_NE(reveal, nullptr);

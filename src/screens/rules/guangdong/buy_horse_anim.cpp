@@ -1,5 +1,6 @@
 #include "screens/rules/guangdong/buy_horse_anim.h"
 
+#include "engine/drawing/stage.h"
 #include "engine/pictures.h"
 #include "engine/screen_metrics.h"
 #include "model/sound/game_sound.h"
@@ -73,9 +74,10 @@ void BuyHorseAnim::build() {
     auto& shade = root.add<Image>("ui/shade.png");
     shade.setSize(display::width(), display::height());
     shade.align(kAlignCenter, display::cx() - m_params.pos.x, display::cy() - m_params.pos.y);
-    // Nothing below answers while the horses show.
+    // Nothing answers a touch while the horses show, not even what lies on the screen above the table.
     shade.setEventTouch([] {});
     shade.setEventDrag([] {});
+    Stage::getInstance().claimFinger(*this);
 
     const int count = static_cast<int>(m_params.horseResult.size());
     auto& panel = root.add<Image>("common/window_common.png", kPanelGrid);
