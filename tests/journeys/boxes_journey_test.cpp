@@ -20,6 +20,8 @@
 #include "ui/widgets/text.h"
 #include "ui/windows/window_manager.h"
 
+#include <fmt/core.h>
+
 namespace mj {
 namespace {
 
@@ -95,6 +97,45 @@ TEST_F(BoxJourney, AFinishedCopperBoxOpensWithItsRevealAndTheNextOneAsksForItsFe
     advance(1s);
     EXPECT_EQ(WindowManager::getInstance().containsWindowByTag(WindowTag::BoxPopu), nullptr);
 }
+
+std::string describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}) {:.0f} × {:.0f}", rect.x, rect.y, rect.width, rect.height);
+}
+
+class BoxAwardLayout : public BoxJourney, public testing::WithParamInterface<PixelSize> {
+protected:
+    BoxAwardLayout() { setScreen(GetParam()); }
+};
+
+TEST_P(BoxAwardLayout, TheAwardsButtonsWaitClearOfThoseOfTheBoxesUnderIt) {
+    signIn();
+    account().wins += 3;
+    tap("btn_box");
+    ASSERT_TRUE(advanceUntil([] { return boxViews().size() == 3; }));
+    tap(boxViews()[0]->find("award_btn"));
+    ASSERT_TRUE(advanceUntil([] { return reveal() && reveal()->nextButton() && reveal()->nextButton()->isShown(); }));
+    advance(1s);
+
+    auto* popup = WindowManager::getInstance().containsWindowByTag(WindowTag::BoxPopu);
+    ASSERT_NE(popup, nullptr);
+    std::vector<Button*> under;
+    for (Button* button : below<Button>(*popup))
+        if (button->isShown()) under.push_back(button);
+    EXPECT_GE(under.size(), 4u) << "the popup's close button and the boxes' own";
+    for (const Button* mine : {reveal()->closeButton(), reveal()->nextButton()}) {
+        EXPECT_TRUE(isWithinFrame(*mine, root())) << mine->path() << " lies off the screen";
+        const Rect rect = screenRectOf(*mine);
+        for (const Button* button : under)
+            EXPECT_TRUE(rect.intersection(screenRectOf(*button)).empty())
+                << describe(rect) << " of the award lies over " << button->path() << " "
+                << describe(screenRectOf(*button)) << " at " << GetParam().width;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWidths, BoxAwardLayout, testing::Values(PixelSize{1280, 720}, PixelSize{1560, 720}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(BoxJourney, ARefusedClaimFetchesTheListAgainOnceASecondLater) {
     signIn();

@@ -140,14 +140,18 @@ Vec2 SceneTest::centerOf(const DrawingBase& drawing) {
     return drawing.convertPointToSurface(Rect::at({}, drawing.getSize()).center());
 }
 
+Rect SceneTest::screenRectOf(const DrawingBase& drawing) {
+    const Vec2 a = drawing.convertPointToSurface({0, 0});
+    const Vec2 b = drawing.convertPointToSurface({drawing.getSize().width, drawing.getSize().height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 bool SceneTest::isWithinFrame(const DrawingBase& drawing, const DrawingBase& frame) {
-    const Vec2 start = drawing.convertPointToSurface({0, 0});
-    const Vec2 end = drawing.convertPointToSurface({drawing.getSize().width, drawing.getSize().height});
-    const Vec2 frameStart = frame.convertPointToSurface({0, 0});
-    const Vec2 frameEnd = frame.convertPointToSurface({frame.getSize().width, frame.getSize().height});
+    const Rect inner = screenRectOf(drawing);
+    const Rect outer = screenRectOf(frame);
     constexpr float kSlack = 0.5F;
-    return start.x >= frameStart.x - kSlack && start.y >= frameStart.y - kSlack && end.x <= frameEnd.x + kSlack &&
-           end.y <= frameEnd.y + kSlack;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.right() <= outer.right() + kSlack &&
+           inner.bottom() <= outer.bottom() + kSlack;
 }
 
 void SceneTest::tap(const DrawingBase& drawing) {

@@ -48,6 +48,8 @@ protected:
     static bool isShown(std::string_view path);
     /// The middle of the drawing on the screen.
     static Vec2 centerOf(const DrawingBase& drawing);
+    /// Where the drawing lies on the screen.
+    static Rect screenRectOf(const DrawingBase& drawing);
     /// Whether the whole drawing lies within the frame on the screen, as a row within the list that shows it.
     static bool isWithinFrame(const DrawingBase& drawing, const DrawingBase& frame);
 

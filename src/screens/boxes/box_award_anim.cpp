@@ -25,9 +25,10 @@ constexpr int kLevel = 99;
 constexpr int kSlideSlot = 101;
 constexpr int kTurnSlot = 101;
 constexpr int kPopSlot = 123;
-constexpr Vec2 kCloseAt{-160, 210};
-constexpr Vec2 kCloseAlone{0, 210};
-constexpr Vec2 kNextAt{160, 210};
+// The buttons wait low, below the box popup's own row of buttons, which shows through the shade.
+constexpr Vec2 kCloseAt{-160, 290};
+constexpr Vec2 kCloseAlone{0, 290};
+constexpr Vec2 kNextAt{160, 290};
 constexpr Vec2 kLightAt{0, -10};
 constexpr Vec2 kAwardAt{0, -30};
 constexpr Vec2 kCountAt{0, 100};
