@@ -122,8 +122,8 @@ void LobbyBar::showCoins() {
     auto& area = m_lobby.find("view_coin");
     area.removeAllChildren();
     auto& coins = area.add<LobbyCoinNode>();
-    coins.setNumber(ToolKit::formatNumber(MyUserData->money.get()));
     coins.setAlign(kAlignLeft);
+    coins.fitNumber(ToolKit::formatNumber(MyUserData->money.get()), area.getSize().width);
 }
 
 void LobbyBar::showHead(const std::string& file) {

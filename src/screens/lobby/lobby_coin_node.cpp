@@ -65,4 +65,12 @@ void LobbyCoinNode::setNumber(std::string_view text, float scale) {
     }
 }
 
+void LobbyCoinNode::fitNumber(std::string_view text, float room) {
+    setNumber(text);
+    const Size full = getSize();
+    if (full.width <= room) return;
+    setNumber(text, room / full.width);
+    for (DrawingBase* image : getChildren()) image->setY((full.height - image->getSize().height) / 2);
+}
+
 } // namespace mj

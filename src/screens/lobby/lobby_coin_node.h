@@ -29,6 +29,9 @@ public:
     /// Replaces the row. A character without a picture is left out. The pictures overlap by 2 units (a comma by 3,
     /// moved 1 to the left; a "c" not at all, moved 2 to the right); `scale` shrinks the advances, not the height.
     void setNumber(std::string_view text, float scale = 1);
+    /// The same at full size, or smaller when that would be wider than `room`, centred in the full height, so that
+    /// the largest amount stays within its frame.
+    void fitNumber(std::string_view text, float room);
 
 private:
     CharMap m_map;

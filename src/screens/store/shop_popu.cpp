@@ -96,7 +96,7 @@ const LobbyCoinNode::CharMap& shopDigits() {
 
 void showBalance(DrawingBase& holder, Coins amount) {
     holder.removeAllChildren();
-    holder.add<LobbyCoinNode>(shopDigits()).setNumber(ToolKit::skipMoney(amount));
+    holder.add<LobbyCoinNode>(shopDigits()).fitNumber(ToolKit::skipMoney(amount), holder.getSize().width);
 }
 
 /// Left or right of its line in a grid of two.

@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace mj {
 namespace {
 
@@ -50,6 +52,28 @@ TEST_F(LobbyWidgets, ACoinRowOverlapsItsDigitsAndNarrowsAtCommas) {
     row.setNumber("");
     EXPECT_TRUE(row.getChildren().empty());
     EXPECT_EQ(row.getSize(), (Size{0, 0}));
+}
+
+TEST_F(LobbyWidgets, TheBalanceStaysWithinItsFrameWhateverAReplyCarries) {
+    auto& area = find("LobbyLayout/view_coin");
+    const float room = area.getSize().width;
+    for (const Coins money : {Coins{20'000}, Coins{2'147'483'647}, std::numeric_limits<Coins>::max()}) {
+        MyUserData->setMoney(money);
+        ASSERT_EQ(area.getChildren().size(), 1u);
+        const DrawingBase& row = *area.getChildren()[0];
+        EXPECT_LE(row.getUnalignPos().x + row.getSize().width, room + 0.01f) << money;
+        for (const DrawingBase* image : row.getChildren()) {
+            EXPECT_LE(image->getPos().x + image->getSize().width, room + 0.01f) << money;
+            EXPECT_GE(image->getPos().y, 0) << money;
+            EXPECT_LE(image->getPos().y + image->getSize().height, row.getSize().height + 0.01f) << money;
+        }
+    }
+    // A row that fits keeps its full size.
+    auto& row = root().add<LobbyCoinNode>();
+    row.fitNumber("12", 1000);
+    EXPECT_FLOAT_EQ(row.getSize().width, widthOf("lobby/number/1.png") - 2 + widthOf("lobby/number/2.png") - 2);
+    row.fitNumber("12", 10);
+    EXPECT_FLOAT_EQ(row.getSize().width, 10);
 }
 
 TEST_F(LobbyWidgets, AMapOfItsOwnMayAddCharactersThatStandApart) {
