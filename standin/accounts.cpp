@@ -491,7 +491,8 @@ Account& Accounts::addBot() {
 void putAtTheEdges(Account& account, int today, std::int64_t now) {
     constexpr int kMostCount = std::numeric_limits<int>::max();
     constexpr Coins kMostCoins = std::numeric_limits<Coins>::max();
-    account.money = account.biggestWin = account.huaFee = kMostCoins;
+    account.money = kMostCoinsCarried;
+    account.biggestWin = account.huaFee = kMostCoins;
     account.exp = account.wins = account.losses = account.draws = kMostCount;
     account.level = kHighestLevel;
     account.winDay = account.payDay = today;

@@ -9,6 +9,7 @@
 #include "protocol/packets/player_info.h"
 #include "protocol/user_id.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -99,17 +100,17 @@ void countRankedChange();
 
 /// A number that the rank boards order accounts by. It reads as its number, and each change of it, or a new account
 /// that holds one, moves `rankedChanges`; a copy, as a saved state takes, changes nothing. What is added to it stops at
-/// the ends of its type, as a full purse or count does.
-template <class T>
+/// the ends of its type, as a full purse or count does, and no value goes past `kMost`.
+template <class T, T kMost = std::numeric_limits<T>::max()>
 class Ranked {
 public:
     using Plain = T;
 
-    Ranked(T value = T{}) : m_value(value) { changed(); }
+    Ranked(T value = T{}) : m_value(std::min(value, kMost)) { changed(); }
     Ranked(const Ranked&) = default;
     Ranked& operator=(const Ranked& other) { return *this = other.m_value; }
     Ranked& operator=(T value) {
-        m_value = value;
+        m_value = std::min(value, kMost);
         changed();
         return *this;
     }
@@ -126,12 +127,15 @@ private:
     T m_value;
 };
 
+/// A player's coins, which never go past what the packets that carry them hold: what play adds stops there.
+using Purse = Ranked<Coins, kMostCoinsCarried>;
+
 // Read from a state file as the plain numbers are.
 void restore(const Json& saved, Ranked<int>& value);
 void restore(const Json& saved, Ranked<Coins>& value);
-/// Within the `Range` of the field list.
-template <class T, class Bounds>
-void restore(const Json& saved, Ranked<T>& value, const Bounds& range) {
+/// Within the `Range` of the field list. A value past `kMost`, which it never takes, is read as `kMost`.
+template <class T, T kMost, class Bounds>
+void restore(const Json& saved, Ranked<T, kMost>& value, const Bounds& range) {
     T plain = value;
     restore(saved, plain, range);
     value = plain;
@@ -147,7 +151,7 @@ struct Account {
     std::string nick;
     std::string avatar; ///< a URL, or empty for the default picture
     int sex = 1;        ///< 0 is male
-    Ranked<Coins> money;
+    Purse money;
     int exp = 0;
     int level = 1;
     Ranked<int> wins;

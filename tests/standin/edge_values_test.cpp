@@ -27,15 +27,17 @@ protected:
 };
 
 TEST_F(EdgeValues, HandsAndRewardsAtTheEdgesStopThere) {
-    ASSERT_EQ(account().money, kMostCoins);
+    ASSERT_EQ(account().money, kMostCoinsCarried);
     // A full purse wins, then loses, and then the hands fall as they will.
     join();
     deal({.mine = "34m 123s 456s 789s 11z", .myDraws = "5m"});
     ASSERT_TRUE(next<OwnGrabCardBd>().iOpValue & kOpeZiMo);
     operate(kOpeZiMo, "5m");
     ASSERT_TRUE(me.has<StopRoundBd>());
-    EXPECT_GT(me.last<StopRoundBd>().iResult.iPlayerResult.at(me.id).iTurnMoney, 0);
-    EXPECT_EQ(account().money, kMostCoins);
+    const PlayerResult won = me.last<StopRoundBd>().iResult.iPlayerResult.at(me.id);
+    EXPECT_GT(won.iTurnMoney, 0);
+    EXPECT_EQ(account().money, kMostCoinsCarried);
+    EXPECT_EQ(won.iMoney, account().money.get());
     deal({.right = "19m 19p 19s 1234567z", .botDraws = "1m", .claims = {{SEAT_2, kOpeZiMo}}, .banker = SEAT_2});
     EXPECT_LT(next<StopRoundBd>().iResult.iPlayerResult.at(me.id).iTurnMoney, 0);
     for (int hand = 0; hand < 3; ++hand) playOut();
@@ -65,7 +67,7 @@ TEST_F(EdgeValues, HandsAndRewardsAtTheEdgesStopThere) {
     EXPECT_EQ(call("friend", "award_gift", Json::object({{"fmid", gift.from.value}, {"sendtime", gift.time}}))["status"]
                   .asInt(),
               1);
-    EXPECT_EQ(account().money, kMostCoins);
+    EXPECT_EQ(account().money, kMostCoinsCarried);
     EXPECT_EQ(account().trumpets, kMostCount);
     EXPECT_EQ(account().huaFee, kMostCoins);
 
@@ -74,6 +76,31 @@ TEST_F(EdgeValues, HandsAndRewardsAtTheEdgesStopThere) {
     const Account& added = *server.accounts().find(newcomer.id);
     EXPECT_EQ(added.money, kStartingCoins);
     EXPECT_TRUE(added.mails.empty());
+}
+
+TEST(Balances, AreReadAndWonWithinWhatEveryPacketThatCarriesThemHolds) {
+    // A file of an earlier stand-in may hold more than the room's packets carry.
+    for (const Coins stored : {kMostCoinsCarried - 1, kMostCoinsCarried, kMostCoinsCarried + 1, kMostCoins}) {
+        const std::string text =
+            R"({"accounts": [{"id": 100001, "deviceId": "rich", "money": )" + std::to_string(stored) + "}]}";
+        Server server({.saved = Json::decode(text)});
+        const auto connection = server.connect();
+        Peer peer{[&server, connection](const std::string& bytes) { server.receive(*connection, bytes); },
+                  [connection] { return connection->takeOutput(); }};
+        peer.request("login", "index", Json::object({{"sitemid", "rich"}}));
+        const Coins signedIn = peer.last<PhpResponse>().data["data"]["money"].asInt64();
+        EXPECT_EQ(signedIn, std::min(stored, kMostCoinsCarried)) << stored;
+        // The table tells the same balance as the lobby's reply, and what is won past the bound stops there.
+        peer.send(JoinGameReq{GameType::GBMJ});
+        EXPECT_EQ(peer.last<LoginRoomRsp>().iMyMoney, signedIn) << stored;
+        Account& rich = *server.accounts().find(UserId{100'001});
+        rich.money += 500;
+        EXPECT_EQ(rich.money, kMostCoinsCarried) << stored;
+        rich.money = kMostCoins;
+        EXPECT_EQ(rich.money, kMostCoinsCarried) << stored;
+        rich.money -= 1;
+        EXPECT_EQ(rich.money, kMostCoinsCarried - 1) << stored;
+    }
 }
 
 } // namespace
