@@ -37,7 +37,7 @@ constexpr std::array kBotNicks{"老李头",     "小茉莉",   "大漠孤烟", "
 constexpr std::array kTitles{"麻坛新秀", "初窥门径", "小有名气", "牌桌常客", "一方高手", "雀坛名宿", "麻将宗师"};
 constexpr int kLevelsPerTitle = 3;
 
-/// What play never takes below zero: counts that only grow, and purses.
+/// What play never takes below zero: counts that only grow or start afresh each day, purses and the largest wins.
 constexpr Range<int> kCount = kNotNegative<int>;
 constexpr Range<Coins> kPurse = kNotNegative<Coins>;
 constexpr Range<int> kLevels{.least = 1, .most = kHighestLevel};
@@ -66,7 +66,7 @@ void eachSavedField(Either<Exchange> auto& exchange, auto visit) {
 }
 void eachSavedField(Either<BestRecord> auto& record, auto visit) {
     visit("hands", record.hands, kCount);
-    visit("biggestWin", record.biggestWin);
+    visit("biggestWin", record.biggestWin, kPurse);
     visit("bestScore", record.bestScore);
     visit("bestHand", record.bestHand);
     visit("kongs", record.kongs);
@@ -98,7 +98,7 @@ void eachSavedField(Either<Account> auto& account, auto visit) {
     visit("wins", account.wins, kCount);
     visit("losses", account.losses, kCount);
     visit("draws", account.draws, kCount);
-    visit("biggestWin", account.biggestWin);
+    visit("biggestWin", account.biggestWin, kPurse);
     visit("registeredAt", account.registeredAt);
     visit("winDay", account.winDay);
     visit("wonToday", account.wonToday);
@@ -106,8 +106,8 @@ void eachSavedField(Either<Account> auto& account, auto visit) {
     visit("wonLastDay", account.wonLastDay);
     visit("peakAwardDay", account.peakAwardDay);
     visit("titleId", account.titleId);
-    visit("trumpets", account.trumpets);
-    visit("huaFee", account.huaFee);
+    visit("trumpets", account.trumpets, kCount);
+    visit("huaFee", account.huaFee, kPurse);
     visit("hasPaid", account.hasPaid);
     visit("payDay", account.payDay);
     visit("paidOnPayDay", account.paidOnPayDay);
@@ -117,7 +117,7 @@ void eachSavedField(Either<Account> auto& account, auto visit) {
     visit("signDay", account.signDay);
     visit("signStreak", account.signStreak, kCount);
     visit("aidDay", account.aidDay);
-    visit("aidsTaken", account.aidsTaken);
+    visit("aidsTaken", account.aidsTaken, kCount);
     visit("giftDays", account.giftDays);
     visit("giftDay", account.giftDay);
     visit("shareStatus", account.shareStatus);
@@ -130,7 +130,7 @@ void eachSavedField(Either<Account> auto& account, auto visit) {
     visit("giftSentDay", account.giftSentDay);
     visit("gifts", account.gifts);
     visit("giftsTakenDay", account.giftsTakenDay);
-    visit("giftsTaken", account.giftsTaken);
+    visit("giftsTaken", account.giftsTaken, kCount);
     visit("mails", account.mails);
     visit("bestRecords", account.bestRecords);
 }
