@@ -22,7 +22,6 @@ namespace mj::standin {
 namespace {
 
 constexpr int kFirstBotId = 1001;
-constexpr int kFirstGuestId = 100'001;
 constexpr int kExpForWin = 10;
 constexpr int kExpForPlaying = 2;
 /// The client's level-up show counts on this.
@@ -351,7 +350,7 @@ void Account::dropOldMail(std::int64_t now) {
     std::erase_if(gifts, [oldest](const FriendGift& gift) { return gift.time < oldest; });
 }
 
-Accounts::Accounts(const Json& saved) {
+Accounts::Accounts(const Json& saved, GuestIds guestIds) : m_guestIds(std::move(guestIds)) {
     eachStored(saved, [this](const Json& item) {
         const Json& fields = storedObject(item);
         Account account;
@@ -376,6 +375,9 @@ Accounts::Accounts(const Json& saved) {
         const UserId id = account.id;
         index(m_accounts.emplace(id, std::move(account)).first->second);
     });
+    if (!m_accounts.empty())
+        m_nextGuestId = std::max<std::int64_t>(m_nextGuestId, m_accounts.rbegin()->first.value + 1);
+    m_nextGuestId = std::max(m_nextGuestId, m_guestIds.takenBelow);
     // The bots that were never saved, and the first ones of a new world.
     const int count = std::max<int>(m_botCount, std::ssize(kBotNicks));
     m_botCount = 0;
@@ -441,10 +443,15 @@ void Accounts::unindex(const Account& account) {
 }
 
 Account* Accounts::addGuest(std::string deviceId) {
-    const int last = m_accounts.empty() ? 0 : m_accounts.rbegin()->first.value;
     // Ids are never given twice, so past the last one that an id can hold there are none for new guests.
-    if (last == std::numeric_limits<std::int32_t>::max()) return nullptr;
-    const UserId id{std::max(kFirstGuestId, last + 1)};
+    if (m_nextGuestId >= kPastTheLastId) return nullptr;
+    // The id is kept before anyone is shown it, so that a run that ends before it saves the guest gives it no other.
+    if (m_guestIds.keep && m_nextGuestId >= m_guestIds.keptBelow) {
+        const std::int64_t end = std::min(m_nextGuestId + kGuestIdsKeptAhead, kPastTheLastId);
+        if (!m_guestIds.keep(end)) return nullptr;
+        m_guestIds.keptBelow = end;
+    }
+    const UserId id{static_cast<int>(m_nextGuestId++)};
     Account& guest = m_accounts[id] = {
         .id = id, .deviceId = std::move(deviceId), .nick = "游客" + std::to_string(id.value), .money = kStartingCoins};
     index(guest);

@@ -237,11 +237,32 @@ void putAtTheEdges(Account& account, int today, std::int64_t now);
 /// The items of `Accounts::save` one after another, so that a large list need never be held whole.
 void saveEachAccount(const std::map<UserId, Account>& accounts, const std::function<void(const Json& fields)>& take);
 
+/// The first id of a guest; those below are the bots'.
+inline constexpr int kFirstGuestId = 100'001;
+/// One past the last id that a `UserId` holds.
+inline constexpr std::int64_t kPastTheLastId = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+
+/// The ids that a new guest may not take although no account holds them: those that a run which ended without saving
+/// them showed to its new guests, and those of the accounts in a state file that was set aside. A server whose state
+/// lives on between runs keeps, before a new guest is shown an id, that the ids up to some way past it are taken.
+struct GuestIds {
+    /// No new guest takes an id below this.
+    std::int64_t takenBelow = 0;
+    /// What is already kept: ids below it may be shown without keeping more.
+    std::int64_t keptBelow = 0;
+    /// Keeps for good that no new guest may take an id below `end`, and tells whether it could; null keeps nothing, as
+    /// for a server whose state ends with its run.
+    std::function<bool(std::int64_t end)> keep;
+};
+
+/// How many ids each keeping of `GuestIds` reaches ahead, so that keeping costs a write for that many new guests.
+inline constexpr std::int64_t kGuestIdsKeptAhead = 1000;
+
 class Accounts {
 public:
     /// `saved` is what `save` gave, or null. Throws `DamagedState` for anything else, and for an id that is given
     /// twice or that no bot or guest has.
-    explicit Accounts(const Json& saved);
+    explicit Accounts(const Json& saved, GuestIds guestIds = {});
     Json save() const;
 
     /// Accounts never move or go away, so these may be kept.
@@ -251,7 +272,8 @@ public:
     Account* findByPhone(std::string_view phone);
     /// Binds the account to the number, or to none, and has the lookups follow: `Account::phone` changes only here.
     void bindPhone(Account& account, std::string phone);
-    /// Null when the ids have run out: a new guest never takes an id that another account had.
+    /// Null when the ids have run out, or when no more could be kept: a new guest never takes an id that another
+    /// account had, nor one that an earlier run showed or a state file set aside holds.
     Account* addGuest(std::string deviceId);
     /// A bot that has no seat.
     Account& idleBot(Random& random);
@@ -272,6 +294,8 @@ private:
     std::map<std::string, UserId, std::less<>> m_byPhone;
     int m_botCount = 0;
     int m_lastMailId = 0;
+    std::int64_t m_nextGuestId = kFirstGuestId;
+    GuestIds m_guestIds;
 };
 
 } // namespace mj::standin

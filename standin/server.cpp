@@ -22,16 +22,16 @@ FreshMoneyRsp standingOf(const Account& account) {
     return {account.id, 0, account.money, account.exp, account.level, account.wins, account.losses, account.draws};
 }
 
-Accounts accountsFrom(const Json& saved) {
+Accounts accountsFrom(const Json& saved, const GuestIds& guestIds) {
     if (saved.exists()) storedObject(saved);
-    return readWithin("accounts", [&] { return Accounts(saved["accounts"]); });
+    return readWithin("accounts", [&] { return Accounts(saved["accounts"], guestIds); });
 }
 
 } // namespace
 
 Server::Server(const ServerOptions& options)
     : m_startTime(options.startTime), m_speed(std::max(1, options.speed)),
-      m_sessionIds(options.seed ^ 0x5e55'10d5'0000'0000), m_accounts(accountsFrom(options.saved)),
+      m_sessionIds(options.seed ^ 0x5e55'10d5'0000'0000), m_accounts(accountsFrom(options.saved, options.guestIds)),
       m_phoneCodes(options.seed ^ 0xc0de'0000'0000'0000), m_log(options.log), m_keep(options.keep),
       m_offload(options.offload), m_rooms(m_timeline, m_accounts, options.seed, options.makeRules),
       m_site(options.addresses) {

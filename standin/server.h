@@ -33,6 +33,8 @@ struct ServerOptions {
     std::function<void(const std::string& line)> keep;
     /// Runs `work` away from the server's thread, then `done` on it as a change of its own; by default both at once.
     std::function<void(std::function<void()> work, std::function<void()> done)> offload;
+    /// The ids that new guests may not take beyond those of the saved accounts, and how to keep the ids shown.
+    GuestIds guestIds;
     /// How many times faster than real time its time is advanced. The tables keep that time; what guards a socket,
     /// as the time a connection has to sign in, counts real time however fast they run.
     int speed = 1;

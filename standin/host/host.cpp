@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "standin/host/gate.h"
+#include "standin/host/guest_id_file.h"
 #include "standin/host/host_log.h"
 #include "standin/host/http_front.h"
 #include "standin/host/save_plan.h"
@@ -150,6 +151,11 @@ private:
     /// The server from the state file. A file that cannot be read whole is never written over: it is set aside, and
     /// the server starts afresh, or it does not start when the file cannot be moved.
     void start(ServerOptions options) {
+        GuestIdFile ids(m_statePath, options.log);
+        if (!m_statePath.empty()) {
+            options.guestIds = ids.load();
+            options.guestIds.keep = [ids](std::int64_t end) mutable { return ids.keep(end); };
+        }
         try {
             options.saved = loadState(m_statePath);
             m_server.emplace(options);
@@ -165,6 +171,7 @@ private:
             options.log(fmt::format("{} cannot be read whole ({}): it is kept as {}, and the stand-in starts afresh "
                                     "without the accounts it held",
                                     m_statePath, damage.what(), *aside));
+            ids.addSetAside(options.guestIds, *aside);
         }
         options.saved = {};
         m_server.emplace(options);

@@ -37,7 +37,7 @@ Json loginData(const Account& account, int userType, bool isNew, std::string ses
 Account* addPlayer(Server& server, const std::string& deviceId) {
     Account* added = server.accounts().addGuest(deviceId);
     if (!added) {
-        server.log("a new account was refused: every id has been given");
+        server.log("a new account was refused: every id has been given, or none could be kept");
         return nullptr;
     }
     Account& account = *added;

@@ -173,17 +173,22 @@ TEST(StandinProgram, PlaysAHandOverTcpAndRemembersIt) {
 TEST(StandinProgram, AStateFileThatCannotBeReadWholeIsSetAsideUntouchedAndItStartsAfresh) {
     const std::string folder = testing::TempDir() + "standin-damaged-" + std::to_string(getpid());
     const std::string path = folder + "/standin.json";
-    const std::string damaged[]{
-        "{half a fi",
-        R"({"accounts": 5, "bills": "x"})",
-        R"({"accounts": [{"id": 100001, "deviceId": "desk", "money": "lots", "nick": 7}]})",
-        R"({"accounts": [{"id": 100001, "deviceId": "desk"}, {"id": 100001, "deviceId": "other desk"}]})",
-        R"({"accounts": [{"id": 100001, "deviceId": "desk"}, {"id": 2147483648, "deviceId": "top"}]})",
+    // With the first id that a new guest may take then: none that the file holds, so that it may be mended and put
+    // back.
+    const std::pair<std::string, int> damaged[]{
+        {"{half a fi", 100'001},
+        {R"({"accounts": 5, "bills": "x"})", 100'001},
+        {R"({"accounts": [{"id": 100001, "deviceId": "desk", "money": "lots", "nick": 7}]})", 100'002},
+        {R"({"accounts": [{"id": 100001, "deviceId": "desk"}, {"id": 100001, "deviceId": "other desk"}]})", 100'002},
+        {R"({"accounts": [{"id": 100001, "deviceId": "desk"}, {"id": 2147483648, "deviceId": "top"}]})", 100'002},
+        {R"({"accounts": [{"id": 100001, "deviceId": "desk"}, {"id": 100007, "deviceId": "b", "level": 0}]})", 100'008},
+        {R"({"accounts": [{"id": 100001, "deviceId": "desk"}, {"id": 100005, "deviceId": "b", "nick": "cut sh)",
+         100'006},
         // A key given twice, of which reading would take one and the next save drop the other.
-        R"({"accounts": [], "accounts": [{"id": 100001, "deviceId": "desk"}]})",
-        R"({"accounts": [{"id": 100001, "deviceId": "desk", "money": 5, "money": 90000}]})",
+        {R"({"accounts": [], "accounts": [{"id": 100001, "deviceId": "desk"}]})", 100'002},
+        {R"({"accounts": [{"id": 100001, "deviceId": "desk", "money": 5, "money": 90000}]})", 100'002},
     };
-    for (const std::string& bytes : damaged) {
+    for (const auto& [bytes, firstId] : damaged) {
         std::filesystem::remove_all(folder);
         ASSERT_TRUE(writeFile(path, bytes));
         Program program(folder);
@@ -194,19 +199,24 @@ TEST(StandinProgram, AStateFileThatCannotBeReadWholeIsSetAsideUntouchedAndItStar
         EXPECT_NE(program.errors().find(said), std::string::npos) << program.errors();
         EXPECT_NE(readFile(folder + "/standin.log").value_or("").find(said + " ("), std::string::npos);
         EXPECT_NE(program.errors().find("it is kept as " + path + ".damaged"), std::string::npos);
-        // The new world's first guest is a new account, which takes no one's place.
+        // The new world's first guest is a new account, which takes no one's place, nor the id of any account set
+        // aside, in this run or the next.
         Peer peer = connectTo(program.firstLine);
         const Json first = logIn(peer);
         EXPECT_EQ(first["register"].asInt(), 1);
-        EXPECT_EQ(first["mid"].asInt(), 100'001);
+        EXPECT_EQ(first["mid"].asInt(), firstId) << bytes;
         EXPECT_EQ(program.stop(), 0);
         EXPECT_EQ(readFile(path + ".damaged"), bytes);
+        std::filesystem::remove(path);
+        Program next(folder);
+        Peer later = connectTo(next.firstLine);
+        EXPECT_GT(logIn(later, "another desk")["mid"].asInt(), firstId) << bytes;
     }
 
     // A second damaged file does not take the place of the first.
     ASSERT_TRUE(writeFile(path, "[]"));
     Program again(folder);
-    EXPECT_EQ(readFile(path + ".damaged"), damaged[std::size(damaged) - 1]);
+    EXPECT_EQ(readFile(path + ".damaged"), damaged[std::size(damaged) - 1].first);
     EXPECT_EQ(readFile(path + ".2.damaged"), "[]");
     std::filesystem::remove_all(folder);
 }
@@ -228,10 +238,11 @@ TEST(StandinProgram, AKillInTheMiddleOfSavingLosesNoAccountThatWasSaved) {
     };
     while (!holdsThemAll() && std::chrono::steady_clock::now() < deadline) usleep(10'000);
     ASSERT_TRUE(holdsThemAll());
-    // More come while it is killed, so that it may be writing then.
+    // More come while it is killed, so that it may be writing then, and some are lost with what it did not write.
+    int lastShown = 0;
     for (int guest = 0; guest < 20; ++guest) {
         Peer peer = connectTo(first.firstLine);
-        logIn(peer, "late " + std::to_string(guest));
+        lastShown = std::max(lastShown, logIn(peer, "late " + std::to_string(guest))["mid"].asInt());
     }
     first.stop(SIGKILL);
 
@@ -241,6 +252,9 @@ TEST(StandinProgram, AKillInTheMiddleOfSavingLosesNoAccountThatWasSaved) {
         Peer peer = connectTo(second.firstLine);
         EXPECT_EQ(logIn(peer, device)["register"].asInt(), 0) << device;
     }
+    // The id that a lost guest was shown goes to no one else.
+    Peer newcomer = connectTo(second.firstLine);
+    EXPECT_GT(logIn(newcomer, "after the kill")["mid"].asInt(), lastShown);
     // What a write cut short left is gone, whenever the kill came.
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_FALSE(entry.path().native().ends_with(".tmp")) << entry.path();

@@ -19,6 +19,15 @@ std::string damageIn(std::string_view text) {
     }
 }
 
+/// The reply to a sign-in of a guest on `device`.
+Json signIn(Server& server, const std::string& device) {
+    const auto connection = server.connect();
+    Peer peer{[&server, connection](const std::string& bytes) { server.receive(*connection, bytes); },
+              [connection] { return connection->takeOutput(); }};
+    peer.request("login", "index", Json::object({{"sitemid", device}}));
+    return peer.last<PhpResponse>().data;
+}
+
 TEST(SavedState, AnythingButWhatTheServerWritesIsDamageThatSaysWhere) {
     const struct {
         const char* text;
@@ -130,17 +139,44 @@ TEST(SavedState, NoNewGuestTakesAnIdOnceTheLastIdIsGiven) {
     EXPECT_EQ(server.accounts().findByDevice("below the top")->id.value, 2147483646);
 
     // A new device is refused at sign-in, and everyone else signs in as before.
-    const auto signIn = [&server](const std::string& device) {
-        const auto connection = server.connect();
-        Peer peer{[&server, connection](const std::string& bytes) { server.receive(*connection, bytes); },
-                  [connection] { return connection->takeOutput(); }};
-        peer.request("login", "index", Json::object({{"sitemid", device}}));
-        return peer.last<PhpResponse>().data;
-    };
-    const Json refused = signIn("a newcomer");
+    const Json refused = signIn(server, "a newcomer");
     EXPECT_EQ(refused["status"].asInt(), 0);
     EXPECT_EQ(refused["msg"].asString(), "无法创建新账号");
-    EXPECT_EQ(signIn("the last one")["data"]["mid"].asInt(), 2147483647);
+    EXPECT_EQ(signIn(server, "the last one")["data"]["mid"].asInt(), 2147483647);
+}
+
+TEST(SavedState, ANewGuestTakesNoIdShownOrSetAsideBeforeAndEachIsKeptBeforeAnyoneSeesIt) {
+    std::vector<std::int64_t> kept;
+    bool canKeep = true;
+    Server server({.saved = Json::decode(R"({"accounts": [{"id": 100003, "deviceId": "saved"}]})"),
+                   .guestIds = {.takenBelow = 100'096, .keptBelow = 100'096, .keep = [&](std::int64_t end) {
+                                    // Before the guest is there to be shown.
+                                    EXPECT_EQ(server.accounts().all().rbegin()->first.value,
+                                              kept.empty() ? 100'003 : end - 1001);
+                                    kept.push_back(end);
+                                    return canKeep;
+                                }}});
+    Accounts& accounts = server.accounts();
+    EXPECT_EQ(accounts.addGuest("first")->id.value, 100'096);
+    EXPECT_EQ(kept, (std::vector<std::int64_t>{100'096 + kGuestIdsKeptAhead}));
+    // The ids kept ahead are given without keeping more; the first past them keeps the next ones first.
+    while (accounts.all().rbegin()->first.value < 100'096 + kGuestIdsKeptAhead - 1) accounts.addGuest("more");
+    EXPECT_EQ(kept.size(), 1u);
+    canKeep = false;
+    EXPECT_EQ(accounts.addGuest("unkept"), nullptr);
+    EXPECT_EQ(accounts.findByDevice("unkept"), nullptr);
+    EXPECT_EQ(signIn(server, "refused")["msg"].asString(), "无法创建新账号");
+    EXPECT_EQ(signIn(server, "saved")["data"]["mid"].asInt(), 100'003);
+    canKeep = true;
+    EXPECT_EQ(signIn(server, "kept at last")["data"]["mid"].asInt(), 100'096 + kGuestIdsKeptAhead);
+    EXPECT_EQ(kept.back(), 100'096 + 2 * kGuestIdsKeptAhead);
+
+    // What is kept never reaches past the last id; and what the accounts hold outweighs a lower bound.
+    std::int64_t last = 0;
+    Accounts top(Json::decode(R"([{"id": 2147483000, "deviceId": "high"}])"),
+                 {.takenBelow = 100'500, .keep = [&last](std::int64_t end) { return (last = end) > 0; }});
+    EXPECT_EQ(top.addGuest("next")->id.value, 2'147'483'001);
+    EXPECT_EQ(last, kPastTheLastId);
 }
 
 TEST(SavedState, ADeviceAndANumberFindTheirAccountsAlsoAfterABinding) {
