@@ -133,8 +133,12 @@ public:
         m_signals.async_wait([this](std::error_code, int) { m_http.close(); });
         sumUpTheLog();
         m_gate.open(*m_server, [this](const auto& change) { step(change); });
-        m_http.open([this](const SiteRequest& request) { return answerOnGameThread(request); }, m_log,
-                    [this] { m_io.stop(); });
+        m_http.open(
+            [this](const SiteRequest& request) {
+                // A pack is only read from its file: it need not wait for the game's thread, nor hold it up.
+                return Site::isDownload(request.path) ? m_server->site().answer(request) : answerOnGameThread(request);
+            },
+            m_log, [this] { m_io.stop(); }, Site::isDownload);
         std::cout << m_http.url() << std::endl;
         m_io.run();
         // What changed since the last save, once the save that may be running has ended.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -27,13 +28,18 @@ using namespace std::chrono_literals;
 constexpr const char* kLoopback = "127.0.0.1";
 /// What the bodies of all requests on their way, and being answered, may hold at once.
 constexpr std::size_t kBodiesMost = 32 << 20;
-/// Requests on their way at once; each holds at most `kHeadMost` until its head is whole.
+/// Requests on their way at once; each holds at most `kHeadMost` until its head is whole. Past it the one that has been
+/// on its way the longest is refused to make room, so that a crowd of requests held open, however large and however
+/// soon each is opened again, never shuts out one that arrives at once.
 constexpr std::size_t kArrivingMost = 4096;
 /// How long a request may take to arrive whole, headers and body, from when its connection was accepted, however
 /// steadily its bytes trickle in.
 constexpr auto kRequestArrival = 10s;
 /// Threads that answer requests once they have arrived whole; the requests on their way need none.
 constexpr std::size_t kAnswering = 32;
+/// Threads of their own for the answers that are long to send (`HttpFront::open`), so that clients that read them
+/// slowly hold up only one another.
+constexpr std::size_t kAnsweringAtLength = 8;
 /// After a refusal, how long the socket is left open, its unread bytes and the rest of the request left unread: closing
 /// a socket with bytes unread resets the connection, and the client would lose the answer unless it read it first.
 constexpr auto kLingering = 2s;
@@ -69,6 +75,14 @@ const char* reasonOf(int status) {
     case 431: return "Request Header Fields Too Large";
     default: return "Service Unavailable";
     }
+}
+
+/// The path that a whole request's line names, without its query.
+std::string_view pathOf(std::string_view request) {
+    const std::size_t space = request.find(' ');
+    if (space == std::string_view::npos) return {};
+    const std::string_view target = request.substr(space + 1);
+    return target.substr(0, target.find_first_of(" ?\r\n"));
 }
 
 /// A request on its way, from the connection's acceptance until the request has arrived whole or is refused.
@@ -150,10 +164,11 @@ private:
 class Gatherer final : public httplib::TaskQueue {
 public:
     using Answer = std::function<void(int socket, std::string request)>;
+    using AtLength = std::function<bool(std::string_view path)>;
 
-    Gatherer(Answer answer, std::function<void(const std::string&)> log)
-        : m_answer(std::move(answer)), m_log(std::move(log)), m_wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-          m_thread([this] { run(); }) {}
+    Gatherer(Answer answer, std::function<void(const std::string&)> log, AtLength atLength)
+        : m_answer(std::move(answer)), m_log(std::move(log)), m_atLength(std::move(atLength)),
+          m_wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), m_thread([this] { run(); }) {}
 
     ~Gatherer() override { ::close(m_wake); }
 
@@ -165,6 +180,7 @@ public:
         wake();
         m_thread.join();
         m_answering.shutdown();
+        m_answeringAtLength.shutdown();
         const std::lock_guard lock(m_mutex);
         for (const int socket : m_accepted) ::close(socket);
     }
@@ -255,10 +271,13 @@ private:
             Arrival arrival;
             arrival.socket = m_accepted[index];
             arrival.deadline = m_acceptedAt[index] + kRequestArrival;
-            if (m_arrivals.size() < kArrivingMost)
-                m_arrivals.push_back(std::move(arrival));
-            else
-                refuse(arrival, {503, fmt::format("{} requests were on their way", kArrivingMost)});
+            if (m_arrivals.size() >= kArrivingMost) {
+                refuse(m_arrivals.front(), {503, fmt::format("{} requests were on their way, and it had been on its "
+                                                             "way the longest",
+                                                             kArrivingMost)});
+                m_arrivals.pop_front();
+            }
+            m_arrivals.push_back(std::move(arrival));
         }
         m_accepted.clear();
         m_acceptedAt.clear();
@@ -301,11 +320,13 @@ private:
         if (bytes.size() < arrival.head.requestSize()) return true;
         // One request a connection: what follows it is not read.
         bytes.resize(arrival.head.requestSize());
-        m_answering.enqueue([this, socket = arrival.socket, request = std::move(bytes), held = arrival.held,
-                             body = arrival.body]() mutable {
-            m_answer(socket, std::move(request));
-            letGo(held, body);
-        });
+        const bool atLength = m_atLength && m_atLength(pathOf(bytes));
+        (atLength ? m_answeringAtLength : m_answering)
+            .enqueue([this, socket = arrival.socket, request = std::move(bytes), held = arrival.held,
+                      body = arrival.body]() mutable {
+                m_answer(socket, std::move(request));
+                letGo(held, body);
+            });
         return false;
     }
 
@@ -336,6 +357,7 @@ private:
 
     Answer m_answer;
     std::function<void(const std::string&)> m_log;
+    AtLength m_atLength;
     int m_wake;
     std::atomic<bool> m_stopping = false;
     std::atomic<std::size_t> m_held = 0;
@@ -344,9 +366,11 @@ private:
     std::mutex m_mutex;
     std::vector<int> m_accepted;
     std::vector<Clock::time_point> m_acceptedAt;
-    std::vector<Arrival> m_arrivals;
+    /// In the order of their acceptance.
+    std::deque<Arrival> m_arrivals;
     std::vector<Lingering> m_lingering;
     httplib::ThreadPool m_answering{kAnswering};
+    httplib::ThreadPool m_answeringAtLength{kAnsweringAtLength};
     std::thread m_thread;
 };
 
@@ -355,8 +379,8 @@ class GatheringServer final : public httplib::Server {
 public:
     explicit GatheringServer() {
         new_task_queue = [this] {
-            m_gatherer =
-                new Gatherer([this](int socket, std::string request) { answer(socket, std::move(request)); }, m_log);
+            m_gatherer = new Gatherer([this](int socket, std::string request) { answer(socket, std::move(request)); },
+                                      m_log, m_atLength);
             return m_gatherer;
         };
     }
@@ -366,6 +390,7 @@ public:
     void letMoreWait() { ::listen(svr_sock_, SOMAXCONN); }
 
     void logTo(std::function<void(const std::string&)> log) { m_log = std::move(log); }
+    void answerAtLength(Gatherer::AtLength atLength) { m_atLength = std::move(atLength); }
 
 private:
     bool process_and_close_socket(socket_t socket) override {
@@ -383,6 +408,7 @@ private:
     }
 
     std::function<void(const std::string&)> m_log;
+    Gatherer::AtLength m_atLength;
     Gatherer* m_gatherer = nullptr;
 };
 
@@ -412,8 +438,8 @@ std::string HttpFront::url() const {
     return std::string("http://") + kLoopback + ":" + std::to_string(m_port);
 }
 
-void HttpFront::open(Site::Handler answer, std::function<void(const std::string&)> log,
-                     std::function<void()> onClosed) {
+void HttpFront::open(Site::Handler answer, std::function<void(const std::string&)> log, std::function<void()> onClosed,
+                     std::function<bool(std::string_view path)> atLength) {
     const auto handler = [answer = std::move(answer)](const httplib::Request& request, httplib::Response& response) {
         SiteRequest asked{request.path, request.params, request.body};
         // A posted form's fields and files come apart; only files have names.
@@ -425,6 +451,7 @@ void HttpFront::open(Site::Handler answer, std::function<void(const std::string&
     };
     m_http->Get(".*", handler).Post(".*", handler);
     static_cast<GatheringServer&>(*m_http).logTo(std::move(log));
+    static_cast<GatheringServer&>(*m_http).answerAtLength(std::move(atLength));
     m_thread = std::jthread([this, onClosed = std::move(onClosed)] {
         m_http->listen_after_bind();
         onClosed();

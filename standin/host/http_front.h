@@ -20,8 +20,10 @@ public:
 
     std::string url() const;
     /// Returns when requests are being taken. The functions are called from other threads; `log` is given a line for
-    /// each request refused.
-    void open(Site::Handler answer, std::function<void(const std::string&)> log, std::function<void()> onClosed);
+    /// each request refused. The requests whose paths `atLength` names have long answers, which threads of their own
+    /// send, so that clients that read them slowly keep no other request waiting.
+    void open(Site::Handler answer, std::function<void(const std::string&)> log, std::function<void()> onClosed,
+              std::function<bool(std::string_view path)> atLength = {});
     /// Takes no more requests; `onClosed` follows the last answer.
     void close();
 

@@ -101,6 +101,10 @@ Site::Site(const SiteAddresses& addresses) : m_addresses(addresses) {
        [directory = addresses.dumpDirectory](const SiteRequest& request) { return keepDump(directory, request); });
 }
 
+bool Site::isDownload(std::string_view path) {
+    return path.starts_with(kPackPath);
+}
+
 void Site::on(std::string path, Handler handler) {
     m_handlers[std::move(path)] = std::move(handler);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace mj::standin {
 
@@ -36,6 +37,9 @@ public:
     explicit Site(const SiteAddresses& addresses);
 
     const SiteAddresses& addresses() const { return m_addresses; }
+    /// Whether `path` names a pack: its answer reads only its file, so it may be given from any thread, and is large,
+    /// so long to send to a client that reads slowly.
+    static bool isDownload(std::string_view path);
 
     /// Sets or replaces the handler of a path. One that ends in "/" serves the files directly under it.
     void on(std::string path, Handler handler);

@@ -517,6 +517,100 @@ TEST(StandinProgram, AnswersTheSiteWhileManyRequestsTrickleInAndEndsThoseThatTak
     std::filesystem::remove_all(folder);
 }
 
+/// A connection to the site that has sent `bytes`; -1 when it cannot connect.
+int openSite(const std::string& site, const std::string& bytes, int window = 0) {
+    const sockaddr_in address = siteAddress(site);
+    const int link = socket(AF_INET, SOCK_STREAM, 0);
+    if (window > 0) setsockopt(link, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(link);
+        return -1;
+    }
+    send(link, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return link;
+}
+
+TEST(StandinProgram, ACrowdOfRequestsHeldOpenGivesWayToOneThatArrivesAtOnce) {
+    // As many held open as may be on their way, and the one that comes after them.
+    constexpr int kHeld = 4096;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    ASSERT_GT(files.rlim_cur, kHeld + 100);
+    const std::string folder = testing::TempDir() + "standin-crowd-" + std::to_string(getpid());
+    Program program(folder);
+    const std::string site = program.firstLine;
+    const int listening = socketsOf(program.pid());
+    std::vector<int> held(kHeld);
+    for (int& link : held) {
+        link = openSite(site, "GET /mahjong/site/site.mobile.json HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        ASSERT_GE(link, 0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (socketsOf(program.pid()) < listening + kHeld && std::chrono::steady_clock::now() < deadline) usleep(10'000);
+
+    EXPECT_TRUE(Json::decode(download(site + "/mahjong/site/site.mobile.json"))["hall"].size() > 0);
+    // The one held the longest made room, and no other.
+    char answer[64] = {};
+    recv(held.front(), answer, sizeof answer - 1, 0);
+    EXPECT_TRUE(std::string_view(answer).starts_with("HTTP/1.1 503 ")) << answer;
+    const auto answered = [](int link) {
+        pollfd ready{link, POLLIN, 0};
+        return poll(&ready, 1, 0) == 1;
+    };
+    EXPECT_EQ(std::count_if(held.begin() + 1, held.end(), answered), 0);
+    for (const int link : held) close(link);
+    EXPECT_EQ(program.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StandinProgram, ClientsThatReadPacksSlowlyKeepNoOtherRequestWaiting) {
+    std::filesystem::path largest;
+    for (const auto& entry : std::filesystem::directory_iterator(assetDirectory() + "/packs"))
+        if (entry.path().extension() == ".zip" && (largest.empty() || entry.file_size() > file_size(largest)))
+            largest = entry.path();
+    ASSERT_FALSE(largest.empty());
+    const std::size_t size = file_size(largest);
+    const std::string folder = testing::TempDir() + "standin-packs-" + std::to_string(getpid());
+    Program program(folder);
+    const std::string site = program.firstLine;
+    // More than all the threads that answer, each asking for the largest pack and reading nothing for now.
+    std::vector<int> readers(40);
+    const std::string ask =
+        "GET /mahjong/download/v1/" + largest.filename().string() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (int& link : readers) {
+        link = openSite(site, ask, 4096);
+        ASSERT_GE(link, 0);
+    }
+
+    // Answered while every pack is still being sent: a client that reads slowly was not given up to make room.
+    EXPECT_TRUE(Json::decode(download(site + "/mahjong/site/site.mobile.json"))["hall"].size() > 0);
+    std::vector<std::size_t> got(readers.size());
+    std::vector<bool> ended(readers.size());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::ranges::count(ended, false) > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::vector<pollfd> ready;
+        for (const int link : readers) ready.push_back({link, POLLIN, 0});
+        poll(ready.data(), ready.size(), 1000);
+        for (std::size_t index = 0; index < readers.size(); ++index) {
+            if (ended[index] || !(ready[index].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            char bytes[1 << 16];
+            const ssize_t read = recv(readers[index], bytes, sizeof bytes, 0);
+            if (read > 0) got[index] += static_cast<std::size_t>(read);
+            ended[index] = read <= 0;
+        }
+    }
+    for (std::size_t index = 0; index < readers.size(); ++index) {
+        // The body whole, after the answer's head.
+        EXPECT_GT(got[index], size) << "reader " << index;
+        EXPECT_LT(got[index], size + 512) << "reader " << index;
+        close(readers[index]);
+    }
+    EXPECT_EQ(program.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
 /// Sends `start`, then `filler` again and again until `most` bytes are sent, reading meanwhile. Gives the answer's
 /// status line, or nothing if the server closed without one.
 std::string statusAfterSending(const sockaddr_in& address, const std::string& start, const std::string& filler,
