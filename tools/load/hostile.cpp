@@ -29,52 +29,6 @@ std::string webRequest(WebCommand command, const char* module, const char* metho
         encode(PhpRequest{command, Json::object({{"m", module}, {"p", method}, {"api", std::move(params)}})}));
 }
 
-/// A blocking TCP connection to loopback or another IPv4 host; -1 when it fails.
-int connectTo(const std::string& host, int port, int receiveBuffer = 0) {
-    const int link = socket(AF_INET, SOCK_STREAM, 0);
-    if (link < 0) return -1;
-    // A small window, so that what the server sends piles up on its side rather than in this machine's buffers.
-    if (receiveBuffer > 0) setsockopt(link, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-    if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        close(link);
-        return -1;
-    }
-    return link;
-}
-
-bool sendAll(int link, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = send(link, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(sent));
-    }
-    return true;
-}
-
-/// Signs in a guest and reads up to the answer; whether it signed in.
-bool signIn(int link, const std::string& device) {
-    if (!sendAll(link, webRequest(WebCommand::LOGIN_PHP_REQUEST, "login", "index",
-                                  Json::object({{"sitemid", device}, {"usertype", 1}}))))
-        return false;
-    timeval patience{.tv_sec = 30, .tv_usec = 0};
-    setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    FrameDecoder decoder;
-    for (std::array<char, 4096> incoming{};;) {
-        while (const auto frame = decoder.next()) {
-            if (frame->command != Command::PHP_CMD_RESPONSE) continue;
-            const auto reply = decode<PhpResponse>(frame->body);
-            if (reply.cmd == WebCommand::LOGIN_PHP_REQUEST) return reply.data["status"].asInt() == 1;
-        }
-        const ssize_t size = recv(link, incoming.data(), incoming.size(), 0);
-        if (size <= 0) return false;
-        decoder.feed({incoming.data(), static_cast<std::size_t>(size)});
-    }
-}
-
 /// Asks until `until` without reading; gives the bytes sent.
 std::size_t askWithoutReading(int link, Clock::time_point until) {
     std::string asks;
@@ -90,12 +44,6 @@ std::size_t askWithoutReading(int link, Clock::time_point until) {
         if (size > 0) sent += static_cast<std::size_t>(size);
     }
     return sent;
-}
-
-/// How far `site`, "http://host:port", lies.
-std::pair<std::string, int> hostAndPort(const std::string& site) {
-    const auto colon = site.rfind(':'), start = site.find("//") + 2;
-    return {site.substr(start, colon - start), std::stoi(site.substr(colon + 1))};
 }
 
 int refusalsLogged(const std::string& logPath) {
@@ -148,6 +96,75 @@ int flood(const std::string& host, int port, FloodKind kind, Clock::time_point u
 }
 
 } // namespace
+
+int connectTo(const std::string& host, int port, int receiveBuffer) {
+    const int link = socket(AF_INET, SOCK_STREAM, 0);
+    if (link < 0) return -1;
+    // A small window, so that what the server sends piles up on its side rather than in this machine's buffers.
+    if (receiveBuffer > 0) setsockopt(link, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+    if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(link);
+        return -1;
+    }
+    return link;
+}
+
+bool sendAll(int link, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(link, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+bool signIn(int link, const std::string& device) {
+    if (!sendAll(link, webRequest(WebCommand::LOGIN_PHP_REQUEST, "login", "index",
+                                  Json::object({{"sitemid", device}, {"usertype", 1}}))))
+        return false;
+    timeval patience{.tv_sec = 30, .tv_usec = 0};
+    setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    FrameDecoder decoder;
+    for (std::array<char, 4096> incoming{};;) {
+        while (const auto frame = decoder.next()) {
+            if (frame->command != Command::PHP_CMD_RESPONSE) continue;
+            const auto reply = decode<PhpResponse>(frame->body);
+            if (reply.cmd == WebCommand::LOGIN_PHP_REQUEST) return reply.data["status"].asInt() == 1;
+        }
+        const ssize_t size = recv(link, incoming.data(), incoming.size(), 0);
+        if (size <= 0) return false;
+        decoder.feed({incoming.data(), static_cast<std::size_t>(size)});
+    }
+}
+
+std::pair<std::string, int> hostAndPort(const std::string& site) {
+    const auto colon = site.rfind(':'), start = site.find("//") + 2;
+    return {site.substr(start, colon - start), std::stoi(site.substr(colon + 1))};
+}
+
+std::vector<double> askSiteList(const std::string& site, std::chrono::milliseconds every, Clock::time_point until,
+                                int& unanswered) {
+    std::vector<double> times;
+    // One that waits holds up those after it, which are not made up for later.
+    for (auto next = Clock::now(); next < until; next = std::max(next + every, Clock::now())) {
+        std::this_thread::sleep_until(next);
+        // Each on a connection of its own, as a new client's would be.
+        httplib::Client client(site);
+        client.set_connection_timeout(10s);
+        client.set_read_timeout(10s);
+        const auto asked = Clock::now();
+        const auto reply = client.Get("/mahjong/site/site.mobile.json");
+        if (reply && reply->status == 200)
+            times.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+        else
+            ++unanswered;
+    }
+    return times;
+}
 
 std::optional<int> openSockets(pid_t pid) {
     std::error_code error;
@@ -219,22 +236,8 @@ SlowRequestsReport runSlowRequests(const SlowRequestsOptions& options) {
     for (Slow& slow : slows) reopen(slow);
     // The honest requests start once the slow ones are open.
     const auto end = Clock::now() + options.length;
-    std::jthread honest([&] {
-        // One that waits holds up those after it, which are not made up for later.
-        for (auto next = Clock::now(); next < end; next = std::max(next + options.askEvery, Clock::now())) {
-            std::this_thread::sleep_until(next);
-            // Each on a connection of its own, as a new client's would be.
-            httplib::Client site(options.site);
-            site.set_connection_timeout(10s);
-            site.set_read_timeout(10s);
-            const auto asked = Clock::now();
-            const auto reply = site.Get("/mahjong/site/site.mobile.json");
-            if (reply && reply->status == 200)
-                report.answerTimes.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
-            else
-                ++report.unanswered;
-        }
-    });
+    std::jthread honest(
+        [&] { report.answerTimes = askSiteList(options.site, options.askEvery, end, report.unanswered); });
     for (auto nextLine = Clock::now() + options.lineEvery; Clock::now() < end;) {
         const auto open = std::ranges::count_if(slows, [](const Slow& slow) { return slow.link >= 0; });
         report.mostOpen = std::max(report.mostOpen, static_cast<int>(open));

@@ -7,10 +7,25 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
 namespace mj::load {
+
+/// A blocking TCP connection to loopback or another IPv4 host, with a receive buffer of that size unless it is 0; -1
+/// when it fails.
+int connectTo(const std::string& host, int port, int receiveBuffer = 0);
+bool sendAll(int link, std::string_view bytes);
+/// Signs in a guest and reads up to the answer; whether it signed in.
+bool signIn(int link, const std::string& device);
+/// Where `site`, "http://host:port", lies.
+std::pair<std::string, int> hostAndPort(const std::string& site);
+
+/// Asks for the site list every `every` until `until`, each on a connection of its own as a new client would, and
+/// gives how long each answer took in seconds; counts in `unanswered` those that failed or waited more than 10 s.
+std::vector<double> askSiteList(const std::string& site, std::chrono::milliseconds every,
+                                std::chrono::steady_clock::time_point until, int& unanswered);
 
 /// The sockets that a process holds open, from /proc; nothing once it is gone.
 std::optional<int> openSockets(pid_t pid);

@@ -6,6 +6,7 @@
 #include "tools/load/crowd.h"
 #include "tools/load/hostile.h"
 #include "tools/load/seeded_accounts.h"
+#include "tools/load/site_pressure.h"
 #include "tools/load/standin_process.h"
 
 #include <CLI/CLI.hpp>
@@ -44,6 +45,7 @@ struct Options {
     int headerFlood = 0;
     double floodSeconds = 9;
     FloodKind floodKind = FloodKind::Lines;
+    SitePressureOptions pressure;
 };
 
 std::string besideThisProgram(const std::string& name) {
@@ -98,7 +100,8 @@ void hitAndRun(const Options& options, pid_t standinPid) {
     if (report.rssAfterMib) print("standin_rss_after_mib", *report.rssAfterMib, "MiB");
 }
 
-void slowRequests(const Options& options) {
+void slowRequests(const Options& options, const std::vector<std::string>& logs) {
+    const LogSizes logged = sizesOf(logs);
     const SlowRequestsReport report =
         runSlowRequests({.site = options.server,
                          .requests = options.slowRequests,
@@ -111,6 +114,7 @@ void slowRequests(const Options& options) {
     print("site_list_p50", percentile(report.answerTimes, 0.5) * 1000, "ms");
     print("site_list_p99", percentile(report.answerTimes, 0.99) * 1000, "ms");
     print("site_list_max", percentile(report.answerTimes, 1) * 1000, "ms");
+    printGrowth("slow_requests", logged);
 }
 
 void headerFlood(const Options& options, pid_t standinPid, const std::string& logPath) {
@@ -174,8 +178,11 @@ int run(Options& options) {
     }
 
     if (options.hitAndRun > 0) hitAndRun(options, standinPid);
-    if (options.slowRequests > 0) slowRequests(options);
+    std::vector<std::string> logs{logPath};
+    if (!options.dataDirectory.empty()) logs.push_back(options.dataDirectory + "/standin.log");
+    if (options.slowRequests > 0) slowRequests(options, logs);
     if (options.headerFlood > 0) headerFlood(options, standinPid, logPath);
+    runSitePressure(options.pressure, options.server, crowd.gateHost, crowd.gatePort, logs);
     if (crowd.clients == 0) {
         const int exitCode = standin ? standin->stop() : 0;
         if (!scratch.empty()) std::filesystem::remove_all(scratch);
@@ -317,7 +324,7 @@ int main(int argc, char** argv) {
     app.add_option("--slow-requests", options.slowRequests,
                    "Before the crowd, hold this many web requests open, a header line every 3 s, while the site list "
                    "is asked every 250 ms")
-        ->check(CLI::Range(0, 1000));
+        ->check(CLI::Range(0, 10'000));
     app.add_option("--slow-seconds", options.slowSeconds, "How long the slow requests are held")
         ->check(CLI::PositiveNumber);
     app.add_option("--header-flood", options.headerFlood,
@@ -331,6 +338,7 @@ int main(int argc, char** argv) {
                                                                                {"line", mj::load::FloodKind::Line},
                                                                                {"uri", mj::load::FloodKind::Uri}},
                                     CLI::ignore_case));
+    mj::load::addSitePressureOptions(app, options.pressure);
     app.add_flag("--check", options.check, "Fail unless everyone signed in, hands ended and all beats were answered");
     CLI11_PARSE(app, argc, argv);
     if (options.server.empty() && !options.startStandin) {
