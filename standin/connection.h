@@ -30,6 +30,14 @@ inline constexpr std::size_t kMostUnsentBytes = std::size_t{4} << 20;
 /// How long a connection may stay without signing in before the server closes it, in real time.
 inline constexpr std::chrono::seconds kSignInWithin{30};
 
+/// What a connection may send before it signs in: far more than a sign-in and the little that a client asks before it,
+/// and far less than a frame may hold. Past it, or at the header of a frame longer than it, the connection is cut.
+inline constexpr std::size_t kMostBeforeSignIn = std::size_t{64} << 10;
+
+/// What the frames on their way, not yet whole, of all connections together may hold. Past it the server cuts the
+/// connections whose frames hold the most until the rest hold less.
+inline constexpr std::size_t kUnfinishedFramesMost = std::size_t{32} << 20;
+
 /// It is `alive` until either side closes it. Only `Server::connect` makes one.
 class Connection final : public Owner, public std::enable_shared_from_this<Connection> {
 public:
@@ -69,7 +77,10 @@ private:
     ConnectionNews* m_news = nullptr;
     bool m_changeNoted = false;
     std::list<std::shared_ptr<Connection>>::iterator m_place; ///< among the server's
-    FrameDecoder m_input;
+    FrameDecoder m_input{kMostBeforeSignIn - kFrameHeaderSize};
+    std::size_t m_receivedBeforeSignIn = 0;
+    /// Of what `m_input` holds, as the server counts it among all connections'.
+    std::size_t m_inputCounted = 0;
     std::string m_output;
     bool m_overflowed = false;
     Account* m_account = nullptr;

@@ -110,6 +110,11 @@ std::shared_ptr<Connection> Server::connect() {
 
 void Server::receive(Connection& connection, std::string_view bytes) {
     if (!connection.alive()) return;
+    if (!connection.m_signedIn && (connection.m_receivedBeforeSignIn += bytes.size()) > kMostBeforeSignIn) {
+        log(fmt::format("cut a connection that sent more than {} KiB before signing in", kMostBeforeSignIn >> 10));
+        close(connection);
+        return tidy();
+    }
     connection.m_input.feed(bytes);
     try {
         while (connection.alive()) {
@@ -117,10 +122,37 @@ void Server::receive(Connection& connection, std::string_view bytes) {
             if (!frame) break;
             if (const auto request = clientPackets().decode(*frame)) handle(connection, *request);
         }
-    } catch (const ProtocolError&) {
+    } catch (const ProtocolError& error) {
+        const Account* account = connection.account();
+        log(fmt::format("cut a connection{}{}: {}", account ? fmt::format(" of account {}", account->id.value) : "",
+                        connection.m_signedIn ? "" : " that had not signed in", error.what()));
         close(connection);
     }
+    if (connection.alive()) countUnfinished(connection);
+    keepUnfinishedWithinBound();
     tidy();
+}
+
+void Server::countUnfinished(Connection& connection) {
+    const std::size_t held = connection.m_input.held();
+    if (held == connection.m_inputCounted) return;
+    if (connection.m_inputCounted > 0) m_unfinished.erase({connection.m_inputCounted, &connection});
+    m_unfinishedHeld = m_unfinishedHeld - connection.m_inputCounted + held;
+    connection.m_inputCounted = held;
+    if (held > 0) m_unfinished.emplace(held, &connection);
+}
+
+void Server::keepUnfinishedWithinBound() {
+    // As memory runs short, those that cost the most go first; the many that hold little are left alone.
+    while (m_unfinishedHeld > kUnfinishedFramesMost && !m_unfinished.empty()) {
+        const auto [held, connection] = *m_unfinished.rbegin();
+        const Account* account = connection->account();
+        log(fmt::format("cut a connection{} whose unfinished frame held {} KiB, the most of all, while those of all "
+                        "held more than {} MiB",
+                        account ? fmt::format(" of account {}", account->id.value) : "", held >> 10,
+                        kUnfinishedFramesMost >> 20));
+        close(*connection);
+    }
 }
 
 void Server::handle(Connection& connection, const Packet& request) {
@@ -135,6 +167,9 @@ void Server::close(Connection& connection) {
     connection.destroy();
     connection.noteChange();
     m_closed.push_back(connection.shared_from_this());
+    // What its frame on its way held goes back now, not once the last holder of the connection lets it go.
+    connection.m_input = FrameDecoder();
+    countUnfinished(connection);
 }
 
 void Server::advance(Millis elapsed) {
@@ -198,6 +233,7 @@ void Server::signIn(Connection& connection, Account& account) {
     connection.m_account = &account;
     connection.m_signedIn = true;
     m_signedInAt[account.id] = &connection;
+    connection.m_input.limitBodies(kMaxBodySize);
     m_friends->signedIn(account);
     m_gifts->signedIn(account);
 }

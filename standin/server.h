@@ -11,6 +11,8 @@
 #include "standin/web/site.h"
 #include "standin/web/web_api.h"
 
+#include <set>
+
 namespace mj::standin {
 
 class FeedbackDesk;
@@ -145,6 +147,10 @@ private:
     void handle(Connection& connection, const Packet& request);
     void signOut(Connection& connection);
     void tidy();
+    /// Counts anew what the connection's frames on their way hold.
+    void countUnfinished(Connection& connection);
+    /// Cuts the connections whose unfinished frames hold the most while all together hold more than their bound.
+    void keepUnfinishedWithinBound();
     GameType gameTypeOf(UserId user);
 
     std::int64_t m_startTime;
@@ -167,6 +173,9 @@ private:
     /// Closed since the last tidy, and still among the connections.
     std::vector<std::shared_ptr<Connection>> m_closed;
     std::map<UserId, Connection*> m_signedInAt;
+    /// The connections whose unfinished frames hold anything, by what they hold, and what that is in all.
+    std::set<std::pair<std::size_t, Connection*>> m_unfinished;
+    std::size_t m_unfinishedHeld = 0;
     std::map<std::type_index, std::function<void(Connection&, const Packet&)>> m_handlers;
     std::unique_ptr<Friends> m_friends;
     std::unique_ptr<FriendGifts> m_gifts;

@@ -6,6 +6,7 @@
 #include "protocol/command.h"
 #include "protocol/protocol_error.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -44,15 +45,31 @@ std::string encodeFrame(const Frame& frame);
 /// Takes the received bytes in pieces of any size and gives whole frames. Use a new one for each connection.
 class FrameDecoder {
 public:
+    /// `mostBody` may be lower than the protocol's limit, never higher.
+    FrameDecoder() = default;
+    explicit FrameDecoder(std::size_t mostBody) : m_mostBody(std::min(mostBody, kMaxBodySize)) {}
+
     void feed(std::string_view bytes);
 
     /// The next frame, or nothing until more bytes arrive. Throws ProtocolError at a header that announces a body over
     /// the limit, after the good frames before it and without waiting for that body.
     std::optional<Frame> next();
 
+    /// Bodies from now on may be this long, at most the protocol's limit.
+    void limitBodies(std::size_t mostBody) { m_mostBody = std::min(mostBody, kMaxBodySize); }
+
+    /// The memory that the bytes of a frame not yet whole hold: what a peer that never ends its frame costs. Its room
+    /// grows no further than the frame that it holds needs, and once `next` has given every whole frame, the room
+    /// left is at most twice what is left, and nothing when nothing is.
+    std::size_t held() const { return m_buffer.empty() ? 0 : m_buffer.capacity(); }
+
 private:
+    /// Drops the frames taken, and the room that the rest does not need.
+    void settle();
+
     std::string m_buffer;
     std::size_t m_consumed = 0;
+    std::size_t m_mostBody = kMaxBodySize;
 };
 
 } // namespace mj

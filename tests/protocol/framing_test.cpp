@@ -39,6 +39,43 @@ TEST(FrameDecoder, RefusesALongBodyAtItsHeader) {
         EXPECT_THROW(decoder.next(), ProtocolError);
     }
     EXPECT_THROW(encodeFrame({Command::SendChat, std::string(kMaxBodySize + 1, 'a')}), ProtocolError);
+
+    // A decoder may take less than the protocol allows, never more.
+    FrameDecoder small(100);
+    small.feed(encodeFrame({Command::SendChat, std::string(100, 'a')}) + bytes("i101 s1 b1 b0 b4"));
+    EXPECT_TRUE(small.next());
+    EXPECT_THROW(small.next(), ProtocolError);
+    FrameDecoder raised(100);
+    raised.limitBodies(kMaxBodySize + 1);
+    raised.feed(bytes("i0x100001 s1 b1 b0 b4"));
+    EXPECT_THROW(raised.next(), ProtocolError);
+}
+
+TEST(FrameDecoder, HoldsNoMoreRoomThanTheFrameOnItsWayNeedsAndGivesItBackOnceTaken) {
+    const std::string stream = encodeFrame({Command::SendChat, std::string(kMaxBodySize, 'a')});
+    FrameDecoder decoder;
+    std::size_t most = 0;
+    for (std::size_t at = 0; at + 1 < stream.size(); at += 4096) {
+        decoder.feed(stream.substr(at, std::min<std::size_t>(4096, stream.size() - 1 - at)));
+        EXPECT_FALSE(decoder.next());
+        most = std::max(most, decoder.held());
+    }
+    // Doubling would have taken two mebibytes for the last piece.
+    EXPECT_LT(most, stream.size() + 64);
+    EXPECT_GE(most, stream.size() - 1);
+    decoder.feed(stream.substr(stream.size() - 1));
+    EXPECT_TRUE(decoder.next());
+    EXPECT_EQ(decoder.held(), 0u);
+
+    // After a burst of whole frames, the start of the next keeps little more room than its own bytes.
+    const std::string start = encodeFrame({Command::SendChat, std::string(500, 'a')}).substr(0, 100);
+    decoder.feed(stream + stream + start);
+    EXPECT_TRUE(decoder.next());
+    EXPECT_TRUE(decoder.next());
+    EXPECT_FALSE(decoder.next());
+    EXPECT_LE(decoder.held(), 2 * start.size());
+    decoder.feed(encodeFrame({Command::SendChat, std::string(500, 'a')}).substr(100));
+    EXPECT_EQ(decoder.next()->body, std::string(500, 'a'));
 }
 
 TEST(Wire, AFieldThatIsCutShortEndsTheBody) {
