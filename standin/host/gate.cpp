@@ -30,7 +30,6 @@ bool outOfRoom(std::error_code error) {
 struct Gate::Link {
     tcp::socket socket;
     std::shared_ptr<Connection> connection;
-    std::array<char, 4096> incoming{};
     std::string outgoing{}; ///< not empty while a write runs
 };
 
@@ -50,6 +49,8 @@ void Gate::accept() {
         if (!error) {
             m_acceptPaused = false;
             socket.set_option(tcp::no_delay(true), error);
+            // It is read only once it has bytes, into the gate's one buffer.
+            socket.non_blocking(true, error);
             // The server's time catches up first, from which the connection's own time to sign in counts.
             m_turnstile([&] {
                 auto link = std::make_shared<Link>(Link{std::move(socket), m_server->connect()});
@@ -71,10 +72,17 @@ void Gate::acceptLater(std::error_code error) {
 }
 
 void Gate::read(const std::shared_ptr<Link>& link) {
-    link->socket.async_read_some(asio::buffer(link->incoming), [this, link](std::error_code error, std::size_t size) {
+    // A connection that waits holds no buffer of its own: thousands of idle ones would hold megabytes.
+    link->socket.async_wait(tcp::socket::wait_read, [this, link](std::error_code error) {
+        // The gate closed it after the server had: there is nothing to tell anyone, and a change would cost as much
+        // as any other, once for each of the thousands that may go at once.
+        if (error == asio::error::operation_aborted && !link->connection->alive()) return;
         m_turnstile([&] {
+            std::size_t size = 0;
+            if (!error) size = link->socket.read_some(asio::buffer(m_incoming), error);
+            if (error == asio::error::would_block) return read(link);
             if (error) return drop(*link, error);
-            m_server->receive(*link->connection, {link->incoming.data(), size});
+            m_server->receive(*link->connection, {m_incoming.data(), size});
             read(link);
         });
     });

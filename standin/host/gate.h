@@ -5,6 +5,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -48,6 +49,8 @@ private:
     Server* m_server = nullptr;
     Turnstile m_turnstile;
     std::unordered_map<const Connection*, std::shared_ptr<Link>> m_links;
+    /// What one read takes, whoever's it is.
+    std::array<char, 16 << 10> m_incoming{};
 };
 
 } // namespace mj::standin

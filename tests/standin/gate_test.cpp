@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -23,9 +24,11 @@ struct GateFixture {
     asio::io_context io;
     Server server;
     Gate gate{io, 0};
+    int changes = 0;
 
     GateFixture() {
         gate.open(server, [this](const std::function<void()>& change) {
+            ++changes;
             change();
             looked += gate.flush();
         });
@@ -55,6 +58,18 @@ struct GateFixture {
 
     /// The links that the flushes after each step looked at, in all.
     std::size_t looked = 0;
+
+    /// Clients that the gate has taken, each with a connection of its own.
+    std::vector<int> connectClients(std::size_t count) {
+        const std::size_t before = server.connections().size();
+        std::vector<int> clients;
+        for (std::size_t index = 0; index < count; ++index) {
+            clients.push_back(connectClient());
+            io.poll();
+        }
+        EXPECT_TRUE(runUntil([&] { return server.connections().size() == before + count; }));
+        return clients;
+    }
 
     int connectClient() {
         const int client = socket(AF_INET, SOCK_STREAM, 0);
@@ -132,6 +147,48 @@ TEST(Gate, AStepLooksOnlyAtTheLinksThatItSentSomethingToOrClosed) {
     } while (fixture.server.connections().size() != clients.size() && beats < 1000);
     EXPECT_EQ(fixture.server.connections().size(), clients.size());
     EXPECT_EQ(fixture.looked, beats);
+    for (const int client : clients) close(client);
+}
+
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+TEST(Gate, AConnectionThatWaitsHoldsNoBufferOfItsOwn) {
+    GateFixture fixture;
+    // The first few grow what the gate and the server keep for all.
+    std::vector<int> clients = fixture.connectClients(64);
+    const std::size_t before = heapInUse();
+    const std::vector<int> more = fixture.connectClients(512);
+    const std::size_t each = (heapInUse() - before) / more.size();
+    // Its connection, its socket's state and the timer of its sign-in; a buffer for reads would add 4 KiB or more.
+    EXPECT_LT(each, 2048u);
+    // And each is still read.
+    const std::string beat = encodeFrame(encode(HeatBeatReq{}));
+    ASSERT_EQ(send(more.back(), beat.data(), beat.size(), MSG_NOSIGNAL), static_cast<ssize_t>(beat.size()));
+    EXPECT_TRUE(fixture.answersBeat(more.back()));
+    for (const int client : clients) close(client);
+    for (const int client : more) close(client);
+}
+
+TEST(Gate, ConnectionsThatTheServerCutsAtOnceCostOneChangeNotOneEach) {
+    GateFixture fixture;
+    const std::vector<int> clients = fixture.connectClients(200);
+    const int before = fixture.changes;
+    // None signs in: all are cut in the one change in which their time runs out.
+    fixture.server.advance(Millis(kSignInWithin));
+    fixture.gate.flush();
+    // Each client is told, and the gate has nothing left to do for any.
+    std::size_t told = 0;
+    EXPECT_TRUE(fixture.runUntil([&] {
+        for (; told < clients.size(); ++told) {
+            char byte;
+            if (recv(clients[told], &byte, 1, MSG_DONTWAIT) != 0) return false;
+        }
+        return true;
+    }));
+    fixture.io.poll();
+    EXPECT_LT(fixture.changes - before, 10);
     for (const int client : clients) close(client);
 }
 
