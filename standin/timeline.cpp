@@ -16,11 +16,10 @@ void Timeline::advance(Millis elapsed) {
     m_now = end;
 }
 
-std::optional<Millis> Timeline::untilNext() const {
-    for (const auto& [time, pending] : m_pending) {
-        if (pending.life) return time - m_now;
-    }
-    return std::nullopt;
+std::optional<Millis> Timeline::untilNext() {
+    while (!m_pending.empty() && !m_pending.begin()->second.life) m_pending.erase(m_pending.begin());
+    if (m_pending.empty()) return std::nullopt;
+    return m_pending.begin()->first - m_now;
 }
 
 } // namespace mj::standin

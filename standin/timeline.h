@@ -19,8 +19,9 @@ public:
     void after(const Owner& owner, Millis delay, std::function<void()> action);
     /// Runs what falls due, each action at its own time.
     void advance(Millis elapsed);
-    /// How long nothing will happen; nothing if that is for ever.
-    std::optional<Millis> untilNext() const;
+    /// How long nothing will happen; nothing if that is for ever. Lets go of what came before it and whose owner has
+    /// ended, so that a step looks past each of those once.
+    std::optional<Millis> untilNext();
 
 private:
     struct Pending {
