@@ -71,7 +71,10 @@ void Rooms::setReady(Connection& connection) {
 }
 
 void Rooms::removeClosedTables() {
-    std::erase_if(m_tables, [](const auto& entry) { return !entry.second->alive(); });
+    for (const int id : std::exchange(m_house.closedTables, {})) {
+        const auto found = m_tables.find(id);
+        if (found != m_tables.end() && !found->second->alive()) m_tables.erase(found);
+    }
 }
 
 bool Rooms::returnToSeat(Connection& connection) {

@@ -41,7 +41,10 @@ public:
     /// By the room's number. It needs no coins.
     void enterFriendRoom(Connection& connection, int number);
 
+    /// Lets go of the tables that closed since the last call, and of no other: it looks at no open table.
     void removeClosedTables();
+    /// Those held, open or closed since `removeClosedTables`.
+    std::size_t tablesHeld() const { return m_tables.size(); }
 
 private:
     Table* findTable(int id);

@@ -29,6 +29,8 @@ struct House {
     Bills bills;
     /// Plays a faulty server for tests: a leave that everyone has granted is never carried out.
     bool ignoresGrantedLeaves = false;
+    /// Of the tables that closed since the rooms last let them go.
+    std::vector<int> closedTables;
 };
 
 /// It is `alive` until the last person has left. Calls that name a user are for one who sits here. A friend room opens
@@ -86,6 +88,7 @@ public:
     void vote(UserId voter, UserId applicant, bool agrees);
 
 private:
+    void teardown() override { m_house.closedTables.push_back(m_id); }
     void seat(ServerSeat place, Account& account);
     void seatBot(ServerSeat place);
     void vacate(ServerSeat place);

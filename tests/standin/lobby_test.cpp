@@ -317,6 +317,19 @@ TEST_F(Seating, APlayerWhoDropsComesBackToTheHand) {
     EXPECT_EQ(me.last<OutCardBd>().iUserId, me.id);
 }
 
+TEST_F(Seating, ATableThatClosesIsLetGoAsTheServerTidiesAndAnOpenOneStays) {
+    join();
+    Peer other = signIn("other device");
+    other.send(JoinGameReq{GameType::GBMJ});
+    ASSERT_TRUE(server.rooms().tableOf(other.id));
+    EXPECT_EQ(server.rooms().tablesHeld(), 2u);
+    me.send(LogoutRoomReq{});
+    EXPECT_FALSE(server.rooms().tableOf(me.id));
+    EXPECT_EQ(server.rooms().tablesHeld(), 1u);
+    other.send(LogoutRoomReq{});
+    EXPECT_EQ(server.rooms().tablesHeld(), 0u);
+}
+
 TEST_F(Seating, AHandThatILeaveIsPlayedOutAndSettled) {
     deal({.botsCompete = true});
     me.send(ChangeDeskReq{});
