@@ -8,6 +8,7 @@
 #include "tools/load/seeded_accounts.h"
 #include "tools/load/site_pressure.h"
 #include "tools/load/standin_process.h"
+#include "tools/load/trickle.h"
 
 #include <CLI/CLI.hpp>
 #include <httplib.h>
@@ -46,6 +47,7 @@ struct Options {
     double floodSeconds = 9;
     FloodKind floodKind = FloodKind::Lines;
     SitePressureOptions pressure;
+    int trickle = 0;
 };
 
 std::string besideThisProgram(const std::string& name) {
@@ -189,11 +191,18 @@ int run(Options& options) {
         return exitCode;
     }
 
+    std::optional<Trickle> trickle;
+    if (options.trickle > 0)
+        trickle.emplace(TrickleOptions{.gateHost = crowd.gateHost,
+                                       .gatePort = crowd.gatePort,
+                                       .clients = options.trickle,
+                                       .devicePrefix = crowd.devicePrefix + "-trickle"});
     double mostMib = 0;
     crowd.everySecond = [&] {
         if (standinPid > 0) mostMib = std::max(mostMib, residentMib(standinPid).value_or(0));
     };
     const CrowdReport report = runCrowd(crowd);
+    const std::optional<TrickleReport> trickled = trickle ? std::optional(trickle->stop()) : std::nullopt;
     const std::optional<double> lastMib = standinPid > 0 ? residentMib(standinPid) : std::nullopt;
     const int exitCode = standin ? standin->stop() : 0;
     // What the stand-in says of its game thread as it ends.
@@ -241,6 +250,13 @@ int run(Options& options) {
         print("silent_client_cut_after", report.silentCutAfter, "s");
         print("silent_client_sent", report.silentSentMib, "MiB");
     }
+    if (trickled) {
+        print("trickle_clients", options.trickle, "count");
+        print("trickle_signed_in", trickled->signedIn, "count");
+        print("trickle_sent", static_cast<double>(trickled->bytesSent), "bytes");
+        print("trickle_beats_answered", trickled->beatsAnswered, "count");
+        print("trickle_cut", trickled->cut, "count");
+    }
     if (toldHolds) {
         print("standin_longest_hold_by_requests", std::stod(held[1]), "ms");
         print("standin_longest_hold_by_timers", std::stod(held[2]), "ms");
@@ -272,6 +288,8 @@ int run(Options& options) {
         faults.push_back("the client that never reads was not cut, " + std::to_string(patience) +
                          " s after the others stopped");
     }
+    if (trickled && trickled->cut > 0) faults.push_back("a trickling client was cut");
+    if (trickled && trickled->beatsAnswered == 0) faults.push_back("no heartbeat sent a byte at a time was answered");
     if (exitCode != 0) faults.push_back("the stand-in did not end cleanly");
     for (const std::string& fault : faults) std::cerr << "check failed: " << fault << '\n';
     return faults.empty() ? 0 : 1;
@@ -339,6 +357,10 @@ int main(int argc, char** argv) {
                                                                                {"uri", mj::load::FloodKind::Uri}},
                                     CLI::ignore_case));
     mj::load::addSitePressureOptions(app, options.pressure);
+    app.add_option("--trickle", options.trickle,
+                   "Beside the crowd, this many more clients sign in and then send a byte a second, heartbeats a byte "
+                   "at a time")
+        ->check(CLI::Range(0, 15'000));
     app.add_flag("--check", options.check, "Fail unless everyone signed in, hands ended and all beats were answered");
     CLI11_PARSE(app, argc, argv);
     if (options.server.empty() && !options.startStandin) {
