@@ -128,8 +128,18 @@ TEST_F(WuhanResult, TheDrawersTextsKeepToTheirColumnsAndItsBarInsideTheSheetsCor
         constexpr float kCorner = 16;
         EXPECT_LE(track.right(), sheet.right() - kCorner) << "the bar lies in the sheet's rounded corner";
         EXPECT_GE(track.y, sheet.y + 2) << "the bar lies on the sheet's rim";
-        for (const Text* text : textsIn(list.getContent()))
-            EXPECT_LE(onScreen(*text).right(), track.x) << text->getText() << " runs under the bar";
+        // A line narrows only to the room that its column leaves it, short of the bar: that of the last column is
+        // not taken from both sides.
+        constexpr float kPad = 8;
+        for (const Text* text : textsIn(list.getContent())) {
+            const Rect rect = onScreen(*text);
+            EXPECT_LE(rect.right(), track.x) << text->getText() << " runs under the bar";
+            const float column = std::floor((rect.x + rect.width / 2 - sheet.x) / step);
+            const float left = sheet.x + column * step + kPad;
+            const float right = std::min(sheet.x + (column + 1) * step - kPad, track.x - kPad);
+            EXPECT_GE(rect.width, std::min(text->getSize().width, right - left) - 1)
+                << text->getText() << " narrows more than its column makes it";
+        }
         WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
         advance(100ms);
     }

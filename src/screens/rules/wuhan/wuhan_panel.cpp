@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace mj {
 namespace {
@@ -34,15 +35,20 @@ constexpr float kBarWidth = 8;
 constexpr float kBarGap = 8;
 constexpr int kNarrowSlot = 1;
 
-/// A text centred on a point of its parent; one that reads wider than `width` narrows to it.
-Text& centredText(DrawingBase& parent, std::string text, int size, Color color, Vec2 centre, float width) {
-    auto& label = parent.add<Text>(TextParams{.text = std::move(text), .size = size, .color = color});
+/// Centres `label` on a point of its parent; one that reads wider than `width` narrows to it.
+void placeCentred(Text& label, Vec2 centre, float width) {
     const Size natural = label.getSize();
     label.setPos(centre.x - natural.width / 2, centre.y - natural.height / 2);
     if (natural.width > width) {
         const float scale = width / natural.width;
         label.addPropScaleSolid(kNarrowSlot, scale, scale, kCenterDrawing);
     }
+}
+
+/// A text centred on a point of its parent; one that reads wider than `width` narrows to it.
+Text& centredText(DrawingBase& parent, std::string text, int size, Color color, Vec2 centre, float width) {
+    auto& label = parent.add<Text>(TextParams{.text = std::move(text), .size = size, .color = color});
+    placeCentred(label, centre, width);
     return label;
 }
 
@@ -210,16 +216,21 @@ void WuhanResultPanel::buildDrawer(Image& bg, float width) {
     list.addChild(content);
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         const WuhanColumn& column = m_columns[i];
-        const float x = width / 8 + step * static_cast<float>(i);
-        // Centred on its column, a text keeps inside it, and short of the bar.
+        // A column's lines keep inside it, and short of the bar: centred on the column, unless the widest would run
+        // under the bar, when they stand as far left as it needs; only a line wider than the column narrows.
         const float left = step * static_cast<float>(i) + kColumnPad;
         const float right = std::min(left + step - 2 * kColumnPad, listWidth - kBarWidth - kBarGap);
-        const float room = 2 * std::min(x - left, right - x);
         const std::string total = column.isShown ? "赢家底倍 " : "总计 ";
-        centredText(content, total + std::to_string(column.doubleNum), 26, kYellow, {x, firstLine}, room);
-        for (std::size_t k = 0; k < column.fanTexts.size(); ++k)
-            centredText(content, column.fanTexts[k], 26, kWhite, {x, firstLine + kLineStep * static_cast<float>(k + 1)},
-                        room);
+        std::vector<Text*> lines{&content.add<Text>(
+            TextParams{.text = total + std::to_string(column.doubleNum), .size = 26, .color = kYellow})};
+        for (const std::string& fanText : column.fanTexts)
+            lines.push_back(&content.add<Text>(TextParams{.text = fanText, .size = 26, .color = kWhite}));
+        float widest = 0;
+        for (const Text* line : lines) widest = std::max(widest, line->getSize().width);
+        const float centre = std::max(std::min(width / 8 + step * static_cast<float>(i), right - widest / 2),
+                                      std::min(left + widest / 2, (left + right) / 2));
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            placeCentred(*lines[k], {centre, firstLine + kLineStep * static_cast<float>(k)}, right - left);
     }
     list.showScrollBar();
 }
