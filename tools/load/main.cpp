@@ -5,6 +5,8 @@
 #include "base/json.h"
 #include "tools/load/crowd.h"
 #include "tools/load/hostile.h"
+#include "tools/load/idle_links.h"
+#include "tools/load/partial_frames.h"
 #include "tools/load/seeded_accounts.h"
 #include "tools/load/site_pressure.h"
 #include "tools/load/standin_process.h"
@@ -48,6 +50,8 @@ struct Options {
     FloodKind floodKind = FloodKind::Lines;
     SitePressureOptions pressure;
     int trickle = 0;
+    PartialFramesOptions partialFrames;
+    IdleLinksOptions idleLinks;
 };
 
 std::string besideThisProgram(const std::string& name) {
@@ -185,12 +189,16 @@ int run(Options& options) {
     if (options.slowRequests > 0) slowRequests(options, logs);
     if (options.headerFlood > 0) headerFlood(options, standinPid, logPath);
     runSitePressure(options.pressure, options.server, crowd.gateHost, crowd.gatePort, logs);
+    runPartialFrames(options.partialFrames, crowd.gateHost, crowd.gatePort, standinPid);
     if (crowd.clients == 0) {
         const int exitCode = standin ? standin->stop() : 0;
         if (!scratch.empty()) std::filesystem::remove_all(scratch);
         return exitCode;
     }
 
+    // Forked while this process has no other thread; opened once the crowd has signed in.
+    std::optional<IdleLinks> idle;
+    if (options.idleLinks.links > 0) idle.emplace(crowd.gateHost, crowd.gatePort, options.idleLinks.links);
     std::optional<Trickle> trickle;
     if (options.trickle > 0)
         trickle.emplace(TrickleOptions{.gateHost = crowd.gateHost,
@@ -198,11 +206,28 @@ int run(Options& options) {
                                        .clients = options.trickle,
                                        .devicePrefix = crowd.devicePrefix + "-trickle"});
     double mostMib = 0;
+    int seconds = 0, mostSockets = 0;
+    std::optional<double> idleBeforeMib;
     crowd.everySecond = [&] {
         if (standinPid > 0) mostMib = std::max(mostMib, residentMib(standinPid).value_or(0));
+        if (idle && seconds++ == static_cast<int>(options.idleLinks.after)) {
+            if (standinPid > 0) idleBeforeMib = residentMib(standinPid);
+            idle->open();
+        }
+        if (idle && standinPid > 0) mostSockets = std::max(mostSockets, openSockets(standinPid).value_or(0));
     };
     const CrowdReport report = runCrowd(crowd);
     const std::optional<TrickleReport> trickled = trickle ? std::optional(trickle->stop()) : std::nullopt;
+    if (idle) {
+        print("idle_links_opened", idle->close(), "count");
+        print("idle_standin_sockets_max", mostSockets, "count");
+        if (idleBeforeMib) print("idle_standin_rss_before_mib", *idleBeforeMib, "MiB");
+        // Once the stand-in has closed its ends too.
+        for (int tries = 0; tries < 100 && standinPid > 0 && openSockets(standinPid).value_or(0) > crowd.clients + 16;
+             ++tries)
+            std::this_thread::sleep_for(100ms);
+        if (standinPid > 0) print("idle_standin_rss_after_mib", residentMib(standinPid).value_or(0), "MiB");
+    }
     const std::optional<double> lastMib = standinPid > 0 ? residentMib(standinPid) : std::nullopt;
     const int exitCode = standin ? standin->stop() : 0;
     // What the stand-in says of its game thread as it ends.
@@ -361,6 +386,8 @@ int main(int argc, char** argv) {
                    "Beside the crowd, this many more clients sign in and then send a byte a second, heartbeats a byte "
                    "at a time")
         ->check(CLI::Range(0, 15'000));
+    mj::load::addPartialFramesOptions(app, options.partialFrames);
+    mj::load::addIdleLinksOptions(app, options.idleLinks);
     app.add_flag("--check", options.check, "Fail unless everyone signed in, hands ended and all beats were answered");
     CLI11_PARSE(app, argc, argv);
     if (options.server.empty() && !options.startStandin) {
