@@ -48,24 +48,38 @@ std::string tooManyWrongPasswords(std::int64_t wait) {
     return fmt::format("密码错误次数过多，请{}分钟后再试", (wait + 59) / 60);
 }
 
-std::string PhoneCodes::issue(const std::string& phone, CodeUse use, std::int64_t now) {
+PhoneCodes::Issue PhoneCodes::issue(const std::string& phone, CodeUse use, std::int64_t now) {
+    sweep(now);
+    Key key{phone, use};
+    const auto found = m_issued.find(key);
+    if (found != m_issued.end() && now - found->second.given < kAskAgainAfter) return {.outcome = CodeIssue::TooSoon};
+    if (m_given.size() >= kMostCodes) return {.outcome = CodeIssue::TooMany};
     std::string code = fmt::format("{:06}", m_random.next() % 1'000'000);
-    m_issued[{phone, use}] = {.code = code, .expires = now + kLifetime};
-    return code;
+    m_issued[key] = {.code = code, .given = now};
+    m_given.emplace(now, std::move(key));
+    return {.code = std::move(code)};
+}
+
+void PhoneCodes::sweep(std::int64_t now) {
+    while (!m_given.empty() && now - m_given.begin()->first > kLifetime) {
+        const auto& [given, key] = *m_given.begin();
+        // Unless a later code took its place.
+        if (const auto found = m_issued.find(key); found != m_issued.end() && found->second.given == given)
+            m_issued.erase(found);
+        m_given.erase(m_given.begin());
+    }
 }
 
 CodeCheck PhoneCodes::check(const std::string& phone, CodeUse use, const std::string& code, std::int64_t now) {
     const auto found = m_issued.find({phone, use});
-    if (found == m_issued.end()) return CodeCheck::Wrong;
-    if (now > found->second.expires) {
-        m_issued.erase(found);
-        return CodeCheck::Expired;
-    }
-    if (found->second.code != code) {
-        if (++found->second.wrongTries >= kMostTries) m_issued.erase(found);
+    if (found == m_issued.end() || found->second.code.empty()) return CodeCheck::Wrong;
+    Issued& issued = found->second;
+    if (now - issued.given > kLifetime) return CodeCheck::Expired;
+    if (issued.code != code) {
+        if (++issued.wrongTries >= kMostTries) issued.code.clear();
         return CodeCheck::Wrong;
     }
-    m_issued.erase(found);
+    issued.code.clear();
     return CodeCheck::Right;
 }
 

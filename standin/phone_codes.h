@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace mj::standin {
 enum class CodeUse { Register, ResetPassword };
 
 enum class CodeCheck { Right, Wrong, Expired };
+
+/// What became of a request for a code.
+enum class CodeIssue { Given, TooSoon, TooMany };
 
 /// Eleven decimal digits.
 bool isPhoneNumber(std::string_view text);
@@ -61,23 +65,41 @@ public:
     static constexpr std::int64_t kLifetime = 10 * 60;
     /// Wrong tries after which a code is given up.
     static constexpr int kMostTries = 5;
+    /// The seconds before a number may have another code for the same use, as the client's button counts them.
+    static constexpr std::int64_t kAskAgainAfter = 60;
+    /// Codes given within one lifetime, and so lines that the log keeps for them. Anyone may ask for a code for a
+    /// number that no one has, so without a bound the codes would fill memory and the log. Ten thousand in ten
+    /// minutes is far beyond the players of one stand-in, yet holds about two megabytes at most and adds at most
+    /// about a megabyte of log each ten minutes.
+    static constexpr std::size_t kMostCodes = 10'000;
 
     explicit PhoneCodes(std::uint64_t seed) : m_random(seed) {}
 
-    /// A fresh six-digit code, in the place of one asked for before.
-    std::string issue(const std::string& phone, CodeUse use, std::int64_t now);
+    struct Issue {
+        CodeIssue outcome = CodeIssue::Given;
+        /// A fresh six-digit code, in the place of one asked for before, when given.
+        std::string code;
+    };
+    Issue issue(const std::string& phone, CodeUse use, std::int64_t now);
     /// A right code is used up by its check.
     CodeCheck check(const std::string& phone, CodeUse use, const std::string& code, std::int64_t now);
 
 private:
+    using Key = std::pair<std::string, CodeUse>;
     struct Issued {
+        /// Empty once used up or given up; the number still waits out `kAskAgainAfter`.
         std::string code;
-        std::int64_t expires = 0;
+        std::int64_t given = 0;
         int wrongTries = 0;
     };
 
+    /// Drops what was given more than a lifetime ago, oldest first.
+    void sweep(std::int64_t now);
+
     Random m_random;
-    std::map<std::pair<std::string, CodeUse>, Issued> m_issued;
+    std::map<Key, Issued> m_issued;
+    /// Every code given within the last lifetime, by when, including those that another has since taken the place of.
+    std::set<std::pair<std::int64_t, Key>> m_given;
 };
 
 } // namespace mj::standin

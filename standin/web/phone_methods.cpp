@@ -23,7 +23,13 @@ void sendCode(const WebCall& call) {
     if (!registering && !known) return call.refuse("手机号尚未注册");
 
     const CodeUse use = registering ? CodeUse::Register : CodeUse::ResetPassword;
-    const std::string code = call.server.phoneCodes().issue(phone, use, call.server.unixTime());
+    const auto [outcome, code] = call.server.phoneCodes().issue(phone, use, call.server.unixTime());
+    if (outcome != CodeIssue::Given) {
+        call.server.log(fmt::format("a verification code for {} was refused: {}", phone,
+                                    outcome == CodeIssue::TooSoon ? "asked again within a minute"
+                                                                  : "too many given in the last ten minutes"));
+        return call.refuse("获取验证码失败，请重新获取");
+    }
     call.server.keep(fmt::format("text message to {}: verification code {} ({}, valid for {} minutes)", phone, code,
                                  registering ? "registration" : "new password", PhoneCodes::kLifetime / 60));
     call.reply(Json::object(), "验证码已发送");

@@ -1,6 +1,9 @@
 #include "protocol/packets/lobby.h"
 #include "standin/standin_test.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <regex>
 
 namespace mj::standin {
@@ -153,6 +156,57 @@ TEST_F(PhoneAccounts, ACodeExpiresAfterTenMinutesAndFiveWrongTriesUseItUp) {
     const std::string wrong = code == "000000" ? "111111" : "000000";
     for (int tries = 0; tries < PhoneCodes::kMostTries; ++tries) registerPhone("13800138000", "secret12", wrong);
     EXPECT_EQ(registerPhone("13800138000", "secret12", code)["msg"].asString(), "验证码不正确");
+}
+
+TEST_F(PhoneAccounts, ANumberHasAnotherCodeAMinuteAfterTheLastAndNoLineIsKeptForARefusal) {
+    const auto texted = [&] {
+        return std::ranges::count_if(*lines, [](const std::string& line) { return line.starts_with("text message"); });
+    };
+    const auto ask = [&] {
+        return call("user", "verifycode", Json::object({{"phone", "13800138000"}, {"act", "reg"}}));
+    };
+    const std::string first = codeFor("13800138000");
+    server.advance(PhoneCodes::kAskAgainAfter * 1s - 1s);
+    const Json refused = ask();
+    EXPECT_EQ(refused["status"].asInt(), 0);
+    EXPECT_EQ(refused["msg"].asString(), "获取验证码失败，请重新获取");
+    EXPECT_EQ(texted(), 1);
+
+    // Five wrong tries give the code up, but the number still waits out its minute.
+    const std::string wrong = first == "000000" ? "111111" : "000000";
+    for (int tries = 0; tries < PhoneCodes::kMostTries; ++tries) registerPhone("13800138000", "secret12", wrong);
+    EXPECT_EQ(ask()["status"].asInt(), 0);
+    EXPECT_EQ(texted(), 1);
+
+    server.advance(1s);
+    const std::string second = codeFor("13800138000");
+    EXPECT_EQ(texted(), 2);
+    EXPECT_EQ(registerPhone("13800138000", "secret12", second)["status"].asInt(), 1);
+}
+
+TEST_F(PhoneAccounts, CodesBeyondTheBoundOfALifetimeAreRefusedUntilTheOldestExpire) {
+    PhoneCodes& codes = server.phoneCodes();
+    for (std::size_t given = 0; given + 2 < PhoneCodes::kMostCodes; ++given)
+        ASSERT_EQ(codes.issue(fmt::format("{:011}", given), CodeUse::Register, server.unixTime()).outcome,
+                  CodeIssue::Given);
+    server.advance(PhoneCodes::kLifetime * 1s);
+    // A code that takes the place of another counts too.
+    const auto again = codes.issue("00000000000", CodeUse::Register, server.unixTime());
+    ASSERT_EQ(again.outcome, CodeIssue::Given);
+    // The last within the bound is texted and works; the next is refused and texted to no one.
+    const std::string last = codeFor("13800138000");
+    ASSERT_EQ(last.size(), 6u);
+    const std::size_t logged = lines->size();
+    const Json refused = call("user", "verifycode", Json::object({{"phone", "13900139000"}, {"act", "reg"}}));
+    EXPECT_EQ(refused["msg"].asString(), "获取验证码失败，请重新获取");
+    ASSERT_EQ(lines->size(), logged + 1);
+    EXPECT_FALSE(lines->back().starts_with("text message")) << lines->back();
+
+    // A second later the first ones have expired and are swept; the codes still within their lifetime stay.
+    server.advance(1s);
+    EXPECT_EQ(codeFor("13900139000").size(), 6u);
+    EXPECT_EQ(registerPhone("13800138000", "secret12", last)["status"].asInt(), 1);
+    EXPECT_EQ(codes.check("00000000000", CodeUse::Register, again.code, server.unixTime()), CodeCheck::Right);
 }
 
 TEST_F(PhoneAccounts, ANewPasswordTakesTheOldOnesPlace) {
