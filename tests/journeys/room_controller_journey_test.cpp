@@ -701,11 +701,33 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
     EXPECT_GE(barStart(), numberEnd());
 }
 
-TEST_F(FriendRoomJourney, TheAnnouncementBarMakesWayForTheRoomsNumberAsItsCountGainsADigit) {
-    enterFriendRoom({}, 16);
+struct BarPlace {
+    PixelSize screen;
+    bool tab;
+};
+
+class AnnouncementBarPlace : public FriendRoomJourney, public testing::WithParamInterface<BarPlace> {
+protected:
+    AnnouncementBarPlace() { setScreen(GetParam().screen); }
+};
+
+TEST_P(AnnouncementBarPlace, TheAnnouncementBarMakesWayForTheRoomsNumberAsItsCountGainsADigit) {
+    const auto [screen, tab] = GetParam();
+    enterFriendRoom(tab ? std::vector<FriendRoomBillEntry>{{.battleScoreList = {12}},
+                                                           {.id = UserId{99011}, .battleScoreList = {-4}},
+                                                           {.id = UserId{99012}, .battleScoreList = {0}},
+                                                           {.id = UserId{99013}, .battleScoreList = {-8}}}
+                        : std::vector<FriendRoomBillEntry>{},
+                    16);
+    ASSERT_EQ(room()->friendTable().billSheet() != nullptr, tab);
     const auto& number = find<Text>("room/view_friend_room_info/text_friend_room_info");
-    const auto barStart = [] { return find<DrawingBase>("announceBg").convertPointToSurface({}).x; };
-    const auto numberEnd = [&number] { return number.convertPointToSurface({number.getSize().width, 0}).x; };
+    const auto rect = [](const DrawingBase& node) { return screenRectOf(node); };
+    const float middle = static_cast<float>(screen.width) / 2;
+    // The opposite seat's head stands at the middle of the top edge with its score to the right, and its badge hangs
+    // down left of it; the toolbar's row opens leftwards from the top right corner.
+    const Rect head{middle - 42, 30, 216, 90};
+    const Rect badge{middle - 66, 72, 50, 52};
+    const Rect toolbar{static_cast<float>(screen.width) - 360, 0, 360, 86};
     // The hands go on as the server counts them at each deal.
     for (const int hand : {9, 10}) {
         auto info = G_RoomCfg->friendRoomInfo.get();
@@ -713,9 +735,31 @@ TEST_F(FriendRoomJourney, TheAnnouncementBarMakesWayForTheRoomsNumberAsItsCountG
         info->iRoundCount = hand;
         G_RoomCfg->friendRoomInfo.set(info);
         EXPECT_EQ(number.getText(), fmt::format("房间号：{}（{}/16）", kRoomNumber, hand));
-        EXPECT_GE(barStart(), numberEnd()) << "the bar covers the room's number at hand " << hand;
+        const Rect bar = rect(find<DrawingBase>("announceBg"));
+        const std::string where = fmt::format("at {} wide, {} tab, hand {}: the bar at ({}, {}) {} wide", screen.width,
+                                              tab ? "with the" : "without the", hand, bar.x, bar.y, bar.width);
+        EXPECT_GE(bar.width - 2 * AnnounceAnim::offsetX, 5 * AnnounceAnim::m_textView_fontsize)
+            << where << " leaves no room to read";
+        for (const auto& [what, other] : std::initializer_list<std::pair<std::string_view, Rect>>{
+                 {"the room's number", rect(number)},
+                 {"the clock", rect(find("room/time_view"))},
+                 {"the stakes", rect(find("room/info_bg"))},
+                 {"the count of tiles left", rect(find("room/remainView"))},
+                 {"the top seat's head", head},
+                 {"the top seat's badge", badge},
+                 {"the toolbar's row", toolbar}}) {
+            const Rect both = bar.intersection(other);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << where << " covers " << what;
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WidthsAndTab, AnnouncementBarPlace,
+                         testing::Values(BarPlace{{1280, 720}, false}, BarPlace{{1280, 720}, true},
+                                         BarPlace{{1560, 720}, false}, BarPlace{{1560, 720}, true}),
+                         [](const testing::TestParamInfo<BarPlace>& info) {
+                             return std::to_string(info.param.screen.width) + (info.param.tab ? "WithTab" : "");
+                         });
 
 TEST_F(FriendRoomJourney, TheOpenScoreSheetCoversTheAnnouncementBarAndThePopupsCoverIt) {
     enterFriendRoom({{.battleScoreList = {12}},
@@ -729,7 +773,9 @@ TEST_F(FriendRoomJourney, TheOpenScoreSheetCoversTheAnnouncementBarAndThePopupsC
     advance(400ms);
     ASSERT_TRUE(sheet->isOpen());
 
-    // The bar's loudspeaker lies in the sheet's heading: whether the bar shows or not, the heading looks the same.
+    // With the bar on the top line its loudspeaker lies in the sheet's heading: whether the bar shows or not, the
+    // heading looks the same.
+    AnnounceAnim::getInstance().changePosByScene(AnnounceScene::Table);
     auto& bar = find<DrawingBase>("announceBg");
     const Vec2 speaker = centerOf(bar.find<DrawingBase>("Image1"));
     const Vec2 panelEnd = sheet->find<DrawingBase>("img_bg").convertPointToSurface({710, 270});

@@ -78,8 +78,8 @@ void AnnounceAnim::changePosByScene(AnnounceScene kind, std::optional<Vec2> posi
     case AnnounceScene::Table: {
         // Along the top edge from the clock to the opposite seat's head, which stands at the middle of that edge.
         const float start = position ? position->x : kTableBandStart;
-        band = display::cx() - kTableHeadClear - start;
-        position = Vec2{start, 10};
+        band = width.value_or(display::cx() - kTableHeadClear - start);
+        position = Vec2{start, position && width ? position->y : 10};
         break;
     }
     case AnnounceScene::Friend: position = Vec2{left, 122}; break;

@@ -32,6 +32,8 @@ public:
     static constexpr float kTableBandStart = 130;
     static constexpr float kTableHeadClear = 54;
     static constexpr int m_textView_fontsize = 24;
+    /// The least bar that shows five characters between its insets.
+    static constexpr float kTableBandMin = 2 * offsetX + 5 * m_textView_fontsize;
     static constexpr int kNameFontSize = 26;
     static constexpr int kLevel = 49;
     static constexpr int kFriendLevel = 51;
@@ -46,7 +48,8 @@ public:
     DrawingBase* getRoot() const { return animRoot.get(); }
 
     /// Places the bar for the scene, building it on first use, and plays what waits. `position` and `width` are for
-    /// the level choice, without a width the bar keeps its layout's; at the table a position's x moves the bar's start.
+    /// the level choice, without a width the bar keeps its layout's; at the table a position's x moves the bar's start,
+    /// and with a width the bar stands at the position itself, that wide.
     void play(AnnounceScene kind, std::optional<Vec2> position = {}, std::optional<float> width = {});
     /// Without a level, the scene's own.
     void resetLevel(std::optional<int> level = {});

@@ -4,6 +4,7 @@
 #include "app/popup_doors.h"
 #include "app/requests/friend_requests.h"
 #include "engine/drawing/stage.h"
+#include "engine/screen_metrics.h"
 #include "model/friend_room/series_end.h"
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
@@ -37,6 +38,12 @@ constexpr float kShiftedLeft = 130;
 /// The room's number follows the clock on its line, and the announcement bar follows the number, this far apart: the
 /// box of the stakes below them grows to three lines in some rule sets and leaves no line free under it.
 constexpr float kLineGap = 10;
+/// Where the announcement bar stands when the top line leaves it too short: this far right of the screen's middle,
+/// past the opposite seat's head and score, and this far down, under the toolbar's row of buttons; it ends this far
+/// from the right edge, before the count of tiles left.
+constexpr float kScoreClear = 180;
+constexpr float kBelowToolbar = 88;
+constexpr float kRemainClear = 160;
 
 } // namespace
 
@@ -120,7 +127,16 @@ void FriendTable::placeAnnouncement() const {
     const auto* number = m_room.tryFind<Text>("text_friend_room_info");
     const float start = number ? numberLeft() + number->getSize().width + kLineGap
                                : AnnounceAnim::kTableBandStart + (m_sheet ? kShiftedLeft : kLeft) - kLeft;
-    AnnounceAnim::getInstance().changePosByScene(AnnounceScene::Table, Vec2{start, 0});
+    AnnounceAnim& bar = AnnounceAnim::getInstance();
+    if (display::cx() - AnnounceAnim::kTableHeadClear - start >= AnnounceAnim::kTableBandMin) {
+        bar.changePosByScene(AnnounceScene::Table, Vec2{start, 0});
+        return;
+    }
+    // Too short to be read after the number: the bar goes right of the opposite seat's score, under the toolbar's
+    // row and clear of the count of tiles left, above the opposite seat's tiles. The box of the stakes, which grows
+    // downwards, leaves no such place on the left.
+    const float x = display::cx() + kScoreClear;
+    bar.changePosByScene(AnnounceScene::Table, Vec2{x, kBelowToolbar}, display::right() - kRemainClear - x);
 }
 
 void FriendTable::onBack() {
