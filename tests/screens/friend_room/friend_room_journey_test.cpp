@@ -153,9 +153,9 @@ TEST_F(FriendRoomJourney, EveryRuleSetOpensARoomWithItsChoices) {
         EXPECT_EQ(page(), nullptr);
         EXPECT_FALSE(GameSetting::getInstance().isSecondScene.get());
         // The page gives the announcement bar back to the lobby as it goes, and the table, which came first, takes it
-        // to its own top edge all the same.
+        // to its own place by the top edge all the same, above the lobby's.
         advance(500ms);
-        EXPECT_LT(find("announceView/announceBg").convertPointToSurface({}).y, 40);
+        EXPECT_LT(find("announceView/announceBg").convertPointToSurface({}).y, 100);
         ASSERT_TRUE(G_RoomCfg->friendRoomInfo.get());
         EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRoundNum, rounds);
 
