@@ -499,7 +499,8 @@ void putAtTheEdges(Account& account, int today, std::int64_t now) {
     constexpr int kMostCount = std::numeric_limits<int>::max();
     constexpr Coins kMostCoins = std::numeric_limits<Coins>::max();
     account.money = kMostCoinsCarried;
-    account.biggestWin = account.huaFee = kMostCoins;
+    account.huaFee = kMostVouchersCarried;
+    account.biggestWin = kMostCoins;
     account.exp = account.wins = account.losses = account.draws = kMostCount;
     account.level = kHighestLevel;
     account.winDay = account.payDay = today;

@@ -98,10 +98,11 @@ struct BestRecord {
 std::uint64_t rankedChanges();
 void countRankedChange();
 
-/// A number that the rank boards order accounts by. It reads as its number, and each change of it, or a new account
-/// that holds one, moves `rankedChanges`; a copy, as a saved state takes, changes nothing. What is added to it stops at
-/// the ends of its type, as a full purse or count does, and no value goes past `kMost`.
-template <class T, T kMost = std::numeric_limits<T>::max()>
+/// A number that the rank boards order accounts by, unless `kRanked` is false. It reads as its number, and each change
+/// of a ranked one, or a new account that holds one, moves `rankedChanges`; a copy, as a saved state takes, changes
+/// nothing. What is added to it stops at the ends of its type, as a full purse or count does, and no value goes past
+/// `kMost`.
+template <class T, T kMost = std::numeric_limits<T>::max(), bool kRanked = true>
 class Ranked {
 public:
     using Plain = T;
@@ -122,20 +123,24 @@ public:
     T get() const { return m_value; }
 
 private:
-    static void changed() { countRankedChange(); }
+    static void changed() {
+        if constexpr (kRanked) countRankedChange();
+    }
 
     T m_value;
 };
 
 /// A player's coins, which never go past what the packets that carry them hold: what play adds stops there.
 using Purse = Ranked<Coins, kMostCoinsCarried>;
+/// A player's phone-fee vouchers, kept as a purse is, within what the client keeps of them; no board orders by them.
+using Vouchers = Ranked<Coins, kMostVouchersCarried, false>;
 
 // Read from a state file as the plain numbers are.
 void restore(const Json& saved, Ranked<int>& value);
 void restore(const Json& saved, Ranked<Coins>& value);
 /// Within the `Range` of the field list. A value past `kMost`, which it never takes, is read as `kMost`.
-template <class T, T kMost, class Bounds>
-void restore(const Json& saved, Ranked<T, kMost>& value, const Bounds& range) {
+template <class T, T kMost, bool kRanked, class Bounds>
+void restore(const Json& saved, Ranked<T, kMost, kRanked>& value, const Bounds& range) {
     T plain = value;
     restore(saved, plain, range);
     value = plain;
@@ -166,7 +171,7 @@ struct Account {
     int peakAwardDay = 0;          ///< when the peak board's award was last collected
     int titleId = 0;
     int trumpets = 0;
-    Coins huaFee = 0; ///< phone-fee vouchers
+    Vouchers huaFee;
     bool hasPaid = false;
     int payDay = 0;                      ///< of the last purchase
     int paidOnPayDay = 0;                ///< yuan paid that day

@@ -75,7 +75,7 @@ void collectMail(const WebCall& call) {
     for (const auto& [item, amount] : mail->gift) {
         if (item == ItemId::Money) account.money += amount;
         if (item == ItemId::Trumpet) addSaturating(account.trumpets, amount);
-        if (item == ItemId::HuaFee) addSaturating(account.huaFee, amount);
+        if (item == ItemId::HuaFee) account.huaFee += amount;
     }
     call.reply(Json::object({{"id", mail->id}, {"gift", giftOf(*mail)}}), "领取成功");
 }

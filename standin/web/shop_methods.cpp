@@ -246,7 +246,7 @@ void buyItem(const WebCall& call) {
     Json data = Json::object({{"cid", cid}, {"stype", item->stype}});
     const Coins cost = Coins{item->price} * count;
     const bool inCoins = item->vtype == 1;
-    if ((inCoins ? account.money.get() : account.huaFee) < cost)
+    if ((inCoins ? account.money.get() : account.huaFee.get()) < cost)
         return call.refuse(inCoins ? "金币不足，购买失败" : "话费券不足，兑换失败");
     if (item->type == 2 && param["name"].asString().empty()) return call.refuse("请填写收货信息");
     if (inCoins) {

@@ -69,7 +69,7 @@ TEST_F(EdgeValues, HandsAndRewardsAtTheEdgesStopThere) {
               1);
     EXPECT_EQ(account().money, kMostCoinsCarried);
     EXPECT_EQ(account().trumpets, kMostCount);
-    EXPECT_EQ(account().huaFee, kMostCoins);
+    EXPECT_EQ(account().huaFee, kMostVouchersCarried);
 
     // The last mail id is given: a newcomer signs in all the same, without the welcome letter.
     const Peer newcomer = signIn("a newcomer");
@@ -78,28 +78,56 @@ TEST_F(EdgeValues, HandsAndRewardsAtTheEdgesStopThere) {
     EXPECT_TRUE(added.mails.empty());
 }
 
+/// A stand-in whose only account holds `stored` as its `field`, as a file of an earlier stand-in may, signed in.
+struct OnlyAccount {
+    OnlyAccount(const std::string& field, Coins stored)
+        : server({.saved = Json::decode(R"({"accounts": [{"id": 100001, "deviceId": "rich", ")" + field +
+                                        "\": " + std::to_string(stored) + "}]}")}) {
+        peer.request("login", "index", Json::object({{"sitemid", "rich"}}));
+    }
+    Account& account() { return *server.accounts().find(UserId{100'001}); }
+
+    Server server;
+    std::shared_ptr<Connection> connection = server.connect();
+    Peer peer{[this](const std::string& bytes) { server.receive(*connection, bytes); },
+              [this] { return connection->takeOutput(); }};
+};
+
+/// What is won past `most`, or set beyond it, stops there; what is taken from it goes below.
+template <class Kept>
+void expectStopsAt(Kept& kept, Coins most) {
+    kept += 500;
+    EXPECT_EQ(kept, most);
+    kept = kMostCoins;
+    EXPECT_EQ(kept, most);
+    kept -= 1;
+    EXPECT_EQ(kept, most - 1);
+}
+
 TEST(Balances, AreReadAndWonWithinWhatEveryPacketThatCarriesThemHolds) {
     // A file of an earlier stand-in may hold more than the room's packets carry.
     for (const Coins stored : {kMostCoinsCarried - 1, kMostCoinsCarried, kMostCoinsCarried + 1, kMostCoins}) {
-        const std::string text =
-            R"({"accounts": [{"id": 100001, "deviceId": "rich", "money": )" + std::to_string(stored) + "}]}";
-        Server server({.saved = Json::decode(text)});
-        const auto connection = server.connect();
-        Peer peer{[&server, connection](const std::string& bytes) { server.receive(*connection, bytes); },
-                  [connection] { return connection->takeOutput(); }};
-        peer.request("login", "index", Json::object({{"sitemid", "rich"}}));
-        const Coins signedIn = peer.last<PhpResponse>().data["data"]["money"].asInt64();
-        EXPECT_EQ(signedIn, std::min(stored, kMostCoinsCarried)) << stored;
+        SCOPED_TRACE(stored);
+        OnlyAccount rich("money", stored);
+        const Coins signedIn = rich.peer.last<PhpResponse>().data["data"]["money"].asInt64();
+        EXPECT_EQ(signedIn, std::min(stored, kMostCoinsCarried));
         // The table tells the same balance as the lobby's reply, and what is won past the bound stops there.
-        peer.send(JoinGameReq{GameType::GBMJ});
-        EXPECT_EQ(peer.last<LoginRoomRsp>().iMyMoney, signedIn) << stored;
-        Account& rich = *server.accounts().find(UserId{100'001});
-        rich.money += 500;
-        EXPECT_EQ(rich.money, kMostCoinsCarried) << stored;
-        rich.money = kMostCoins;
-        EXPECT_EQ(rich.money, kMostCoinsCarried) << stored;
-        rich.money -= 1;
-        EXPECT_EQ(rich.money, kMostCoinsCarried - 1) << stored;
+        rich.peer.send(JoinGameReq{GameType::GBMJ});
+        EXPECT_EQ(rich.peer.last<LoginRoomRsp>().iMyMoney, signedIn);
+        expectStopsAt(rich.account().money, kMostCoinsCarried);
+    }
+}
+
+TEST(Vouchers, AreReadAndWonWithinWhatTheClientKeeps) {
+    for (const Coins stored : {kMostVouchersCarried - 1, kMostVouchersCarried, kMostVouchersCarried + 1, kMostCoins}) {
+        SCOPED_TRACE(stored);
+        OnlyAccount rich("huaFee", stored);
+        rich.peer.request("baseinfo", "index", Json::object({{"cfgParam", Json::object({{"d1", 0x1000}})}}));
+        EXPECT_EQ(rich.peer.last<PhpResponse>().data["data"]["d1"]["4096"].asInt64(),
+                  std::min(stored, kMostVouchersCarried));
+        const std::uint64_t ranked = rankedChanges();
+        expectStopsAt(rich.account().huaFee, kMostVouchersCarried);
+        EXPECT_EQ(rankedChanges(), ranked) << "no board orders by vouchers";
     }
 }
 
