@@ -1,5 +1,7 @@
 #include "base/json.h"
 
+#include "base/saturating.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -142,10 +144,9 @@ const Json& Json::operator[](std::size_t position) const {
 }
 
 std::optional<int> Json::toInt() const {
-    using Limits = std::numeric_limits<int>;
     const auto wide = toInt64();
     if (!wide) return std::nullopt;
-    return static_cast<int>(std::clamp<std::int64_t>(*wide, Limits::min(), Limits::max()));
+    return saturatingCast<int>(*wide);
 }
 
 std::optional<std::int64_t> Json::toInt64() const {

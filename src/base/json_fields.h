@@ -10,10 +10,9 @@
 
 #include "base/enum_from.h"
 #include "base/json.h"
+#include "base/saturating.h"
 
-#include <algorithm>
 #include <concepts>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,7 +57,7 @@ public:
             return assign(node.toBool(), field);
         } else if constexpr (std::is_integral_v<T>) {
             const auto value = node.toInt64();
-            return value && assign(std::optional(clamped<T>(*value)), field);
+            return value && assign(std::optional(saturatingCast<T>(*value)), field);
         } else if constexpr (Listed<T>) {
             // A number that names no value leaves the field alone, as a wrong kind of value does.
             const auto value = node.toInt64();
@@ -87,18 +86,6 @@ private:
     static bool assign(const std::optional<V>& value, T& field) {
         if (value) field = static_cast<T>(*value);
         return value.has_value();
-    }
-
-    template <class T>
-    static T clamped(std::int64_t value) {
-        if constexpr (sizeof(T) < sizeof(std::int64_t) || std::is_unsigned_v<T>) {
-            const auto low = static_cast<std::int64_t>(std::numeric_limits<T>::min());
-            const auto high = static_cast<std::int64_t>(
-                std::min<std::uint64_t>(std::numeric_limits<T>::max(), std::numeric_limits<std::int64_t>::max()));
-            return static_cast<T>(std::clamp(value, low, high));
-        } else {
-            return static_cast<T>(value);
-        }
     }
 
     /// Set only when the node holds something of its kind.

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace mj {
 
@@ -20,6 +21,13 @@ constexpr T saturatingSum(T total, std::type_identity_t<T> amount) {
 template <std::integral T>
 constexpr void addSaturating(T& total, std::type_identity_t<T> amount) {
     total = saturatingSum(total, amount);
+}
+
+/// `value` as a `To`, or the end of `To` that it lies beyond: a count kept narrower than it arrives never wraps.
+template <std::integral To, std::integral From>
+constexpr To saturatingCast(From value) {
+    if (std::in_range<To>(value)) return static_cast<To>(value);
+    return value > 0 ? std::numeric_limits<To>::max() : std::numeric_limits<To>::min();
 }
 
 } // namespace mj

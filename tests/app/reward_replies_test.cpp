@@ -12,6 +12,8 @@
 #include "ui/tool_kit.h"
 #include "ui/windows/game_window.h"
 
+#include <limits>
+
 namespace mj {
 namespace {
 
@@ -229,6 +231,25 @@ TEST_F(RewardReplies, AnOpenedBoxCreditsItsTotalAndMakesWayForTheNext) {
     EXPECT_EQ(MyUserData->money.get(), 20000) << "nor one of an item that the client does not know";
     EXPECT_EQ(MyPackageData->trumpetNum.get(), 6);
     EXPECT_EQ(MyUserData->huaFee.get(), 0);
+}
+
+TEST_F(RewardReplies, AVoucherCountPastWhatTheClientKeepsStopsThereWhateverReplyCarriesIt) {
+    const std::vector<std::pair<WebCommand, std::string>> replies{
+        {BOX_INFO_PHP_REQUEST, R"({"status": 1, "act": "award", "data": {"id": 1, "type": 3, "num": N}})"},
+        {BOX_INFO_PHP_REQUEST, R"({"status": 1, "act": "award", "data": {"id": 1, "type": 2, "cid": 666, "num": N}})"},
+        {BUY_ITEM_PHP_REQUEST, R"({"status": 1, "data": {"cid": 201, "value": [{"type": 2, "value": N}]}})"},
+        {GET_BASEINFO_PHP_REQUEST, R"({"status": 1, "data": {"d1": {"4096": N}}})"},
+    };
+    // Kept in 32 bits, the first would wrap to 5 and the second to -1.
+    for (const std::int64_t count : {std::int64_t{4'294'967'301}, std::numeric_limits<std::int64_t>::max()}) {
+        for (const auto& [command, text] : replies) {
+            MyUserData->huaFee.set(0);
+            std::string envelope = text;
+            envelope.replace(envelope.find('N'), 1, std::to_string(count));
+            reply(command, envelope);
+            EXPECT_EQ(MyUserData->huaFee.get(), std::numeric_limits<int>::max()) << envelope;
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "model/social/mail_data.h"
 #include "ui/windows/window_manager.h"
 
+#include <limits>
+
 namespace mj {
 namespace {
 
@@ -62,6 +64,10 @@ TEST_F(SocialReplies, AMailAwardAddsCoinsWithoutRainAndTrumpets) {
     EXPECT_EQ(MyPackageData->trumpetNum.get(), 2);
     EXPECT_EQ(drops, 0);
     EXPECT_TRUE(MyMailData->getMailById(1)->award.get());
+    // A gift as large as a full count, to a full count, stops there.
+    MyPackageData->trumpetNum.set(std::numeric_limits<int>::max());
+    reply(MAIL_AWARD_PHP_REQUEST, R"({"status": 1, "data": {"id": 2, "gift": {"22": 2147483647}}})");
+    EXPECT_EQ(MyPackageData->trumpetNum.get(), std::numeric_limits<int>::max());
 }
 
 TEST_F(SocialReplies, ADeletedMailLeavesTheListAndIsNotReportedAsFailed) {

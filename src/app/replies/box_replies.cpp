@@ -2,6 +2,7 @@
 #include "app/replies/reply_families.h"
 #include "app/replies/reply_messages.h"
 #include "base/enum_from.h"
+#include "base/saturating.h"
 #include "engine/event_dispatcher.h"
 #include "model/economy/item_data.h"
 #include "model/model_host.h"
@@ -88,11 +89,11 @@ void credit(const BoxAnswer& data) {
         switch (enumFrom(data.cid, ItemType::ActivationCode)) {
         case ItemType::Trumpet: MyPackageData->trumpetNum.set(static_cast<int>(total)); break;
         case ItemType::Money: user.setMoney(total); break;
-        case ItemType::HuaFee: user.huaFee.set(static_cast<int>(total)); break;
+        case ItemType::HuaFee: user.huaFee.set(saturatingCast<int>(total)); break;
         case ItemType::ActivationCode: break;
         }
         break;
-    case 3: user.huaFee.set(static_cast<int>(total)); break;
+    case 3: user.huaFee.set(saturatingCast<int>(total)); break;
     default: break;
     }
 }

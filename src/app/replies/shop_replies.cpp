@@ -4,6 +4,7 @@
 #include "app/replies/reply_families.h"
 #include "app/replies/reply_messages.h"
 #include "base/enum_from.h"
+#include "base/saturating.h"
 #include "engine/event_dispatcher.h"
 #include "engine/system.h"
 #include "model/economy/item_data.h"
@@ -180,7 +181,7 @@ void onBuyItemResponse(const WebAnswer<Purchase>& reply) {
         if (data.num && data.cid == static_cast<int>(ItemType::Trumpet)) MyPackageData->trumpetNum.set(*data.num);
         for (const Balance& balance : data.value) {
             if (balance.type == static_cast<int>(FeeType::Money)) user.setMoney(balance.value);
-            if (balance.type == static_cast<int>(FeeType::HuaFee)) user.huaFee.set(static_cast<int>(balance.value));
+            if (balance.type == static_cast<int>(FeeType::HuaFee)) user.huaFee.set(saturatingCast<int>(balance.value));
         }
         if (data.stype == 1) user.addMoney(data.addMoney, true);
         dispatch(BuyItemSucceeded{});

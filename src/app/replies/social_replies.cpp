@@ -4,6 +4,7 @@
 #include "app/replies/reply_messages.h"
 #include "app/requests/friend_requests.h"
 #include "base/enum_from.h"
+#include "base/saturating.h"
 #include "engine/event_dispatcher.h"
 #include "model/economy/item_data.h"
 #include "model/friend_room/series_end.h"
@@ -131,7 +132,8 @@ void onMailAwardResponse(const WebAnswer<MailGift>& reply) {
             const int item = itemIdOf(key);
             if (item == static_cast<int>(ItemType::Money)) MyUserData->addMoney(amount);
             if (item == static_cast<int>(ItemType::Trumpet)) {
-                MyPackageData->trumpetNum.set(MyPackageData->trumpetNum.get() + static_cast<int>(amount));
+                MyPackageData->trumpetNum.set(
+                    saturatingSum(MyPackageData->trumpetNum.get(), saturatingCast<int>(amount)));
             }
         }
     }
