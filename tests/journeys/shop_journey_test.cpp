@@ -20,6 +20,8 @@
 #include "ui/widgets/text_view.h"
 #include "ui/windows/window_manager.h"
 
+#include <limits>
+
 namespace mj {
 namespace {
 
@@ -190,6 +192,20 @@ TEST_F(ShopJourney, AGiftCodeFromTheStandinsListIsRedeemedOnceAndRefusedTheSecon
     EXPECT_EQ(window(WindowTag::ActivationCodePopu), nullptr);
     EXPECT_EQ(fromOutside, true);
     EXPECT_FALSE(GameSetting::getInstance().isSecondScene.get());
+}
+
+TEST_F(ShopJourney, TheLargestBalancesStayWithinTheirFrames) {
+    openShop();
+    MyUserData->setMoney(std::numeric_limits<Coins>::max());
+    MyUserData->huaFee.set(std::numeric_limits<int>::max());
+    const auto endOf = [](const DrawingBase& node) { return node.convertPointToSurface({node.getSize().width, 0}).x; };
+    for (const char* path : {"shopPopu/img_coin_bg/view_coin", "shopPopu/img_huafei_bg/view_huafee"}) {
+        const DrawingBase& view = find(path);
+        ASSERT_EQ(view.getChildren().size(), 1u) << path;
+        const DrawingBase& row = *view.getChildren().front();
+        EXPECT_GE(row.getChildren().size(), 13u) << path << ": every digit and comma is drawn";
+        for (const DrawingBase* digit : row.getChildren()) EXPECT_LE(endOf(*digit), endOf(view) + 0.01f) << path;
+    }
 }
 
 TEST_F(ShopJourney, APrizeGoesWhereTheFormSaysAndTheNextOneStartsThere) {

@@ -3,6 +3,7 @@
 // at a time.
 #include "app/app.h"
 #include "app/popup_doors.h"
+#include "base/saturating.h"
 #include "engine/keyboard.h"
 #include "model/economy/red_packet_data.h"
 #include "model/player/base_info_data.h"
@@ -13,12 +14,14 @@
 #include "model/table/level_config_data.h"
 #include "model/welfare/lobby_news.h"
 #include "net/socket_mgr.h"
+#include "protocol/coins.h"
 #include "protocol/packets/web_tunnel.h"
 #include "protocol/tile.h"
 #include "screens/table/card.h"
 #include "screens/table/room_controller.h"
 #include "screens/user/user_popu.h"
 #include "support/journey/table_journey.h"
+#include "ui/tool_kit.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/edit_text.h"
 #include "ui/widgets/image.h"
@@ -31,6 +34,7 @@
 
 #include <gmock/gmock.h>
 #include <iostream>
+#include <limits>
 
 namespace mj {
 namespace {
@@ -111,6 +115,28 @@ TEST_F(UserPageJourney, ANicknameOfWideLettersStaysWithinItsField) {
     typeNick("Li");
     EXPECT_EQ(field.convertPointToSurface({field.getSize().width, 0}).x - field.getAbsolutePos().x,
               field.getSize().width);
+}
+
+TEST_F(UserPageJourney, TheLargestBalancesStayShortOfWhatStandsAfterThem) {
+    signInAtLobby();
+    openPage();
+    auto& coins = find<Text>("img_inner_bg/text_coin");
+    auto& vouchers = find<Text>("img_inner_bg/view_huafee/text_huafee");
+    const auto endOf = [](const DrawingBase& node) { return node.convertPointToSurface({node.getSize().width, 0}).x; };
+    const auto startOf = [](const DrawingBase& node) { return node.convertPointToSurface({0, 0}).x; };
+    const float recharge = startOf(find("img_inner_bg/btn_recharge"));
+    const float frame = std::min(endOf(find("img_inner_bg/view_huafee")), startOf(find("img_inner_bg/btn_exchange")));
+    for (const Coins most : {Coins{kMostVouchersCarried}, std::numeric_limits<Coins>::max()}) {
+        MyUserData->setMoney(most);
+        MyUserData->huaFee.set(saturatingCast<int>(most));
+        EXPECT_EQ(coins.getText(), ToolKit::skipMoney(most));
+        EXPECT_LE(endOf(coins), recharge) << most;
+        EXPECT_LE(endOf(vouchers), frame) << most;
+        EXPECT_GE(startOf(vouchers), startOf(find("img_inner_bg/view_huafee/img_huafee"))) << most;
+    }
+    // A balance that fits is drawn at its size.
+    MyUserData->huaFee.set(8);
+    EXPECT_FLOAT_EQ(endOf(vouchers) - startOf(vouchers), vouchers.getSize().width);
 }
 
 TEST_F(UserPageJourney, LeavingThePageUnchangedSendsNothingAndKeepsTheSpacesOfANickname) {

@@ -68,6 +68,15 @@ void showNick(EditText& field, const std::string& nick) {
     }
 }
 
+/// From the balances' texts to what stands after them, the recharge button and the frame of the vouchers: a larger
+/// balance is drawn smaller.
+constexpr float kCoinRoom = 216;
+constexpr float kVoucherRoom = 146;
+
+void showBalance(Text& text, Coins amount, float room) {
+    fitText(text, ToolKit::skipMoney(amount), room);
+}
+
 using enum UserPopu::Tab;
 
 /// The tab buttons and their pages, in the order of the tabs.
@@ -166,11 +175,11 @@ void UserPopu::wireProfile() {
 
     auto& coins = page.find<Text>("text_coin");
     MyUserData->money.bind(coins, [&coins](Coins money) {
-        if (signedIn()) coins.setText(ToolKit::skipMoney(money));
+        if (signedIn()) showBalance(coins, money, kCoinRoom);
     });
     auto& credit = page.find<Text>("view_huafee/text_huafee");
     MyUserData->huaFee.bind(credit, [&credit](int fee) {
-        if (signedIn()) credit.setText(ToolKit::skipMoney(fee));
+        if (signedIn()) showBalance(credit, fee, kVoucherRoom);
     });
     MyUserData->headName.bind(*this, [this](const std::string&) {
         if (!signedIn()) return;
@@ -187,8 +196,8 @@ void UserPopu::fillProfile() {
     chooseSex(sexNumber(user.sex.get()));
     page.find<Text>("btn_title_bg/text_user_title").setText(textOrSpace(user.title.get()));
     page.find<Text>("text_userid").setText(fmt::format("游客ID：{}", user.id.get().value));
-    page.find<Text>("text_coin").setText(ToolKit::skipMoney(user.money.get()));
-    page.find<Text>("view_huafee/text_huafee").setText(ToolKit::skipMoney(user.huaFee.get()));
+    showBalance(page.find<Text>("text_coin"), user.money.get(), kCoinRoom);
+    showBalance(page.find<Text>("view_huafee/text_huafee"), user.huaFee.get(), kVoucherRoom);
     page.find<Text>("text_lv").setText(fmt::format("Lv.{}", user.level.get()));
     auto& bar = page.find("img_lv_progress");
     const float full = page.find("img_lv_bg").getSize().width;
