@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 namespace mj::standin {
 
@@ -26,6 +27,39 @@ bool outOfRoom(std::error_code error) {
 }
 
 } // namespace
+
+Closer::Closer() : m_thread([this] { run(); }) {}
+
+Closer::~Closer() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_waiting.notify_one();
+    m_thread.join();
+}
+
+void Closer::close(int descriptor) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_descriptors.push_back(descriptor);
+    }
+    m_waiting.notify_one();
+}
+
+void Closer::run() {
+    std::vector<int> closing;
+    for (;;) {
+        {
+            std::unique_lock lock(m_mutex);
+            m_waiting.wait(lock, [this] { return m_stopping || !m_descriptors.empty(); });
+            if (m_descriptors.empty()) return;
+            closing.swap(m_descriptors);
+        }
+        for (const int descriptor : closing) ::close(descriptor);
+        closing.clear();
+    }
+}
 
 struct Gate::Link {
     tcp::socket socket;
@@ -130,8 +164,13 @@ void Gate::drop(Link& link, std::error_code error) {
 }
 
 void Gate::shut(Link& link) {
-    std::error_code ignored;
-    link.socket.close(ignored);
+    std::error_code error;
+    // What waits on it ends as cancelled, here, at once; the descriptor stays taken until the closer has closed it.
+    const int descriptor = link.socket.release(error);
+    if (error)
+        link.socket.close(error);
+    else
+        m_closer.close(descriptor);
     m_links.erase(link.connection.get());
 }
 

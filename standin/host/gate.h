@@ -6,15 +6,41 @@
 #include <asio/steady_timer.hpp>
 
 #include <array>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace mj::standin {
 
 class Connection;
 class Server;
+
+/// Closes descriptors on a thread of its own. Closing a TCP socket sends its last segment and, on loopback, runs the
+/// peer's side of it too: thousands cut at once would hold the game's thread for tens of milliseconds.
+class Closer {
+public:
+    Closer();
+    /// Closes what is still waiting before it returns.
+    ~Closer();
+    Closer(const Closer&) = delete;
+    Closer& operator=(const Closer&) = delete;
+
+    void close(int descriptor);
+
+private:
+    void run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_waiting;
+    std::vector<int> m_descriptors;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
 
 class Gate {
 public:
@@ -40,9 +66,10 @@ private:
     void write(const std::shared_ptr<Link>& link);
     /// The client has gone, or the socket failed: it is closed at once, whatever is on its way to it.
     void drop(Link& link, std::error_code error);
-    /// Closes its socket and lets it go.
+    /// Lets it go; its socket is closed by `m_closer`.
     void shut(Link& link);
 
+    Closer m_closer;
     asio::ip::tcp::acceptor m_acceptor;
     asio::steady_timer m_acceptPause;
     bool m_acceptPaused = false;
