@@ -5,7 +5,11 @@
 #include <asio/write.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace mj::standin {
@@ -27,6 +31,19 @@ bool outOfRoom(std::error_code error) {
 }
 
 } // namespace
+
+void reserveDescriptors(int most) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    const rlim_t room = std::min<rlim_t>(limit.rlim_cur, static_cast<rlim_t>(most));
+    if (room < 2) return;
+    const int any = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (any < 0) return;
+    // A descriptor at the last place takes the table that holds it; closing it keeps the table.
+    const int last = fcntl(any, F_DUPFD_CLOEXEC, static_cast<int>(room - 1));
+    if (last >= 0) ::close(last);
+    ::close(any);
+}
 
 Closer::Closer() : m_thread([this] { run(); }) {}
 

@@ -20,6 +20,15 @@ namespace mj::standin {
 class Connection;
 class Server;
 
+/// The most descriptors that `reserveDescriptors` makes room for: 512 KiB of the kernel's.
+inline constexpr int kDescriptorsReservedMost = 1 << 16;
+
+/// Grows this process's table of descriptors to what its limit allows, at most `most`, while no other thread runs. The
+/// kernel grows the table by doubling it as descriptors are taken, and once the process has threads each growth waits
+/// for every processor to pass a quiescent point: up to a tenth of a second, with the game's thread stopped, at each
+/// doubling, while thousands of clients connect. Grown here it grows no more.
+void reserveDescriptors(int most = kDescriptorsReservedMost);
+
 /// Closes descriptors on a thread of its own. Closing a TCP socket sends its last segment and, on loopback, runs the
 /// peer's side of it too: thousands cut at once would hold the game's thread for tens of milliseconds.
 class Closer {

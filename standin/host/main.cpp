@@ -1,5 +1,6 @@
 #include "base/heaps.h"
 #include "base/random.h"
+#include "standin/host/gate.h"
 #include "standin/host/host.h"
 
 #include <CLI/CLI.hpp>
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     // Before any thread starts: what a burst of large requests held goes back once they are answered.
     mj::keepHeapsFew();
+    mj::standin::reserveDescriptors();
     mj::standin::HostOptions options{.seed = mj::Random::freshSeed()};
     const CLI::Range ports(0, 65535);
 

@@ -10,9 +10,11 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace mj::standin {
 namespace {
@@ -81,6 +83,45 @@ struct GateFixture {
 
 std::size_t descriptorsOpen() {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+/// The room of this process's table of descriptors, as the kernel tells it.
+int descriptorTable() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("FDSize:")) return std::stoi(line.substr(7));
+    return -1;
+}
+
+TEST(Gate, ReservesTheTableOfDescriptorsForItsLimitButNoFurtherThanItsMost) {
+    struct Case {
+        rlim_t limit;
+        int most;
+        int atLeast, below;
+    };
+    // The kernel rounds a table's room up to a power of two times 128.
+    for (const Case& reserve : {Case{5000, kDescriptorsReservedMost, 5000, 8193}, Case{5000, 3000, 3000, 4097},
+                                Case{5000, 5001, 5000, 8193}}) {
+        // In a child of its own, whose table is as small as the test's was.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            rlimit limit{};
+            getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = std::min(reserve.limit, limit.rlim_max);
+            if (limit.rlim_cur != reserve.limit || setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(2);
+            if (descriptorTable() >= reserve.atLeast) _exit(3);
+            const std::size_t open = descriptorsOpen();
+            reserveDescriptors(reserve.most);
+            const int room = descriptorTable();
+            // And every descriptor that it took for it is closed again.
+            _exit(room >= reserve.atLeast && room < reserve.below && descriptorsOpen() == open ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "the hard limit is below " << reserve.limit;
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << reserve.limit << " at most " << reserve.most;
+    }
 }
 
 TEST(Gate, WaitsForDescriptorsToComeBackInsteadOfTryingToAcceptAgainAtOnce) {

@@ -4,6 +4,7 @@
 #include "protocol/packets/room_entry.h"
 #include "protocol/packets/stop_round.h"
 #include "protocol/packets/web_tunnel.h"
+#include "standin/host/gate.h"
 #include "standin/peer.h"
 
 #include <arpa/inet.h>
@@ -17,6 +18,7 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -400,6 +402,20 @@ TEST(StandinProgram, RemovesWhatWritesCutShortLeftButNotWhatAnotherMayStillBeWri
     for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(name)) << name;
     EXPECT_EQ(readFile(live), "being written");
     EXPECT_FALSE(logLineWith(folder, "removed 2 unfinished copies that writes cut short").empty());
+    EXPECT_EQ(program.stop(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StandinProgram, HasRoomForEveryDescriptorThatItMayTakeBeforeItsFirstClientComes) {
+    const std::string folder = testing::TempDir() + "standin-room-" + std::to_string(getpid());
+    Program program(folder);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::ifstream status("/proc/" + std::to_string(program.pid()) + "/status");
+    int room = 0;
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("FDSize:")) room = std::stoi(line.substr(7));
+    EXPECT_GE(room, std::min<rlim_t>(limit.rlim_cur, kDescriptorsReservedMost));
     EXPECT_EQ(program.stop(), 0);
     std::filesystem::remove_all(folder);
 }
