@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace mj {
@@ -31,6 +32,17 @@ bool writeAndSync(const std::string& path, std::string_view content) {
     file.reset();
     errno = reason;
     return written;
+}
+
+/// A rename is lasting only once the folder that holds the name is written too: a machine that loses its power before
+/// then may come back with the old file, whole, and lose what the new one held. Where a folder cannot be synced (some
+/// file systems refuse it), the new file is in place all the same, so nothing is reported.
+void syncFolderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
 }
 
 constexpr std::string_view kTemporaryEnd = ".tmp";
@@ -130,7 +142,10 @@ bool writeFile(const std::string& path, std::string_view content, const std::str
     ++t_filesWritten;
     std::error_code ignored; // a folder that cannot be made fails the write below
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    if (writeAndSync(temporary, content) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (writeAndSync(temporary, content) && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        syncFolderOf(path);
+        return true;
+    }
     const int reason = errno;
     std::remove(temporary.c_str());
     errno = reason;
