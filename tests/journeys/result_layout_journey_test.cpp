@@ -1,8 +1,9 @@
 // A hand's result as the player sees it, in every rule set, on a narrow and a wide screen, won, lost and left even: the
 // four players' rows under the winner's line are whole in sight and clear of the winner's tiles, a list longer than its
 // frame ends on a whole row and shows its bar, which its texts keep clear of, a picture over a text, such as a drawer
-// slid up, hides it whole or not at all, Sichuan's page of the other seats keeps each seat's tiles clear of its head
-// and amount, and the title, the even one lower, stands clear of both pages.
+// slid up, hides it whole or not at all, a new best win's icon keeps clear of the page's lines and texts, Sichuan's
+// page of the other seats keeps each seat's tiles clear of its head and amount, and the title, the even one lower,
+// stands clear of both pages.
 #include "model/player/user_data.h"
 #include "model/settings/fan_xing_config.h"
 #include "model/table/room_config.h"
@@ -122,11 +123,15 @@ TEST_P(ResultLayout, EveryRowOfTheResultIsWholeInSightAboveTheTiles) {
         WindowManager::getInstance().open<GameOverLoseDoor>(record);
     else
         WindowManager::getInstance().open<GameOverWinDoor>(record);
-    // Past the popup's opening and the hostess' slide.
-    advance(1s);
+    // Past the popup's opening, the hostess' slide and the bounce of the best win.
+    advance(1500ms);
     GameWindow* popup = resultPopup();
     ASSERT_NE(popup, nullptr);
     const std::string what = fmt::format("{} at {}", outcomeName(outcome), size.width);
+    // The winner's amount is the best he has won.
+    if (outcome == Outcome::Won) {
+        EXPECT_FALSE(below<Image>(popup->find<DrawingBase>("img_bg/total_view/high_view")).empty()) << what;
+    }
     expectResultInSight(*popup, what);
 
     // Sichuan's page of what each other seat held and paid.

@@ -108,6 +108,32 @@ void expectClearOfTitle(GameWindow& popup, DrawingBase& page, std::string_view w
     }
 }
 
+/// Whether `drawing` is `ancestor` or lies below it.
+bool within(const DrawingBase& drawing, const DrawingBase& ancestor) {
+    for (const DrawingBase* up = &drawing; up; up = up->getParent())
+        if (up == &ancestor) return true;
+    return false;
+}
+
+/// The best-win icon, once it has settled, lies clear of every line, picture and text of the main page.
+void expectBestWinClear(DrawingBase& page, std::string_view what) {
+    DrawingBase* holder = page.findChildByName("high_view");
+    if (!holder) return;
+    for (Image* icon : below<Image>(*holder)) {
+        if (!icon->isShown()) continue;
+        EXPECT_FALSE(icon->hasRunningProps()) << what << ": the best-win icon still moves";
+        const Rect badge = visibleOf(*icon);
+        for (DrawingBase* each : below<DrawingBase>(page)) {
+            const auto* text = dynamic_cast<const Text*>(each);
+            if (within(*each, *holder) || !each->isShown() || (!text && !dynamic_cast<const Image*>(each))) continue;
+            if (text && text->getText().empty()) continue;
+            const Rect rect = text ? writtenOf(*text).intersection(sightOf(*text)) : visibleOf(*each);
+            EXPECT_TRUE(rect.empty() || apart(rect, badge)) << what << ": the best-win icon " << describe(badge)
+                                                            << " lies over " << each->path() << " " << describe(rect);
+        }
+    }
+}
+
 } // namespace
 
 void expectResultInSight(GameWindow& popup, std::string_view what) {
@@ -166,6 +192,7 @@ void expectResultInSight(GameWindow& popup, std::string_view what) {
     }
     EXPECT_GT(texts, 0) << what;
     expectClearOfTitle(popup, *page, what);
+    expectBestWinClear(*page, what);
 }
 
 void expectDetailInSight(GameWindow& popup, std::string_view what) {
