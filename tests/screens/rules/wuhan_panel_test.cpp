@@ -128,6 +128,10 @@ TEST_F(WuhanResult, TheDrawersTextsKeepToTheirColumnsAndItsBarInsideTheSheetsCor
         constexpr float kCorner = 16;
         EXPECT_LE(track.right(), sheet.right() - kCorner) << "the bar lies in the sheet's rounded corner";
         EXPECT_GE(track.y, sheet.y + 2) << "the bar lies on the sheet's rim";
+        // Open, the sheet rests inside the panel's frame: its rim and corners stand clear of the frame's.
+        constexpr float kFrameGap = 4;
+        const Rect frame = onScreen(*panel->getChildren().front());
+        EXPECT_LE(sheet.bottom(), frame.bottom() - kFrameGap) << "the open sheet lies on the panel's frame";
         // A line narrows only to the room that its column leaves it, short of the bar: that of the last column is
         // not taken from both sides.
         constexpr float kPad = 8;

@@ -26,6 +26,8 @@ constexpr float kLineStep = 35;
 constexpr float kFirstLine = 25;
 constexpr float kLineSpacer = 45;
 constexpr float kArrowBand = 34;
+/// The drawer ends this far above the panel's lower rim, so that the open sheet's frame stands inside the panel's.
+constexpr float kFrameGap = 8;
 /// How far a text keeps from the sides of its column.
 constexpr float kColumnPad = 8;
 /// The drawer's sheet rounds its corners this far, and its list, with the bar at its right, keeps inside them.
@@ -134,7 +136,7 @@ void WuhanResultPanel::initView() {
 void WuhanResultPanel::buildColumns(Image& bg, float width) {
     const float step = width / 4;
     // The nicks stand in the band that the open drawer leaves above it, so that its patterns read under them.
-    const float nickY = (bg.getSize().height - kSlide) / 2;
+    const float nickY = (bg.getSize().height - kFrameGap - kSlide) / 2;
     const float amountY = nickY + kAmountBelow;
     const float multipleY = nickY + kMultipleBelow;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
@@ -181,7 +183,7 @@ void WuhanResultPanel::buildColumns(Image& bg, float width) {
 void WuhanResultPanel::buildDrawer(Image& bg, float width) {
     const float step = width / 4;
     auto& clip = bg.add<Node>();
-    clip.setPos(kDrawerLeft, bg.getSize().height - kDrawerHeight);
+    clip.setPos(kDrawerLeft, bg.getSize().height - kFrameGap - kDrawerHeight);
     clip.setSize(width, kDrawerHeight);
     clip.clipToBounds();
 
