@@ -124,6 +124,10 @@ TEST_F(UserPageJourney, TheLargestBalancesStayShortOfWhatStandsAfterThem) {
     auto& vouchers = find<Text>("img_inner_bg/view_huafee/text_huafee");
     const auto endOf = [](const DrawingBase& node) { return node.convertPointToSurface({node.getSize().width, 0}).x; };
     const auto startOf = [](const DrawingBase& node) { return node.convertPointToSurface({0, 0}).x; };
+    // The balances stand on the line of the recharge button and of the vouchers' frame, shrunk or not.
+    const auto middleOf = [](const DrawingBase& node) {
+        return node.convertPointToSurface({0, node.getSize().height / 2}).y;
+    };
     const float recharge = startOf(find("img_inner_bg/btn_recharge"));
     const float frame = std::min(endOf(find("img_inner_bg/view_huafee")), startOf(find("img_inner_bg/btn_exchange")));
     for (const Coins most : {Coins{kMostVouchersCarried}, std::numeric_limits<Coins>::max()}) {
@@ -133,6 +137,8 @@ TEST_F(UserPageJourney, TheLargestBalancesStayShortOfWhatStandsAfterThem) {
         EXPECT_LE(endOf(coins), recharge) << most;
         EXPECT_LE(endOf(vouchers), frame) << most;
         EXPECT_GE(startOf(vouchers), startOf(find("img_inner_bg/view_huafee/img_huafee"))) << most;
+        EXPECT_NEAR(middleOf(coins), middleOf(find("img_inner_bg/btn_recharge")), 0.5) << most;
+        EXPECT_NEAR(middleOf(vouchers), middleOf(find("img_inner_bg/view_huafee")), 0.5) << most;
     }
     // A balance that fits is drawn at its size.
     MyUserData->huaFee.set(8);

@@ -9,6 +9,7 @@
 #include "ui/widgets/text.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace mj {
 namespace {
@@ -76,6 +77,61 @@ TEST_F(Widgets, ALineCutToFitIsWholeUpToItsBytesAndRoomAndCutOnlyPastThem) {
     cutToFit(text, "WWWWWWWWWWWW", 12, twelveLetters);
     EXPECT_TRUE(text.getText().ends_with("...")) << text.getText();
     EXPECT_LE(text.getSize().width, twelveLetters);
+}
+
+TEST_F(Widgets, ALineFittedSmallerKeepsTheMiddleOfItsLineAndTheEndItIsPlacedBy) {
+    enum class Kept { kLeftEnd, kCentre, kRightEnd };
+    using enum Kept;
+    struct Case {
+        Align anchor;
+        Align textAlign;
+        Kept kept;
+    };
+    auto& frame = root().add<Node>();
+    frame.setSize(600, 200);
+    constexpr float kRoom = 120;
+    const std::string wide = "东南西北中发白";
+    for (const auto& [anchor, textAlign, kept] : std::vector<Case>{
+             {kAlignTopLeft, kAlignLeft, kLeftEnd},
+             {kAlignLeft, kAlignLeft, kLeftEnd},
+             {kAlignBottomLeft, kAlignLeft, kLeftEnd},
+             {kAlignTopLeft, kAlignTopLeft, kLeftEnd}, // its line lies high in its box
+             {kAlignTopLeft, kAlignBottomRight, kLeftEnd},
+             {kAlignTop, kAlignCenter, kCentre},
+             {kAlignCenter, kAlignCenter, kCentre},
+             {kAlignBottom, kAlignCenter, kCentre},
+             {kAlignTopRight, kAlignRight, kRightEnd},
+             {kAlignRight, kAlignRight, kRightEnd},
+             {kAlignBottomRight, kAlignLeft, kRightEnd},
+         }) {
+        SCOPED_TRACE(testing::Message() << "anchor " << static_cast<int>(anchor) << ", text "
+                                        << static_cast<int>(textAlign));
+        auto& text = frame.add<Text>(TextParams{.height = 56, .align = textAlign});
+        text.align(anchor, 30, 20);
+        const auto line = [&text] {
+            const float middle = text.linesMiddle();
+            return std::pair{text.convertPointToSurface({0, middle}),
+                             text.convertPointToSurface({text.getSize().width, middle})};
+        };
+        fitText(text, wide, 1000);
+        const auto [left, right] = line();
+        const std::map<Kept, float> ends{{kLeftEnd, left.x}, {kCentre, (left.x + right.x) / 2}, {kRightEnd, right.x}};
+
+        fitText(text, wide, kRoom);
+        const auto [shrunkLeft, shrunkRight] = line();
+        EXPECT_NEAR(shrunkRight.x - shrunkLeft.x, kRoom, 0.01);
+        EXPECT_NEAR(shrunkLeft.y, left.y, 0.01);
+        const std::map<Kept, float> shrunkEnds{
+            {kLeftEnd, shrunkLeft.x}, {kCentre, (shrunkLeft.x + shrunkRight.x) / 2}, {kRightEnd, shrunkRight.x}};
+        EXPECT_NEAR(shrunkEnds.at(kept), ends.at(kept), 0.01);
+
+        // A line that fits again is drawn at its size where a line that fits stands.
+        fitText(text, "东", kRoom);
+        const auto [shortLeft, shortRight] = line();
+        EXPECT_NEAR(shortRight.x - shortLeft.x, text.getSize().width, 0.01);
+        EXPECT_NEAR(shortLeft.y, left.y, 0.01);
+        text.destroy();
+    }
 }
 
 TEST_F(Widgets, AMaskCutsItsPictureOnScreenAndInASnapshot) {

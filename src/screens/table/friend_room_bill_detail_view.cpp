@@ -65,11 +65,10 @@ Node& FriendRoomBillDetailView::addCell(DrawingBase& parent, Vec2 at, const std:
     auto& cell = parent.add<Node>();
     cell.setPos(at);
     auto& label = cell.add<Text>(TextParams{.text = text, .size = kCellFont, .align = kAlignCenter, .color = color});
-    // A wide name or a score of many digits is drawn smaller, so that it keeps to its column.
+    // Centred on the cell's point; a wide name or a score of many digits is drawn smaller about it, so that it keeps to
+    // its column.
+    label.align(kAlignCenter, 0, 0);
     fitText(label, text, kCellRoom);
-    const Size size = label.getSize();
-    const float shrink = std::min(1.0F, kCellRoom / size.width);
-    label.setPos(-size.width * shrink / 2, -size.height * shrink / 2);
     return cell;
 }
 

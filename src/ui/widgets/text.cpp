@@ -23,11 +23,19 @@ void Text::setText(std::string text, std::optional<float> width, std::optional<f
     setSize(m_res->getSize());
 }
 
+float Text::linesMiddle() const {
+    const std::vector<TextLine>& lines = m_res->layout().lines;
+    return (lines.front().box.y + lines.back().box.bottom()) / 2;
+}
+
 void fitText(Text& text, const std::string& line, float room) {
     text.setText(line, 0);
     text.removeProp(kFitSlot);
     const float width = text.getSize().width;
-    if (width > room) text.addPropScaleSolid(kFitSlot, room / width, room / width);
+    if (width <= room) return;
+    // Measured afresh, the box is as wide as the line, so the point of it that its alignment holds is the one to keep.
+    const Pivot kept{alignFractions(text.getAlign()).x * width, text.linesMiddle()};
+    text.addPropScaleSolid(kFitSlot, room / width, room / width, kept);
 }
 
 void cutToFit(Text& text, std::string_view line, std::size_t bytes, float room) {

@@ -39,6 +39,8 @@ public:
     virtual std::string getText() const { return m_res->getText(); }
     void setTextColor(Color color) { Text::setText(Text::getText(), {}, {}, color); }
     Color getTextColor() const { return m_res->getColor(); }
+    /// Halfway from the top of its first line to the bottom of its last, down from the top of its box.
+    float linesMiddle() const;
 
 protected:
     const ResText& res() const { return *m_res; }
@@ -49,7 +51,9 @@ private:
     std::shared_ptr<ResText> m_res;
 };
 
-/// Shows `line` in `text`, drawn smaller when it is wider than `room`. The shrinking takes prop slot 1.
+/// Shows `line` in `text`, drawn smaller when it is wider than `room`. The shrinking takes prop slot 1, and keeps the
+/// middle of the line where it was, and the end of it by which the text is placed: the left end of a text aligned to
+/// the left of its parent, the right end of one aligned to the right, the centre of one centred.
 void fitText(Text& text, const std::string& line, float room);
 
 /// Shows `line` cut to `bytes` as `ToolKit::subStr` cuts it, and cut shorter while it is wider than `room`: a nickname
