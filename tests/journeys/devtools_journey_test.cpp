@@ -234,6 +234,17 @@ TEST_F(DevtoolsJourney, CoinsAndTheFirstPurchaseChangeOnTheClientOnly) {
     EXPECT_FALSE(toolsShown());
 }
 
+TEST_F(DevtoolsJourney, TheSampleResultOpensAWonHandWithTheSampleHand) {
+    startGame();
+    signIn();
+    closeLobbyPopups();
+    openTools();
+    tap(tool("share_btn"));
+    ASSERT_TRUE(
+        advanceUntil([] { return WindowManager::getInstance().containsWindowByTag(WindowTag::GameOverWinPopu); }));
+    EXPECT_FALSE(toolsShown());
+}
+
 TEST_F(DevtoolsJourney, TenFakeLinesJoinTheMarqueeInPriorityOrder) {
     startGame();
     signIn();

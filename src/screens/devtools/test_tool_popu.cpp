@@ -343,7 +343,7 @@ void TestToolPopu::showSampleResult() {
     record->iResult.iHuCard = Tile{0x01};
     record->dropCoinFlag = true;
     record->maxWin = 0;
-    SeatResult& mine = sampleEntry(*record, SEAT_1, 10000, HuType::OnDiscard, "1235 5m", {4000, 2000, 4000});
+    SeatResult& mine = sampleEntry(*record, SEAT_1, 10000, HuType::OnDiscard, "12355m", {4000, 2000, 4000});
     mine.iExtraCards.push_back({kOpePengGang, Tile{0x02}});
     mine.result.iFansTb = {{1, 29}, {3, 22}, {5, 29}, {6, 33}, {7, 22}, {8, 29}, {9, 29}};
     sampleEntry(*record, SEAT_2, 0, HuType::None, "123m 55555m", {0, 0, 0});
