@@ -562,7 +562,8 @@ TEST_P(TableLayout, AfterEachHandOfAFriendRoomItsReadyButtonLeavesEveryRiverInSi
         ASSERT_TRUE(advanceUntil(readyShown, 30s)) << name;
         // A hand that somebody won shows its result, every row of it whole.
         if (GameWindow* result = resultPopup()) {
-            advance(1s);
+            // The ready view comes as the result opens; the hostess' slide and the best win's bounce follow it.
+            advance(1500ms);
             ASSERT_NO_FATAL_FAILURE(expectResultInSight(*result, name + ", its result"));
         }
         WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
