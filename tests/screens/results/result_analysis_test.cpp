@@ -112,6 +112,14 @@ TEST(ResultAnalysis, ChoosesTheShownPlayerAsEachRuleSetDoes) {
              of(r, 1).iTurnMoney = -50;
          },
          4},
+        {"Changsha: of equal gains, the one who won", GameType::CSMJ,
+         [](HandRecord& r) {
+             of(r, 2).iTurnMoney = 300;
+             of(r, 3).iTurnMoney = 300;
+             of(r, 3).iHuType = HuType::OnDiscard;
+             of(r, 1).iTurnMoney = -600;
+         },
+         3},
         {"Guangdong push-down: the named winner", GameType::GDMJ,
          [](HandRecord& r) {
              r.iResult.iPlayType = 1;

@@ -1,13 +1,16 @@
 #include "screens/rules/changsha/cs_result.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mj {
 
 void ChangshaResultVariant::pickWinner(const HandRecord& /*record*/, ResultAnalysis& analysis) const {
     if (analysis.sorted.empty()) return;
-    analysis.winPlayer =
-        *std::ranges::max_element(analysis.sorted, {}, [](const SeatResult* seat) { return seat->result.iTurnMoney; });
+    // Kong money can bring another player level with the winner: of equal gains, the one who won is shown.
+    analysis.winPlayer = *std::ranges::max_element(analysis.sorted, {}, [](const SeatResult* seat) {
+        return std::pair{seat->result.iTurnMoney, isHu(*seat)};
+    });
 }
 
 FanSummary ChangshaResultVariant::fans(const HandRecord& record, const SeatResult& shown) const {
