@@ -208,6 +208,28 @@ TEST_F(ShopJourney, TheLargestBalancesStayWithinTheirFrames) {
     }
 }
 
+class ShopLayout : public ShopJourney, public testing::WithParamInterface<PixelSize> {
+protected:
+    ShopLayout() { setScreen(GetParam()); }
+};
+
+TEST_P(ShopLayout, TheBalancesStandOverTheGoodsFromTheLeftColumnOn) {
+    openShop();
+    ASSERT_TRUE(advanceUntil([] { return rows("view_shop").size() >= 2; }));
+    const Rect left = screenRectOf(*rows("view_shop")[0]);
+    const Rect right = screenRectOf(*rows("view_shop")[1]);
+    const Rect coins = screenRectOf(find("shopPopu/img_coin_bg"));
+    const Rect vouchers = screenRectOf(find("shopPopu/img_huafei_bg"));
+    EXPECT_GE(coins.x, left.x) << "at " << GetParam().width;
+    EXPECT_LT(coins.x, left.x + left.width) << "at " << GetParam().width;
+    EXPECT_LE(vouchers.x + vouchers.width, right.x + right.width) << "at " << GetParam().width;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWidths, ShopLayout, testing::Values(PixelSize{1280, 720}, PixelSize{1560, 720}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 TEST_F(ShopJourney, APrizeGoesWhereTheFormSaysAndTheNextOneStartsThere) {
     openShop();
     account().huaFee = 800;
