@@ -41,7 +41,7 @@ void giveBaseInfo(const WebCall& call) {
         .add(0x8, peakAwardFor(call.server, account))
         .add(0x10, 0)
         .add(0x20, account.isVerified ? 1 : 0)
-        .add(0x40, signReward(account, call.server.today() + 1))
+        .add(0x40, tomorrowsSignReward(account, call.server.today()))
         .add(0x80, account.biggestWin)
         .add(0x100, items)
         .add(0x200, unread)

@@ -49,6 +49,11 @@ inline int signCycleDay(const Account& account, int day) {
 inline Coins signReward(const Account& account, int day) {
     return kSignRewards[signCycleDay(account, day) - 1];
 }
+/// What signing in on the day after `today` pays once today's sign-in is done, whether it is done yet or not: what the
+/// sign-in's header and the lobby's farewell both promise.
+inline Coins tomorrowsSignReward(const Account& account, int today) {
+    return kSignRewards[signCycleDay(account, today) % kSignCycle];
+}
 
 inline bool newGiftOpen(const Account& account) {
     return account.giftDays < kNewGiftDays;

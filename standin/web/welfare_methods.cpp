@@ -16,12 +16,11 @@ void giveSignInfo(const WebCall& call) {
     const int today = call.server.today();
     Json days = Json::array();
     for (const Coins coins : kSignRewards) days.push(Json::object({{"money", coins}}));
-    // The client shows tomorrow's coins between the two halves of the title: what the day after today's sign-in
-    // pays, whether today is signed yet or not, since the header stays as it is once the player signs.
-    const int tomorrow = signCycleDay(account, today) % kSignCycle + 1;
+    // The client shows tomorrow's coins between the two halves of the title, which stays as it is once the player
+    // signs.
     call.reply(Json::object({{"title", "明天签到可领##金币"},
                              {"award", account.signDay == today ? kCollected : kReady},
-                             {"tipsmoney", kSignRewards[tomorrow - 1]},
+                             {"tipsmoney", tomorrowsSignReward(account, today)},
                              {"today", signCycleDay(account, today)},
                              {"list", days}}));
 }

@@ -239,12 +239,19 @@ TEST_F(WebMethods, DailyRewardsComeOnceADay) {
         return call(module, method, params)["status"].asInt();
     };
     const Coins start = account().money;
-    // The header promises what tomorrow's sign-in pays once today's is done, before and after it.
+    // The header, and the lobby's farewell from the base information, promise what tomorrow's sign-in pays once
+    // today's is done, before and after it.
+    const auto farewellAward = [this] {
+        const Json masks = Json::object({{"s1", 0}, {"d1", 0x40}});
+        return call("baseinfo", "index", Json::object({{"cfgParam", masks}}))["data"]["d1"]["64"].asInt64();
+    };
     EXPECT_EQ(call("sign", "getinfo")["data"]["tipsmoney"].asInt64(), 1'000);
+    EXPECT_EQ(farewellAward(), 1'000);
     EXPECT_EQ(call("sign", "getaward")["data"]["money"].asInt64(), start + 500);
     EXPECT_EQ(status("sign", "getaward"), 0);
     EXPECT_EQ(call("sign", "getinfo")["data"]["award"].asInt(), 2);
     EXPECT_EQ(call("sign", "getinfo")["data"]["tipsmoney"].asInt64(), 1'000);
+    EXPECT_EQ(farewellAward(), 1'000);
     EXPECT_EQ(status("rggif", "award"), 1);
     EXPECT_EQ(status("rggif", "award"), 0);
 
