@@ -3,6 +3,7 @@
 // its shipping details, which the records show and the next prize starts with.
 #include "base/text.h"
 #include "engine/event_dispatcher.h"
+#include "engine/keyboard.h"
 #include "model/economy/item_data.h"
 #include "model/economy/shop_data.h"
 #include "model/player/user_data.h"
@@ -274,6 +275,32 @@ TEST_F(ShopJourney, APrizeGoesWhereTheFormSaysAndTheNextOneStartsThere) {
     advance(500ms);
     EXPECT_EQ(find<EditText>("writeMsgPopu/img_bg/img_tel/et_tel").getText(), "13812345678");
     EXPECT_EQ(WriteMsgPopu::contactDictName(), "contact" + std::to_string(MyUserData->id.get().value));
+}
+
+TEST_F(ShopJourney, AnEmptyFieldOfThePrizeFormSaysWhatGoesInIt) {
+    openShop();
+    WindowManager::getInstance().open<WriteMsgPopu>(ExchangeItemConfig->getItemConfigById(501));
+    advance(500ms);
+    auto& name = find<EditTextView>("writeMsgPopu/img_bg/img_name/etv_name");
+    auto& phone = find<EditText>("writeMsgPopu/img_bg/img_tel/et_tel");
+    auto& address = find<EditTextView>("writeMsgPopu/img_bg/img_address/etv_adress");
+    const auto shown = [](const EditTextView& field) { return field.TextView::getText(); };
+    EXPECT_EQ(shown(name), "请输入姓名");
+    EXPECT_EQ(phone.shownText(), "输入手机号码");
+    EXPECT_EQ(shown(address), "输入详细地址");
+
+    // A name or an address of blanks is emptied, and the field says again what goes in it.
+    for (const char* path : {"writeMsgPopu/img_bg/img_name/etv_name", "writeMsgPopu/img_bg/img_address/etv_adress"}) {
+        tap(path);
+        ASSERT_TRUE(Keyboard::getInstance().receive(TextInput{"   "}));
+        ASSERT_TRUE(Keyboard::getInstance().receive(KeyInput{Key::Enter}));
+        advance(100ms);
+    }
+    EXPECT_EQ(toast(), "请填写您的姓名");
+    EXPECT_EQ(name.getText(), "");
+    EXPECT_EQ(shown(name), "请输入姓名");
+    EXPECT_EQ(address.getText(), "");
+    EXPECT_EQ(shown(address), "输入详细地址");
 }
 
 TEST_F(ShopJourney, EachFormSendsOnlyWhatItFillsIn) {

@@ -35,14 +35,20 @@ bool phoneShaped(std::string_view text) {
     return utf8Length(text) == WriteMsgPopu::kPhoneLength;
 }
 
+/// Shows `text`, or the field's hint when there is none: a field of several lines shows nothing for an empty text.
+template <class Field>
+void showOrHint(Field& field, const std::string& text) {
+    field.setText(text.empty() ? field.getHintText() : text, {}, {}, kTextColor);
+}
+
 /// Sets up one field: its stored text, its hint and the check of each edit, which may empty it.
 template <class Field>
 void setUpField(Field& field, const std::string& stored, std::string hint,
                 std::function<bool(const std::string&)> keeps) {
     field.setHintText(std::move(hint), kHintColor);
-    field.setText(stored, {}, {}, kTextColor);
+    showOrHint(field, stored);
     field.setOnTextChange([&field, keeps = std::move(keeps)](const std::string& text) {
-        if (!keeps(text)) field.setText("", {}, {}, kTextColor);
+        if (!keeps(text)) showOrHint(field, "");
     });
 }
 
