@@ -1,6 +1,6 @@
 // Friends between games on one stand-in: the lobby's friends button opens the friends screen, two friends chat
-// through it, a message to a friend who is away comes back refused, and a request that names another player is
-// refused.
+// through it, a long nickname ends within its place on the row and the card, a message to a friend who is away comes
+// back refused, and a request that names another player is refused.
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/personal_chat_data.h"
@@ -115,6 +115,27 @@ TEST_F(FriendsJourney, TwoFriendsChatThroughTheScreen) {
     // An open chat counts nothing as unread.
     EXPECT_FALSE(markerShows(1, first));
     EXPECT_EQ(as(1, [] { return MyPersonalChatData->unreadCount.get(); }), 0);
+}
+
+TEST_F(FriendsJourney, AFriendsNickOfWideLettersEndsBeforeTheGiftButtonAndTheSexMark) {
+    ASSERT_NO_FATAL_FAILURE(startFriends());
+    const UserId second = idOf(1);
+    server.accounts().find(second)->nick = std::string(20, 'W');
+    ASSERT_NO_FATAL_FAILURE(openFriends(0, 1));
+    as(0, [&] {
+        BaseLayer& row = *friendsPage().rowOf(second);
+        const Rect nick = screenRectOf(row.find("nick_text"));
+        EXPECT_TRUE(row.find<Text>("nick_text").getText().starts_with("WWW"));
+        EXPECT_LE(nick.x + nick.width, screenRectOf(row.find("send_btn")).x);
+
+        tap(row.find("btn_portrait_bg"));
+        ASSERT_TRUE(
+            advanceUntil([] { return WindowManager::getInstance().containsWindowByTag(WindowTag::RankUserPopu); }));
+        advance(1s);
+        const Rect cardNick = screenRectOf(find("rankUserPopu/img_bg/text_nick"));
+        EXPECT_TRUE(find<Text>("rankUserPopu/img_bg/text_nick").getText().starts_with("WWW"));
+        EXPECT_LE(cardNick.x + cardNick.width, screenRectOf(find("rankUserPopu/img_bg/img_sex")).x);
+    });
 }
 
 TEST_F(FriendsJourney, AMessageToAFriendWhoIsAwayIsRefusedWithItsLine) {

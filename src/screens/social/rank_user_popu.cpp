@@ -72,8 +72,11 @@ void RankUserPopu::bindFields() {
     player.level.bindNow(*this, [this](const std::string& level) {
         find<Text>("img_bg/text_lv").setText("Lv." + (level.empty() ? "1" : level));
     });
-    player.nick.bindNow(*this, [this](const std::string&) {
-        find<Text>("img_bg/text_nick").setText(textOrSpace(ToolKit::subStr(m_shown.player->nick.get(), 12)));
+    // A nickname of wide letters is cut shorter, so that it ends within its box, before the sex mark.
+    auto& nick = find<Text>("img_bg/text_nick");
+    const float room = nick.getSize().width;
+    player.nick.bindNow(*this, [this, &nick, room](const std::string&) {
+        cutToFit(nick, textOrSpace(m_shown.player->nick.get()), 12, room);
     });
     player.winpro.bindNow(
         *this, [this](const std::string& rate) { find<Text>("img_bg/text_win_rate").setText(textOrSpace(rate)); });

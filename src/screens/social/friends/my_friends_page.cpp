@@ -110,7 +110,9 @@ void MyFriendsPage::drawList() {
 
 void fillPlayerRow(BaseLayer& row, const FriendPtr& record) {
     auto& nick = row.find<Text>("nick_text");
-    const auto showName = [&nick, record] { nick.setText(ToolKit::subStr(record->getShowName(), 12)); };
+    // A name of wide letters is cut shorter, so that it ends within its box, before the gift button.
+    const float room = nick.getSize().width;
+    const auto showName = [&nick, record, room] { cutToFit(nick, record->getShowName(), 12, room); };
     record->nick.bindNow(nick, [showName](const std::string&) { showName(); });
     record->remark.bind(nick, [showName](const std::string&) { showName(); });
     auto& money = row.find<Text>("money_text");
