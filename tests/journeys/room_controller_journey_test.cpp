@@ -1,6 +1,7 @@
 // The room controller against the stand-in, with seats and a clock that write down what the room asks of them.
 #include "anim/anim_manager.h"
 #include "app/app.h"
+#include "engine/drawing/stage.h"
 #include "engine/event_dispatcher.h"
 #include "engine/pictures.h"
 #include "engine/state_machine.h"
@@ -35,6 +36,7 @@
 #include "screens/table/hand_ending.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/room_messages.h"
+#include "screens/table/table_chrome.h"
 #include "standin/room/levels.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
@@ -48,6 +50,7 @@
 #include "ui/windows/message_box.h"
 #include "ui/windows/window_manager.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace mj {
@@ -622,6 +625,17 @@ std::vector<std::string> textsBelow(const DrawingBase& drawing) {
     return texts;
 }
 
+/// What the screen's root holds at or below the level of `drawing`, drawn after it: siblings draw by level, then in the
+/// order they came.
+std::vector<std::string> drawnOverOnRoot(const DrawingBase& drawing) {
+    std::vector<DrawingBase*> order = stageRoot().getChildren();
+    std::ranges::stable_sort(order, {}, &DrawingBase::getLevel);
+    std::vector<std::string> over;
+    for (auto after = std::next(std::ranges::find(order, &drawing)); after < order.end(); ++after)
+        if ((*after)->getLevel() <= drawing.getLevel()) over.push_back((*after)->path());
+    return over;
+}
+
 std::optional<Color> colourOf(const DrawingBase& drawing, std::string_view wanted) {
     if (const auto* text = dynamic_cast<const Text*>(&drawing); text && text->getText() == wanted)
         return text->getTextColor();
@@ -681,6 +695,15 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
     tap("btn_detail");
     advance(400ms);
     EXPECT_FLOAT_EQ(centerOf(sheet->find<DrawingBase>("btn_detail")).x, closedTab);
+
+    // A hand's start puts the top seat's banker mark on the screen's root at the sheet's level, where it lies over the
+    // sheet's heading on a narrow screen; the sheet, slid out, lies over it.
+    room()->chrome().playZhuangAnimFor(SEAT_3, true);
+    tap("btn_detail");
+    advance(400ms);
+    EXPECT_EQ(drawnOverOnRoot(*sheet), std::vector<std::string>{});
+    tap("btn_detail");
+    advance(400ms);
 
     // An open sheet is built again, closed, when the next hand's scores come.
     tap("btn_detail");
