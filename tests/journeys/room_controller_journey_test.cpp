@@ -702,6 +702,9 @@ TEST_F(FriendRoomJourney, TheScoreSheetListsAnEntrysHandsAtOnceAndSlidesOutFromI
     tap("btn_detail");
     advance(400ms);
     EXPECT_EQ(drawnOverOnRoot(*sheet), std::vector<std::string>{});
+    // So does a sheet left out as the next hand starts.
+    room()->chrome().playZhuangAnimFor(SEAT_3, true);
+    EXPECT_EQ(drawnOverOnRoot(*sheet), std::vector<std::string>{});
     tap("btn_detail");
     advance(400ms);
 

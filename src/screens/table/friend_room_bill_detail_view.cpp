@@ -55,13 +55,16 @@ void FriendRoomBillDetailView::toggle() {
     m_panel->removeProp(kSlideSlot);
     const float out = kPanelWidth - 10;
     m_open = !m_open;
-    // Slid out, the sheet comes to the front of what shares its level on the screen's root, such as the top seat's
-    // banker mark, which each hand's start puts there after it.
-    if (m_open) addToRoot();
+    keepInFront();
     const Vec2 closed{0, 0};
     const Vec2 opened{out, 0};
     // The prop stays at its end once it has run, so the panel rests where it slid.
     m_panel->addPropTranslate(kSlideSlot, m_open ? closed : opened, m_open ? opened : closed, {.duration = kSlideTime});
+}
+
+void FriendRoomBillDetailView::keepInFront() {
+    // The room keeps the sheet on the screen's root, where the last of a level is drawn over the others.
+    if (m_open) addToRoot();
 }
 
 Node& FriendRoomBillDetailView::addCell(DrawingBase& parent, Vec2 at, const std::string& text, Color color) {

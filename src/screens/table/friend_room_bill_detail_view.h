@@ -27,6 +27,9 @@ public:
     const BillPtr& bill() const { return m_bill; }
     /// Slides the sheet out, or back when it is out.
     void toggle();
+    /// Out, the sheet lies over what shares its level on the screen's root, such as the top seat's banker mark; this
+    /// puts it back in front once something else has come there.
+    void keepInFront();
 
     /// "+15" above 0; a value that is not a number as it stands.
     static std::string scoreText(Coins score);

@@ -8,6 +8,8 @@
 #include "model/settings/game_setting.h"
 #include "model/table/room_config.h"
 #include "screens/lobby/lobby_bar.h"
+#include "screens/table/friend_room_bill_detail_view.h"
+#include "screens/table/friend_table.h"
 #include "screens/table/room_controller.h"
 #include "screens/table/table_coord.h"
 #include "screens/table/table_doors.h"
@@ -247,6 +249,8 @@ void TableChrome::playZhuangAnimFor(LocalSeat seat, bool reconnect) {
         // The top seat's mark lies in the band where the marquee runs, so, like the toolbar, it is drawn over it.
         icon.addToRoot();
         icon.setLevel(kToolLevel);
+        // A friend room's score sheet, slid out over the top seat, stays over the mark.
+        if (auto* sheet = m_room.friendTable().billSheet()) sheet->keepInFront();
     } else if (icon.getParent() != &m_room) {
         icon.addTo(m_room, level);
     } else {
