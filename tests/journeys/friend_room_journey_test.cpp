@@ -19,10 +19,12 @@
 #include "screens/friend_room/friend_room_popu.h"
 #include "screens/table/friend_table.h"
 #include "screens/table/popups/invite_friend_popu.h"
+#include "screens/table/seat/operate_panel.h"
 #include "standin/accounts.h"
 #include "standin/room/bills.h"
 #include "standin/room/rooms.h"
 #include "standin/room/table.h"
+#include "standin/rules/changsha.h"
 #include "support/journey/table_journey.h"
 #include "ui/tool_kit.h"
 #include "ui/widgets/button.h"
@@ -43,6 +45,7 @@ namespace {
 
 constexpr int kGuobiaoRoom = 180;
 constexpr int kWuhanRoom = 580;
+constexpr int kChangshaRoom = 680;
 
 class FriendRoomsJourney : public TableJourney {
 protected:
@@ -531,6 +534,33 @@ TEST_F(FriendRoomsJourney, OnePlayerAloneGetsBotsAfterThirtySecondsAndPlaysAWuha
     EXPECT_EQ(std::ranges::count_if(tableOf(0)->seats(), &standin::Seat::isBot), 3);
     EXPECT_EQ(G_RoomCfg->gameType.get(), GameType::WHMJ);
     EXPECT_EQ(G_RoomCfg->friendRoomInfo.get()->iRoomId, number);
+}
+
+TEST_F(FriendRoomsJourney, AKongPaidInMidHandCountsOnceInTheSeatsScoresWhichAgreeWithTheScoreSheet) {
+    ASSERT_NO_FATAL_FAILURE(startClients(1));
+    // The player deals himself a concealed kong, and the wall runs out soon after.
+    server.rooms().chooseWall({.mine = "1111p 234m 567s 99s 3m", .myDraws = "7m 8m", .drawsLeft = 8});
+    ASSERT_GT(open(0, kChangshaRoom), 0);
+    ASSERT_TRUE(advanceUntil([] { return inRoom() && room()->mySelf() && me().isOperating(); }, 60s));
+    ASSERT_TRUE(me().operatePanel()->bundle().gang);
+    tap("operatePanel/gangBtn");
+    const Coins kong = 3 * standin::Changsha::kConcealedKongPoints;
+    ASSERT_TRUE(advanceUntil([&] { return room()->seatModel(SEAT_1).game->battleScore.get() == kong; }, 5s));
+
+    ASSERT_TRUE(playUntil([&] { return betweenHands(1); }, 900s, false));
+    advance(2s);
+    const BillPtr& bill = room()->friendTable().bill();
+    ASSERT_NE(bill, nullptr);
+    const BillRow totals = bill->totalScores();
+    const standin::Table& table = *tableOf(0);
+    for (const LocalSeat seat : kLocalSeats) {
+        const SeatModel& model = room()->seatModel(seat);
+        const Coins shown = model.game->battleScore.get();
+        EXPECT_EQ(shown, totals[static_cast<std::size_t>(seat.index())]) << "seat " << seat.value;
+        const standin::Seat& kept = table.seats()[table.seatOf(model.user->id.get())];
+        ASSERT_NE(kept.score, nullptr);
+        EXPECT_EQ(shown, *kept.score) << "seat " << seat.value;
+    }
 }
 
 TEST_F(FriendRoomsJourney, TheCreatePageTicksAtMostThreeOnlineFriendsAndTheRoomInvitesEachOfThem) {

@@ -754,7 +754,9 @@ bool Player::onGameOver(const PlayerResult& result, std::optional<Tile> huCard) 
     hideOperatePanel();
     hideTingTipView();
     if (G_RoomCfg->isFriendRoom.get()) {
-        game.battleScore.set(game.battleScore.get() + result.iTurnMoney);
+        // The series' score as the server keeps it: the hand's change also counts the kong fees that moved the score
+        // as they were paid.
+        if (result.iMoney) game.battleScore.set(*result.iMoney);
     } else if (result.iMoney) {
         // A drawn hand may name no money: the coins stay as they are.
         user.setMoney(*result.iMoney);
