@@ -123,6 +123,8 @@ void eachSavedField(Either<Account> auto& account, auto visit) {
     visit("reviewStatus", account.reviewStatus);
     visit("boxStart", account.boxStart, kCount);
     visit("goldBoxDay", account.goldBoxDay);
+    visit("boxDay", account.boxDay);
+    visit("boxesOpened", account.boxesOpened, kCount);
     visit("friends", account.friends);
     visit("askedBy", account.askedBy);
     visit("aliases", account.aliases);

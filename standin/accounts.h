@@ -180,16 +180,18 @@ struct Account {
     std::vector<Exchange> exchanges;     ///< oldest first
 
     // The free rewards. A day is a calendar day of the players, numbered from 1970.
-    int signDay = 0;             ///< of the last sign-in
-    int signStreak = 0;          ///< days signed in a row, up to that one
-    int aidDay = 0;              ///< of the last bankruptcy aid
-    int aidsTaken = 0;           ///< on that day
-    int giftDays = 0;            ///< days of the new player's gift collected
-    int giftDay = 0;             ///< of the last of them
-    int shareStatus = 0;         ///< 0 not shared, 1 shared, 2 rewarded
-    int reviewStatus = 0;        ///< the same for reviewing the game
-    std::map<int, int> boxStart; ///< by treasure box: the hands played when its task began
-    int goldBoxDay = 0;          ///< when the gold box, a day's purchase, was last opened
+    int signDay = 0;                ///< of the last sign-in
+    int signStreak = 0;             ///< days signed in a row, up to that one
+    int aidDay = 0;                 ///< of the last bankruptcy aid
+    int aidsTaken = 0;              ///< on that day
+    int giftDays = 0;               ///< days of the new player's gift collected
+    int giftDay = 0;                ///< of the last of them
+    int shareStatus = 0;            ///< 0 not shared, 1 shared, 2 rewarded
+    int reviewStatus = 0;           ///< the same for reviewing the game
+    std::map<int, int> boxStart;    ///< by treasure box: the hands played when its task began
+    int goldBoxDay = 0;             ///< when the gold box, a day's purchase, was last opened
+    int boxDay = 0;                 ///< of the last copper or silver box opened
+    std::map<int, int> boxesOpened; ///< by treasure box: how many were opened on that day
 
     // Between players
     std::set<UserId> friends;

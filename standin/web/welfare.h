@@ -28,7 +28,8 @@ inline constexpr Coins kShareReward = 500;
 inline constexpr Coins kReviewReward = 1'000;
 
 /// A treasure box: a task of playing a number of hands, whose box can also be opened early for a fee, or, for the
-/// gold box, of buying for some yuan in a day, after which it waits for the next day.
+/// gold box, of buying for some yuan in a day. A day has so many boxes of each kind, after which that kind waits for
+/// the next day; were the boxes endless, one bought early for less than it holds would pay again and again.
 struct BoxTask {
     int id = 0; ///< 1 copper, 2 silver, 3 gold
     std::string_view name;
@@ -36,8 +37,10 @@ struct BoxTask {
     Coins reward = 0;
     Coins fee = 0;
     bool bought = false;
+    int perDay = 1;
 };
-inline constexpr std::array kBoxTasks{BoxTask{1, "铜宝箱", 3, 1'000, 300}, BoxTask{2, "银宝箱", 8, 3'000, 1'000},
+inline constexpr std::array kBoxTasks{BoxTask{1, "铜宝箱", 3, 1'000, 300, false, 3},
+                                      BoxTask{2, "银宝箱", 8, 3'000, 1'000, false, 2},
                                       BoxTask{3, "金宝箱", 6, 10'000, 0, true}};
 
 /// The day of the cycle that signing in on `day` would be, from 1.
@@ -65,9 +68,15 @@ inline int boxProgress(const Account& account, const BoxTask& box, int day) {
     // A task that the file says began after more hands than were played has none done yet.
     return std::max(0, account.handsPlayed() - (start == account.boxStart.end() ? 0 : start->second));
 }
-/// A day's purchase opens one gold box.
+inline int boxesOpenedOn(const Account& account, const BoxTask& box, int day) {
+    if (box.bought) return account.goldBoxDay == day ? 1 : 0;
+    if (account.boxDay != day) return 0;
+    const auto opened = account.boxesOpened.find(box.id);
+    return opened == account.boxesOpened.end() ? 0 : opened->second;
+}
+/// Whether the day's boxes of that kind are all opened; a day's purchase opens one gold box.
 inline bool boxOpenedFor(const Account& account, const BoxTask& box, int day) {
-    return box.bought && account.goldBoxDay == day;
+    return boxesOpenedOn(account, box, day) >= box.perDay;
 }
 inline bool anyBoxReady(const Account& account, int day) {
     return std::ranges::any_of(kBoxTasks, [&](const BoxTask& box) {

@@ -169,7 +169,8 @@ void answerBoxes(const WebCall& call) {
     const auto box = std::ranges::find(kBoxTasks, id, &BoxTask::id);
     if (box == kBoxTasks.end()) return send(0, "宝箱不存在", Json::object());
     const int today = call.server.today();
-    if (boxOpenedFor(account, *box, today)) return send(0, "今天的金宝箱已经开过了", Json::object());
+    if (boxOpenedFor(account, *box, today))
+        return send(0, "今天的" + std::string(box->name) + "已经开完了", Json::object());
     const bool early = boxProgress(account, *box, today) < box->goal;
     if (early && box->bought) return send(0, "请先完成今日的充值任务", Json::object());
     if (early && account.money < box->fee) return send(0, "您金币不足，无法开启该宝箱", Json::object());
@@ -184,8 +185,11 @@ void answerBoxes(const WebCall& call) {
     if (box->bought) {
         account.goldBoxDay = today;
     } else {
+        if (account.boxDay != today) account.boxesOpened.clear();
+        account.boxDay = today;
+        ++account.boxesOpened[box->id];
         account.boxStart[box->id] = account.handsPlayed();
-        data.set("next", boxRow(account, *box, today));
+        if (!boxOpenedFor(account, *box, today)) data.set("next", boxRow(account, *box, today));
     }
     send(1, "恭喜获得" + std::to_string(box->reward) + "金币", std::move(data));
 }

@@ -305,6 +305,33 @@ TEST_F(WebMethods, ATreasureBoxOpensWhenItsHandsArePlayedOrForAFee) {
     EXPECT_EQ(account().money, 5'000 - 1'000 + 3'000);
 }
 
+TEST_F(WebMethods, ADayHasSoManyBoxesOfAKindSoThatBuyingThemEarlyCannotPayWithoutEnd) {
+    const auto open = [this](int id) {
+        return call("activity", "taskbox", Json::object({{"act", "award"}, {"id", id}}));
+    };
+    const auto list = [this] { return call("activity", "taskbox", Json::object({{"act", "detail"}}))["data"]["list"]; };
+    account().money = 100'000;
+    for (const auto& [id, perDay] : {std::pair{1, 3}, std::pair{2, 2}}) {
+        SCOPED_TRACE(id);
+        for (int round = 1; round < perDay; ++round)
+            EXPECT_TRUE(open(id)["data"].contains("next")) << "round " << round << " has a box after it";
+        const Json last = open(id);
+        EXPECT_EQ(last["status"].asInt(), 1);
+        EXPECT_FALSE(last["data"].contains("next")) << "the day's last box of the kind";
+
+        const Coins money = account().money;
+        EXPECT_EQ(open(id)["status"].asInt(), 0);
+        EXPECT_EQ(account().money, money) << "neither fee nor reward once the day's boxes are opened";
+        const Json row = list()[static_cast<std::size_t>(id - 1)];
+        EXPECT_EQ(row["award"].asInt(), 2);
+        EXPECT_EQ(row["next"].asInt(), 0) << "so the popup leaves it out";
+    }
+
+    server.advance(24h);
+    EXPECT_EQ(list()[std::size_t{0}]["award"].asInt(), 0);
+    EXPECT_EQ(open(1)["status"].asInt(), 1) << "a new day brings its boxes";
+}
+
 TEST_F(WebMethods, TheGoldBoxOpensOnceADayAfterAPurchase) {
     const auto gold = [this] {
         return call("activity", "taskbox", Json::object({{"act", "detail"}}))["data"]["list"][std::size_t{2}];
