@@ -249,6 +249,9 @@ void buyItem(const WebCall& call) {
     if ((inCoins ? account.money.get() : account.huaFee.get()) < cost)
         return call.refuse(inCoins ? "金币不足，购买失败" : "话费券不足，兑换失败");
     if (item->type == 2 && param["name"].asString().empty()) return call.refuse("请填写收货信息");
+    // Phone fee goes to the number bound to the account: without one it would be paid for and go nowhere.
+    const bool phoneFee = item->stype == 3;
+    if (phoneFee && account.phone.empty()) return call.refuse("请先绑定手机号，话费会充到绑定的手机号");
     if (inCoins) {
         account.money -= cost;
     } else {
@@ -262,7 +265,7 @@ void buyItem(const WebCall& call) {
                                      .consume = cost,
                                      .time = call.server.unixTime(),
                                      .receiver = param["name"].asString(),
-                                     .phone = param["phone"].asString(),
+                                     .phone = phoneFee ? account.phone : param["phone"].asString(),
                                      .address = param["address"].asString()});
     }
 

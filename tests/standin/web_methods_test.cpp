@@ -428,5 +428,23 @@ TEST_F(MarketMethods, AGiftCodeIsGoodOnceForEachPlayerAndExchangesAreKeptWithWhe
     EXPECT_EQ(records[0]["type"].asInt(), 2);
 }
 
+TEST_F(MarketMethods, PhoneFeeIsExchangedOnlyForABoundNumberAndGoesToIt) {
+    const auto change = [this] {
+        return call("market", "change", Json::object({{"param", Json::object({{"cid", 401}, {"num", 1}})}}));
+    };
+    account().huaFee = 250;
+    account().phone.clear();
+    const Json refused = change();
+    EXPECT_EQ(refused["status"].asInt(), 0);
+    EXPECT_EQ(refused["msg"].asString(), "请先绑定手机号，话费会充到绑定的手机号");
+    EXPECT_EQ(account().huaFee, 250) << "no voucher is taken";
+    EXPECT_TRUE(account().exchanges.empty());
+
+    account().phone = "13812345678";
+    ASSERT_EQ(change()["status"].asInt(), 1);
+    EXPECT_EQ(account().huaFee, 150);
+    EXPECT_EQ(call("market", "getchangelog", {})["data"][std::size_t{0}]["phone"].asString(), "13812345678");
+}
+
 } // namespace
 } // namespace mj::standin
