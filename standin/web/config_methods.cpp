@@ -59,13 +59,15 @@ void giveBaseConfig(const WebCall& call) {
     call.reply(Json::object({{"s1", Json::object({{"1", names}})}, {"d1", Json::object({{"1", redPackets}})}}));
 }
 
-void hideNoFeatures(const WebCall& call) {
+/// Every feature is on but the activity centre, a web site of its own that the stand-in does not serve: switched off,
+/// its button tells the player that it is still to come instead of opening a page that is not there.
+void switchFeatures(const WebCall& call) {
     Json switches;
-    for (const char* name :
-         {"appleOneKey", "androidOneKey", "activity", "firstPay", "mutiLogin", "exchange", "update", "notice", "rank",
-          "share", "addiction", "box", "friend", "jidiBigFeeSupport", "jidiPay", "mmPay"}) {
+    for (const char* name : {"appleOneKey", "androidOneKey", "firstPay", "mutiLogin", "exchange", "update", "notice",
+                             "rank", "share", "addiction", "box", "friend", "jidiBigFeeSupport", "jidiPay", "mmPay"}) {
         switches.set(name, 0);
     }
+    switches.set("activity", 1);
     call.reply(std::move(switches));
 }
 
@@ -73,7 +75,7 @@ void addConfigMethods(WebApi& api) {
     api.on("room#getlist", listLevels, WebApi::Access::Anyone);
     api.on("room#proplist", listProps, WebApi::Access::Anyone);
     api.on("basecfg#index", giveBaseConfig, WebApi::Access::Anyone);
-    api.on("apple#check", hideNoFeatures, WebApi::Access::Anyone);
+    api.on("apple#check", switchFeatures, WebApi::Access::Anyone);
 }
 
 } // namespace

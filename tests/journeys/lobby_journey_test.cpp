@@ -84,6 +84,12 @@ Rect onScreen(const DrawingBase& drawing) {
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
+TEST_F(LobbyJourney, TheActivityButtonSaysTheCentreIsStillToComeWhereThereIsNone) {
+    signIn();
+    tap("LobbyLayout/btn_activity");
+    EXPECT_TRUE(advanceUntil([] { return shownToast() == "敬请期待"; }, 1s));
+}
+
 TEST_F(LobbyJourney, ANickOfWideLettersEndsWithinItsBox) {
     signIn();
     MyUserData->nick.set(std::string(20, 'W'));
