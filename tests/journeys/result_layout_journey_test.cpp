@@ -68,8 +68,12 @@ std::shared_ptr<HandRecord> widestRecord(GameType type, Outcome outcome) {
     winner.result.iFansTb = manyPatterns(type);
     winner.result.iCbUsers = {last};
     record->iResult.bird = BirdCatch{.iZhaNiaoStatus = true, .iNiaoCard = parseTile("2m"), .iZhaNiaoUid = last};
-    // Guangdong's won hand is a push-down hu, its lost one a chicken hu.
+    // Guangdong's won hand is a push-down hu, with a two-digit count of horses hit, its lost one a chicken hu.
     record->iResult.iPlayType = won ? 1 : 0;
+    if (won) {
+        winner.result.iHorseResult = std::vector<Horse>(12, Horse{parseTile("1m"), true});
+        winner.result.iHorseNum = 12;
+    }
     record->iResult.iGD_HuUserId = winner.result.iUserId;
     record->iResult.iGD_JPH_HuInfos[winner.result.iUserId] = {.iUserId = winner.result.iUserId,
                                                               .iCard = parseTile("5p"),

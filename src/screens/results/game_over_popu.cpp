@@ -294,6 +294,7 @@ void GameOverWinPopu::freshFanxingView() {
     // Long names read wider than the header line leaves them: they narrow, and keep clear of the best-win icon.
     if (const float room = header.getSize().width - x; size.width > room && room > 0)
         block.addPropScaleSolid(kPatternsScaleSlot, room / size.width, room / size.width, Pivot{0, size.height / 2});
+    m_variant->freshHeaderExtras(header, shown);
     freshMidFanxingView();
 }
 

@@ -25,6 +25,8 @@ public:
     /// The header line and the list under it: returns true when the rule set fills them itself. `header` is the
     /// header line, whose nick and count the common popup fills.
     virtual bool freshFans(GameOverWinPopu& /*popup*/, DrawingBase& /*header*/) { return false; }
+    /// What the rule set adds to the header line of `shown` once the common popup has filled it.
+    virtual void freshHeaderExtras(DrawingBase& /*header*/, const SeatResult& /*shown*/) const {}
     /// Whether a player who lost the hand is offered a share.
     virtual bool sharesLoss() const { return true; }
 

@@ -123,6 +123,36 @@ TEST_F(ResultPopup, AWonHandShowsTheMoneyPatternsAndTiles) {
     EXPECT_TRUE(popup.isMax()) << "1200 beats the best win of 100";
 }
 
+TEST_F(ResultPopup, APushDownWinnersHeaderCountsTheHorsesHeHitAndAHandWithoutHorsesNone) {
+    const auto pushDown = [](bool horses) {
+        auto record = fourSeatRecord(GameType::GDMJ, 1, {1200, -400, -400, -400}, {"self", "other", "other", "other"});
+        record->iResult.iPlayType = 1;
+        PlayerResult& winner = seatOf(*record, LocalSeat{1}).result;
+        record->iResult.iGD_HuUserId = winner.iUserId;
+        if (horses) {
+            winner.iHorseResult = std::vector<Horse>(14, Horse{Tile(0x11), true});
+            winner.iHorseNum = 12;
+        }
+        return record;
+    };
+    const std::string header = "gameOverWinPopu/img_bg/total_view/fan_view";
+    open(pushDown(true));
+    const std::string art = "animation/roomAnim/horseAnim/";
+    const std::string digits = "popu/room/gameOver/win/num/";
+    EXPECT_EQ(pictures(find(header)),
+              (std::vector<std::string>{art + "small_horse.png", art + "x.png", digits + "1.png", digits + "2.png"}));
+    float x = 550;
+    for (DrawingBase* child : find(header).getChildren()) {
+        if (!dynamic_cast<Image*>(child)) continue;
+        EXPECT_GE(child->getUnalignPos().x, x - 0.5F) << "the horse stands right of the patterns, its count after it";
+        x = child->getUnalignPos().x + child->getSize().width;
+    }
+    WindowManager::getInstance().closeWindowByTag(WindowTag::GameOverWinPopu);
+    advance(1s);
+    open(pushDown(false));
+    EXPECT_TRUE(pictures(find(header)).empty());
+}
+
 TEST_F(ResultPopup, FourPlayersRowsLie35ApartAllInTheListAndALongerListShowsItsBar) {
     auto record = fourSeatRecord(GameType::SHMJ, 1, {300, -100, -100, -100}, {"self", "other", "other", "other"});
     seatOf(*record, LocalSeat{1}).result.iFansTb = {{1, 2}};

@@ -1,6 +1,8 @@
 #include "screens/rules/guangdong/gd_result.h"
 
+#include "engine/drawing/drawing_base.h"
 #include "ui/tool_kit.h"
+#include "ui/widgets/image.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +11,14 @@ namespace {
 
 constexpr int kChickenHu = 0;
 constexpr int kPushDownHu = 1;
+
+/// The horses that the winner hit, right of the header line's patterns: a small horse, a times sign and the count.
+constexpr float kHorsesX = 550;
+constexpr Size kSmallHorse{51.2F, 60.8F};
+constexpr float kSignGap = 5;
+constexpr float kSignDrop = 3;
+constexpr float kSignScale = 0.7F;
+constexpr float kDigitScale = 0.7F;
 
 bool pushDown(const HandRecord& record) {
     return record.iResult.iPlayType.value_or(kChickenHu) == kPushDownHu;
@@ -45,6 +55,24 @@ FanSummary GuangdongResultVariant::fans(const HandRecord& record, const SeatResu
     const auto info = infos.find(shown.result.iUserId);
     out.total = info == infos.end() ? 0 : info->second.iFanNum;
     return out;
+}
+
+void GuangdongResultVariant::freshHeaderExtras(DrawingBase& header, const SeatResult& shown) const {
+    if (!shown.result.iHorseResult) return;
+    auto& horse = header.add<Image>("animation/roomAnim/horseAnim/small_horse.png");
+    horse.setSize(kSmallHorse.width, kSmallHorse.height);
+    horse.align(kAlignLeft, kHorsesX, 0);
+    float x = kHorsesX + kSmallHorse.width + kSignGap;
+    auto& sign = header.add<Image>("animation/roomAnim/horseAnim/x.png");
+    sign.setSize(sign.getSize().width * kSignScale, sign.getSize().height * kSignScale);
+    sign.align(kAlignLeft, x, kSignDrop);
+    x += sign.getSize().width;
+    for (const char digit : std::to_string(shown.result.iHorseNum)) {
+        auto& image = header.add<Image>(std::string("popu/room/gameOver/win/num/") + digit + ".png");
+        image.setSize(image.getSize().width * kDigitScale, image.getSize().height * kDigitScale);
+        image.align(kAlignLeft, x, 0);
+        x += image.getSize().width;
+    }
 }
 
 std::vector<ResultRow> GuangdongResultVariant::playerRows(const HandRecord& record, const ResultAnalysis& analysis,
