@@ -12,6 +12,7 @@
 #include "support/journey/game_test.h"
 #include "ui/widgets/edit_text.h"
 #include "ui/widgets/text.h"
+#include "ui/widgets/text_editor.h"
 #include "ui/windows/window_manager.h"
 
 #include <filesystem>
@@ -73,6 +74,16 @@ protected:
         ASSERT_TRUE(advanceUntil(
             [] { return MyUserData->isLogin.get() && MyUserData->userType.get() == UserType::Phone; }, 10s));
         advance(1s);
+    }
+
+    /// Taps at the middle of the field, through the shade of an input bar still open over it, and types there without
+    /// confirming, so that the bar stays open.
+    void typeLeavingTheBarOpen(std::string_view path, const std::string& text) {
+        tapAt(centerOf(find(path)));
+        Keyboard& keyboard = Keyboard::getInstance();
+        for (const Input& input : std::vector<Input>{KeyInput{Key::SelectAll}, TextInput{text}})
+            ASSERT_TRUE(keyboard.receive(input)) << path << " takes no typing";
+        advance(100ms);
     }
 
     /// From the login choice, through the phone form.
@@ -142,6 +153,24 @@ TEST_F(PhoneAccountJourney, AGuestRegistersSignsOutSignsInAndIsSignedInAgainAfte
     EXPECT_EQ(MyUserData->id.get(), guest);
     EXPECT_EQ(MyUserData->userType.get(), UserType::Phone);
     expectNowhere(kPassword);
+}
+
+TEST_F(PhoneAccountJourney, WithTheInputBarStillOpenOneTapOnEachButtonSendsTheCodeAndRegisters) {
+    startGame();
+    signIn();
+    WindowManager::getInstance().open<TelRegisterDoor>();
+    tapWhenShown("TelRegisterPopu/img_bg/et_tel");
+    typeLeavingTheBarOpen("TelRegisterPopu/img_bg/et_tel", kPhone);
+    tapAt(centerOf(find("TelRegisterPopu/img_bg/btn_security_code")));
+    ASSERT_TRUE(advanceUntil([this] { return !sentCode().empty(); }, 3s)) << "the first tap sends the code";
+    typeLeavingTheBarOpen("TelRegisterPopu/img_bg/et_psw", kPassword);
+    typeLeavingTheBarOpen("TelRegisterPopu/img_bg/et_code", sentCode());
+    tapAt(centerOf(find("TelRegisterPopu/img_bg/btn_comfirm")));
+    ASSERT_TRUE(
+        advanceUntil([] { return MyUserData->isLogin.get() && MyUserData->userType.get() == UserType::Phone; }, 10s));
+    advance(1s);
+    EXPECT_FALSE(isShown("TelRegisterPopu"));
+    EXPECT_EQ(TextEditor::current(), nullptr);
 }
 
 TEST_F(PhoneAccountJourney, AWrongPasswordKeepsTheFormOpenAndARememberedAccountAsItWas) {

@@ -267,16 +267,12 @@ TEST_F(Editing, AFieldThatGoesClosesOnlyItsOwnEditor) {
     EXPECT_FALSE(Keyboard::getInstance().typing());
 }
 
-TEST_F(Editing, ATapOnAnotherFieldKeepsWhatWasTypedAndTypesThereNextButAButtonBeneathIsNotPressed) {
+TEST_F(Editing, ATapOnAnotherFieldKeepsWhatWasTypedAndTypesThereNext) {
     auto& first = addField();
     auto& second = root().add<EditText>(TextParams{.text = "", .width = 300, .height = 40});
     second.pos(100, 200);
     auto& lines = root().add<EditTextView>(TextParams{.text = "", .width = 300, .height = 100});
     lines.pos(500, 100);
-    int pressed = 0;
-    auto& button = root().add<Button>("jade.png");
-    button.pos(500, 300);
-    button.setOnClick([&pressed] { ++pressed; });
 
     tap("field");
     type(TextInput{"ab"});
@@ -293,11 +289,48 @@ TEST_F(Editing, ATapOnAnotherFieldKeepsWhatWasTypedAndTypesThereNextButAButtonBe
     type(TextInput{"e f"});
     press(Key::Enter);
     EXPECT_EQ(lines.getText(), "e f");
+}
+
+TEST_F(Editing, OneTapOnAButtonBeneathConfirmsTheTextAndPressesItButADragOrATapOnNothingOnlyConfirms) {
+    // The field and its button lie on a popup that the button closes.
+    auto& popup = root().add<Node>();
+    popup.setSize(800, 500);
+    auto& field = popup.add<EditText>(TextParams{.text = "", .width = 300, .height = 40, .color = kInk});
+    field.pos(100, 100).named("field");
+    auto& button = popup.add<Button>("jade.png");
+    button.pos(500, 300);
+    const Handle<Node> shown = popup;
+    std::vector<std::string> seen;
+    button.setOnClick([&] { seen.push_back(field.getText()); });
 
     tap("field");
-    tapAt(centerOf(button));
+    type(TextInput{"138"});
+    dragAt(centerOf(button) - Vec2{60, 0}, {60, 0});
     EXPECT_EQ(TextEditor::current(), nullptr);
-    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(field.getText(), "138");
+    EXPECT_TRUE(seen.empty());
+
+    tap("field");
+    type(TextInput{"00"});
+    tapAt({1200, 650});
+    EXPECT_EQ(TextEditor::current(), nullptr);
+    EXPECT_EQ(field.getText(), "13800");
+    EXPECT_TRUE(seen.empty());
+
+    tap("field");
+    type(TextInput{"5"});
+    button.setOnClick([&] {
+        seen.push_back(field.getText());
+        popup.destroy();
+    });
+    const Vec2 at = centerOf(button);
+    tapAt(at);
+    EXPECT_EQ(TextEditor::current(), nullptr);
+    EXPECT_THAT(seen, testing::ElementsAre("138005"));
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(Keyboard::getInstance().typing());
+    tapAt(at);
+    EXPECT_THAT(seen, testing::ElementsAre("138005"));
 }
 
 TEST_F(Editing, AMultiLineFieldTakesTheConfirmedTextWithItsSpaces) {

@@ -3,8 +3,6 @@
 #include "base/text.h"
 #include "ui/ui_config.h"
 
-#include <cmath>
-
 namespace mj {
 namespace {
 
@@ -47,17 +45,6 @@ void takeConfirmed(Field& field, const std::string& typed, Color hintColor, Colo
 }
 
 } // namespace
-
-bool EditTouch::isTap(const Touch& touch) {
-    if (touch.action == kFingerDown) {
-        m_start = touch.pos;
-        return false;
-    }
-    if (touch.action == kFingerMove || !m_start) return false;
-    const Vec2 moved = touch.pos - *std::exchange(m_start, std::nullopt);
-    const bool still = std::abs(moved.x) <= maxClickOffset && std::abs(moved.y) <= maxClickOffset;
-    return touch.action == kFingerUp && still && enabled && touch.inside();
-}
 
 // One line
 

@@ -8,19 +8,6 @@
 
 namespace mj {
 
-/// What a tap must be like to open the editor, and what the field hands to it.
-struct EditTouch {
-    float maxClickOffset = 5;
-    bool enabled = true;
-    std::optional<int> maxLength{};
-
-    /// True when the touch ends a tap.
-    bool isTap(const Touch& touch);
-
-private:
-    std::optional<Vec2> m_start;
-};
-
 /// One line. A password field shows a dot for each character.
 class EditText : public Text {
 public:

@@ -4,11 +4,12 @@
 #include "engine/drawing/stage.h"
 #include "engine/keyboard.h"
 #include "engine/res_text.h"
+#include "ui/ui_config.h"
 #include "ui/widgets/button.h"
-#include "ui/widgets/edit_text.h"
 #include "ui/widgets/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mj {
 namespace {
@@ -33,6 +34,17 @@ std::u32string singleLine(std::u32string text) {
 }
 
 } // namespace
+
+bool EditTouch::isTap(const Touch& touch) {
+    if (touch.action == kFingerDown) {
+        m_start = touch.pos;
+        return false;
+    }
+    if (touch.action == kFingerMove || !m_start) return false;
+    const Vec2 moved = touch.pos - *std::exchange(m_start, std::nullopt);
+    const bool still = std::abs(moved.x) <= maxClickOffset && std::abs(moved.y) <= maxClickOffset;
+    return touch.action == kFingerUp && still && enabled && touch.inside();
+}
 
 TextEditor& TextEditor::open(EditorRequest request) {
     Handle<TextEditor>& open = TextEditing::getInstance().editor;
@@ -62,16 +74,21 @@ void TextEditor::initView() {
     setLevel(kLevel);
     auto& shade = add<Image>("ui/shade.png");
     shade.setFillParent(true, true);
+    m_shadeTouch.maxClickOffset = UIConfig::defaults().editText.maxClickOffset;
     shade.setEventTouch([this](const Touch& touch) {
+        const bool tap = m_shadeTouch.isTap(touch);
         if (touch.action != kFingerUp || !touch.inside()) return;
         const Vec2 at = touch.pos;
+        // The field takes the text before anything beneath acts, so that a button there sees what was typed. From here
+        // on the editor is gone: only the stage is touched.
         confirm();
-        // A tap on a field beneath is meant for it as well: it takes the tap as though the shade had not been there,
-        // and the player types there next.
-        DrawingBase* beneath = Stage::getInstance().router().touchableAt(at);
-        if (dynamic_cast<EditText*>(beneath) == nullptr && dynamic_cast<EditTextView*>(beneath) == nullptr) return;
-        Stage::getInstance().touch(kFingerDown, at);
-        Stage::getInstance().touch(kFingerUp, at);
+        if (!tap) return;
+        // A tap is meant for what lies beneath as well: it takes the tap as though the shade had not been there, be it
+        // a button, a tab or another field that the player types in next.
+        Stage& stage = Stage::getInstance();
+        if (stage.router().touchableAt(at) == nullptr) return;
+        stage.touch(kFingerDown, at);
+        stage.touch(kFingerUp, at);
     });
 
     auto& bar = add<Image>("common/input_bg.png", Insets{20, 20, 20, 20});

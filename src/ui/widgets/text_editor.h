@@ -23,6 +23,19 @@ struct TextEditing : Singleton<TextEditing> {
     Handle<EditTextView> view;
 };
 
+/// What a tap must be like to open the editor or to go through its shade, and what a field hands to the editor.
+struct EditTouch {
+    float maxClickOffset = 5;
+    bool enabled = true;
+    std::optional<int> maxLength{};
+
+    /// True when the touch ends a tap.
+    bool isTap(const Touch& touch);
+
+private:
+    std::optional<Vec2> m_start;
+};
+
 /// The input flags that fields hand to the editor.
 inline constexpr int kInputFlagPassword = 0;
 inline constexpr int kInputFlagSentences = 3;
@@ -89,6 +102,8 @@ private:
     std::u32string m_composition;
     std::size_t m_compositionCursor = 0;
     bool m_selecting = false;
+    /// Whether a finger on the shade is a tap, which goes on to what lies beneath.
+    EditTouch m_shadeTouch;
 
     std::shared_ptr<ResText> m_res;
     Handle<DrawingBase> m_area;
