@@ -18,6 +18,7 @@
 #include "ui/widgets/edit_text.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/widgets/text.h"
+#include "ui/widgets/text_editor.h"
 #include "ui/widgets/text_view.h"
 #include "ui/windows/window_manager.h"
 
@@ -193,6 +194,27 @@ TEST_F(ShopJourney, AGiftCodeFromTheStandinsListIsRedeemedOnceAndRefusedTheSecon
     EXPECT_EQ(window(WindowTag::ActivationCodePopu), nullptr);
     EXPECT_EQ(fromOutside, true);
     EXPECT_FALSE(GameSetting::getInstance().isSecondScene.get());
+}
+
+TEST_F(ShopJourney, ATapBesideTheGiftCodePopupWhileTypingKeepsThePopupAndTheCode) {
+    openShop();
+    tap("shopPopu/view_title/btn_item");
+    tap(itemRow("view_item", "礼包码").find("btn_bg"));
+    ASSERT_TRUE(advanceUntil([] { return window(WindowTag::ActivationCodePopu) != nullptr; }));
+    advance(500ms);
+    const char* const field = "activationCodePopu/img_bg/view_body/view_input/editbox";
+    tap(field);
+    ASSERT_TRUE(Keyboard::getInstance().receive(TextInput{"MAJIANG"}));
+    // Beside the popup, with the input bar open, a tap only puts the text away.
+    const Vec2 beside{20, 700};
+    tapAt(beside);
+    advance(500ms);
+    EXPECT_EQ(TextEditor::current(), nullptr);
+    ASSERT_NE(window(WindowTag::ActivationCodePopu), nullptr);
+    EXPECT_EQ(find<EditTextView>(field).getText(), "MAJIANG");
+    // Once it is put away, the same tap closes the popup.
+    tapAt(beside);
+    EXPECT_TRUE(advanceUntil([] { return window(WindowTag::ActivationCodePopu) == nullptr; }));
 }
 
 TEST_F(ShopJourney, TheLargestBalancesStayWithinTheirFrames) {

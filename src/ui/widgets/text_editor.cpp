@@ -7,6 +7,7 @@
 #include "ui/ui_config.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/text.h"
+#include "ui/windows/window_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,9 +85,11 @@ void TextEditor::initView() {
         confirm();
         if (!tap) return;
         // A tap is meant for what lies beneath as well: it takes the tap as though the shade had not been there, be it
-        // a button, a tab or another field that the player types in next.
+        // a button, a tab or another field that the player types in next. A tap beside the popup only puts the text
+        // away: it does not close the popup as well, with what was typed in it.
         Stage& stage = Stage::getInstance();
-        if (stage.router().touchableAt(at) == nullptr) return;
+        const DrawingBase* beneath = stage.router().touchableAt(at);
+        if (beneath == nullptr || beneath == WindowManager::getInstance().shade()) return;
         stage.touch(kFingerDown, at);
         stage.touch(kFingerUp, at);
     });
