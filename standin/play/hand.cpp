@@ -8,10 +8,6 @@
 namespace mj::standin {
 namespace {
 
-void insertInOrder(Tiles& tiles, Tile tile) {
-    tiles.insert(std::upper_bound(tiles.begin(), tiles.end(), tile), tile);
-}
-
 Meld& pungOrKongOf(SeatState& seat, Tile tile) {
     return *std::ranges::find_if(seat.melds,
                                  [&](const Meld& meld) { return meld.tile == tile && !(meld.kind & kOpeAnyChi); });

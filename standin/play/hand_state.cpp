@@ -27,7 +27,8 @@ const Win* HandState::winOf(ServerSeat seat) const {
 
 Tiles HandState::finalTiles(ServerSeat seat) const {
     Tiles tiles = seats[seat].tiles;
-    if (const Win* win = winOf(seat)) tiles.push_back(win->tile);
+    // In order, as a hand is laid open: the client itself sets the winning tile apart.
+    if (const Win* win = winOf(seat)) insertInOrder(tiles, win->tile);
     return tiles;
 }
 

@@ -82,7 +82,7 @@ struct HandState {
     Tile seatWind(ServerSeat seat) const { return {Suit::Winds, toLocalSeat(seat, banker).value}; }
     /// The seat's latest win, or null.
     const Win* winOf(ServerSeat seat) const;
-    /// The concealed tiles as they are laid open at the end: a winner's with the winning tile, last.
+    /// The concealed tiles as they are laid open at the end, in order: a winner's with the winning tile among them.
     Tiles finalTiles(ServerSeat seat) const;
     /// The tiles that this seat can see: its own, and all that lie open.
     TileCounts seenBy(ServerSeat seat) const;

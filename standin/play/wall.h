@@ -15,6 +15,11 @@ inline bool contains(const Tiles& tiles, Tile tile) {
 /// Removes the first such tile, and tells whether there was one.
 bool removeOne(Tiles& tiles, Tile tile);
 
+/// Keeps tiles that are in order in order.
+inline void insertInOrder(Tiles& tiles, Tile tile) {
+    tiles.insert(std::upper_bound(tiles.begin(), tiles.end(), tile), tile);
+}
+
 class Wall {
 public:
     Wall() = default;

@@ -41,7 +41,7 @@ TEST_F(BestRecordsTest, AWonHandIsKeptWithItsTilesAndPatternsAndOutlivesARestart
     // Pure straight 16, concealed hand 2, one voided suit 1.
     EXPECT_EQ(record["maxfan"].asInt(), 19);
     const Json hand = Json::decode(record["bestpx"].asString());
-    EXPECT_EQ(bytes(hand["holds"]), bytes("34m 123456789s 11z 5m"));
+    EXPECT_EQ(bytes(hand["holds"]), bytes("345m 123456789s 11z"));
     for (const char* kind : {"gang", "angang", "peng", "chi", "hua"}) EXPECT_EQ(hand[kind].size(), 0U) << kind;
     int fan = 0;
     for (const Json& each : hand["fanxing"].items()) fan += each.asInt();

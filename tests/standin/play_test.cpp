@@ -70,7 +70,8 @@ TEST_F(Play, OfTwoWinnersTheNearerIsWaitedFor) {
 
     // Pure straight 16, concealed hand 2, one voided suit 1.
     const auto results = me.last<StopRoundBd>().iResult.iPlayerResult;
-    EXPECT_EQ(results.at(me.id).iHandCards, parseTiles("34m 123456789s 11z 5m"));
+    // In order, the winning tile too: the result sets it apart itself.
+    EXPECT_EQ(results.at(me.id).iHandCards, parseTiles("345m 123456789s 11z"));
     EXPECT_EQ(results.at(user(SEAT_3)).iTurnMoney, -800);
     EXPECT_EQ(results.at(user(SEAT_4)).iTurnMoney, -2700);
     EXPECT_EQ(results.at(me.id).iTurnMoney, 4300);
