@@ -76,6 +76,15 @@ protected:
         return texts.empty() ? "" : texts.front()->getText();
     }
 
+    /// The shop's items, and the gift-code popup from them.
+    void openGiftCode() {
+        openShop();
+        tap("shopPopu/view_title/btn_item");
+        tap(itemRow("view_item", "礼包码").find("btn_bg"));
+        ASSERT_TRUE(advanceUntil([] { return window(WindowTag::ActivationCodePopu) != nullptr; }));
+        advance(500ms);
+    }
+
     void typeCode(const std::string& code) {
         find<EditTextView>("activationCodePopu/img_bg/view_body/view_input/editbox").setText(code);
         tap("activationCodePopu/img_bg/view_body/submit_btn");
@@ -159,11 +168,7 @@ TEST_F(ShopJourney, BuyingAPropIsCheckedAndClamped) {
 }
 
 TEST_F(ShopJourney, AGiftCodeFromTheStandinsListIsRedeemedOnceAndRefusedTheSecondTime) {
-    openShop();
-    tap("shopPopu/view_title/btn_item");
-    tap(itemRow("view_item", "礼包码").find("btn_bg"));
-    ASSERT_TRUE(advanceUntil([] { return window(WindowTag::ActivationCodePopu) != nullptr; }));
-    advance(500ms);
+    ASSERT_NO_FATAL_FAILURE(openGiftCode());
 
     typeCode("");
     EXPECT_EQ(toast(), "激活码为空，请重新输入");
@@ -197,11 +202,7 @@ TEST_F(ShopJourney, AGiftCodeFromTheStandinsListIsRedeemedOnceAndRefusedTheSecon
 }
 
 TEST_F(ShopJourney, ATapBesideTheGiftCodePopupWhileTypingKeepsThePopupAndTheCode) {
-    openShop();
-    tap("shopPopu/view_title/btn_item");
-    tap(itemRow("view_item", "礼包码").find("btn_bg"));
-    ASSERT_TRUE(advanceUntil([] { return window(WindowTag::ActivationCodePopu) != nullptr; }));
-    advance(500ms);
+    ASSERT_NO_FATAL_FAILURE(openGiftCode());
     const char* const field = "activationCodePopu/img_bg/view_body/view_input/editbox";
     tap(field);
     ASSERT_TRUE(Keyboard::getInstance().receive(TextInput{"MAJIANG"}));
