@@ -3,6 +3,7 @@
 #include "app/native/native_event.h"
 #include "engine/event_dispatcher.h"
 #include "engine/keyboard.h"
+#include "engine/res_text.h"
 #include "model/player/shield_data.h"
 #include "model/player/user_data.h"
 #include "model/settings/deployment.h"
@@ -161,6 +162,17 @@ TEST_F(Feedback, FieldsKeepTheirFirstBytesAndNeverHalfACharacter) {
     // Exactly 200 bytes go.
     send(std::string(200, 'a'));
     EXPECT_EQ(tickets().size(), 1u);
+}
+
+TEST_F(Feedback, TheQuestionIsWrittenFromTheTopOfItsBox) {
+    open();
+    type("et_question", "登录不上");
+    const auto& field = view().find<EditTextView>("et_question");
+    const auto* res = dynamic_cast<const ResText*>(field.textImage().shownRes());
+    ASSERT_NE(res, nullptr);
+    ASSERT_EQ(res->layout().lines.size(), 1u);
+    EXPECT_EQ(res->layout().lines.front().box.y, 0) << "a short question stands at the top, not in the middle";
+    EXPECT_EQ(res->layout().lines.front().box.x, 0);
 }
 
 TEST_F(Feedback, TheServicesAnswerIsSolvedThenRatedAndItsStripFolds) {
