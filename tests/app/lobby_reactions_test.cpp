@@ -148,9 +148,11 @@ TEST_F(LobbyReactions, AcceptedFriendsJoinTheListWithTheirContactName) {
     EXPECT_EQ(toast(), "成功添加好友");
     EXPECT_EQ(MyContactData->count(), 0u);
     const auto sent = sentWeb();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].command, WebCommand::MODIFY_REMARK_REQUEST);
     EXPECT_EQ(sent[0].api["param"]["alias"].asString(), "表哥");
+    // Then the list, which tells whether coins went to him today already.
+    EXPECT_EQ(sent[1].command, WebCommand::GET_FRIEND_LSIT_PHP_REQUEST);
 
     push(Friend_A_Add_B_Rsp_A{.iFromId = UserId{7}, .iUserId = UserId{4}, .iStatus = -8});
     EXPECT_EQ(toast(), "等待对方确认");

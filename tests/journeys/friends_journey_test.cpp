@@ -1,6 +1,8 @@
 // Friends between games on one stand-in: the lobby's friends button opens the friends screen, two friends chat
 // through it, a long nickname ends within its place on the row and the card, a message to a friend who is away comes
 // back refused, and a request that names another player is refused.
+#include "app/requests/friend_requests.h"
+#include "base/json_fields.h"
 #include "model/player/user_data.h"
 #include "model/social/friend_data.h"
 #include "model/social/personal_chat_data.h"
@@ -156,6 +158,35 @@ TEST_F(FriendsJourney, AMessageToAFriendWhoIsAwayIsRefusedWithItsLine) {
     ASSERT_TRUE(advanceUntil([&] { return shownChat(0).size() == 2; }));
     EXPECT_EQ(shownChat(0).back(), "对方不在线，无法接受您的消息");
     EXPECT_THAT(storedMessages(0, away.id), ElementsAre("在吗"));
+}
+
+TEST_F(FriendsJourney, AFriendDeletedAndAddedAgainAfterAGiftShowsTheGiftSentThatDay) {
+    ASSERT_NO_FATAL_FAILURE(startFriends());
+    const UserId second = idOf(1);
+    ASSERT_NO_FATAL_FAILURE(openFriends(0, 1));
+    const auto giftButton = [&] { return &friendsPage().rowOf(second)->find<Button>("send_btn"); };
+    as(0, [&] {
+        tap(*giftButton());
+        ASSERT_TRUE(advanceUntil([&] { return !giftButton()->getEnable(); }));
+        EXPECT_EQ(shownToast(), "赠送成功");
+
+        const std::string info = toJson(MyFriendData->getFriendById(second)->packFriendInfo()).encode();
+        ASSERT_TRUE(globalRequestDelFriend(second, info));
+        ASSERT_TRUE(advanceUntil([&] { return MyFriendData->getFriendById(second) == nullptr; }));
+        ASSERT_TRUE(globalRequestAddFriend(second, info));
+    });
+    as(1, [&] {
+        ASSERT_TRUE(advanceUntil([] { return isShown("messageBox/right_btn"); }));
+        tap("messageBox/right_btn");
+    });
+    as(0, [&] {
+        ASSERT_TRUE(advanceUntil([&] { return friendsPage().rowOf(second) != nullptr; }));
+        advance(1s);
+        // The stand-in still counts today's gift: the row says so, and its button takes no tap.
+        EXPECT_EQ(MyFriendData->getFriendById(second)->giftStatus.get(), GiftStatus::Sent);
+        EXPECT_FALSE(giftButton()->getEnable());
+    });
+    EXPECT_EQ(server.accounts().find(second)->gifts.size(), 1U);
 }
 
 TEST_F(FriendsJourney, ARequestThatNamesAnotherPlayerIsRefused) {

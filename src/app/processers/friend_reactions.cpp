@@ -78,7 +78,8 @@ void takeRemarkFromContacts(UserId id) {
 void befriend(UserId id, const std::string& infoText, std::optional<bool> online) {
     FriendData& friends = *MyFriendData;
     const FriendInfo info = infoOf(infoText);
-    if (FriendPtr listed = friends.getFriendById(id)) {
+    const FriendPtr listed = friends.getFriendById(id);
+    if (listed) {
         listed->initFriendInfo(info);
         if (online) listed->isOnline.set(*online);
     } else {
@@ -91,6 +92,9 @@ void befriend(UserId id, const std::string& infoText, std::optional<bool> online
     }
     MyFriendAddData->removeFriendById(id);
     takeRemarkFromContacts(id);
+    // The packet does not say whether coins already went to this player today, as they may have before an earlier
+    // friendship ended; the server's list does, after the remark asked for above.
+    if (!listed) globalRequestFriendList(false);
 }
 
 void onAddAnswered(int status, UserId other, const std::string& info, std::optional<bool> online) {
