@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/event_dispatcher.h"
 #include "engine/keyboard.h"
+#include "engine/res_text.h"
 #include "model/economy/item_data.h"
 #include "model/economy/shop_data.h"
 #include "model/player/user_data.h"
@@ -324,6 +325,15 @@ TEST_F(ShopJourney, AnEmptyFieldOfThePrizeFormSaysWhatGoesInIt) {
     EXPECT_EQ(shown(name), "请输入姓名");
     EXPECT_EQ(address.getText(), "");
     EXPECT_EQ(shown(address), "输入详细地址");
+
+    // The address, a box of two lines, is written from its top.
+    tap("writeMsgPopu/img_bg/img_address/etv_adress");
+    ASSERT_TRUE(Keyboard::getInstance().receive(TextInput{"北京"}));
+    ASSERT_TRUE(Keyboard::getInstance().receive(KeyInput{Key::Enter}));
+    const auto* res = dynamic_cast<const ResText*>(address.textImage().shownRes());
+    ASSERT_NE(res, nullptr);
+    ASSERT_EQ(res->layout().lines.size(), 1u);
+    EXPECT_EQ(res->layout().lines.front().box.y, 0) << "a short address stands at the top, not in the middle";
 }
 
 TEST_F(ShopJourney, EachFormSendsOnlyWhatItFillsIn) {
