@@ -30,6 +30,8 @@ public:
     std::shared_ptr<GlTexture> take();
     /// Whether one is being made, which is never so when its context could not be bound.
     bool making();
+    /// Whether it makes what is ordered: not when its context could not be bound.
+    bool canMake() const { return *m_bound; }
     /// Returns once what was ordered is ready, for tests.
     void wait();
     /// What the textures made and not yet taken hold, of every maker.

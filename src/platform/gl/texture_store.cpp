@@ -676,8 +676,10 @@ bool TextureStore::freshSheetReady() {
         return true;
     }
     m_maker->order();
-    // A maker that cannot make one leaves it to the frame.
-    return !m_maker->making();
+    // A maker that cannot make one leaves it to the frame. Otherwise the sheet is taken as a later frame ends, even
+    // when the maker's thread has it made before this one asks: were that read as a maker that makes nothing, the
+    // sheets would be renewed with none at hand.
+    return !m_maker->canMake();
 }
 
 void TextureStore::endRefill() {
